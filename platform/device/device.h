@@ -1,0 +1,109 @@
+// The one narrow interface between the game and the machine it runs on. The clip runtime and
+// everything above it see only these types; the SDL folder implements them for a window, the
+// headless device for a virtual clock.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/symbol.h"
+
+namespace qv {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// What the device reports between two frames. Positions are in stage units (800 x 500),
+// already mapped through the window's stretch.
+struct DeviceEvent {
+  enum class Kind { Press, Release, Move, Deactivate, Activate, Quit };
+  Kind kind = Kind::Move;
+  Point stage;
+};
+
+// One thing to draw, in stage units. `corners` go top-left, top-right, bottom-right,
+// bottom-left of the source, so rotation and scale are already applied.
+struct DrawItem {
+  enum class Kind { Picture, Text };
+  Kind kind = Kind::Picture;
+  const void* package = nullptr;  // which package the picture or font belongs to
+  std::string picture;            // picture file inside that package
+  Point corners[4];
+  double alpha = 1;
+  std::uint32_t glowColor = 0;  // 0xRRGGBBAA; 0 means no glow
+  double glowStrength = 0;
+  bool glowInner = false;
+  const TextStyle* style = nullptr;  // for text: size, colour, alignment
+  std::string text;
+};
+using DrawList = std::vector<DrawItem>;
+
+// Reads the pictures and sounds of a package by file name; the renderer and the sound device
+// pull from it on first use.
+class PackageFiles {
+ public:
+  virtual ~PackageFiles() = default;
+  virtual std::optional<Bytes> read(const std::string& file) const = 0;
+};
+
+class Sound {
+ public:
+  virtual ~Sound() = default;
+  using Handle = int;  // 0 is no sound
+  virtual Handle play(const PackageFiles& package, const std::string& file, double volume, bool loop) = 0;
+  virtual void setVolume(Handle sound, double volume) = 0;
+  virtual void stop(Handle sound) = 0;
+  virtual void stopAll() = 0;
+  virtual bool available() const = 0;
+};
+
+// Files in the app's private folder, each read and written whole. A write goes to a new file
+// that replaces the old one only once it is complete.
+class Storage {
+ public:
+  virtual ~Storage() = default;
+  virtual std::optional<Bytes> read(const std::string& name) const = 0;
+  virtual bool write(const std::string& name, const Bytes& content) = 0;
+};
+
+// Requests that never block a frame: progress, completion and errors arrive from `pump`.
+class Http {
+ public:
+  virtual ~Http() = default;
+  struct Callbacks {
+    std::function<void(std::uint64_t loaded, std::uint64_t total)> progress;  // total 0: unknown
+    std::function<void(Bytes body)> done;
+    std::function<void(std::string reason)> failed;
+  };
+  using Request = int;
+  // `url` is http://, https:// or file://. `limit` bounds the body; a longer one fails.
+  virtual Request get(const std::string& url, Callbacks callbacks, std::uint64_t limit) = 0;
+  virtual void cancel(Request request) = 0;
+  virtual void pump() = 0;
+  virtual bool busy() const = 0;
+};
+
+// The outside services: links, the app's version, quitting.
+class System {
+ public:
+  virtual ~System() = default;
+  virtual void openUrl(const std::string& url) = 0;
+  virtual std::string version() const = 0;
+  virtual void quit() = 0;
+  virtual bool quitRequested() const = 0;
+};
+
+// The screen and the clock. `now` is milliseconds since start, real or virtual.
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual std::uint64_t now() const = 0;
+  // Returns what happened since the last call; sleeps up to `waitMs` if nothing did.
+  virtual std::vector<DeviceEvent> wait(int waitMs) = 0;
+  virtual void draw(const DrawList& items) = 0;
+};
+
+}  // namespace qv

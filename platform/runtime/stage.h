@@ -1,0 +1,84 @@
+// The stage: the root of the display list, the one clock that drives frames, delays, intervals
+// and tweens, and the entry point of pointer and application input.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/device/device.h"
+#include "platform/runtime/clip.h"
+#include "platform/runtime/events.h"
+
+namespace qv {
+
+inline constexpr double kStageWidth = 800;
+inline constexpr double kStageHeight = 500;
+inline constexpr int kFramesPerSecond = 24;
+
+enum class StageEvent {
+  Release,     // a release anywhere on the stage
+  Deactivate,  // the app went to the background
+  Activate,
+  UserIdle,    // no input for the idle threshold
+};
+
+enum class Ease { Linear, ExpoOut, QuadOut, QuadInOut };
+inline constexpr Ease kDefaultEase = Ease::ExpoOut;
+
+enum class TweenProperty { X, Y, ScaleX, ScaleY, Rotation, Alpha, Visible };
+
+class Stage {
+ public:
+  Stage();
+  ~Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  Clip& root();
+
+  // --- time: everything runs inside advance(), in the order it is due
+  std::uint64_t now() const;  // ms
+  void advanceTo(std::uint64_t ms);
+  // The earliest time anything is due (a frame while something plays or ticks, a delay, a tween).
+  std::uint64_t nextDue() const;
+  bool busy() const;  // a tween, a delay or a playing clip is pending
+
+  using TimerId = int;
+  TimerId setInterval(std::uint64_t periodMs, std::function<void()> tick);
+  void clearInterval(TimerId id);  // harmless for an unknown or stopped id
+  void delay(std::uint64_t ms, std::function<void()> step);
+  // Animates one property of `clip` to `to` over `ms`; a newer tween of the same property of the
+  // same clip takes over. `done` runs when it ends, even if nothing changed.
+  void tween(Clip& clip, TweenProperty property, double to, std::uint64_t ms, Ease ease = kDefaultEase,
+             std::function<void()> done = {});
+
+  // --- input from the device, in stage units
+  void pointerDown(Point p);
+  void pointerUp(Point p);
+  void pointerMove(Point p);
+  void deactivate();
+  void activate();
+  void setIdleThreshold(std::uint64_t ms);
+  void on(StageEvent event, std::string key, std::function<void()> reaction);
+  void off(StageEvent event, std::string_view key);
+  // The innermost clip that would take a press at `p`, or null.
+  Clip* clipAt(Point p);
+
+  // --- drawing
+  bool changed() const;  // something visible changed since the last draw
+  DrawList draw();
+
+  // --- failures: every abandoned script is reported here (tests turn this into a failure)
+  void onScriptFailure(std::function<void(const std::string& what)> report);
+  int scriptFailures() const;
+
+ private:
+  friend class Clip;
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace qv
