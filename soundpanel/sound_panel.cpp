@@ -53,7 +53,9 @@ void SoundPanel::init(Clip& skin, SoundSettings& settings) {
   musicMc_ = musicIcon;
 
   for (Clip* c : {effectsoundBtn_.get(), effectMc_.get(), bgsoundBtn_.get(), musicMc_.get()}) c->jumpTo(kOn);
-  bounds_ = Rect{knob_->x(), knob_->y(), kSliderLength, 0};
+  // The track runs from x 0 of the slider, where the skin draws the knob: measured from there, a
+  // skin bound again (its knob already moved) keeps the same range.
+  bounds_ = Rect{0, knob_->y(), kSliderLength, 0};
 
   // The sounds live in the level clip's package.
   const Clip* home = skin.parent() != nullptr ? skin.parent() : &skin;
@@ -82,8 +84,7 @@ void SoundPanel::init(Clip& skin, SoundSettings& settings) {
   });
   listening_ = true;
 
-  // The knob shows the level's volume; it is measured from the start of its range.
-  knob_->setX(bounds_.x + std::clamp(settings_->volumse, 0.0, 1.0) * kSliderLength);
+  knob_->setX(std::clamp(settings_->volumse, 0.0, 1.0) * kSliderLength);  // shows the volume
   closeBtn_->on(ClipEvent::Click, key("close"), [this](const Event&) { skin_->setVisible(false); });
 
   Soundinit();
