@@ -133,11 +133,11 @@ TEST_F(FileStorageTest, WriteThatFailsPartWayKeepsTheOldFile) {
   EXPECT_EQ(filesIn(folder_), (std::set<std::string>{"quorvel3.conf"}));
 }
 
-TEST_F(FileStorageTest, UnwritableFolderKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
+TEST_F(FileStorageTest, UnopenableTemporaryKeepsTheOldFile) {
   FileStorage storage(folder_);
   ASSERT_TRUE(storage.write("quorvel3.conf", bytesOf("old record")));
-  fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
+  // A folder where the temporary file must go: opening it fails for every user, root included.
+  fs::create_directory(folder_ / ".quorvel3.conf.part");
   EXPECT_FALSE(storage.write("quorvel3.conf", bytesOf("new record")));
   EXPECT_EQ(storage.read("quorvel3.conf"), bytesOf("old record"));
 }
