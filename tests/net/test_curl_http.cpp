@@ -60,9 +60,11 @@ std::string pattern(std::size_t n) {
   return s;
 }
 
-CurlHttp::Limits quickStall() {
+// Short bounds, so that the failures they cause come quickly.
+CurlHttp::Limits quickLimits() {
   CurlHttp::Limits limits;
-  limits.stallMs = 300;
+  limits.stallMs = 500;
+  limits.totalTimeoutMs = 1500;
   return limits;
 }
 
@@ -100,6 +102,7 @@ TEST(CurlHttp, FailuresAreReportedWithAReason) {
   LoopbackServer server;
   server.route("/cut", {Reply::CutShort, pattern(50000), 50000, 0, {}});
   server.route("/stall", {Reply::Stall, pattern(50000), 50000, 0, {}});
+  server.route("/slow", {Reply::Body, pattern(4000), 100, 100, {}});  // steady, but 4 s in all
   server.route("/huge", {Reply::HugeLength, {}, 0, 0, {}});
   server.route("/long", {Reply::Body, pattern(kLimit + 1), 64 * 1024, 0, {}});
   server.route("/long-unannounced", {Reply::Chunked, pattern(kLimit + 1), 64 * 1024, 0, {}});
@@ -112,7 +115,8 @@ TEST(CurlHttp, FailuresAreReportedWithAReason) {
   const Case cases[] = {
       {server.url("/missing"), "HTTP 404"},
       {server.url("/cut"), "Transferred a partial file"},
-      {server.url("/stall"), "nothing arrived for 300 ms"},
+      {server.url("/stall"), "nothing arrived for 500 ms"},
+      {server.url("/slow"), "Timeout was reached"},
       {server.url("/huge"), "longer than the limit"},
       {server.url("/long"), "longer than the limit"},
       {server.url("/long-unannounced"), "longer than the limit"},
@@ -121,7 +125,7 @@ TEST(CurlHttp, FailuresAreReportedWithAReason) {
       {"quorvel3.qvp", "only http, https and file"},
       {"", "only http, https and file"},
   };
-  CurlHttp http(quickStall());
+  CurlHttp http(quickLimits());
   for (const Case& c : cases) {
     const Outcome o = fetch(http, c.url);
     EXPECT_FALSE(o.body) << c.url;
@@ -184,7 +188,7 @@ TEST(CurlHttp, CancelledRequestsReportNothing) {
   server.route("/stall", {Reply::Stall, pattern(50000), 50000, 0, {}});
   server.route("/body", {Reply::Body, "body", 1024, 0, {}});
   server.listen();
-  CurlHttp http(quickStall());
+  CurlHttp http(quickLimits());
   Outcome stalled, refused, other;
   const auto a = http.get(server.url("/stall"), record(stalled), kLimit);
   const auto b = http.get("gopher://x", record(refused), kLimit);
