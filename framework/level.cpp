@@ -5,6 +5,7 @@
 #include "framework/inventory.h"
 #include "framework/save_file.h"
 #include "framework/scrollbar.h"
+#include "platform/package/package.h"
 
 namespace qv::fw {
 
@@ -89,13 +90,13 @@ void Level::enabletrue() {
 }
 
 void Level::playsound(std::string_view name) {
-  if (!sound_.effctsound || !props_ || !props_->appDomain) return;
-  const std::string* file = props_->appDomain->soundFile(std::string(name));
-  if (!file) {
-    missingSounds_.insert(std::string(name));  // a package fault: contractProblems() names it
-    return;
-  }
-  devices_.sound.play(*props_->appDomain, *file, sound_.volumse, false);
+  if (!thisAccess_) return;
+  // The level's package: the one the shell loaded, else the one the level clip came from.
+  SoundDomain domain{levelClip().library(), levelClip().files()};
+  if (props_ && props_->appDomain) domain = {&props_->appDomain->library(), props_->appDomain};
+  const std::string sound(name);
+  if (!domain.fileOf(sound)) missingSounds_.insert(sound);  // a package fault: contractProblems() names it
+  playEffect(devices_.sound, sound_, domain, sound);
 }
 
 bool Level::stillThere(Hold hold, std::uint64_t levelVisit, std::uint64_t viewVisit) const {
@@ -126,7 +127,7 @@ void Level::saveData() {
 }
 
 void Level::resets() {
-  sound_ = SoundSettings{};
+  sound_.reset();
   timeCount_ = 0;
   currentlabel_ = "main1";
   if (props_) props_->removegame = false;

@@ -7,6 +7,7 @@
 #include "framework/inventory.h"
 #include "framework/level.h"
 #include "framework/scrollbar.h"
+#include "soundpanel/sound_panel.h"
 
 namespace qv::fw {
 namespace {
@@ -125,12 +126,14 @@ void Level::startgame() {
       }));
   backFrame_.clear();
   lastFrame_.clear();
-  sound_.bgsoundon = true;
-  sound_.effctsound = true;
-  soundmc_.reset();
-  if (settings_.soundPanel)
-    soundmc_ =
-        settings_.soundPanel(SoundPanelContext{clip("_soundmc"), sound_, devices_.sound, props_->appDomain});
+  sound_.switchOn();
+  soundmc_.reset();  // the earlier panel lets its skin go before the new one binds it
+  if (settings_.soundPanel) {
+    soundmc_ = settings_.soundPanel(clip("_soundmc"), sound_);
+  } else if (auto panel = makeSoundPanel(settings_.number, devices_.stage, devices_.sound)) {
+    panel->init(clip("_soundmc"), sound_);
+    soundmc_ = std::move(panel);
+  }
   interaction();
   const bool newGame = !sharedobj_.saved();
   inventory_->hideinventary(newGame);
