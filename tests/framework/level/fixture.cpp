@@ -5,7 +5,7 @@
 namespace qv::fw::test {
 namespace {
 
-constexpr int kKinds = 6;  // frames of the slot and flying-item clips
+constexpr int kKinds = 8;  // frames of the slot and flying-item clips
 
 Symbol symbol(std::string name, int frames, Rect hit = {0, 0, 60, 60}) {
   Symbol s;

@@ -98,6 +98,7 @@ class Harness {
   // Drags the item in slot k onto the centre of the clip at `path` and releases it there.
   void use(int slot, std::string_view path);
   Point centre(std::string_view path);
+  void draw() { stage_.draw(); }
   std::string label() { return clip().label(); }
   int failures() const { return failures_; }
   std::vector<std::string> failureTexts;

@@ -44,6 +44,21 @@ TestLevel::TestLevel(LevelDevices devices, SoundPanelFactory panel)
   sound("quor_drawer");
 }
 
+Flag& TestLevel::taken(int kind) {
+  switch (kind) {
+    case Stone:
+      return stone_taken;
+    case Key:
+      return key_taken;
+    case Box:
+      return box_taken;
+    case Gem:
+      return gem_taken;
+    default:
+      return coin_taken;
+  }
+}
+
 // The press order: buttons b1 to b3 in the order 1, 3, 2; the order clip then opens.
 void TestLevel::armOrder(Clip& order) {
   order_.restart();

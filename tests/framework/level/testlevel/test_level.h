@@ -34,18 +34,24 @@ class TestLevel : public Level {
   QV_FLAGS(socket_hit, 3);
   QV_FLAG(sockets_full);
 
+  // The item flag of a kind.
+  Flag& taken(int kind);
+
   // Hooks seen by the tests.
   int lockHooks = 0;
   int landed = 0;
 
   // Expose the calls that tests make directly.
   using Level::after;
+  using Level::Click_Movefun;
   using Level::clickFunction;
   using Level::clip;
   using Level::enablefalse;
   using Level::enabletrue;
   using Level::goTo;
   using Level::holds;
+  using Level::object_takenfun;
+  using Level::openLock;
   using Level::removel;
   using Level::visiblefalse;
   using Level::visibletrue;
