@@ -71,7 +71,9 @@ Library testLibrary() {
   add(lib, symbol("track", 1, {0, 0, 20, 200}));
   add(lib, symbol("thumb", 1, {0, 0, 20, 40}));
   add(lib, symbol("dial", 6, {0, 0, 50, 50}));
-  add(lib, symbol("socket", 3, {0, 0, 50, 50}));
+  Symbol socket = symbol("socket", 3, {0, 0, 50, 50});
+  socket.stops = {1, 3};
+  add(lib, socket);
 
   Symbol pause = symbol("pause", 2, {0, 0, 10, 10});
   pause.children.push_back(place("MC", "button", 2, 2, 370, 220));
@@ -198,6 +200,7 @@ bool MemoryStorage::write(const std::string& name, const Bytes& content) {
 }
 
 void FakeShell::rootcallfunction() {
+  removegameAtLeave = props->removegame;
   stage->clearInterval(level->id());
   levelClip->jumpTo("start");
   props->sount = false;

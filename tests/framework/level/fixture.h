@@ -59,6 +59,7 @@ struct FakeShell : ShellServices {
   ClipPtr levelClip;
   LevelClipProps* props = nullptr;
   int left = 0, rates = 0, prompts = 0, ticks = 0;
+  bool removegameAtLeave = false;
   std::vector<int> walkthroughs;
   std::vector<std::string> shared;
 

@@ -26,6 +26,8 @@ TestLevel::TestLevel(LevelDevices devices, SoundPanelFactory panel)
                      .reward = reward("oc", Coin, coin_taken)});
   });
   closeUp("zoom2", backTo("main2"), [this] {
+    // Each socket shows its item once it holds one; its end lifts the input lock of the drop.
+    for (int k = 1; k <= 3; ++k) puzzle("sockets.i" + std::to_string(k), {.solved = socket_hit[k]});
     puzzle("sockets", {.solved = sockets_full, .opened = [this](Clip&) {
                          removel();
                          after(500, [this] { goTo("cong"); });
