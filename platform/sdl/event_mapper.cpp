@@ -60,7 +60,6 @@ void EventMapper::map(const SDL_Event& e, Size windowSize, std::vector<DeviceEve
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
           setActive(false, out);
           return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -1,6 +1,7 @@
 // Turns SDL's window, mouse and touch events into the device's events: pointer positions in
 // stage units, focus loss and minimising as one Deactivate, regaining focus as one Activate, and
-// closing as a Deactivate (if still active) followed by Quit, so that nothing is lost.
+// closing as a Deactivate (if still active) followed by Quit, so that nothing is lost. A window
+// being hidden is not a deactivation: SDL hides and shows a new window while it sets it up.
 #pragma once
 
 #include <SDL.h>
