@@ -22,15 +22,20 @@ struct App::State {
   std::vector<std::string> failures;
   bool quit = false;
   int frames = 0;
+  std::uint64_t lastFrameAt = 0;
 
   State(AppDevices d, AppSettings s) : devices(d), settings(std::move(s)) {}
 
   // How long the display may sleep: not at all while a change waits to be drawn, until the
-  // stage's next due time otherwise, and never past the time limit. Negative: no end.
+  // stage's next due time otherwise, and never past the time limit. Negative: no end. A stage
+  // that is due at once after it has run (a tween) is drawn once every display frame.
   int waitMs() const {
     if (stage.changed()) return 0;
     const std::uint64_t now = devices.display.now();
     std::uint64_t due = stage.nextDue();
+    // At least a millisecond, so that even a virtual clock moves on.
+    if (due <= now)
+      due = std::max(now + 1, lastFrameAt + static_cast<std::uint64_t>(std::max(settings.frameMs, 1)));
     if (settings.runUntil) due = std::min(due, *settings.runUntil);
     if (due == std::numeric_limits<std::uint64_t>::max()) return -1;
     if (due <= now) return 0;
@@ -81,6 +86,7 @@ void App::advanceTo(std::uint64_t ms) {
 bool App::drawIfChanged() {
   if (!state_->stage.changed()) return false;
   state_->devices.display.draw(state_->stage.draw());
+  state_->lastFrameAt = state_->devices.display.now();
   ++state_->frames;
   return true;
 }

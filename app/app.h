@@ -25,6 +25,7 @@ struct AppSettings {
   std::string assetHost;                  // where the levels that do not come with the app live
   bool stopWhenStill = false;             // end `run` once nothing is due and no input can come
   std::optional<std::uint64_t> runUntil;  // end `run` at this display time (ms)
+  int frameMs = 16;                       // the display's refresh period: while a tween runs, one frame each
 };
 
 class App {

@@ -60,7 +60,8 @@ int runWindow(const Options& o, qv::Storage& storage, qv::System& system) {
   }
   auto& window = *std::get<std::unique_ptr<qv::sdl::Window>>(opened);
   qv::sdl::MixerSound sound;
-  App app({window, sound, system, storage}, AppSettings{assetHost(o), false, std::nullopt});
+  App app({window, sound, system, storage},
+          AppSettings{assetHost(o), false, std::nullopt, window.refreshMs()});
   if (o.reportFirstFrame) {
     while (app.framesDrawn() == 0 && app.step() != App::Turn::Quit) {
     }

@@ -1,5 +1,7 @@
 #include "platform/sdl/window.h"
 
+#include <algorithm>
+
 #include "platform/sdl/event_mapper.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_ptr.h"
@@ -108,6 +110,13 @@ void Window::toggleFullScreen() {
   SDL_Window* w = state_->window.get();
   const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+int Window::refreshMs() const {
+  SDL_DisplayMode mode{};
+  const int index = SDL_GetWindowDisplayIndex(state_->window.get());
+  if (index < 0 || SDL_GetCurrentDisplayMode(index, &mode) != 0 || mode.refresh_rate <= 0) return 16;
+  return std::max(1, 1000 / mode.refresh_rate);
 }
 
 int Window::framesShown() const {

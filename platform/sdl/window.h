@@ -23,6 +23,8 @@ class Window : public Display {
   void draw(const DrawList& items) override;
 
   void toggleFullScreen();
+  // The screen's refresh period in whole milliseconds (16 when the screen does not say).
+  int refreshMs() const;
   int framesShown() const;
 
  private:
