@@ -83,16 +83,17 @@ void Renderer::drawGlow(const DrawItem& item, const Quad& quad) {
   const double strength = std::min(item.glowStrength, 4.0);
   const double colorAlpha = (item.glowColor & 0xff) / 255.0;
   if (item.glowInner) {
-    drawQuad(t->texture.get(), quad, item.alpha * colorAlpha * std::min(1.0, 0.35 * strength),
+    drawQuad(t->texture.get(), quad, item.alpha * colorAlpha * std::min(0.45, 0.2 * strength),
              item.glowColor);
     return;
   }
-  constexpr int kRings = 3;
+  // Copies pile up where they overlap: faint ones, fainter outwards, leave a soft edge.
+  constexpr int kRings = 4;
   constexpr int kDirections = 12;
-  const float radius = 6.0f * std::min(sx_, sy_);  // six stage units at the rim
+  const float radius = 8.0f * std::min(sx_, sy_);  // eight stage units at the rim
   for (int ring = kRings; ring >= 1; --ring) {
     const float r = radius * static_cast<float>(ring) / kRings;
-    const double a = item.alpha * colorAlpha * std::min(1.0, strength * 0.18 * (kRings + 1 - ring));
+    const double a = item.alpha * colorAlpha * std::min(1.0, strength * 0.05 * (kRings + 1 - ring));
     for (int d = 0; d < kDirections; ++d) {
       const double angle = 2 * std::numbers::pi * d / kDirections;
       const SDL_FPoint off{r * static_cast<float>(std::cos(angle)), r * static_cast<float>(std::sin(angle))};
