@@ -11,6 +11,8 @@ namespace {
 
 // The longest single wait; the loop wakes at least this often even with nothing due.
 constexpr std::uint64_t kLongestWaitMs = 60'000;
+// How often a transfer in progress is moved on.
+constexpr std::uint64_t kTransferPollMs = 10;
 
 }  // namespace
 
@@ -36,6 +38,7 @@ struct App::State {
     // At least a millisecond, so that even a virtual clock moves on.
     if (due <= now)
       due = std::max(now + 1, lastFrameAt + static_cast<std::uint64_t>(std::max(settings.frameMs, 1)));
+    if (devices.http.busy()) due = std::min(due, now + kTransferPollMs);
     if (settings.runUntil) due = std::min(due, *settings.runUntil);
     if (due == std::numeric_limits<std::uint64_t>::max()) return -1;
     if (due <= now) return 0;
@@ -102,6 +105,7 @@ App::Turn App::step() {
   const std::vector<DeviceEvent> events = s.devices.display.wait(wait);
   // Time first, so that what was due before the input happens before it.
   advanceTo(s.devices.display.now());
+  s.devices.http.pump();
   for (const DeviceEvent& e : events) feed(e);
   drawIfChanged();
   if (quitting()) return Turn::Quit;

@@ -1,5 +1,5 @@
 // The whole game as one object, over devices it is given: the window or the headless display,
-// the sound, the outside services and the private storage. main() runs it on the real clock;
+// the sound, the outside services, the private storage and the network. main() runs it on the real clock;
 // tests and the playtest tool drive it in-process through the step API, on a virtual clock.
 #pragma once
 
@@ -19,6 +19,7 @@ struct AppDevices {
   Sound& sound;
   System& system;
   Storage& storage;
+  Http& http;
 };
 
 struct AppSettings {

@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "platform/device/file_storage.h"
 #include "platform/device/headless_display.h"
+#include "platform/net/curl_http.h"
 #include "platform/sdl/sound.h"
 #include "platform/sdl/system.h"
 #include "platform/sdl/window.h"
@@ -45,14 +46,14 @@ long long wallClockMs() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-int runHeadless(const Options& o, qv::Storage& storage, qv::System& system) {
+int runHeadless(const Options& o, qv::Storage& storage, qv::System& system, qv::Http& http) {
   qv::HeadlessDisplay display;
   qv::sdl::MixerSound sound(false);
-  App app({display, sound, system, storage}, AppSettings{assetHost(o), true, o.runFor});
+  App app({display, sound, system, storage, http}, AppSettings{assetHost(o), true, o.runFor});
   return app.run();
 }
 
-int runWindow(const Options& o, qv::Storage& storage, qv::System& system) {
+int runWindow(const Options& o, qv::Storage& storage, qv::System& system, qv::Http& http) {
   auto opened = qv::sdl::Window::open("Quorvels");
   if (auto* why = std::get_if<std::string>(&opened)) {
     say(stderr, "quorvels: " + *why);
@@ -60,7 +61,7 @@ int runWindow(const Options& o, qv::Storage& storage, qv::System& system) {
   }
   auto& window = *std::get<std::unique_ptr<qv::sdl::Window>>(opened);
   qv::sdl::MixerSound sound;
-  App app({window, sound, system, storage},
+  App app({window, sound, system, storage, http},
           AppSettings{assetHost(o), false, std::nullopt, window.refreshMs()});
   if (o.reportFirstFrame) {
     while (app.framesDrawn() == 0 && app.step() != App::Turn::Quit) {
@@ -89,5 +90,6 @@ int main(int argc, char** argv) {
   }
   qv::FileStorage storage(folder);
   qv::sdl::SdlSystem system(QUORVELS_VERSION);
-  return o.headless ? runHeadless(o, storage, system) : runWindow(o, storage, system);
+  qv::CurlHttp http;
+  return o.headless ? runHeadless(o, storage, system, http) : runWindow(o, storage, system, http);
 }

@@ -6,6 +6,7 @@
 
 #include "app/demo_stage.h"
 #include "platform/device/headless_display.h"
+#include "platform/net/curl_http.h"
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/sound.h"
 
@@ -40,7 +41,7 @@ class TestSystem : public System {
 class HeadlessApp : public ::testing::Test {
  protected:
   void start(AppSettings settings = {"file:///packages/", true, std::nullopt}) {
-    app = std::make_unique<App>(AppDevices{display, sound, system, storage}, settings);
+    app = std::make_unique<App>(AppDevices{display, sound, system, storage, http}, settings);
     app->stage().onScriptFailure([](const std::string& what) { ADD_FAILURE() << "script failed: " << what; });
     if (!settings.runUntil) settle();
   }
@@ -66,6 +67,7 @@ class HeadlessApp : public ::testing::Test {
   sdl::MixerSound sound{false};
   TestSystem system;
   MemoryStorage storage;
+  CurlHttp http;
   std::unique_ptr<App> app;
 };
 
@@ -151,7 +153,7 @@ TEST_F(HeadlessApp, ARunEndsWhenNothingIsDueOrAtItsTimeLimit) {
   EXPECT_EQ(app->content().label(), "home");
 
   HeadlessDisplay other;
-  App still({other, sound, system, storage}, {"file:///packages/", true, std::nullopt});
+  App still({other, sound, system, storage, http}, {"file:///packages/", true, std::nullopt});
   EXPECT_EQ(still.run(), 0);
   EXPECT_TRUE(other.stalled());
   EXPECT_GT(other.framesDrawn(), 0);
