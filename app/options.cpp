@@ -39,15 +39,15 @@ Parsed parseOptions(int argc, const char* const* argv) {
   cli.add_flag("--headless", o.headless, "Run on a virtual clock, without a window and without sound");
   cli.add_option("--storage", o.storage, "The folder that keeps the saved games")
       ->type_name("DIR")
-      ->check(checkFolder, "DIR");
+      ->check(checkFolder);
   cli.add_option("--asset-host", o.assetHost,
                  "Where the levels that do not come with the app are fetched from")
       ->type_name("URL")
-      ->check(checkUrl, "URL");
+      ->check(checkUrl);
   cli.add_flag("--demo", o.demo)->group("");
   std::uint64_t runFor = 0;
   auto* runForOption =
-      cli.add_option("--run-for", runFor)->type_name("MS")->check(checkMilliseconds, "MS")->group("");
+      cli.add_option("--run-for", runFor)->type_name("MS")->check(checkMilliseconds)->group("");
   cli.add_flag("--report-first-frame", o.reportFirstFrame)->group("");
   try {
     cli.parse(argc, argv);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual X screen: the demo stage is drawn, a click with the
-# X test extension on the door sends the ball across, and closing ends the game with status 0.
+# X test extension on the door sends the ball across, the stage stretches when the window is
+# resized, and closing ends the game with status 0.
 # Usage: window_check.sh GAME [SHOT.png]. Exits 77 (skipped) when the X tools are missing.
 set -euo pipefail
 GAME=$1
@@ -10,7 +11,8 @@ for tool in xvfb-run xdotool xwd xwdtopnm pnmtopng python3; do
 done
 
 check() {
-  local game=$1 shot=$2 work wid pid
+  set -euo pipefail
+  local game=$1 shot=$2 wid pid
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   "$game" --demo --storage "$work/storage" >"$work/log" 2>&1 &
@@ -31,9 +33,10 @@ while len(fields) < 4:
     while not data[end:end + 1].isspace(): end += 1
     fields.append(data[pos:end]); pos = end
 pos += 1
-width, x, y = int(fields[1]), int(sys.argv[2]), int(sys.argv[3])
-at = pos + 3 * (y * width + x)
-print(*data[at:at + 3])
+width, wide, x, y = int(fields[1]), int(fields[3]) > 255, int(sys.argv[2]), int(sys.argv[3])
+size = 6 if wide else 3  # a maximum above 255 takes two bytes a channel, high byte first
+at = pos + size * (y * width + x)
+print(*data[at:at + size:size // 3])
 PY
   }
   # Waits up to five seconds for the ball (golden) to show at a stage point.
@@ -51,9 +54,16 @@ PY
   xdotool mousemove --window "$wid" $((140 * WIDTH / 800)) $((310 * HEIGHT / 500)) click 1
   ballAt 600 250
   if [ -n "$shot" ]; then pnmtopng "$work/screen.ppm" >"$shot"; fi
+
+  # Resized to other proportions, the stage stretches with the window and clicks still find the door.
+  xdotool windowsize --sync "$wid" 1000 400
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  [ "$WIDTH" -eq 1000 ] && [ "$HEIGHT" -eq 400 ] || { echo "the window stayed at ${WIDTH}x${HEIGHT}"; exit 1; }
+  xdotool mousemove --window "$wid" $((140 * WIDTH / 800)) $((310 * HEIGHT / 500)) click 1
+  ballAt 150 250
   kill -TERM "$pid"
   wait "$pid"
-  echo "window check passed (${WIDTH}x${HEIGHT})"
+  echo "window check passed"
 }
 
 exec xvfb-run -a -s "-screen 0 1280x800x24" bash -c "$(declare -f check); check '$GAME' '$SHOT'"
