@@ -180,9 +180,13 @@ BakeStats bakeAll(const std::map<std::string, PictureJob>& jobs, const std::stri
   for (int t = 0; t < threads; ++t) pool.emplace_back(worker);
 
   const bool tty = ::isatty(STDERR_FILENO);
-  while (progress && done < static_cast<int>(todo.size())) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(tty ? 250 : 5000));
-    if (failed) break;
+  auto lastLine = start;
+  while (progress && done < static_cast<int>(todo.size()) && !failed) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // A terminal gets a line that rewrites itself; a log gets one line every few seconds.
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastLine < std::chrono::milliseconds(tty ? 250 : 5000)) continue;
+    lastLine = now;
     double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     double fraction;
     {

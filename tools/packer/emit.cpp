@@ -46,7 +46,8 @@ class Emitter {
     s.denseBoard = node->dense;
     if (node->picture) s.picture = picture(*node->picture, pct);
     for (const Child& c : node->children) {
-      int childPct = percent(pct / 100.0 * largestScale(c));
+      // Only what has pictures needs a copy of its own at a smaller scale.
+      int childPct = drawsPictures(*c.node) ? percent(pct / 100.0 * largestScale(c)) : 100;
       s.children.push_back({c.name, symbol(c.node, childPct), c.from, c.to, c.keys});
     }
     out_.library.symbols[name] = std::move(s);
@@ -54,6 +55,13 @@ class Emitter {
   }
 
   Emitted take() { return std::move(out_); }
+
+  bool drawsPictures(const Node& n) {
+    if (auto it = draws_.find(&n); it != draws_.end()) return it->second;
+    bool draws = n.picture.has_value();
+    for (const Child& c : n.children) draws = draws || drawsPictures(*c.node);
+    return draws_[&n] = draws;
+  }
   Library& library() { return out_.library; }
 
  private:
@@ -79,6 +87,7 @@ class Emitter {
 
   std::map<std::string, PictureJob>& jobs_;
   std::map<std::pair<const Node*, int>, std::string> done_;
+  std::map<const Node*, bool> draws_;
   Emitted out_;
 };
 

@@ -91,7 +91,7 @@ class LayoutComposer {
       if (!it->second) throw SourceError(at, "clip \"" + name + "\" contains itself");
       return it->second;
     }
-    const YAML::Node spec = doc_["clips"] ? doc_["clips"][name] : YAML::Node();
+    const YAML::Node spec = doc_["clips"] ? doc_["clips"][name] : YAML::Node(YAML::NodeType::Undefined);
     if (!spec) return nullptr;
     onlyFields(spec, scope_, kClipFields, "a clip");
     clips_[name] = nullptr;
@@ -186,7 +186,7 @@ class LayoutComposer {
     if (defaults) onlyFields(defaults, scope_, {"at", "scale", "zoom", "back"}, "closeups");
     auto setting = [&](const char* key) {
       if (r.spec.IsMap() && r.spec[key]) return std::pair{r.spec[key], r.scope};
-      return std::pair{defaults ? defaults[key] : YAML::Node(), scope_};
+      return std::pair{defaults ? defaults[key] : YAML::Node(YAML::NodeType::Undefined), scope_};
     };
     if (r.spec.IsMap()) onlyFields(r.spec, r.scope, {"label", "at", "scale", "zoom"}, "a close-up");
     auto [atNode, atScope] = setting("at");

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   app.add_option("--cache", options.cacheDir, "where baked pictures are kept between runs");
   app.add_option("--kit", options.kit, "the kit folder, unless a layout names its own");
   app.add_option("--sounds", options.soundDirs, "more folders of <name>.ogg sounds");
-  app.add_option("--requires", options.requireFiles, "more files of names the code needs");
+  app.add_option("--requires-dir", options.requireDirs, "folders of <package>.txt: names the code needs");
   app.add_option("--stamp", options.stamp, "touched when done, with a depfile beside it");
   app.add_option("--jobs", options.threads, "threads for baking (default: one per core)");
   app.add_flag("--check", options.checkOnly, "check the layouts and write nothing");

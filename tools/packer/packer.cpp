@@ -71,7 +71,10 @@ PackResult pack(const std::vector<std::string>& layouts, const PackOptions& opti
       add(checkNames(p.composed));
       add(checkTapTargets(p.composed));
       std::vector<std::string> files = p.composed.requireFiles;
-      files.insert(files.end(), options.requireFiles.begin(), options.requireFiles.end());
+      for (const std::string& dir : options.requireDirs) {
+        fs::path generated = fs::path(dir) / (p.composed.package + ".txt");
+        if (fs::is_regular_file(generated)) files.push_back(generated.string());
+      }
       std::vector<Requirement> wanted;
       for (const std::string& f : files) {
         inputs.insert(f);

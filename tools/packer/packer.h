@@ -14,7 +14,9 @@ struct PackOptions {
   std::string cacheDir = "build/packer-cache";
   std::string kit = "art";
   std::vector<std::string> soundDirs;
-  std::vector<std::string> requireFiles;  // beyond those the layouts name
+  // Folders where a level's build may write <package>.txt: names its code needs, beyond the
+  // requires files its layout names.
+  std::vector<std::string> requireDirs;
   bool checkOnly = false;
   std::string stamp;  // if set: touched when done, with a depfile "<stamp>.d" of every input
   int threads = 0;    // 0: one per core
