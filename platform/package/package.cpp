@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -16,10 +17,13 @@ constexpr const char* kTimelineEntry = "timeline.json";
 constexpr zip_uint64_t kTimelineLimit = 32u << 20;  // far above any real level
 constexpr zip_uint64_t kEntryLimit = 64u << 20;
 
-std::string zipFailure(int code) {
+// A file that starts like a zip archive but is not one is a cut-off or damaged archive.
+std::string zipFailure(int code, const Bytes& archive) {
+  static const std::uint8_t kLocalHeader[] = {'P', 'K', 3, 4};
+  bool looksLikeZip = archive.size() >= 4 && std::equal(kLocalHeader, kLocalHeader + 4, archive.begin());
   switch (code) {
     case ZIP_ER_NOZIP:
-      return "the package is not a zip archive";
+      return looksLikeZip ? "the package is truncated or damaged" : "the package is not a zip archive";
     case ZIP_ER_INCONS:
     case ZIP_ER_EOF:
     case ZIP_ER_READ:
@@ -81,7 +85,7 @@ std::variant<std::unique_ptr<Package>, std::string> Package::open(Bytes archive)
   zip_error_fini(&error);
   if (!st.zip) {
     if (source) zip_source_free(source);
-    return zipFailure(code);
+    return zipFailure(code, st.archive);
   }
 
   if (zip_name_locate(st.zip, kTimelineEntry, ZIP_FL_ENC_RAW) < 0)

@@ -54,7 +54,12 @@ class TapWalk {
   std::vector<std::string> run() {
     for (const Child& c : composed_.root->children)
       visit(c, 1, 1, false, labelAt(*composed_.root, c.from) + "/", c.mark);
+    // A clip that code builds by name and that no timeline places is measured at full size.
+    std::set<const Node*> placed;
+    for (const Node* n : allNodes(composed_))
+      for (const Child& c : n->children) placed.insert(c.node.get());
     for (const NodePtr& n : composed_.exported) {
+      if (placed.count(n.get())) continue;
       for (const Child& c : n->children) visit(c, 1, 1, n->dense, n->name + "/", c.mark);
       checkOne(*n, 1, 1, false, n->name, n->mark);
     }
@@ -112,15 +117,19 @@ std::vector<std::string> checkNames(const Composed& composed) {
     for (auto& [name, list] : byName) {
       std::stable_sort(list.begin(), list.end(),
                        [](const Child* a, const Child* b) { return a->from < b->from; });
+      // One fault a name and clip is enough, however many copies share it.
+      int reach = 0;
       for (std::size_t i = 1; i < list.size(); ++i) {
         const Child* prev = list[i - 1];
         const Child* c = list[i];
-        if (c->from > prev->to) continue;
+        reach = std::max(reach, prev->to);
+        if (c->from > reach) continue;
         std::string where =
             n == composed.root.get() ? "scene \"" + labelAt(*n, c->from) + "\"" : "clip \"" + n->name + "\"";
         faults.push_back(c->mark.text("two children named \"" + name + "\" on frame " +
                                       std::to_string(c->from) + " of " + where + " (the other at line " +
                                       std::to_string(prev->mark.line) + ")"));
+        break;
       }
     }
   }
