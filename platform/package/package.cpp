@@ -3,8 +3,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <set>
 
@@ -111,10 +111,16 @@ std::variant<std::unique_ptr<Package>, std::string> Package::open(Bytes archive)
 }
 
 std::variant<std::unique_ptr<Package>, std::string> Package::openFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "the package " + path + " is missing";
-  Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return "the package " + path + " cannot be read";
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) return "the package " + path + " is missing";
+  if (!std::filesystem::is_regular_file(path, error)) return "the package " + path + " is not a file";
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return "the package " + path + " cannot be read";
+  const std::streamoff size = in.tellg();
+  if (size < 0) return "the package " + path + " cannot be read";
+  Bytes bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return "the package " + path + " cannot be read";
   return open(std::move(bytes));
 }
 

@@ -227,6 +227,9 @@ TEST(Package, SaysWhenTheFileIsMissing) {
   auto opened = Package::openFile("/nonexistent/quorvel3.pack");
   ASSERT_TRUE(std::holds_alternative<std::string>(opened));
   EXPECT_EQ(std::get<std::string>(opened), "the package /nonexistent/quorvel3.pack is missing");
+  auto folder = Package::openFile("/tmp");
+  ASSERT_TRUE(std::holds_alternative<std::string>(folder));
+  EXPECT_EQ(std::get<std::string>(folder), "the package /tmp is not a file");
 }
 
 }  // namespace
