@@ -213,6 +213,31 @@ TEST_F(TestLevel, EveryPictureIsAWebpOfItsStatedSize) {
   EXPECT_EQ(pictures.size(), static_cast<std::size_t>(packed_->result.bake.pictures));
 }
 
+TEST(Packer, EachGivesACopyFieldsOfItsOwn) {
+  TempDir work;
+  work.write("level/package.yaml", R"(package: testlevel
+kit: )" + kTestLevel + R"(/kit
+scenes:
+  main1:
+    things:
+      - name: "k{i}"
+        is: knob
+        at: [100, 100]
+        row: {count: 3, step: [60, 0]}
+        each: [{}, {at: [400, 400], rotate: 45}, {scale: 2}]
+)");
+  Packed p = packInto(work, (work / "level").string());
+  ASSERT_TRUE(p.package);
+  const Symbol& root = *p.package->library().find("gameMc");
+  auto shown = on(root, 2);
+  EXPECT_EQ(shown["k1"]->keys[0].pose.x, 100);
+  EXPECT_EQ(shown["k2"]->keys[0].pose.x, 400) << "an `at` of its own is not moved along the row";
+  EXPECT_EQ(shown["k2"]->keys[0].pose.rotation, 45);
+  EXPECT_EQ(shown["k3"]->keys[0].pose.x, 220);
+  EXPECT_EQ(shown["k3"]->keys[0].pose.scaleX, 2);
+  EXPECT_EQ(shown["k1"]->symbol, shown["k3"]->symbol) << "one symbol for one prop at full size";
+}
+
 TEST(Packer, BakesEachPictureOnceAndWritesTheSameBytesAgain) {
   TempDir work;
   Packed first = packInto(work);

@@ -93,6 +93,7 @@ NodePtr Composer::prop(const PropSource& source, const YAML::Node& entry, const 
   std::optional<Rect> box;
   if (y["size"]) {
     Point size = point(y["size"], ps);
+    if (size.x <= 0 || size.y <= 0) fail(y["size"], ps, "a prop's size needs a width and a height above 0");
     box = Rect{0, 0, size.x, size.y};
   }
   NodePtr node = clipForm(y, ps, uniqueName(source.name), box);

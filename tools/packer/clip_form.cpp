@@ -203,6 +203,7 @@ void Composer::placeCopies(const YAML::Node& entry, const Scope& scope, int fram
     if (each) {
       if (!each[i].IsMap()) fail(each[i], scope, "an entry of each is a map of fields");
       for (const auto& kv : each[i]) merged[kv.first.Scalar()] = kv.second;
+      if (each[i]["at"]) plan[i].copy.offset = {0, 0};  // placed where its entry says
     }
     Scope copyScope = scope;
     copyScope.copy = plan[i].vars;

@@ -20,7 +20,8 @@ double largestScale(const Child& c) {
 }
 
 int pixels(double units, int pct) {
-  return std::max(1, static_cast<int>(std::lround(units * kPixelsPerUnit * pct / 100.0)));
+  double px = std::min(units * kPixelsPerUnit * pct / 100.0, 1e7);  // beyond any limit, and safe to round
+  return std::max(1, static_cast<int>(std::lround(px)));
 }
 
 class Emitter {
@@ -67,6 +68,10 @@ class Emitter {
  private:
   Picture picture(const PictureSource& src, int pct) {
     const int fullW = pixels(src.box.w, 100), fullH = pixels(src.box.h, 100);
+    if (fullW > kMaxPicturePixels || fullH > kMaxPicturePixels)
+      throw SourceError(Mark{src.file, 0}, "its picture would be " + std::to_string(fullW) + " x " +
+                                               std::to_string(fullH) + " pixels, more than " +
+                                               std::to_string(kMaxPicturePixels) + " a side");
     const std::string key = Hasher().add(src.svg).add(fullW).add(fullH).add(kPackerVersion).hex();
     PictureJob& job = jobs_[key];
     job.key = key;

@@ -15,6 +15,7 @@ namespace qv::packer {
 // Bump when the packer bakes pictures differently: every cached picture is then baked again.
 inline constexpr const char* kPackerVersion = "packer 1";
 inline constexpr double kPixelsPerUnit = 2;
+inline constexpr int kMaxPicturePixels = 8192;  // a side; four stage widths at full size
 
 // One SVG to render at full size and the sizes of the copies wanted from it.
 struct PictureJob {
@@ -35,7 +36,8 @@ struct Emitted {
   std::map<std::string, std::string> pictures;  // file inside the package -> baked name
 };
 
-// `jobs` collects the pictures of every package, so that one bake serves them all.
+// `jobs` collects the pictures of every package, so that one bake serves them all. Throws
+// SourceError for a picture too large to bake.
 Emitted emit(const Composed& composed, std::map<std::string, PictureJob>& jobs);
 
 }  // namespace qv::packer
