@@ -28,7 +28,7 @@ bool takes(const std::vector<int>& items, int kind) {
 }  // namespace
 
 void Level::showName(int k) {
-  Clip* text = levelClip().child("txtObject");
+  Clip* text = findHud("txtObject");
   if (!text) return;
   const int kind = inventory_->kindIn(k);
   const auto& names = settings_.itemNames;
@@ -62,7 +62,7 @@ void Level::upFun() {
   const int k = pressed_;
   pressed_ = 0;
   if (settings_.clearNameOnRelease)
-    if (Clip* text = levelClip().child("txtObject")) text->setText("");
+    if (Clip* text = findHud("txtObject")) text->setText("");
   Clip& s = inventory_->slot(k);
   if (dragging_ && !locked_ && inventory_->placed(k)) {
     const int kind = inventory_->kindIn(k);

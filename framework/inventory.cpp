@@ -30,7 +30,7 @@ int Inventory::kindIn(int k) const {
 }
 
 void Inventory::hideinventary(bool newGame) {
-  container_ = &level_.clip("mcContent.mcContainer");
+  container_ = &level_.hud("mcContent.mcContainer");
   const int n = level_.settings().slots;
   placed_.assign(n + 1, false);
   strName_.assign(n + 1, "");
@@ -172,11 +172,17 @@ bool Inventory::clickFunction(int kind, Flag& flag, Point from) {
   return true;
 }
 
+// The flying item, put back where it was found if an earlier flight took it off.
 Clip& Inventory::flyer() {
-  Clip& levelClip = level_.levelClip();
-  if (Clip* named = levelClip.child("_tween")) flyer_ = named->self();
+  if (Clip* named = level_.findHud("_tween")) {
+    flyer_ = named->self();
+    flyerParent_ = named->parent() ? named->parent()->self() : nullptr;
+  }
   if (!flyer_) throw ScriptError("the level clip has no _tween");
-  if (flyer_->parent() != &levelClip) levelClip.addChild(flyer_);
+  if (!flyer_->parent()) {
+    ClipPtr home = flyerParent_.lock();
+    (home ? *home : level_.levelClip()).addChild(flyer_);
+  }
   return *flyer_;
 }
 
@@ -186,11 +192,11 @@ void Inventory::startFlight(const Flight& flight) {
   level_.enablefalse();
   Clip& f = flyer();
   f.jumpTo(flight.kind);
-  f.moveTo(level_.levelClip().stageToLocal(flight.from));
+  f.moveTo(f.parent() ? f.parent()->stageToLocal(flight.from) : flight.from);
   f.setScaleX(1);
   f.setScaleY(1);
   f.setVisible(true);
-  level_.levelClip().bringToFront(f);
+  if (f.parent()) f.parent()->bringToFront(f);
   Stage& stage = level_.devices_.stage;
   stage.tween(f, TweenProperty::X, kMiddle.x, kFlightLegMs, kDefaultEase,
               [this, flight] { toMiddle(flight); });
@@ -203,10 +209,10 @@ void Inventory::startFlight(const Flight& flight) {
 void Inventory::toMiddle(const Flight& flight) {
   Clip& f = flyer();
   f.jumpTo(flight.kind);
-  level_.levelClip().bringToFront(f);
+  if (f.parent()) f.parent()->bringToFront(f);
   const int k = checkEmpyplace();
   if (k == 0) {  // cannot happen while pickups count the free slots; give the lock back calmly
-    level_.levelClip().removeChild(f);
+    if (f.parent()) f.parent()->removeChild(f);
     flying_ = false;
     level_.enabletrue();
     return;

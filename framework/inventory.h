@@ -80,7 +80,8 @@ class Inventory {
   std::deque<Flight> waiting_;
   Flight current_{};
   bool flying_ = false;
-  ClipPtr flyer_;  // the flying item `_tween`, kept while it is off the level clip
+  ClipPtr flyer_;  // the flying item `_tween`, kept while it is off the display
+  std::weak_ptr<Clip> flyerParent_;
 };
 
 }  // namespace qv::fw

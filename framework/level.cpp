@@ -73,6 +73,19 @@ Clip& Level::clip(std::string_view path) const {
   return levelClip().at(path);
 }
 
+Clip* Level::findHud(std::string_view path) const {
+  Clip& lc = levelClip();
+  const std::string_view first = path.substr(0, path.find('.'));
+  if (lc.child(first)) return &lc.at(path);
+  if (Clip* h = lc.child("hud"); h && h->child(first)) return &h->at(path);
+  return nullptr;
+}
+
+Clip& Level::hud(std::string_view path) const {
+  if (Clip* c = findHud(path)) return *c;
+  throw ScriptError("the heads-up display has no " + std::string(path));
+}
+
 void Level::goTo(std::string_view label) {
   levelClip().jumpTo(label);
 }

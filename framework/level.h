@@ -137,9 +137,13 @@ class Level : public LevelObject {
 
   // --- what view bodies and puzzle scripts call
   Clip& clip(std::string_view path) const;  // a child of the level clip; ScriptError when missing
-  void goTo(std::string_view label);        // the level clip jumps there and stops
-  void enablefalse();                       // input lock on
-  void enabletrue();                        // input lock off
+  // A part of the heads-up display: a child of the level clip, or of its child `hud` (the kit's
+  // one placement across the game screen and every view); ScriptError when missing.
+  Clip& hud(std::string_view path) const;
+  Clip* findHud(std::string_view path) const;
+  void goTo(std::string_view label);  // the level clip jumps there and stops
+  void enablefalse();                 // input lock on
+  void enabletrue();                  // input lock off
   void playsound(std::string_view name);
   // A later step, held back when the player has moved on (see Hold).
   void after(std::uint64_t ms, std::function<void()> step, Hold hold = Hold::Level);

@@ -84,26 +84,26 @@ void Level::instHandler() {
 
 void Level::gameHandler() {
   props_->sount = true;
-  clip("mcContent");
-  clip("_soundmc");
-  clip("timeText");
-  Clip& pause = clip("pauseMc");
+  hud("mcContent");
+  hud("_soundmc");
+  hud("timeText");
+  Clip& pause = hud("pauseMc");
   pause.jumpTo(1);  // no pause screen left over from an earlier game
-  Clip& home = clip("Home_btn");
+  Clip& home = hud("Home_btn");
   home.setHandCursor(true);
   home.on(ClipEvent::Press, "qv.home", guard([this](const Event&) { Homeclickfun(); }));
-  Clip& mute = clip("btnMute");
+  Clip& mute = hud("btnMute");
   mute.jumpTo(1);
   mute.setHandCursor(true);
-  Clip& pauseButton = clip("pausebut");
+  Clip& pauseButton = hud("pausebut");
   pauseButton.jumpTo(1);
   pauseButton.setHandCursor(true);
-  Clip& walk = clip("WalkThroughMc");
+  Clip& walk = hud("WalkThroughMc");
   walk.jumpTo(1);
   walk.setHandCursor(true);
   walk.on(ClipEvent::Click, "qv.walk",
           guard([this](const Event&) { shell_->walk_url_Array(settings_.number); }));
-  Clip& rate = clip("rateMc1");
+  Clip& rate = hud("rateMc1");
   rate.setHandCursor(true);
   rate.on(ClipEvent::Press, "qv.rate", guard([this](const Event&) { shell_->rateusfunction(); }));
   startgame();
@@ -119,7 +119,7 @@ void Level::startgame() {
   enabletrue();
   scrollbar_.reset();  // the bar of an earlier entry lets its skin go
   scrollbar_ = std::make_unique<ScrollBar>(
-      devices_.stage, clip("_mcScrollbar"), guard([this](double f) {
+      devices_.stage, hud("_mcScrollbar"), guard([this](double f) {
         Clip& c = inventory_->container();
         const double d = std::floor((c.height() - settings_.scrollRange) * f + 0.5);
         devices_.stage.tween(c, TweenProperty::Y, -d, kScrollMs, Ease::ExpoOut);
@@ -129,9 +129,9 @@ void Level::startgame() {
   sound_.switchOn();
   soundmc_.reset();  // the earlier panel lets its skin go before the new one binds it
   if (settings_.soundPanel) {
-    soundmc_ = settings_.soundPanel(clip("_soundmc"), sound_);
+    soundmc_ = settings_.soundPanel(hud("_soundmc"), sound_);
   } else if (auto panel = makeSoundPanel(settings_.number, devices_.stage, devices_.sound)) {
-    panel->init(clip("_soundmc"), sound_);
+    panel->init(hud("_soundmc"), sound_);
     soundmc_ = std::move(panel);
   }
   interaction();
@@ -144,7 +144,7 @@ void Level::startgame() {
     s.on(ClipEvent::Press, "qv.slot", guard([this, k](const Event&) { downFun(k); }));
     s.on(ClipEvent::Move, "qv.slot", guard([this, k](const Event&) { showName(k); }));
     s.on(ClipEvent::Release, "qv.slot", guard([this](const Event&) {
-           if (Clip* t = levelClip().child("txtObject")) t->setText("");
+           if (Clip* t = findHud("txtObject")) t->setText("");
          }));
   }
   onInventoryRestored();
@@ -175,11 +175,11 @@ void Level::interaction() {
   if (clockRunning_) devices_.stage.clearInterval(id_);
   id_ = devices_.stage.setInterval(kClockMs, guard([this] { timerfun(); }));
   clockRunning_ = true;
-  if (!sharedobj_.saved()) clip("timeText").setText("0:0");
-  Clip& mute = clip("btnMute");
+  if (!sharedobj_.saved()) hud("timeText").setText("0:0");
+  Clip& mute = hud("btnMute");
   mute.setHandCursor(true);
   mute.on(ClipEvent::Click, "qv.mute", guard([this](const Event&) { soundActions(); }));
-  clip("pausebut").on(ClipEvent::Press, "qv.pause", guard([this](const Event&) { pauseGame(); }));
+  hud("pausebut").on(ClipEvent::Press, "qv.pause", guard([this](const Event&) { pauseGame(); }));
 }
 
 void Level::timerfun() {
@@ -189,20 +189,19 @@ void Level::timerfun() {
   const int minutes = timeCount_ / 60;
   const int seconds = timeCount_ % 60;
   shell_->timerFun(minutes, seconds);
-  if (Clip* text = levelClip().child("timeText"))
-    text->setText(twoDigits(minutes) + ":" + twoDigits(seconds));
+  if (Clip* text = findHud("timeText")) text->setText(twoDigits(minutes) + ":" + twoDigits(seconds));
 }
 
 void Level::pauseGame() {
   pausevar_ = true;
-  Clip& pause = clip("pauseMc");
+  Clip& pause = hud("pauseMc");
   pause.jumpTo(2);
   devices_.sound.stopAll();
   pause.at("MC").on(ClipEvent::Click, "qv.resume", guard([this](const Event&) { resetpause(); }));
 }
 
 void Level::resetpause() {
-  Clip& pause = clip("pauseMc");
+  Clip& pause = hud("pauseMc");
   if (Clip* mc = pause.child("MC")) mc->off(ClipEvent::Click, "qv.resume");
   pause.jumpTo(1);
   pausevar_ = false;  // soundreset
@@ -210,7 +209,7 @@ void Level::resetpause() {
 }
 
 void Level::soundActions() {
-  clip("_soundmc").setVisible(true);
+  hud("_soundmc").setVisible(true);
 }
 
 void Level::Homeclickfun() {
@@ -233,8 +232,8 @@ void Level::removel() {
   if (clockRunning_) devices_.stage.clearInterval(id_);
   clockRunning_ = false;
   for (int k = 1; k <= inventory_->count(); ++k) inventory_->slot(k).off(ClipEvent::Press, "qv.slot");
-  if (Clip* mute = levelClip().child("btnMute")) mute->off(ClipEvent::Click, "qv.mute");
-  if (Clip* p = levelClip().child("pausebut")) p->off(ClipEvent::Press, "qv.pause");
+  if (Clip* mute = findHud("btnMute")) mute->off(ClipEvent::Click, "qv.mute");
+  if (Clip* p = findHud("pausebut")) p->off(ClipEvent::Press, "qv.pause");
   devices_.stage.off(StageEvent::Release, releaseKey());
   levelClip().off(ClipEvent::Click, "qv.nav");
 }

@@ -70,7 +70,7 @@ Library testLibrary() {
   add(lib, text("text"));
   add(lib, symbol("track", 1, {0, 0, 20, 200}));
   add(lib, symbol("thumb", 1, {0, 0, 20, 40}));
-  add(lib, symbol("dial", 6, {0, 0, 50, 50}));
+  add(lib, symbol("dial", 7, {0, 0, 50, 50}));  // shows 1 to 6, as the kit's dials
   Symbol socket = symbol("socket", 3, {0, 0, 50, 50});
   socket.stops = {1, 3};
   add(lib, socket);
@@ -94,12 +94,12 @@ Library testLibrary() {
   Symbol panel = symbol("soundpanel", 1, {0, 0, 200, 100});
   add(lib, panel);
 
-  // The drawer of main1: three dials, opening from "s1", the key on its last frame.
-  Symbol drawer = symbol("drawer", 5, {0, 0, 200, 80});
+  // The drawer of main1: four dials, opening from "s1", the key on its last frame.
+  Symbol drawer = symbol("drawer", 5, {0, 0, 240, 80});
   drawer.stops.clear();
   drawer.stops.push_back(5);
   drawer.labels = {{"s1", 2}};
-  for (int d = 1; d <= 3; ++d)
+  for (int d = 1; d <= 4; ++d)
     drawer.children.push_back(place("a" + std::to_string(d), "dial", 1, 5, (d - 1) * 60.0, 0));
   drawer.children.push_back(place("oc", "item", 5, 5, 70, 60));
   add(lib, drawer);

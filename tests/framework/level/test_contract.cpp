@@ -29,7 +29,7 @@ TEST(Contract, TheTestLevelsPackageHoldsEverythingItsDeclarationsName) {
   EXPECT_TRUE(h.level().contractProblems().empty());
   const auto lines = h.level().requires_();
   for (const char* line :
-       {"label zoom2", "label cong", "child zoom1 stand.hit", "child zoom2 sockets",
+       {"label zoom2", "label cong", "child zoom1 stand", "child zoom2 sockets",
         "child game mcContent.mcContainer.i1", "sound quor_drawer", "sound quor_itemcollect"})
     EXPECT_TRUE(has(lines, line)) << line;
 }

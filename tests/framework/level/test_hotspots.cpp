@@ -14,13 +14,13 @@ TEST(Lock, DialsShowOneToFramesLessOneAndTheRightTurnOpensIt) {
   Harness h;
   h.enter();
   h.play();
-  for (int turn = 1; turn <= 5; ++turn) h.tap("drawer1.a3");  // 6 frames: 2, 3, 4, 5, then 1
+  for (int turn = 1; turn <= 6; ++turn) h.tap("drawer1.a3");  // 7 frames: 2 to 6, then 1
   EXPECT_EQ(h.at("drawer1.a3").frame(), 1);
-  EXPECT_EQ(h.sound().count("quor_click"), 5);
+  EXPECT_EQ(h.sound().count("quor_click"), 6);
   h.tap("drawer1.a1");
   h.tap("drawer1.a2");
   EXPECT_FALSE(h.level().drawer_open);
-  h.tap("drawer1.a2");  // 2, 3, 1: the turn that sets the last dial right opens it at once
+  h.tap("drawer1.a2");  // 2, 3, 1, 1: the turn that sets the last dial right opens it at once
   EXPECT_TRUE(h.level().drawer_open);
   EXPECT_TRUE(h.level().record().flag("drawer_open"));
   EXPECT_EQ(h.sound().count("quor_drawer"), 1);
@@ -48,9 +48,10 @@ TEST(Lock, AnAnswerTheDialsCannotShowFailsAtArming) {
   h.enter();
   h.play();
   Flag solved(h.level().flagRegistry(), "never");
-  EXPECT_THROW(h.level().openLock(h.at("drawer1"), {.dials = "a", .answer = {1, 6, 1}, .solved = solved}),
+  // Dials of 7 frames show 1 to 6.
+  EXPECT_THROW(h.level().openLock(h.at("drawer1"), {.dials = "a", .answer = {1, 7, 1}, .solved = solved}),
                ScriptError);
-  EXPECT_NO_THROW(h.level().openLock(h.at("drawer1"), {.dials = "a", .answer = {1, 5, 1}, .solved = solved}));
+  EXPECT_NO_THROW(h.level().openLock(h.at("drawer1"), {.dials = "a", .answer = {1, 6, 1}, .solved = solved}));
 }
 
 TEST(Lock, APreconditionHoldsTheRightAnswerBackUntilItIsTrue) {
@@ -65,11 +66,7 @@ TEST(Lock, APreconditionHoldsTheRightAnswerBackUntilItIsTrue) {
   EXPECT_FALSE(solved);
   EXPECT_FALSE(h.level().drawer_open);
   needs = true;
-  h.tap("drawer1.a2");
-  h.tap("drawer1.a2");
-  h.tap("drawer1.a2");
-  h.tap("drawer1.a2");
-  h.tap("drawer1.a2");  // back on 1: 2, 1, 1 again, now with the clue seen
+  for (int turn = 1; turn <= 6; ++turn) h.tap("drawer1.a2");  // back on 1: 2, 1, 1 again, clue seen
   EXPECT_TRUE(solved);
 }
 

@@ -113,7 +113,7 @@ TEST(Drop, TheRightItemOnItsTargetIsUsedAndTheBarClosesUp) {
   give(h, Stone);
   give(h, Coin);
   h.tap("zoom1");
-  h.use(2, "stand.hit");
+  h.use(2, "stand");
   EXPECT_TRUE(h.level().stone_hit);
   EXPECT_TRUE(h.level().record().flag("stone_hit"));
   EXPECT_TRUE(h.level().inputLocked());
@@ -135,8 +135,8 @@ TEST(Drop, AnythingElseReturnsTheItemAndChangesNothing) {
   h.tap("zoom1");
   const amf::Object before = h.level().record().data();
   const Point home = h.centre("mcContent.mcContainer.i1");
-  h.use(1, "stand.hit");  // the wrong item
-  h.use(2, "order");      // the right item on the wrong target
+  h.use(1, "stand");  // the wrong item
+  h.use(2, "order");  // the right item on the wrong target
   // Released off the level clip, where no clip takes the pointer.
   h.stage().pointerDown(h.centre("mcContent.mcContainer.i2"));
   h.stage().pointerMove({790, 495});
@@ -146,11 +146,11 @@ TEST(Drop, AnythingElseReturnsTheItemAndChangesNothing) {
   EXPECT_EQ(h.centre("mcContent.mcContainer.i1").x, home.x);
   EXPECT_EQ(h.centre("mcContent.mcContainer.i2").y, home.y + 60);
   // A second drop on a target that has taken its item does nothing.
-  h.use(2, "stand.hit");
+  h.use(2, "stand");
   h.settle();
   give(h, Gem);
   h.level().inventory().putStartingItem(4, Stone);
-  h.use(4, "stand.hit");
+  h.use(4, "stand");
   EXPECT_TRUE(h.level().holds(Stone));
 }
 

@@ -13,7 +13,7 @@ TestLevel::TestLevel(LevelDevices devices, SoundPanelFactory panel)
   scene("main1", [this] {
     item("psymbol1", Stone, stone_taken);
     lockedContainer("drawer1",
-                    {.dials = "a", .answer = {2, 3, 1}, .solved = drawer_open, .sound = "quor_drawer"},
+                    {.dials = "a", .answer = {2, 3, 1, 1}, .solved = drawer_open, .sound = "quor_drawer"},
                     reward("oc", Key, key_taken));
   });
   scene("main2", [this] {
@@ -37,7 +37,7 @@ TestLevel::TestLevel(LevelDevices devices, SoundPanelFactory panel)
   viewItem(Box, "iner1");
   usedUp(Box, [this] { return gem_taken.value(); });
 
-  drop({.view = "zoom1", .items = {Stone}, .hit = stone_hit, .onto = "stand.hit", .target = "stand"});
+  drop({.view = "zoom1", .items = {Stone}, .hit = stone_hit, .onto = "stand"});
   drop(SocketDrop{.view = "zoom2",
                   .box = "sockets",
                   .items = {Key, Gem, Coin},
