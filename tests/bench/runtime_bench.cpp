@@ -9,7 +9,9 @@
 namespace qv {
 namespace {
 
-std::uint64_t frameTime(std::uint64_t n) { return (n * 1000 + kFramesPerSecond - 1) / kFramesPerSecond; }
+std::uint64_t frameTime(std::uint64_t n) {
+  return (n * 1000 + kFramesPerSecond - 1) / kFramesPerSecond;
+}
 
 Library busyLibrary() {
   Library lib;
