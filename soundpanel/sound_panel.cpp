@@ -68,10 +68,7 @@ void SoundPanel::init(Clip& skin, SoundSettings& settings) {
 
   effectsoundBtn_->on(ClipEvent::Click, key("effects"), [this](const Event&) { effectcontrol(); });
   bgsoundBtn_->on(ClipEvent::Click, key("music"), [this](const Event&) { bgcontrol(); });
-  skin_->on(ClipEvent::Removed, key("removed"), [this](const Event& e) {
-    // A child leaving (a switch changing frames) is not the skin leaving.
-    if (e.target == skin_.get() || !skin_->onDisplay()) detach();
-  });
+  skin_->on(ClipEvent::Removed, key("removed"), [this](const Event&) { detach(); });
   skin_->on(ClipEvent::Tick, key("tick"), [this](const Event&) { checkSlider(); });
   knob_->on(ClipEvent::Press, key("drag"), [this](const Event&) {
     dragging_ = true;
