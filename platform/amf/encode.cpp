@@ -2,6 +2,7 @@
 // and referenced by every nested object, with each repeated string sent once.
 #include <bit>
 #include <cstring>
+#include <memory_resource>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
@@ -17,7 +18,7 @@ using namespace format;
 class Writer {
  public:
   // Sized for a flat record: most members bring a key and one short value.
-  explicit Writer(std::size_t members) {
+  explicit Writer(std::size_t members) : strings_(&arena_) {
     out_.reserve(16 * members + 16);
     strings_.reserve(2 * members + 8);
   }
@@ -105,7 +106,10 @@ class Writer {
   }
 
   Bytes out_;
-  std::unordered_map<std::string_view, std::uint32_t> strings_;  // views into the record
+  // The string table lives in one block on the stack for a typical record, not in a node apiece.
+  std::byte arenaBlock_[16 * 1024];
+  std::pmr::monotonic_buffer_resource arena_{arenaBlock_, sizeof arenaBlock_};
+  std::pmr::unordered_map<std::string_view, std::uint32_t> strings_;  // views into the record
   bool traitsSent_ = false;
 };
 
