@@ -53,7 +53,7 @@ std::string SoundPanel::key(const char* what) const {
 
 void SoundPanel::init(Clip& skin, SoundSettings& settings) {
   // Take every child before touching anything: a skin that lacks one stops the binding here,
-  // with the runtime's report naming it, and leaves the panel unbound.
+  // with the runtime's report naming it, and leaves the panel as it was.
   ClipPtr slider = skin.at(kSlider).self();
   ClipPtr knob = slider->at(kKnob).self();
   ClipPtr effectBtn = skin.at(kEffectsButton).self();
@@ -74,8 +74,8 @@ void SoundPanel::init(Clip& skin, SoundSettings& settings) {
   musicMc_ = musicIcon;
 
   for (Clip* c : {effectsoundBtn_.get(), effectMc_.get(), bgsoundBtn_.get(), musicMc_.get()}) c->jumpTo(kOn);
-  // The track runs from x 0 of the slider, where the skin draws the knob: measured from there, a
-  // skin bound again (its knob already moved) keeps the same range.
+  // The track runs 200 units from x 0 of the slider wherever the skin draws the knob, so a skin
+  // bound again (its knob already moved) keeps the same range.
   bounds_ = Rect{0, knob_->y(), kSliderLength, 0};
 
   // The sounds live in the level clip's package.
