@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/game/level_api.h"
+#include "platform/package/package.h"
 #include "testlevel/test_level.h"
 
 namespace qv::fw::test {
@@ -76,6 +77,8 @@ class Harness {
  public:
   Harness();
   explicit Harness(MemoryStorage storage);
+  // The level on a real package: its clips, pictures and sounds.
+  Harness(MemoryStorage storage, const Package& package);
   ~Harness();
 
   testlevel::TestLevel& level() { return *level_; }
@@ -99,6 +102,7 @@ class Harness {
   // Drags the item in slot k onto the centre of the clip at `path` and releases it there.
   void use(int slot, std::string_view path);
   Point centre(std::string_view path);
+  std::string slotPath(int slot);  // the clip of inventory slot k
   void draw() { stage_.draw(); }
   std::string label() { return clip().label(); }
   int failures() const { return failures_; }
@@ -110,7 +114,9 @@ class Harness {
   FakeSound sound_;
   MemoryStorage storage_;
   NoFiles files_;
-  Library library_;
+  Library ownLibrary_;
+  const Library* library_;
+  const PackageFiles* pictures_;
   FakeShell shell_;
   LevelClipProps props_;
   int panelInits_ = 0;
