@@ -102,8 +102,9 @@ class Level : public LevelObject {
   Clip& levelClip() const;
 
   // The names this level's code needs in its package, one "kind name" line each (label, child,
-  // sound), for the packer's requires list.
-  std::vector<std::string> requires_() const;
+  // sound), for the packer's requires list. `hud` is where the package places the heads-up
+  // display ("hud" for the kit's one placement; "" when its parts are the level clip's own).
+  std::vector<std::string> requires_(std::string_view hud = "") const;
   // What the bound package lacks of what the level declared: labels, sounds it was asked to play.
   std::vector<std::string> contractProblems() const;
 

@@ -3,6 +3,9 @@
 // testlevel/walkthrough.txt).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+
 #include "fixture.h"
 #include "framework/inventory.h"
 
@@ -47,6 +50,17 @@ TEST(TestLevelPackage, EveryViewHoldsWhatTheLevelNames) {
   }
   EXPECT_EQ(h.failures(), 0);
   EXPECT_TRUE(h.level().contractProblems().empty());
+}
+
+// The layout's requires.txt, which the packer checks the package against, lists everything the
+// level's declarations need.
+TEST(TestLevelPackage, ItsRequiresListCoversTheDeclarations) {
+  Harness h(MemoryStorage{}, testPackage());
+  std::ifstream file(QV_TESTLEVEL_REQUIRES);
+  std::set<std::string> listed;
+  for (std::string line; std::getline(file, line);)
+    if (!line.empty() && line[0] != '#') listed.insert(line);
+  for (const std::string& line : h.level().requires_("hud")) EXPECT_TRUE(listed.contains(line)) << line;
 }
 
 TEST(TestLevelPackage, CanBePlayedToTheEndScreen) {
