@@ -195,6 +195,10 @@ void Level::usedUp(int kind, Condition when) {
   usedUp_.push_back(UsedUp{kind, std::move(when)});
 }
 
+void Level::startingItem(int slot, int kind, Condition when) {
+  startingItems_.push_back(Starting{slot, kind, std::move(when)});
+}
+
 void Level::drop(Drop rule) {
   rules_.emplace_back(std::move(rule));
 }

@@ -122,6 +122,8 @@ class Level : public LevelObject {
   void standardScenes();
   void viewItem(int kind, std::string innerLabel);  // pressing this item opens its inner view
   void usedUp(int kind, Condition when);
+  // A starting item: at every game entry, while `when` holds, slot `slot` shows `kind`.
+  void startingItem(int slot, int kind, Condition when = {});
   void drop(Drop rule);
   void drop(SocketDrop rule);
   void sound(std::string name);  // a sound the level plays beside the framework's own
@@ -277,6 +279,12 @@ class Level : public LevelObject {
   std::vector<Route> routes_;
   std::map<std::string, std::string> viewItems_;  // strName -> inner view label
   std::vector<UsedUp> usedUp_;
+  struct Starting {
+    int slot;
+    int kind;
+    Condition when;
+  };
+  std::vector<Starting> startingItems_;
   std::vector<std::variant<Drop, SocketDrop>> rules_;  // in the level's order
   std::vector<std::string> sounds_;
   std::set<std::string> missingSounds_;

@@ -147,6 +147,8 @@ void Level::startgame() {
            if (Clip* t = findHud("txtObject")) t->setText("");
          }));
   }
+  for (const Starting& item : startingItems_)
+    if (!item.when || item.when()) inventory_->putStartingItem(item.slot, item.kind);
   onInventoryRestored();
   if (!settings_.entryHookAfterJump) {
     applyUsedUp(std::nullopt);

@@ -90,6 +90,36 @@ TEST_F(Bar, APressOnASecondSlotWhileOneIsPressedDoesNothing) {
   EXPECT_EQ(h.label(), "iner1");
 }
 
+TEST(StartingItem, ComesBackAtEveryGameEntryWhileItsConditionHolds) {
+  struct WithShovel : TestLevel {
+    explicit WithShovel(LevelDevices d) : TestLevel(d) {
+      startingItem(1, 7, [this] { return !stone_hit; });
+    }
+  };
+  Stage stage;
+  FakeSound sound;
+  MemoryStorage storage;
+  NoFiles files;
+  Library lib = testLibrary();
+  FakeShell shell;
+  LevelClipProps props;
+  WithShovel level(LevelDevices{stage, sound, storage});
+  ClipPtr clip = Clip::make(lib, "gameMc", &files);
+  shell.stage = &stage;
+  shell.level = &level;
+  shell.levelClip = clip;
+  shell.props = &props;
+  level.init(*clip, props, shell);
+  stage.root().addChild(clip);
+  clip->jumpTo("game");
+  EXPECT_EQ(level.inventory().kindIn(1), 7);
+  EXPECT_TRUE(level.inventory().placed(1));
+  EXPECT_EQ(level.inventory().checkEmpyplace(), 2);  // pickups fly past it
+  level.stone_hit = true;
+  clip->jumpTo("game");
+  EXPECT_FALSE(level.inventory().placed(1));
+}
+
 TEST(Labels, ALabelNeededOnAFixedFrameIsChecked) {
   Harness h;
   h.enter();
