@@ -224,6 +224,10 @@ void Level::Homeclickfun() {
 void Level::leaveLevel() {
   ++levelVisit_;
   ++viewVisit_;
+  if (dragging_ && pressed_ != 0) inventory_->slot(pressed_).stopDrag();
+  dragging_ = false;
+  pressed_ = 0;
+  devices_.stage.off(StageEvent::Release, releaseKey());  // another level's releases are not ours
   if (clockRunning_) devices_.stage.clearInterval(id_);
   clockRunning_ = false;
 }
