@@ -137,12 +137,14 @@ def floor_clip():
             '<g clip-path="url(#floor-outline)">']
 
 
-def floor_flags():
+def floor_flags(walled=True):
     rng = random.Random(11)
     out = head("A floor of stone slabs running away to the back wall, filled with ${floor}; "
-               "written by make_room.py.")
+               "written by make_room.py." if walled else
+               "Paved ground running the stage's whole width to a back line at y 340, filled "
+               "with ${floor}; written by make_room.py.")
     left, right, floor = BACK
-    out += floor_clip()
+    out += floor_clip() if walled else ["<g>"]
     out.append(f'<rect y="{floor}" width="800" height="{500 - floor}" fill="#140f0b"/>')
     # Rows at depths 1/z: near rows are tall, far rows thin.
     rows = [floor]
@@ -245,6 +247,7 @@ def light_window():
 
 def main():
     for name, lines in (("walls-ashlar", walls_ashlar()), ("floor-flags", floor_flags()),
+                        ("ground-flags", floor_flags(walled=False)),
                         ("floor-planks", floor_planks()), ("light-torches", light_torches()),
                         ("light-window", light_window())):
         (HERE / f"{name}.svg").write_text("\n".join(lines) + "\n")
