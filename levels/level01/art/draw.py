@@ -699,7 +699,7 @@ def amulet_stand():
         ch = [{"svg": f"{PICS}/sbutton-{{i}}.svg", "steps": {"count": 2}, "input": False},
               pic(f"{PICS}/sface-{s}.svg", frames=[1, 1])]
         if i == 1:
-            ch.append(item("oc", "diamond", (0, 0), 0.42, [2, 2]))
+            ch.append(item("oc", "diamond", (0, 0), 0.5, [2, 2]))
         clips[f"tabletButton{i}"] = {"frames": 2, "stops": [1, 2], "hit": [-32, -32, 64, 64], "children": ch}
     buttons = [{"name": f"b{i}", "is": f"tabletButton{i}", "frames": [8, 8],
                 "at": [-110 + 110 * ((i - 1) % 3), 30 + 80 * ((i - 1) // 3)]} for i in range(1, 7)]
@@ -1079,7 +1079,7 @@ def over(P, s, size, label):
     return link(label, (P[0] - w / 2, P[1] - h / 2, w, h))
 
 
-def magnify(P, s, mmax=3.0):
+def magnify(P, s, mmax=3.5):
     """The close-up's pose for a room point P of a thing at room scale s: backdrop offset, zoom."""
     m = min(1 / s, mmax)
     ox = min(max(Q0[0] - m * P[0], 800 - 800 * m), 0)
@@ -1301,7 +1301,7 @@ def screens():
                                   {"name": "btnPlay", "is": "playButton", "at": [400, 300]},
                                   {"name": "btnContinue", "is": "continueButton", "at": [400, 390]}]}
     clips["playButton"] = {"frames": 6, "stops": [6], "children": [
-        {"is": "plate_play", "scale": 0.6, "keys": {6: {"scale": 1}}}]}
+        {"is": "plate_play", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
     clips["continueButton"] = {"frames": 2, "children": [{"is": "plate_continue"}]}
     svg("instructions", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".55"') +
         '<rect x="110" y="60" width="500" height="330" rx="18" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
@@ -1310,7 +1310,7 @@ def screens():
             "Drag an item onto the place it fits.", "Some items open when you tap them.", "The arrow at the bottom leads back."])),
         "how to play")
     clips["instructions"] = {"svg": f"{PICS}/instructions.svg", "input": False}
-    clips["backButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_start", "scale": 0.6, "keys": {6: {"scale": 1}}}]}
+    clips["backButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_start", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
     scenes["inst"] = {"things": [{"is": "bg_main1"}, {"is": "instructions"}, {"name": "backbtn", "is": "backButton", "at": [360, 440]}]}
     scenes["game"] = {"things": [{"is": "bg_main1"}]}
     svg("end-card", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".5"') +
