@@ -437,8 +437,8 @@ def house():
         "svg": f"{PICS}/house-frame.svg",
         "children": [
             pic(f"{PICS}/house-inside.svg"),
-            {"name": "stand1", "is": "altar_r", "at": [0, 110], "scale": 0.42},
-            {"name": "drawer1", "is": drawer1_small, "at": [-62, 150], "scale": 0.28},
+            {"name": "stand1", "is": "altar_r", "at": [0, 120], "scale": 0.26},
+            {"name": "drawer1", "is": drawer1_small, "at": [-60, 160], "scale": 0.22},
             item("oc", "pouch", (0, 62), 0.4),
             child(svg=f"{PICS}/house-door.svg", pivot=[-110, 0], input=False, keys=door_keys),
             pic(f"{PICS}/arrow-stuck.svg", at=(0, -20), frames=[8, 14],
