@@ -56,7 +56,7 @@ int runHeadless(const Options& o, qv::Storage& storage, qv::System& system, qv::
 int runWindow(const Options& o, qv::Storage& storage, qv::System& system, qv::Http& http) {
   auto opened = qv::sdl::Window::open("Quorvels");
   if (auto* why = std::get_if<std::string>(&opened)) {
-    say(stderr, "quorvels: " + *why);
+    say(stderr, "quorvels: " + *why + "; --headless runs without one");
     return 1;
   }
   auto& window = *std::get<std::unique_ptr<qv::sdl::Window>>(opened);

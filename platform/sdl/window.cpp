@@ -1,6 +1,7 @@
 #include "platform/sdl/window.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/sdl/event_mapper.h"
 #include "platform/sdl/renderer.h"
@@ -64,6 +65,11 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const std::strin
     return std::string("The screen cannot be opened: ") + SDL_GetError();
   }
   s.videoStarted = true;
+  // Without a screen SDL falls back to drawing nowhere; only a caller who asked for that gets it.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    return std::string("There is no screen to open the window on");
+  }
   const Size size = openingSize(usableScreen(), kPreferredSize);
   s.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
                                   size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
