@@ -1,7 +1,6 @@
 #include "app/app.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "app/demo_stage.h"
 
@@ -40,7 +39,7 @@ struct App::State {
       due = std::max(now + 1, lastFrameAt + static_cast<std::uint64_t>(std::max(settings.frameMs, 1)));
     if (devices.http.busy()) due = std::min(due, now + kTransferPollMs);
     if (settings.runUntil) due = std::min(due, *settings.runUntil);
-    if (due == std::numeric_limits<std::uint64_t>::max()) return -1;
+    if (due == kNever) return -1;
     if (due <= now) return 0;
     return static_cast<int>(std::min(due - now, kLongestWaitMs));
   }
