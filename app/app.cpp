@@ -8,7 +8,7 @@ namespace qv::app {
 
 namespace {
 
-// The longest single wait; the loop wakes at least this often even with nothing due.
+// The longest single wait for something that is due: a far-off time is slept towards in steps.
 constexpr std::uint64_t kLongestWaitMs = 60'000;
 // How often a transfer in progress is moved on.
 constexpr std::uint64_t kTransferPollMs = 10;
