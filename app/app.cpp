@@ -24,12 +24,23 @@ struct App::State {
   bool quit = false;
   int frames = 0;
   std::uint64_t lastFrameAt = 0;
+  bool hand = false;
 
   State(AppDevices d, AppSettings s) : devices(d), settings(std::move(s)) {}
 
   // How long the display may sleep: not at all while a change waits to be drawn, until the
   // stage's next due time otherwise, and never past the time limit. Negative: no end. A stage
   // that is due at once after it has run (a tween) is drawn once every display frame.
+  // The hand shows over a clip that asks for it, or over anything inside one.
+  void updateCursor(Point p) {
+    if (!settings.showHandCursor) return;
+    bool want = false;
+    for (const Clip* c = stage.clipAt(p); c && !want; c = c->parent()) want = c->handCursor();
+    if (want == hand) return;
+    hand = want;
+    settings.showHandCursor(hand);
+  }
+
   int waitMs() const {
     if (stage.changed()) return 0;
     const std::uint64_t now = devices.display.now();
@@ -68,6 +79,7 @@ void App::feed(const DeviceEvent& e) {
       break;
     case DeviceEvent::Kind::Move:
       s.pointerMove(e.stage);
+      state_->updateCursor(e.stage);
       break;
     case DeviceEvent::Kind::Deactivate:
       s.deactivate();

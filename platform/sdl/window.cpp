@@ -31,8 +31,10 @@ struct Window::State {
   DrawList shown;  // drawn again when the window is exposed or resized
   bool hasShown = false;
   int frames = 0;
+  SDL_Cursor* hand = nullptr;
 
   ~State() {
+    if (hand) SDL_FreeCursor(hand);
     drawer.reset();
     renderer.reset();
     window.reset();
@@ -116,6 +118,11 @@ void Window::toggleFullScreen() {
   SDL_Window* w = state_->window.get();
   const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::showHandCursor(bool hand) {
+  if (hand && !state_->hand) state_->hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  SDL_SetCursor(hand && state_->hand ? state_->hand : SDL_GetDefaultCursor());
 }
 
 int Window::refreshMs() const {
