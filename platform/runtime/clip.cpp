@@ -13,7 +13,10 @@ Clip::Clip() : state_(std::make_unique<State>()) {}
 
 Clip::~Clip() {
   // Children that someone else still holds stay valid, only parentless.
-  for (const ClipPtr& child : state_->children) child->state_->parent = nullptr;
+  for (const ClipPtr& child : state_->children) {
+    child->state_->parent = nullptr;
+    child->state_->placement = -1;
+  }
 }
 
 ClipPtr detail::Access::newClip() {

@@ -59,11 +59,12 @@ bool Stage::changed() const {
   return detail::Access::of(*this).dirty;
 }
 
-DrawList Stage::draw() {
-  DrawList out;
-  drawClip(out, *detail::Access::of(*this).root, Affine{}, 1, nullptr);
-  detail::Access::of(*this).dirty = false;
-  return out;
+const DrawList& Stage::draw() {
+  detail::StageState& ss = detail::Access::of(*this);
+  ss.drawn.clear();
+  drawClip(ss.drawn, *ss.root, Affine{}, 1, nullptr);
+  ss.dirty = false;
+  return ss.drawn;
 }
 
 }  // namespace qv

@@ -73,7 +73,8 @@ class Stage {
 
   // --- drawing
   bool changed() const;  // something visible changed since the last draw
-  DrawList draw();
+  // What to draw now. The stage keeps the list and refills it at the next draw.
+  const DrawList& draw();
 
   // --- failures: every abandoned script is reported here (tests turn this into a failure)
   void onScriptFailure(std::function<void(const std::string& what)> report);

@@ -72,6 +72,17 @@ TEST_F(Lifetime, AHeldClipOutlivesItsParentAndTheStage) {
   EXPECT_FALSE(child->onDisplay());
   child->jumpTo(3);
   EXPECT_EQ(child->frame(), 3);
+
+  // Re-added elsewhere it is an ordinary child, whose removal leaves the new parent's timeline alone.
+  ClipPtr holder = make("level");
+  holder->jumpTo(2);
+  holder->addChild(child);
+  holder->removeChild(*child);
+  EXPECT_EQ(holder->numChildren(), 1);
+  holder->jumpTo(1);
+  EXPECT_EQ(holder->numChildren(), 0);  // the timeline still drops its own child
+  holder->jumpTo(2);
+  EXPECT_EQ(holder->numChildren(), 1);
 }
 
 TEST_F(Lifetime, AScriptReferringToItsOwnClipDoesNotKeepItAlive) {

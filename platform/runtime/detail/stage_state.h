@@ -65,6 +65,7 @@ struct StageState {
   std::vector<StageReaction> reactions;
 
   bool dirty = true;
+  DrawList drawn;  // reused from draw to draw
   int failures = 0;
   std::function<void(const std::string&)> reportFailure;
 };
