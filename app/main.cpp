@@ -1,2 +1,95 @@
 // Quorvels: the one place that wires the devices, the shell and the levels together.
-int main() { return 0; }
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/app.h"
+#include "app/options.h"
+#include "platform/device/file_storage.h"
+#include "platform/device/headless_display.h"
+#include "platform/net/curl_http.h"
+#include "platform/sdl/sound.h"
+#include "platform/sdl/system.h"
+#include "platform/sdl/window.h"
+
+namespace {
+
+using qv::app::App;
+using qv::app::AppSettings;
+using qv::app::Options;
+
+void say(std::FILE* to, const std::string& line) {
+  std::fprintf(to, "%s\n", line.c_str());
+}
+
+// The private folder: the one given, or the system's folder for the app; created if missing.
+std::string storageFolder(const Options& o, std::string& error) {
+  const std::string folder = o.storage.empty() ? qv::sdl::privateFolder("Plovix", "Quorvels") : o.storage;
+  std::error_code ec;
+  if (folder.empty() || (!std::filesystem::create_directories(folder, ec) && ec)) {
+    error = o.storage.empty()
+                ? "quorvels: there is no private folder for the saved games; give one with --storage"
+                : "quorvels: --storage: cannot create the folder " + o.storage;
+    return "";
+  }
+  return folder;
+}
+
+std::string assetHost(const Options& o) {
+  if (!o.assetHost.empty()) return o.assetHost;
+  return "file://" + qv::sdl::programFolder() + "packages/";
+}
+
+long long wallClockMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int runHeadless(const Options& o, qv::Storage& storage, qv::System& system, qv::Http& http) {
+  qv::HeadlessDisplay display;
+  qv::sdl::MixerSound sound(false);
+  App app({display, sound, system, storage, http}, AppSettings{assetHost(o), true, o.runFor});
+  return app.run();
+}
+
+int runWindow(const Options& o, qv::Storage& storage, qv::System& system, qv::Http& http) {
+  auto opened = qv::sdl::Window::open("Quorvels");
+  if (auto* why = std::get_if<std::string>(&opened)) {
+    say(stderr, "quorvels: " + *why);
+    return 1;
+  }
+  auto& window = *std::get<std::unique_ptr<qv::sdl::Window>>(opened);
+  qv::sdl::MixerSound sound;
+  App app({window, sound, system, storage, http},
+          AppSettings{assetHost(o), false, std::nullopt, window.refreshMs()});
+  if (o.reportFirstFrame) {
+    while (app.framesDrawn() == 0 && app.step() != App::Turn::Quit) {
+    }
+    say(stdout, "first frame at " + std::to_string(wallClockMs()));
+    std::fflush(stdout);
+  }
+  return app.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const qv::app::Parsed parsed = qv::app::parseOptions(argc, argv);
+  if (!parsed.options) {
+    std::fputs(parsed.text.c_str(), parsed.status == 0 ? stdout : stderr);
+    if (parsed.status != 0) std::fputc('\n', stderr);
+    return parsed.status;
+  }
+  const Options& o = *parsed.options;
+  std::string error;
+  const std::string folder = storageFolder(o, error);
+  if (folder.empty()) {
+    say(stderr, error);
+    return o.storage.empty() ? 1 : 2;
+  }
+  qv::FileStorage storage(folder);
+  qv::sdl::SdlSystem system(QUORVELS_VERSION);
+  qv::CurlHttp http;
+  return o.headless ? runHeadless(o, storage, system, http) : runWindow(o, storage, system, http);
+}

@@ -19,6 +19,8 @@ class Package : public PackageFiles {
  public:
   // Opens an archive held in memory, or says in one sentence why it cannot.
   static std::variant<std::unique_ptr<Package>, std::string> open(Bytes archive);
+  // The same for a file on disk; a missing or unreadable file is one more such sentence.
+  static std::variant<std::unique_ptr<Package>, std::string> openFile(const std::string& path);
   ~Package() override;
 
   const Library& library() const;

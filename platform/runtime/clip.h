@@ -3,6 +3,7 @@
 // events reach the clip's reactions. See docs/runtime.md for the rules every clip keeps.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,13 +20,16 @@ class Stage;
 class PackageFiles;
 class Clip;
 using ClipPtr = std::shared_ptr<Clip>;
+namespace detail {
+struct Access;
+}
 
 // A frame script. Bound per instance; it may jump this clip or any other, also the level clip.
 using Script = std::function<void()>;
 
 struct Glow {
   std::uint32_t color = 0xffd070ff;  // 0xRRGGBBAA
-  double strength = 1;              // 0 to about 4
+  double strength = 1;               // 0 to about 4
   bool inner = false;
 };
 
@@ -40,11 +44,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // --- identity and place on the display
   const std::string& name() const;
   void setName(std::string name);
-  const Symbol* symbol() const;                // null for a code-made clip
-  const Library* library() const;              // where its symbol came from
-  const PackageFiles* files() const;           // its package's pictures and sounds
+  const Symbol* symbol() const;       // null for a code-made clip
+  const Library* library() const;     // where its symbol came from
+  const PackageFiles* files() const;  // its package's pictures and sounds
   Clip* parent() const;
-  Stage* stage() const;                        // null while it is not on the display
+  Stage* stage() const;  // null while it is not on the display
   bool onDisplay() const { return stage() != nullptr; }
   ClipPtr self() { return shared_from_this(); }
 
@@ -59,6 +63,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void play();
   void stop();
   void jumpTo(int frame);  // and stop; a frame outside 1..total is clamped
+  // Jumps to `label` and stops; a label the clip lacks changes nothing, not even the play state.
   void jumpTo(std::string_view label);  // a label the clip lacks changes nothing
   void playFrom(int frame);
   void playFrom(std::string_view label);
@@ -71,7 +76,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // --- children, bottom first
   int numChildren() const;
   Clip* childAt(int index) const;
-  int indexOf(const Clip* child) const;  // -1 if not a child
+  int indexOf(const Clip* child) const;      // -1 if not a child
   Clip* child(std::string_view name) const;  // the topmost child of that name, or null
   // A descendant by a dotted path of instance names; throws ScriptError when one is missing.
   Clip& at(std::string_view path) const;
@@ -114,6 +119,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::optional<Glow> glow() const;
   void clearFilters();
   void setHandCursor(bool value);
+  bool handCursor() const;
 
   // --- text, for a clip whose symbol is a text field
   bool isText() const;
@@ -125,6 +131,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void setTakesInput(bool value);
   bool passesInput() const;
   void setPassesInput(bool value);
+  // Where the clip takes the pointer, in its own units: its symbol's shape unless code set one.
+  const HitShape& hitShape() const;
+  void setHitShape(HitShape shape);  // for code-made clips such as a scroll bar's track
   // Follows the pointer keeping the offset from where it was grabbed, inside `limits` (in the
   // parent's units; a rectangle of width 200 and height 0 makes a slider). One drag at a time.
   void startDrag(std::optional<Rect> limits = std::nullopt);
@@ -141,8 +150,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
  private:
   friend class Stage;
+  friend struct detail::Access;
   struct State;
   std::unique_ptr<State> state_;
 };
+
+// A number as a text field shows it: whole numbers without a fraction, "Infinity", "-Infinity"
+// and "NaN" spelt out, anything else in the shortest form that reads back the same.
+std::string numberText(double value);
 
 }  // namespace qv

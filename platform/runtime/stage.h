@@ -17,12 +17,14 @@ namespace qv {
 inline constexpr double kStageWidth = 800;
 inline constexpr double kStageHeight = 500;
 inline constexpr int kFramesPerSecond = 24;
+// What nextDue() returns when nothing plays, ticks, tweens or waits.
+inline constexpr std::uint64_t kNever = UINT64_MAX;
 
 enum class StageEvent {
   Release,     // a release anywhere on the stage
   Deactivate,  // the app went to the background
   Activate,
-  UserIdle,    // no input for the idle threshold
+  UserIdle,  // no input for the idle threshold
 };
 
 enum class Ease { Linear, ExpoOut, QuadOut, QuadInOut };
@@ -42,7 +44,9 @@ class Stage {
   // --- time: everything runs inside advance(), in the order it is due
   std::uint64_t now() const;  // ms
   void advanceTo(std::uint64_t ms);
-  // The earliest time anything is due (a frame while something plays or ticks, a delay, a tween).
+  // The earliest time anything is due: a frame while something on the display plays or ticks, a
+  // delay or interval, the idle event, a tween's end. While a tween runs it is now(): the app
+  // then draws at its display's rate. kNever when nothing is pending at all.
   std::uint64_t nextDue() const;
   bool busy() const;  // a tween, a delay or a playing clip is pending
 
@@ -77,6 +81,7 @@ class Stage {
 
  private:
   friend class Clip;
+  friend struct detail::Access;
   struct State;
   std::unique_ptr<State> state_;
 };

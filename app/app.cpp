@@ -1,0 +1,146 @@
+#include "app/app.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "app/demo_stage.h"
+
+namespace qv::app {
+
+namespace {
+
+// The longest single wait; the loop wakes at least this often even with nothing due.
+constexpr std::uint64_t kLongestWaitMs = 60'000;
+// How often a transfer in progress is moved on.
+constexpr std::uint64_t kTransferPollMs = 10;
+
+}  // namespace
+
+struct App::State {
+  AppDevices devices;
+  AppSettings settings;
+  Stage stage;
+  std::unique_ptr<DemoStage> demo;
+  std::vector<std::string> failures;
+  bool quit = false;
+  int frames = 0;
+  std::uint64_t lastFrameAt = 0;
+
+  State(AppDevices d, AppSettings s) : devices(d), settings(std::move(s)) {}
+
+  // How long the display may sleep: not at all while a change waits to be drawn, until the
+  // stage's next due time otherwise, and never past the time limit. Negative: no end. A stage
+  // that is due at once after it has run (a tween) is drawn once every display frame.
+  int waitMs() const {
+    if (stage.changed()) return 0;
+    const std::uint64_t now = devices.display.now();
+    std::uint64_t due = stage.nextDue();
+    // At least a millisecond, so that even a virtual clock moves on.
+    if (due <= now)
+      due = std::max(now + 1, lastFrameAt + static_cast<std::uint64_t>(std::max(settings.frameMs, 1)));
+    if (devices.http.busy()) due = std::min(due, now + kTransferPollMs);
+    if (settings.runUntil) due = std::min(due, *settings.runUntil);
+    if (due == std::numeric_limits<std::uint64_t>::max()) return -1;
+    if (due <= now) return 0;
+    return static_cast<int>(std::min(due - now, kLongestWaitMs));
+  }
+};
+
+App::App(AppDevices devices, AppSettings settings)
+    : state_(std::make_unique<State>(devices, std::move(settings))) {
+  state_->stage.onScriptFailure([this](const std::string& what) { state_->failures.push_back(what); });
+  // Until the shell takes over, the app shows its own test stage.
+  state_->demo = std::make_unique<DemoStage>(state_->stage);
+}
+
+App::~App() {
+  state_->demo.reset();
+  state_->devices.sound.stopAll();
+}
+
+void App::feed(const DeviceEvent& e) {
+  Stage& s = state_->stage;
+  switch (e.kind) {
+    case DeviceEvent::Kind::Press:
+      s.pointerDown(e.stage);
+      break;
+    case DeviceEvent::Kind::Release:
+      s.pointerUp(e.stage);
+      break;
+    case DeviceEvent::Kind::Move:
+      s.pointerMove(e.stage);
+      break;
+    case DeviceEvent::Kind::Deactivate:
+      s.deactivate();
+      break;
+    case DeviceEvent::Kind::Activate:
+      s.activate();
+      break;
+    case DeviceEvent::Kind::Quit:
+      state_->quit = true;
+      break;
+  }
+}
+
+void App::advanceTo(std::uint64_t ms) {
+  if (ms > state_->stage.now()) state_->stage.advanceTo(ms);
+}
+
+bool App::drawIfChanged() {
+  if (!state_->stage.changed()) return false;
+  state_->devices.display.draw(state_->stage.draw());
+  state_->lastFrameAt = state_->devices.display.now();
+  ++state_->frames;
+  return true;
+}
+
+DrawList App::drawList() {
+  return state_->stage.draw();
+}
+
+App::Turn App::step() {
+  State& s = *state_;
+  if (quitting()) return Turn::Quit;
+  const int wait = s.waitMs();
+  const std::vector<DeviceEvent> events = s.devices.display.wait(wait);
+  // Time first, so that what was due before the input happens before it.
+  advanceTo(s.devices.display.now());
+  s.devices.http.pump();
+  for (const DeviceEvent& e : events) feed(e);
+  drawIfChanged();
+  if (quitting()) return Turn::Quit;
+  return events.empty() && wait < 0 ? Turn::Still : Turn::Running;
+}
+
+int App::run() {
+  const AppSettings& settings = state_->settings;
+  for (;;) {
+    const Turn turn = step();
+    if (turn == Turn::Quit) break;
+    if (turn == Turn::Still && settings.stopWhenStill) break;
+    if (settings.runUntil && state_->devices.display.now() >= *settings.runUntil) break;
+  }
+  state_->devices.sound.stopAll();
+  return 0;
+}
+
+bool App::quitting() const {
+  return state_->quit || state_->devices.system.quitRequested();
+}
+Stage& App::stage() {
+  return state_->stage;
+}
+Clip& App::content() {
+  return state_->demo->clip();
+}
+const AppDevices& App::devices() const {
+  return state_->devices;
+}
+int App::framesDrawn() const {
+  return state_->frames;
+}
+std::vector<std::string> App::scriptFailures() const {
+  return state_->failures;
+}
+
+}  // namespace qv::app

@@ -1,0 +1,70 @@
+// The whole game as one object, over devices it is given: the window or the headless display,
+// the sound, the outside services, the private storage and the network. main() runs it on the real clock;
+// tests and the playtest tool drive it in-process through the step API, on a virtual clock.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/device/device.h"
+#include "platform/runtime/stage.h"
+
+namespace qv::app {
+
+struct AppDevices {
+  Display& display;
+  Sound& sound;
+  System& system;
+  Storage& storage;
+  Http& http;
+};
+
+struct AppSettings {
+  std::string assetHost;                  // where the levels that do not come with the app live
+  bool stopWhenStill = false;             // end `run` once nothing is due and no input can come
+  std::optional<std::uint64_t> runUntil;  // end `run` at this display time (ms)
+  int frameMs = 16;                       // the display's refresh period: while a tween runs, one frame each
+};
+
+class App {
+ public:
+  App(AppDevices devices, AppSettings settings);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // --- the main loop
+  enum class Turn {
+    Running,  // more may come
+    Still,    // nothing is due and nothing came: a headless display would wait for ever
+    Quit,     // the window was closed or the game asked to quit
+  };
+  // One turn: waits for input or until the stage's next due time (not at all while a change is
+  // waiting to be drawn), hands the input to the stage, runs the stage up to the display's
+  // clock, and draws if anything visible changed.
+  Turn step();
+  // Turns until Quit (or Still, or the time limit, as the settings say); returns the exit status.
+  int run();
+
+  // --- the step API: each call acts at once, without waiting on the display
+  void feed(const DeviceEvent& event);  // as if it had just come from the display
+  void advanceTo(std::uint64_t ms);     // runs everything due up to `ms` on the stage's clock
+  bool drawIfChanged();                 // draws on the display only if something changed
+  DrawList drawList();                  // what the screen shows now, e.g. for a canvas
+  bool quitting() const;
+
+  Stage& stage();
+  Clip& content();  // the clip the app shows (the demo stage until the shell takes over)
+  const AppDevices& devices() const;
+  int framesDrawn() const;
+  std::vector<std::string> scriptFailures() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace qv::app

@@ -1,0 +1,42 @@
+// Draws a DrawList with an SDL renderer, on a window or on an offscreen surface alike. Stage
+// units are stretched to the renderer's output in both directions.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/device/device.h"
+#include "platform/sdl/picture_cache.h"
+#include "platform/sdl/text_cache.h"
+
+namespace qv::sdl {
+
+// The bound on decoded pictures; a room at two pixels a unit takes about 6 MiB.
+inline constexpr std::size_t kPictureCacheBytes = 96u << 20;
+inline constexpr std::size_t kTextCacheBytes = 8u << 20;
+
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* renderer, std::size_t pictureBytes = kPictureCacheBytes);
+
+  // Clears to black and draws every item, bottom first. Does not present.
+  void draw(const DrawList& items);
+  void forget(const PackageFiles& package) { pictures_.forget(package); }
+  const PictureCache& pictures() const { return pictures_; }
+
+ private:
+  struct Quad {
+    SDL_FPoint p[4];
+  };
+  void drawPicture(const DrawItem& item, const Quad& quad);
+  void drawText(const DrawItem& item, const Quad& quad);
+  void drawGlow(const DrawItem& item, const Quad& quad);
+  void drawQuad(SDL_Texture* texture, const Quad& quad, double alpha, std::uint32_t tint = 0xffffffff);
+
+  SDL_Renderer* renderer_;
+  PictureCache pictures_;
+  TextCache texts_;
+  float sx_ = 1;
+  float sy_ = 1;
+};
+
+}  // namespace qv::sdl

@@ -1,0 +1,37 @@
+// qv::Sound over SDL's mixer: Ogg Vorbis from package bytes, decoded once per file into a cache
+// bounded by bytes (a sound that is playing is never evicted), played once or looped on its
+// own channel. When the audio device cannot open, every call is a harmless no-op.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "platform/device/device.h"
+
+namespace qv::sdl {
+
+inline constexpr std::size_t kSoundCacheBytes = 64u << 20;
+
+class MixerSound : public Sound {
+ public:
+  // `enabled` false gives a silent device that never touches the audio driver.
+  explicit MixerSound(bool enabled = true, std::size_t cacheBytes = kSoundCacheBytes);
+  ~MixerSound() override;
+  MixerSound(const MixerSound&) = delete;
+  MixerSound& operator=(const MixerSound&) = delete;
+
+  Handle play(const PackageFiles& package, const std::string& file, double volume, bool loop) override;
+  void setVolume(Handle sound, double volume) override;
+  void stop(Handle sound) override;
+  void stopAll() override;
+  bool available() const override;
+
+  bool playing(Handle sound) const;   // still audible: neither ended nor stopped
+  double volume(Handle sound) const;  // 0 when it no longer plays
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace qv::sdl

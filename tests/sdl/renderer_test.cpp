@@ -1,0 +1,218 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <webp/encode.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+
+#include "platform/sdl/canvas.h"
+#include "platform/sdl/picture_cache.h"
+
+namespace qv::sdl {
+namespace {
+
+// A package in memory that counts how often each file is read.
+class MemoryFiles : public PackageFiles {
+ public:
+  std::map<std::string, Bytes> files;
+  mutable std::map<std::string, int> reads;
+  std::optional<Bytes> read(const std::string& file) const override {
+    ++reads[file];
+    auto it = files.find(file);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+};
+
+Bytes solidWebp(std::uint32_t rgba, int w = 8, int h = 8) {
+  std::vector<std::uint8_t> px;
+  for (int i = 0; i < w * h; ++i) {
+    px.insert(px.end(), {static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
+                         static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)});
+  }
+  std::uint8_t* out = nullptr;
+  const std::size_t size = WebPEncodeLosslessRGBA(px.data(), w, h, w * 4, &out);
+  Bytes bytes(out, out + size);
+  WebPFree(out);
+  return bytes;
+}
+
+DrawItem picture(const PackageFiles& files, const std::string& name, Rect r, double alpha = 1) {
+  DrawItem item;
+  item.package = &files;
+  item.picture = name;
+  item.corners[0] = {r.x, r.y};
+  item.corners[1] = {r.x + r.w, r.y};
+  item.corners[2] = {r.x + r.w, r.y + r.h};
+  item.corners[3] = {r.x, r.y + r.h};
+  item.alpha = alpha;
+  return item;
+}
+
+std::uint32_t rgb(std::uint32_t pixel) {
+  return pixel >> 8;
+}
+
+int channel(std::uint32_t pixel, int shift) {
+  return static_cast<int>((pixel >> shift) & 0xff);
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    files.files["red.webp"] = solidWebp(0xff0000ff);
+    files.files["blue.webp"] = solidWebp(0x0000ffff);
+  }
+  MemoryFiles files;
+};
+
+TEST_F(RendererTest, StretchesPicturesOverTheCanvasInBothDirections) {
+  for (auto [w, h] : {std::pair{800, 500}, std::pair{400, 1000}}) {
+    Canvas canvas(w, h);
+    canvas.draw({picture(files, "red.webp", {400, 0, 400, 250})});
+    const int qx = w / 4;
+    const int qy = h / 4;
+    EXPECT_EQ(rgb(canvas.pixel(3 * qx, qy)), 0xff0000u) << w << "x" << h;  // inside the top right quarter
+    EXPECT_EQ(rgb(canvas.pixel(qx, qy)), 0u) << w << "x" << h;
+    EXPECT_EQ(rgb(canvas.pixel(3 * qx, 3 * qy)), 0u) << w << "x" << h;
+  }
+}
+
+TEST_F(RendererTest, DrawsBottomFirstWithAlphaAndRotatedCorners) {
+  Canvas canvas;
+  DrawItem diamond = picture(files, "blue.webp", {});
+  diamond.corners[0] = {600, 100};
+  diamond.corners[1] = {700, 200};
+  diamond.corners[2] = {600, 300};
+  diamond.corners[3] = {500, 200};
+  canvas.draw({picture(files, "red.webp", {0, 0, 200, 200}),
+               picture(files, "blue.webp", {100, 100, 200, 200}),
+               picture(files, "red.webp", {0, 300, 100, 100}, 0.5), diamond});
+  EXPECT_EQ(rgb(canvas.pixel(50, 50)), 0xff0000u);
+  EXPECT_EQ(rgb(canvas.pixel(150, 150)), 0x0000ffu);  // the later item lies on top
+  EXPECT_NEAR(channel(canvas.pixel(50, 350), 24), 128, 3);
+  EXPECT_EQ(rgb(canvas.pixel(600, 200)), 0x0000ffu);  // the diamond's centre
+  EXPECT_EQ(rgb(canvas.pixel(510, 110)), 0u);         // outside it, within its bounding box
+}
+
+TEST_F(RendererTest, AMissingPictureDrawsNothingAndIsNotReadAgain) {
+  files.files["broken.webp"] = Bytes{1, 2, 3};
+  Canvas canvas;
+  for (int i = 0; i < 3; ++i) {
+    canvas.draw(
+        {picture(files, "absent.webp", {0, 0, 800, 500}), picture(files, "broken.webp", {0, 0, 800, 500})});
+  }
+  EXPECT_EQ(rgb(canvas.pixel(400, 250)), 0u);
+  EXPECT_EQ(files.reads["absent.webp"], 1);
+  EXPECT_EQ(files.reads["broken.webp"], 1);
+}
+
+TEST_F(RendererTest, GlowsLieAroundOrOverThePicture) {
+  Canvas canvas;
+  DrawItem outer = picture(files, "blue.webp", {100, 100, 100, 100});
+  outer.glowColor = 0x00ff00ff;
+  outer.glowStrength = 2;
+  DrawItem inner = picture(files, "blue.webp", {500, 100, 100, 100});
+  inner.glowColor = 0x00ff00ff;
+  inner.glowStrength = 2;
+  inner.glowInner = true;
+  canvas.draw({outer, inner});
+  EXPECT_GT(channel(canvas.pixel(97, 150), 16), 60);  // just left of the picture: green
+  EXPECT_EQ(rgb(canvas.pixel(150, 150)), 0x0000ffu);  // the picture itself unchanged
+  EXPECT_EQ(rgb(canvas.pixel(130, 130)), 0x0000ffu);
+  EXPECT_EQ(rgb(canvas.pixel(300, 150)), 0u);          // far from it: nothing
+  EXPECT_GT(channel(canvas.pixel(550, 150), 16), 60);  // the inner glow tints the picture
+  EXPECT_GT(channel(canvas.pixel(550, 150), 8), 60);
+  EXPECT_EQ(rgb(canvas.pixel(497, 150)), 0u);  // and stays inside it
+}
+
+// The first column, counted from the left, that holds a lit pixel in the given rows; -1 if none.
+int firstLitColumn(const Canvas& c, int top, int bottom) {
+  for (int x = 0; x < c.width(); ++x) {
+    for (int y = top; y < bottom; ++y) {
+      if (rgb(c.pixel(x, y)) != 0) return x;
+    }
+  }
+  return -1;
+}
+
+TEST_F(RendererTest, TextIsDrawnInsideItsBoxWithItsAlignment) {
+  TextStyle left{"", {0, 0, 400, 40}, 30, 0xffffffff, TextStyle::Align::Left, false};
+  TextStyle right = left;
+  right.align = TextStyle::Align::Right;
+  right.bold = true;
+  auto text = [](const TextStyle& style, double y) {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Text;
+    item.style = &style;
+    item.text = "Infinity";
+    item.corners[0] = {100, y};
+    item.corners[1] = {500, y};
+    item.corners[2] = {500, y + 40};
+    item.corners[3] = {100, y + 40};
+    return item;
+  };
+  Canvas canvas;
+  canvas.draw({text(left, 100), text(right, 300)});
+  const int leftStart = firstLitColumn(canvas, 100, 140);
+  const int rightStart = firstLitColumn(canvas, 300, 340);
+  EXPECT_GE(leftStart, 100);
+  EXPECT_LT(leftStart, 110);
+  EXPECT_GT(rightStart, 300);
+  EXPECT_LT(rightStart, 500);
+  EXPECT_EQ(firstLitColumn(canvas, 0, 95), -1);
+  EXPECT_EQ(firstLitColumn(canvas, 145, 295), -1);
+}
+
+TEST_F(RendererTest, SavesWhatItDrewAsPng) {
+  Canvas canvas(80, 50);
+  canvas.draw({picture(files, "red.webp", {0, 0, 400, 500})});
+  const auto path =
+      std::filesystem::temp_directory_path() / ("canvas-" + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(canvas.savePng(path.string()));
+  SDL_Surface* back = IMG_Load(path.string().c_str());
+  std::filesystem::remove(path);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->w, 80);
+  EXPECT_EQ(back->h, 50);
+  SDL_FreeSurface(back);
+  std::string error;
+  EXPECT_FALSE(canvas.savePng("/nonexistent-folder/x.png", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(RendererTest, EncodedPngPicturesDrawToo) {
+  std::vector<std::uint8_t> px(4 * 4 * 4, 0);
+  for (std::size_t i = 0; i < px.size(); i += 4) px[i + 1] = px[i + 3] = 255;  // opaque green
+  files.files["green.png"] = encodePng(4, 4, px.data());
+  Canvas canvas;
+  canvas.draw({picture(files, "green.png", {0, 0, 800, 500})});
+  EXPECT_EQ(rgb(canvas.pixel(400, 250)), 0x00ff00u);
+}
+
+TEST(PictureCache, StaysWithinItsBound) {
+  MemoryFiles files;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  {
+    PictureCache cache(r, 3 * 64 * 64 * 4);
+    for (int i = 0; i < 10; ++i) {
+      const std::string name = "p" + std::to_string(i);
+      files.files[name] = solidWebp(0xffffffff, 64, 64);
+      ASSERT_NE(cache.get(files, name), nullptr);
+      EXPECT_LE(cache.bytes(), cache.bound());
+    }
+    EXPECT_NE(cache.get(files, "p9"), nullptr);
+    EXPECT_EQ(files.reads["p9"], 1);
+    EXPECT_NE(cache.get(files, "p0"), nullptr);
+    EXPECT_EQ(files.reads["p0"], 2);  // evicted long ago, so decoded again
+    cache.forget(files);
+    EXPECT_EQ(cache.bytes(), 0u);
+  }
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+}
+
+}  // namespace
+}  // namespace qv::sdl
