@@ -167,15 +167,17 @@ TEST_F(Loading, ASecondEntryShowsTheCachedClipOnItsStartScreen) {
   toMenu();
   enterLoaded(3);
   FakeLevel* object = level(3);
-  object->home();
+  shell->levelClip(3)->jumpTo("game");
   int starts = object->startArrivals;
+  object->home();
+  EXPECT_EQ(object->startArrivals, starts + 1) << "leaving prepares the start screen";
   press(kPreviewAt);
   EXPECT_EQ(http.requests.size(), 1u) << "nothing is loaded again";
   EXPECT_FALSE(part("mcLoadMC").visible());
   EXPECT_EQ(level(3), object);
   EXPECT_EQ(object->inits, 1);
   EXPECT_EQ(shell->levelClip(3)->label(), "start");
-  EXPECT_EQ(object->startArrivals, starts + 1);
+  EXPECT_TRUE(shell->levelClip(3)->onDisplay());
   EXPECT_EQ(top(), shell->popup());
 }
 

@@ -38,9 +38,16 @@ json stopped(int frames) {
   return json{{"frames", frames}, {"stops", stops}};
 }
 
+// Labels as the timeline lists them: [label, frame] pairs.
+json labels(std::initializer_list<std::pair<const char*, int>> pairs) {
+  json list = json::array();
+  for (const auto& [label, frame] : pairs) list.push_back(json::array({label, frame}));
+  return list;
+}
+
 json shellSymbols() {
   json s;
-  s["ShellMc"] = {{"frames", 4}, {"labels", {{"Title", 2}, {"Levels", 3}}}, {"stops", {1, 2, 3, 4}}};
+  s["ShellMc"] = {{"frames", 4}, {"labels", labels({{"Title", 2}, {"Levels", 3}})}, {"stops", {1, 2, 3, 4}}};
   json& shell = s["ShellMc"]["children"] = json::array();
   shell.push_back(place("intro", "Symbol1_1", 1, 1));
   shell.push_back(place("Titlecontinue", "btn", 2, 2, kTitleContinueAt));
@@ -62,11 +69,11 @@ json shellSymbols() {
   s["Symbol8copy40_20"] = {{"frames", 3}, {"hit", {{"rect", {0, 0, 50, 50}}}}};
   s["Symbol22_22"] = button(44, 44);
   s["Symbol287copy_102"] = button(44, 44);
-  s["Symbol14_13"] = {{"frames", 1},
-                      {"children",
-                       {place("txt1", "wording", 1, 1), place("txt2", "wording", 1, 1),
-                        place("goStoreBtn", "btn", 1, 1, {kNoticeStoreAt.x - 400, 0}),
-                        place("closeBtn", "btn", 1, 1, {kNoticeCloseAt.x - 400, 0})}}};
+  s["Symbol14_13"] = {
+      {"frames", 1},
+      {"children", json::array({place("txt1", "wording", 1, 1), place("txt2", "wording", 1, 1),
+                                place("goStoreBtn", "btn", 1, 1, {kNoticeStoreAt.x - 400, 0}),
+                                place("closeBtn", "btn", 1, 1, {kNoticeCloseAt.x - 400, 0})})}};
   s["wording"] = stopped(2);
   s["text"] = textField("");
 
@@ -81,29 +88,27 @@ json shellSymbols() {
   s["icon"]["hit"] = {{"rect", {-25, -25, 50, 50}}};
   s["preview"] = stopped(20);
   s["preview"]["hit"] = {{"rect", {-100, -100, 200, 200}}};
-  s["preview"]["children"] = {place("mc", "shimmer", 1, 20)};
+  s["preview"]["children"] = json::array({place("mc", "shimmer", 1, 20)});
   s["shimmer"] = {{"frames", 4}, {"input", false}};
   s["cover"] = {{"frames", 1}, {"hit", {{"rect", {0, 0, 800, 500}}}}};
   s["picture"] = {{"frames", 1}, {"input", false}};
 
   s["loadPanel"] = {{"frames", 1},
-                    {"passes", true},
-                    {"children",
-                     {place("LoaderBar1", "Symbol4copy17_90", 1, 1, {400, 250}),
-                      place("LoaderBar", "Symbol4copy3_86", 1, 1, {400, 250}),
-                      place("txtInfo1", "text", 1, 1), place("refresBtn", "btn", 1, 1, kRetryAt)}}};
+                    {"children", json::array({place("LoaderBar1", "Symbol4copy17_90", 1, 1, {400, 250}),
+                                              place("LoaderBar", "Symbol4copy3_86", 1, 1, {400, 250}),
+                                              place("txtInfo1", "text", 1, 1),
+                                              place("refresBtn", "btn", 1, 1, kRetryAt)})}};
   s["Symbol4copy17_90"] = {{"frames", 40}, {"input", false}};
   s["Symbol4copy3_86"] = {{"frames", 100}, {"input", false}};
 
   s["popupMc"] = {{"frames", 1},
-                  {"children",
-                   {place("continu", "btn", 1, 1, {kContinueAt.x - 395.35, 0}),
-                    place("quit", "btn", 1, 1, {kQuitAt.x - 395.35, 0})}}};
+                  {"children", json::array({place("continu", "btn", 1, 1, {kContinueAt.x - 395.35, 0}),
+                                            place("quit", "btn", 1, 1, {kQuitAt.x - 395.35, 0})})}};
   s["ratePrompt"] = {
       {"frames", 1},
-      {"children",
-       {place("titleTxt", "text", 1, 1), place("messageTxt", "text", 1, 1),
-        place("rateNowBtn", "btn", 1, 1, kRateNowAt), place("laterBtn", "btn", 1, 1, kLaterAt)}}};
+      {"children", json::array({place("titleTxt", "text", 1, 1), place("messageTxt", "text", 1, 1),
+                                place("rateNowBtn", "btn", 1, 1, kRateNowAt),
+                                place("laterBtn", "btn", 1, 1, kLaterAt)})}};
   return s;
 }
 
@@ -160,10 +165,11 @@ std::unique_ptr<Package> shellPackage() {
 
 Bytes levelPackageBytes() {
   json s;
-  s["levelRoot"] = {{"frames", 1}, {"children", {place("gameMc", "gameMc", 1, 1)}}};
+  s["levelRoot"] = {{"frames", 1}, {"children", json::array({place("gameMc", "gameMc", 1, 1)})}};
   s["gameMc"] = stopped(7);
-  s["gameMc"]["labels"] = {{"add", 2}, {"start", 3}, {"inst", 4}, {"game", 5}, {"main1", 6}, {"cong", 7}};
-  s["gameMc"]["children"] = {place("pauseMc", "pauseScreen", 1, 7)};
+  s["gameMc"]["labels"] =
+      labels({{"add", 2}, {"start", 3}, {"inst", 4}, {"game", 5}, {"main1", 6}, {"cong", 7}});
+  s["gameMc"]["children"] = json::array({place("pauseMc", "pauseScreen", 1, 7)});
   s["pauseScreen"] = stopped(2);
   return zipArchive({{"timeline.json", timeline("levelRoot", s)}});
 }

@@ -13,6 +13,7 @@ namespace qv::test {
 
 inline const char* kAssets = "https://assets.test";
 inline const char* kPackages = "file:///app/packages";
+inline const char* kDescriptor = "https://assets.test/verxml/";
 
 class ShellFixture : public ::testing::Test {
  protected:
@@ -51,9 +52,12 @@ class ShellFixture : public ::testing::Test {
     stage.pointerUp(p);
   }
 
+  // The title screen, with the update notice's request answered (it finds nothing) and forgotten.
   void toTitle() {
     if (!shell) make();
     frames(115);
+    if (http.isOpen(kDescriptor)) http.fail(kDescriptor);
+    http.requests.clear();
   }
   void toMenu() {
     toTitle();
