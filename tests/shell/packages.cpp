@@ -163,7 +163,7 @@ std::unique_ptr<Package> shellPackage() {
   return openOrThrow(shellPackageBytes());
 }
 
-Bytes levelPackageBytes() {
+Bytes levelPackageBytes(std::size_t padding) {
   json s;
   s["levelRoot"] = {{"frames", 1}, {"children", json::array({place("gameMc", "gameMc", 1, 1)})}};
   s["gameMc"] = stopped(7);
@@ -171,7 +171,13 @@ Bytes levelPackageBytes() {
       labels({{"add", 2}, {"start", 3}, {"inst", 4}, {"game", 5}, {"main1", 6}, {"cong", 7}});
   s["gameMc"]["children"] = json::array({place("pauseMc", "pauseScreen", 1, 7)});
   s["pauseScreen"] = stopped(2);
-  return zipArchive({{"timeline.json", timeline("levelRoot", s)}});
+  std::map<std::string, std::string> entries{{"timeline.json", timeline("levelRoot", s)}};
+  if (padding > 0) {
+    std::string noise(padding, '\0');
+    for (std::size_t i = 0; i < padding; ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    entries["padding.bin"] = noise;  // incompressible, so the archive is as large
+  }
+  return zipArchive(entries);
 }
 
 Bytes packageWithoutLevelClip() {
