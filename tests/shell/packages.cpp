@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <nlohmann/json.hpp>
+#include <random>
 #include <stdexcept>
 #include <variant>
 
@@ -174,8 +175,9 @@ Bytes levelPackageBytes(std::size_t padding) {
   std::map<std::string, std::string> entries{{"timeline.json", timeline("levelRoot", s)}};
   if (padding > 0) {
     std::string noise(padding, '\0');
-    for (std::size_t i = 0; i < padding; ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
-    entries["padding.bin"] = noise;  // incompressible, so the archive is as large
+    std::mt19937 random(7);
+    for (char& c : noise) c = static_cast<char>(random());
+    entries["padding.bin"] = noise;  // random, so the archive is as large
   }
   return zipArchive(entries);
 }
