@@ -31,10 +31,18 @@ Shell::Shell(ShellDevices devices, ShellSettings settings, LevelClasses classes,
   shell_->setFrameScript(3, life_.guard([this] { shell_->stop(); }));
 }
 
+// Everything a level package made goes before the package: level objects and their clips
+// first, then the level clips, then the packages.
 Shell::~Shell() {
   devices_.stage.off(StageEvent::UserIdle, "userIdele");
   devices_.stage.off(StageEvent::Deactivate, "deActivate");
   if (Clip* parent = shell_->parent()) parent->removeChild(*shell_);
+  for (auto& [level, object] : objects_) shell_->removeChild(object->display());
+  for (auto& [level, cached] : cache_) shell_->removeChild(*cached.clip);
+  objects_.clear();
+  for (auto& failed : failed_) failed.object.reset();
+  cache_.clear();
+  failed_.clear();
 }
 
 void Shell::start() {
@@ -119,7 +127,6 @@ void Shell::levelsSetup() {
   shell_->stop();
   wireArtClips();
   part(art::kLoadingPicture).setVisible(false);
-  cache_.clear();
   shown_ = 0;
   setUpLoadPanel();
   numTotalLevels = kLevelCount;

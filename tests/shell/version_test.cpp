@@ -62,6 +62,11 @@ TEST(UpdateDescriptor, HostileDocumentsAreReadAsDataOnly) {
   ASSERT_TRUE(offered);
   EXPECT_EQ(*offered, "&b;");
   EXPECT_FALSE(newerVersionOffered("1", test::bytesOf(bomb)));
+  // Nesting as deep as the size bound allows.
+  std::string deep;
+  while (deep.size() + 7 < kDescriptorLimit / 2) deep += "<a>";
+  deep = "<v>" + deep;
+  EXPECT_FALSE(newerVersionOffered("-5", test::bytesOf(deep)));
   // Bytes that are no text at all.
   Bytes noise(4096);
   for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<std::uint8_t>(i * 7919 % 251);
