@@ -1,7 +1,6 @@
 #include "app/app.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "app/demo_stage.h"
 
@@ -9,7 +8,7 @@ namespace qv::app {
 
 namespace {
 
-// The longest single wait; the loop wakes at least this often even with nothing due.
+// The longest single wait for something that is due: a far-off time is slept towards in steps.
 constexpr std::uint64_t kLongestWaitMs = 60'000;
 // How often a transfer in progress is moved on.
 constexpr std::uint64_t kTransferPollMs = 10;
@@ -25,12 +24,23 @@ struct App::State {
   bool quit = false;
   int frames = 0;
   std::uint64_t lastFrameAt = 0;
+  bool hand = false;
 
   State(AppDevices d, AppSettings s) : devices(d), settings(std::move(s)) {}
 
   // How long the display may sleep: not at all while a change waits to be drawn, until the
   // stage's next due time otherwise, and never past the time limit. Negative: no end. A stage
   // that is due at once after it has run (a tween) is drawn once every display frame.
+  // The hand shows over a clip that asks for it, or over anything inside one.
+  void updateCursor(Point p) {
+    if (!settings.showHandCursor) return;
+    bool want = false;
+    for (const Clip* c = stage.clipAt(p); c && !want; c = c->parent()) want = c->handCursor();
+    if (want == hand) return;
+    hand = want;
+    settings.showHandCursor(hand);
+  }
+
   int waitMs() const {
     if (stage.changed()) return 0;
     const std::uint64_t now = devices.display.now();
@@ -40,7 +50,7 @@ struct App::State {
       due = std::max(now + 1, lastFrameAt + static_cast<std::uint64_t>(std::max(settings.frameMs, 1)));
     if (devices.http.busy()) due = std::min(due, now + kTransferPollMs);
     if (settings.runUntil) due = std::min(due, *settings.runUntil);
-    if (due == std::numeric_limits<std::uint64_t>::max()) return -1;
+    if (due == kNever) return -1;
     if (due <= now) return 0;
     return static_cast<int>(std::min(due - now, kLongestWaitMs));
   }
@@ -69,6 +79,7 @@ void App::feed(const DeviceEvent& e) {
       break;
     case DeviceEvent::Kind::Move:
       s.pointerMove(e.stage);
+      state_->updateCursor(e.stage);
       break;
     case DeviceEvent::Kind::Deactivate:
       s.deactivate();

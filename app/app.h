@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@ struct AppSettings {
   bool stopWhenStill = false;             // end `run` once nothing is due and no input can come
   std::optional<std::uint64_t> runUntil;  // end `run` at this display time (ms)
   int frameMs = 16;                       // the display's refresh period: while a tween runs, one frame each
+  // Shows the hand (true) or the arrow as the pointer moves on or off a clip that asks for the hand.
+  std::function<void(bool hand)> showHandCursor;
 };
 
 class App {

@@ -49,20 +49,23 @@ long long wallClockMs() {
 int runHeadless(const Options& o, qv::Storage& storage, qv::System& system, qv::Http& http) {
   qv::HeadlessDisplay display;
   qv::sdl::MixerSound sound(false);
-  App app({display, sound, system, storage, http}, AppSettings{assetHost(o), true, o.runFor});
+  App app({display, sound, system, storage, http},
+          AppSettings{.assetHost = assetHost(o), .stopWhenStill = true, .runUntil = o.runFor});
   return app.run();
 }
 
 int runWindow(const Options& o, qv::Storage& storage, qv::System& system, qv::Http& http) {
   auto opened = qv::sdl::Window::open("Quorvels");
   if (auto* why = std::get_if<std::string>(&opened)) {
-    say(stderr, "quorvels: " + *why);
+    say(stderr, "quorvels: " + *why + "; --headless runs without one");
     return 1;
   }
   auto& window = *std::get<std::unique_ptr<qv::sdl::Window>>(opened);
   qv::sdl::MixerSound sound;
   App app({window, sound, system, storage, http},
-          AppSettings{assetHost(o), false, std::nullopt, window.refreshMs()});
+          AppSettings{.assetHost = assetHost(o),
+                      .frameMs = window.refreshMs(),
+                      .showHandCursor = [&window](bool hand) { window.showHandCursor(hand); }});
   if (o.reportFirstFrame) {
     while (app.framesDrawn() == 0 && app.step() != App::Turn::Quit) {
     }

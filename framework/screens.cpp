@@ -281,9 +281,8 @@ void Level::congHandler() {
   shell_->checkRFun();
   Clip& share = clip("ShareGameMc");
   share.setHandCursor(true);
-  share.on(ClipEvent::Click, "qv.share", guard([this, score](const Event&) {  // sfFun
-             shell_->sFun(settings_.number, score);
-           }));
+  // sfFun: the share button answers the click and does nothing; the game offers no sharing.
+  share.on(ClipEvent::Click, "qv.share", [](const Event&) {});
 }
 
 }  // namespace qv::fw

@@ -62,14 +62,12 @@ struct FakeShell : ShellServices {
   int left = 0, rates = 0, prompts = 0, ticks = 0;
   bool removegameAtLeave = false;
   std::vector<int> walkthroughs;
-  std::vector<std::string> shared;
 
   void rootcallfunction() override;
   void rateusfunction() override { ++rates; }
   void checkRFun() override { ++prompts; }
   void walk_url_Array(int n) override { walkthroughs.push_back(n); }
   void timerFun(int, int) override { ++ticks; }
-  void sFun(int, const std::string& score) override { shared.push_back(score); }
 };
 
 // One run of the app with the test level: its devices, the shell and the level.
