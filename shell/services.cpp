@@ -19,8 +19,6 @@ void Shell::walk_url_Array(int level) {
 
 void Shell::timerFun(int, int) {}
 
-// The game shares nothing: the end screen's share button has no effect.
-void Shell::sFun(int, const std::string&) {}
 
 void Shell::showRatePrompt(const std::string& title, const std::string& message) {
   if (!ratePrompt_) {

@@ -55,7 +55,6 @@ class Shell final : public ShellServices {
   void checkRFun() override;
   void walk_url_Array(int level) override;
   void timerFun(int minutes, int seconds) override;
-  void sFun(int level, const std::string& score) override;  // the end screen's share: nothing is shared
 
   // --- what the app, its tools and the tests may look at
   Clip& clip() { return *shell_; }

@@ -36,7 +36,6 @@ TEST_F(Services, RatingAndWalkthroughPagesOpenInTheBrowser) {
   shell->walk_url_Array(0);
   shell->walk_url_Array(21);
   shell->timerFun(3, 59);
-  shell->sFun(3, "1234");
   EXPECT_EQ(system.opened,
             (std::vector<std::string>{"https://store.test/store/apps/details?id=air.com.Plovix.Quorvels",
                                       "http://walk.test/game/quorvels-9"}));
