@@ -56,7 +56,7 @@ class App {
   void feed(const DeviceEvent& event);  // as if it had just come from the display
   void advanceTo(std::uint64_t ms);     // runs everything due up to `ms` on the stage's clock
   bool drawIfChanged();                 // draws on the display only if something changed
-  DrawList drawList();                  // what the screen shows now, e.g. for a canvas
+  DrawList drawList();                  // what the stage shows now, e.g. for a canvas; counts as drawn
   bool quitting() const;
 
   Stage& stage();

@@ -48,7 +48,7 @@ long long wallClockMs() {
 
 int runHeadless(const Options& o, qv::Storage& storage, qv::System& system, qv::Http& http) {
   qv::HeadlessDisplay display;
-  qv::sdl::MixerSound sound(false);
+  qv::sdl::MixerSound sound(qv::sdl::MixerSound::Start::Never);
   App app({display, sound, system, storage, http},
           AppSettings{.assetHost = assetHost(o), .stopWhenStill = true, .runUntil = o.runFor});
   return app.run();
@@ -61,17 +61,19 @@ int runWindow(const Options& o, qv::Storage& storage, qv::System& system, qv::Ht
     return 1;
   }
   auto& window = *std::get<std::unique_ptr<qv::sdl::Window>>(opened);
-  qv::sdl::MixerSound sound;
+  // The audio device is probed once the first frame is up; sounds asked for before then wait for it.
+  qv::sdl::MixerSound sound(qv::sdl::MixerSound::Start::Later);
   App app({window, sound, system, storage, http},
           AppSettings{.assetHost = assetHost(o),
                       .frameMs = window.refreshMs(),
                       .showHandCursor = [&window](bool hand) { window.showHandCursor(hand); }});
+  while (app.framesDrawn() == 0 && app.step() != App::Turn::Quit) {
+  }
   if (o.reportFirstFrame) {
-    while (app.framesDrawn() == 0 && app.step() != App::Turn::Quit) {
-    }
     say(stdout, "first frame at " + std::to_string(wallClockMs()));
     std::fflush(stdout);
   }
+  sound.open();
   return app.run();
 }
 

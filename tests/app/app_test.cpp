@@ -64,7 +64,7 @@ class HeadlessApp : public ::testing::Test {
   Clip& child(const char* name) { return app->content().at(name); }
 
   HeadlessDisplay display;
-  sdl::MixerSound sound{false};
+  sdl::MixerSound sound{sdl::MixerSound::Start::Never};
   TestSystem system;
   MemoryStorage storage;
   CurlHttp http;
