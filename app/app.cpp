@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "app/demo_stage.h"
+#include "platform/package/package.h"
+#include "shell/settings.h"
+#include "shell/shell.h"
 
 namespace qv::app {
 
@@ -20,6 +23,10 @@ struct App::State {
   AppSettings settings;
   Stage stage;
   std::unique_ptr<DemoStage> demo;
+  std::unique_ptr<Package> shellPackage;
+  std::unique_ptr<Shell> shell;
+  std::string startProblem;
+  std::string settingsProblems;
   std::vector<std::string> failures;
   bool quit = false;
   int frames = 0;
@@ -59,11 +66,36 @@ struct App::State {
 App::App(AppDevices devices, AppSettings settings)
     : state_(std::make_unique<State>(devices, std::move(settings))) {
   state_->stage.onScriptFailure([this](const std::string& what) { state_->failures.push_back(what); });
-  // Until the shell takes over, the app shows its own test stage.
-  state_->demo = std::make_unique<DemoStage>(state_->stage);
+  if (state_->settings.demo) {
+    state_->demo = std::make_unique<DemoStage>(state_->stage);
+    return;
+  }
+  startShell();
+}
+
+void App::startShell() {
+  State& s = *state_;
+  const std::string shellFile = s.settings.packagesFolder + "/shell.pack";
+  auto opened = Package::openFile(shellFile);
+  if (auto* why = std::get_if<std::string>(&opened)) {
+    s.startProblem = "the game's own pictures could not be read (" + shellFile + "): " + *why;
+    return;
+  }
+  s.shellPackage = std::move(std::get<std::unique_ptr<Package>>(opened));
+  SettingsOverrides overrides;
+  if (!s.settings.assetHost.empty()) overrides.assetHost = s.settings.assetHost;
+  ShellSettings shellSettings = resolveSettings(s.settings.packagesFolder, s.devices.system.version(),
+                                                s.devices.storage, overrides, &s.settingsProblems);
+  s.shell = std::make_unique<Shell>(
+      ShellDevices{s.stage, s.devices.sound, s.devices.storage, s.devices.http, s.devices.system},
+      std::move(shellSettings), s.settings.levels, *s.shellPackage);
+  s.shell->start();
 }
 
 App::~App() {
+  // The shell goes before its package; both before the stage.
+  state_->shell.reset();
+  state_->shellPackage.reset();
   state_->demo.reset();
   state_->devices.sound.stopAll();
 }
@@ -124,6 +156,7 @@ App::Turn App::step() {
 }
 
 int App::run() {
+  if (!state_->startProblem.empty()) return 1;
   const AppSettings& settings = state_->settings;
   for (;;) {
     const Turn turn = step();
@@ -142,7 +175,18 @@ Stage& App::stage() {
   return state_->stage;
 }
 Clip& App::content() {
-  return state_->demo->clip();
+  if (state_->shell) return state_->shell->clip();
+  if (state_->demo) return state_->demo->clip();
+  return state_->stage.root();
+}
+Shell* App::shell() {
+  return state_->shell.get();
+}
+const std::string& App::startProblem() const {
+  return state_->startProblem;
+}
+const std::string& App::settingsProblems() const {
+  return state_->settingsProblems;
 }
 const AppDevices& App::devices() const {
   return state_->devices;

@@ -40,7 +40,7 @@ class TestSystem : public System {
 
 class HeadlessApp : public ::testing::Test {
  protected:
-  void start(AppSettings settings = {.assetHost = "file:///packages/", .stopWhenStill = true}) {
+  void start(AppSettings settings = {.demo = true, .stopWhenStill = true}) {
     app = std::make_unique<App>(AppDevices{display, sound, system, storage, http}, settings);
     app->stage().onScriptFailure([](const std::string& what) { ADD_FAILURE() << "script failed: " << what; });
     if (!settings.runUntil) settle();
@@ -130,7 +130,7 @@ TEST_F(HeadlessApp, TheKnobFollowsADragAlongItsTrackOnly) {
 
 TEST_F(HeadlessApp, TheHandShowsOverTheDoorOnly) {
   std::vector<bool> shown;
-  AppSettings settings{.assetHost = "file:///packages/", .stopWhenStill = true};
+  AppSettings settings{.demo = true, .stopWhenStill = true};
   settings.showHandCursor = [&](bool hand) { shown.push_back(hand); };
   start(settings);
   for (Point p : {Point{700, 100}, DemoStage::kDoor, Point{DemoStage::kDoor.x + 10, DemoStage::kDoor.y},
@@ -159,13 +159,13 @@ TEST_F(HeadlessApp, TheGameAskingToQuitEndsTheLoop) {
 }
 
 TEST_F(HeadlessApp, ARunEndsWhenNothingIsDueOrAtItsTimeLimit) {
-  start({.assetHost = "file:///packages/", .runUntil = 5000});
+  start({.demo = true, .runUntil = 5000});
   EXPECT_EQ(app->run(), 0);
   EXPECT_EQ(display.now(), 5000u);
   EXPECT_EQ(app->content().label(), "home");
 
   HeadlessDisplay other;
-  App still({other, sound, system, storage, http}, {.assetHost = "file:///packages/", .stopWhenStill = true});
+  App still({other, sound, system, storage, http}, {.demo = true, .stopWhenStill = true});
   EXPECT_EQ(still.run(), 0);
   EXPECT_TRUE(other.stalled());
   EXPECT_GT(other.framesDrawn(), 0);
