@@ -162,7 +162,7 @@ class Level : public LevelObject {
     std::function<void(Clip&)> opened;
     Reward reward;
   };
-  Clip& puzzle(std::string_view path, Puzzle spec);
+  Clip& puzzle(std::string_view path, Puzzle config);
   Clip& lockedContainer(std::string_view path, Lock lock, Reward reward = {});
   Clip& clickBox(std::string_view path, OneShot shot, Reward reward = {});
   // Binds a script to the frame of a stage label of `clip` (its frame number less 1).
