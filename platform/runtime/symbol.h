@@ -93,9 +93,9 @@ struct Symbol {
   std::optional<Picture> picture;
   std::optional<TextStyle> text;
   HitShape hit;
-  bool takesInput = true;      // the clip reacts to the pointer itself
-  bool passesInput = true;     // the pointer reaches its children
-  bool denseBoard = false;     // its children are the cells of a dense board (36-unit taps)
+  bool takesInput = true;   // the clip reacts to the pointer itself
+  bool passesInput = true;  // the pointer reaches its children
+  bool denseBoard = false;  // its children are the cells of a dense board (36-unit taps)
 };
 
 // All the symbols of one package, and its sounds by name.
