@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -83,6 +84,24 @@ struct TextStyle {
   Align align = Align::Left;
   bool bold = false;
 };
+
+// An alignment as packages and layouts write it: "left", "center" or "right".
+inline const char* alignName(TextStyle::Align align) {
+  switch (align) {
+    case TextStyle::Align::Center:
+      return "center";
+    case TextStyle::Align::Right:
+      return "right";
+    case TextStyle::Align::Left:
+      break;
+  }
+  return "left";
+}
+inline std::optional<TextStyle::Align> alignNamed(std::string_view name) {
+  for (auto align : {TextStyle::Align::Left, TextStyle::Align::Center, TextStyle::Align::Right})
+    if (name == alignName(align)) return align;
+  return std::nullopt;
+}
 
 struct Symbol {
   std::string name;
