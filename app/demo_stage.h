@@ -30,6 +30,7 @@ class DemoStage {
 
  private:
   struct Files;
+  void buildLibrary();
   std::unique_ptr<Files> files_;
   Library library_;
   ClipPtr root_;
