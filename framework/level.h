@@ -183,6 +183,7 @@ class Level : public LevelObject {
   void visibletrue(int kind);                // show it again (a tool used on several targets)
   void rearrange();                          // compaction
   bool holds(int kind) const;
+  // Whether members 1 to `count` of a numbered flag family are all set.
   bool checkvariables(int count, const FlagFamily& family) const { return family.allUpTo(count); }
 
   // The end of the level: stops sounds and the clock and drops the game screen's input.
@@ -251,11 +252,11 @@ class Level : public LevelObject {
   LevelDevices devices_;
   LevelSettings settings_;
   ClipPtr display_;
-  Clip* thisAccess_ = nullptr;
+  Clip* thisAccess_ = nullptr;  // the level clip, once the shell has bound it
   LevelClipProps* props_ = nullptr;
   ShellServices* shell_ = nullptr;
 
-  SaveRecord sharedobj_;
+  SaveRecord sharedobj_;  // the save record: flags, slots and the view, as the save file holds them
   FlagRegistry flags_{sharedobj_};
   std::string currentlabel_ = "main1";
   std::int32_t timeCount_ = 0;

@@ -59,7 +59,7 @@ class LevelObject {
   virtual void saveData() = 0;            // write the level save file
   virtual Stage::TimerId id() const = 0;  // the play clock's interval
   virtual SoundPanelApi* soundmc() = 0;   // the current sound panel, or null
-  virtual bool pausevar() const = 0;
+  virtual bool pausevar() const = 0;      // the game is paused: the play clock stands still
   virtual void setPausevar(bool paused) = 0;
 };
 
