@@ -211,27 +211,27 @@ class Level : public LevelObject {
   void instHandler();
   void gameHandler();
   void startgame();
-  void interaction();
+  void interaction();  // the game screen: the play clock, its sound and pause buttons
   void jumpToCurrentView();
   void congHandler();
-  void Homeclickfun();
+  void Homeclickfun();  // the Home buttons: leave the level through the shell
   void leaveLevel();
-  void resets();
-  void sharedfun();
+  void resets();     // a new game: flags, clock, sound settings and view back to their start
+  void sharedfun();  // Continue: the view, the clock and the flags from the save record
   // clock, pause, sound
   void timerfun();
   void pauseGame();
   void resetpause();
-  void soundActions();
+  void soundActions();  // the sound button: shows the sound panel
   // navigation and inner views
-  void zoomFun(const Event& event);
+  void zoomFun(const Event& event);  // a tap on the level clip: navigation by the tapped name
   void closeInnerView();
   void showViewedItemAgain();
   bool isInnerLabel(std::string_view label) const { return label.starts_with("iner"); }
   void applyUsedUp(std::optional<int> viewedKind);
   // drag and drop
-  void downFun(int slot);
-  void upFun();
+  void downFun(int slot);  // a press on a slot: its name, its inner view or a drag
+  void upFun();            // any release: the drop rules, or the item back to its slot
   bool tryDrop(const Drop& rule, int kind, int slot, Clip& dragged);
   bool tryDrop(const SocketDrop& rule, int kind, int slot, Clip& dragged);
   void useSlot(int slot, bool keepsItem);
