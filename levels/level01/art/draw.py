@@ -1418,9 +1418,35 @@ def fold_first_keys(node):
             fold_first_keys(v)
 
 
+def inline(node, seen=()):
+    """Replaces each `is:` of a clip of ours by the clip itself, merged with its placement, so that
+    the packer bakes a picture only at the sizes at which it is shown (a clip kept under `clips:`
+    is also baked at full size). A placement with a frame range of a clip with frames of its own
+    keeps its reference: one child cannot hold both."""
+    if isinstance(node, list):
+        return [inline(v, seen) for v in node]
+    if not isinstance(node, dict):
+        return node
+    out = {k: inline(v, seen) for k, v in node.items()}
+    ref = out.get("is")
+    if isinstance(ref, str) and ref in clips and ref not in seen:
+        body = clips[ref]
+        if isinstance(out.get("frames"), list) and "frames" in body:
+            return out
+        merged = inline(body, seen + (ref,))
+        place = {k: v for k, v in out.items() if k != "is"}
+        clash = set(place) & set(merged) - {"name"}
+        if clash:
+            return out
+        return {**merged, **place}
+    return out
+
+
 def emit():
     fold_first_keys(clips)
     fold_first_keys(scenes)
+    layers = [dict(l, **{"from": "game", "to": "iner14"}) for l in hud_layers()]
+    fold_first_keys(clips)
     order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 7)] + [f"zoom{i}" for i in range(1, 49)] + \
             [f"iner{i}" for i in range(1, 15)] + ["cong"]
     missing = [l for l in order if l not in scenes]
@@ -1428,8 +1454,22 @@ def emit():
     doc = {"package": "quorvel1", "root": "gameMc", "requires": "requires.txt",
            "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_slide", "quor_drawer", "quor_dooropen",
                       "quor1_soundBg"],
-           "items": ITEMS, "clips": clips, "scenes": {l: scenes[l] for l in order},
-           "layers": [dict(l, **{"from": "game", "to": "iner14"}) for l in hud_layers()]}
+           "items": ITEMS, "scenes": inline({l: scenes[l] for l in order}), "layers": inline(layers)}
+    used = set()
+
+    def refs(node):
+        if isinstance(node, dict):
+            if isinstance(node.get("is"), str) and node["is"] in clips and node["is"] not in used:
+                used.add(node["is"])
+                refs(inline(clips[node["is"]]))
+            for v in node.values():
+                refs(v)
+        elif isinstance(node, list):
+            for v in node:
+                refs(v)
+    refs(doc)
+    doc["clips"] = {n: inline(clips[n]) for n in clips if n in used}
+    doc = {k: doc[k] for k in ("package", "root", "requires", "sounds", "items", "clips", "scenes", "layers")}
     if os.path.isdir(os.path.join(HERE, PICS)):
         shutil.rmtree(os.path.join(HERE, PICS))
     os.makedirs(os.path.join(HERE, PICS))
