@@ -227,8 +227,7 @@ Placement place(std::string name, std::string symbol, int from, int to, double x
 // The node's symbol and those of its children, named after the view and the path.
 void emit(Library& lib, const Node& n, const std::string& symbolName) {
   Symbol s = square(symbolName, n.frames);
-  s.labels = n.labels;
-  for (const auto& [label, frame] : n.labels) s.stops.push_back(frame);
+  s.labels = n.labels;  // no stop at a label: the scripts bound there stop what must stop
   double x = 0;
   for (const auto& c : n.children) {
     const std::string childSymbol = symbolName + "." + c->name;

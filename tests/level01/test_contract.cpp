@@ -53,8 +53,8 @@ std::vector<std::string> labelProblems(const Library& lib) {
     const Symbol* s = symbolAt(lib, f.view, f.clip);
     const int at = s ? labelFrame(*s, f.label) : 0;
     if (at != f.frame)
-      out.push_back(f.view + " " + f.clip + ": \"" + f.label + "\" on frame " + std::to_string(at) + ", not " +
-                    std::to_string(f.frame));
+      out.push_back(f.view + " " + f.clip + ": \"" + f.label + "\" on frame " + std::to_string(at) +
+                    ", not " + std::to_string(f.frame));
   }
   for (const PlayRun& r : GameMc1::playRuns()) {
     const Symbol* s = symbolAt(lib, r.view, r.clip);
@@ -105,7 +105,8 @@ std::vector<std::string> levelNeeds() {
 void visitEveryView(Harness& h, bool everythingDone) {
   std::vector<std::string> views;
   for (const auto& [label, frame] : h.clip().labels())
-    if (label.starts_with("main") || label.starts_with("zoom") || label.starts_with("iner")) views.push_back(label);
+    if (label.starts_with("main") || label.starts_with("zoom") || label.starts_with("iner"))
+      views.push_back(label);
   for (const std::string& view : views) {
     if (everythingDone)
       for (fw::Flag* f : h.level().flagRegistry().all()) f->set(true);
@@ -116,7 +117,8 @@ void visitEveryView(Harness& h, bool everythingDone) {
 
 TEST(Contract, TheSmallPackageHoldsEveryNameTheRulesNeed) {
   const Library lib = fixtureLibrary();
-  for (const std::string& fault : packer::checkRequirements(lib, requirements(levelNeeds()))) ADD_FAILURE() << fault;
+  for (const std::string& fault : packer::checkRequirements(lib, requirements(levelNeeds())))
+    ADD_FAILURE() << fault;
   for (const std::string& fault : labelProblems(lib)) ADD_FAILURE() << fault;
 }
 
@@ -150,7 +152,8 @@ TEST(Contract, ThePackedPackageHoldsEveryNameAndLabelTheRulesNeed) {
   auto package = packedPackage();
   if (!package) GTEST_SKIP() << "the build has not packed level 1 yet";
   const Library& lib = package->library();
-  for (const std::string& fault : packer::checkRequirements(lib, requirements(levelNeeds()))) ADD_FAILURE() << fault;
+  for (const std::string& fault : packer::checkRequirements(lib, requirements(levelNeeds())))
+    ADD_FAILURE() << fault;
   for (const std::string& fault : labelProblems(lib)) ADD_FAILURE() << fault;
   Harness h(Harness::Source::Packed);
   h.enter();
