@@ -1,5 +1,6 @@
 // The small package of level 1, built from a table with the names, frame counts and labels of
-// the level's package: "path frames label=frame ... @from-to" per clip, "a{1-4}" for a1 to a4.
+// the level's package: "path frames label=frame ... @from-to" per clip, "a{1-4}" for a1 to a4,
+// "~" for a clip that takes no pointer input (the wheel's turning part, which sweeps over its grip).
 #include <algorithm>
 #include <sstream>
 #include <stdexcept>
@@ -58,7 +59,8 @@ const ViewSpec kViews[] = {
      "s3=3 s4=4;"
      "clobe.hit2.box.oc 1 @8"},
     {"zoom11", ""},
-    {"zoom12", "cupb2 8;cupb2.wheel 4 s1=1 s2=2 s3=3 s4=4;cupb2.wheel.btn1;cupb2.wheel.rota;cupb2.oc 1 @8"},
+    {"zoom12",
+     "cupb2 8;cupb2.wheel 4 s1=1 s2=2 s3=3 s4=4;cupb2.wheel.btn1;cupb2.wheel.rota 1 ~;cupb2.oc 1 @8"},
     {"zoom13", "psymbol8"},
     {"zoom14", "box10 8 s1=2;box10.hit;psymbol7"},
     {"zoom15",
@@ -129,6 +131,7 @@ struct Node {
   int frames = 1;
   std::vector<std::pair<std::string, int>> labels;
   int from = 0, to = 0;  // frames of the parent it spans; 0: all
+  bool input = true;     // "~" in the table: takes no pointer input
   std::vector<std::unique_ptr<Node>> children;
   double w = kSize, h = kSize;  // with its children
 };
@@ -159,7 +162,9 @@ void addClip(Node& root, const std::string& spec) {
   std::string word;
   if (words >> word) proto.frames = std::stoi(word);
   while (words >> word) {
-    if (word[0] == '@') {
+    if (word == "~") {
+      proto.input = false;
+    } else if (word[0] == '@') {
       const auto dash = word.find('-');
       proto.from = std::stoi(word.substr(1));
       proto.to = dash == std::string::npos ? proto.from : std::stoi(word.substr(dash + 1));
@@ -182,6 +187,7 @@ void addClip(Node& root, const std::string& spec) {
     node->labels = proto.labels;
     node->from = proto.from;
     node->to = proto.to;
+    node->input = proto.input;
     at->children.push_back(std::move(node));
   }
 }
@@ -227,6 +233,7 @@ Placement place(std::string name, std::string symbol, int from, int to, double x
 // The node's symbol and those of its children, named after the view and the path.
 void emit(Library& lib, const Node& n, const std::string& symbolName) {
   Symbol s = square(symbolName, n.frames);
+  s.takesInput = n.input;
   s.labels = n.labels;  // no stop at a label: the scripts bound there stop what must stop
   double x = 0;
   for (const auto& c : n.children) {
