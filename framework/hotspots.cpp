@@ -25,18 +25,18 @@ void playFrom(Clip& c, const From& from) {
 
 struct LockState {
   std::weak_ptr<Clip> lock;
-  Lock spec;
+  Lock config;
   std::vector<std::weak_ptr<Clip>> dials;
   std::weak_ptr<Clip> button;
   bool open = false;
 };
 
-Clip& Level::puzzle(std::string_view path, Puzzle spec) {
+Clip& Level::puzzle(std::string_view path, Puzzle config) {
   Clip& c = clip(path);
   if (c.totalFrames() < 2) throw ScriptError("the puzzle clip " + std::string(path) + " has one frame only");
   c.stop();
   const std::weak_ptr<Clip> weak = c.self();
-  auto shared = std::make_shared<Puzzle>(std::move(spec));
+  auto shared = std::make_shared<Puzzle>(std::move(config));
   c.setFrameScript(0, guard([weak, shared] {
                      auto p = weak.lock();
                      if (!p) return;
@@ -86,21 +86,21 @@ void Level::expectLabelAt(const Clip& c, std::string_view label, int frame) cons
                       (at ? ", not on frame " + std::to_string(*at) : ", and lacks it"));
 }
 
-void Level::openLock(Clip& lockClip, Lock spec) {
-  if (!spec.solved) throw ScriptError("the lock " + lockClip.name() + " has no solved flag");
+void Level::openLock(Clip& lockClip, Lock config) {
+  if (!config.solved) throw ScriptError("the lock " + lockClip.name() + " has no solved flag");
   lockClip.stop();
   auto state = std::make_shared<LockState>();
   state->lock = lockClip.self();
   std::vector<int> frames;
-  for (std::size_t i = 1; i <= spec.answer.size(); ++i) {
-    Clip& dial = lockClip.at(spec.dials + std::to_string(i));
+  for (std::size_t i = 1; i <= config.answer.size(); ++i) {
+    Clip& dial = lockClip.at(config.dials + std::to_string(i));
     frames.push_back(dial.totalFrames());
     state->dials.push_back(dial.self());
   }
   // A dial of F frames shows only 1 to F-1: an answer it cannot show is the package's fault.
-  if (auto why = puzzles::unreachableAnswer(frames, spec.answer))
+  if (auto why = puzzles::unreachableAnswer(frames, config.answer))
     throw ScriptError("the lock " + lockClip.name() + " can never open: " + *why);
-  state->spec = std::move(spec);
+  state->config = std::move(config);
   for (auto& weakDial : state->dials) {
     Clip& dial = *weakDial.lock();
     dial.stop();
@@ -109,17 +109,17 @@ void Level::openLock(Clip& lockClip, Lock spec) {
     dial.on(ClipEvent::Click, kLockKey, guard([this, state, weakDial](const Event&) {
               auto d = weakDial.lock();
               if (!d || state->open) return;
-              playsound(state->spec.dialSound);
+              playsound(state->config.dialSound);
               puzzles::Dial model(d->totalFrames(), d->frame());
               model.step();
               d->jumpTo(model.value());
-              if (state->spec.button.empty()) checkLock(state);
+              if (state->config.button.empty()) checkLock(state);
             }));
   }
-  if (!state->spec.button.empty()) {
-    Clip& button = lockClip.at(state->spec.button);
+  if (!state->config.button.empty()) {
+    Clip& button = lockClip.at(state->config.button);
     state->button = button.self();
-    if (state->spec.stopButton) button.stop();
+    if (state->config.stopButton) button.stop();
     button.setHandCursor(true);
     button.off(ClipEvent::Click, kLockKey);
     button.on(ClipEvent::Click, kLockKey, guard([this, state](const Event&) { checkLock(state); }));
@@ -130,12 +130,12 @@ void Level::checkLock(const std::shared_ptr<LockState>& state) {
   auto lockClip = state->lock.lock();
   if (!lockClip || state->open) return;
   onLockCheck(*lockClip);
-  const Lock& spec = state->spec;
+  const Lock& config = state->config;
   for (std::size_t i = 0; i < state->dials.size(); ++i) {
     auto d = state->dials[i].lock();
-    if (!d || i >= spec.answer.size() || d->frame() != spec.answer[i]) return;
+    if (!d || i >= config.answer.size() || d->frame() != config.answer[i]) return;
   }
-  if (!spec.needs.holdsOrNone()) return;
+  if (!config.needs.holdsOrNone()) return;
   state->open = true;
   for (auto& weakDial : state->dials)
     if (auto d = weakDial.lock()) {
@@ -146,11 +146,11 @@ void Level::checkLock(const std::shared_ptr<LockState>& state) {
     b->off(ClipEvent::Click, kLockKey);
     b->setHandCursor(false);
   }
-  if (!spec.sound.empty()) playsound(spec.sound);
+  if (!config.sound.empty()) playsound(config.sound);
   enablefalse();
-  spec.solved->set(true);
+  config.solved->set(true);
   onLockOpened();
-  playFrom(*lockClip, spec.plays);
+  playFrom(*lockClip, config.plays);
 }
 
 void Level::Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string soundName) {

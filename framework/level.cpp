@@ -195,6 +195,10 @@ void Level::usedUp(int kind, Condition when) {
   usedUp_.push_back(UsedUp{kind, std::move(when)});
 }
 
+void Level::startingItem(int slot, int kind, Condition when) {
+  startingItems_.push_back(Starting{slot, kind, std::move(when)});
+}
+
 void Level::drop(Drop rule) {
   rules_.emplace_back(std::move(rule));
 }
@@ -210,7 +214,8 @@ void Level::sound(std::string name) {
 
 // --- what the package must hold
 
-std::vector<std::string> Level::requires_() const {
+std::vector<std::string> Level::requires_(std::string_view hud) const {
+  const std::string in = hud.empty() ? "" : std::string(hud) + ".";
   std::vector<std::string> out;
   for (const char* l : {"add", "start", "inst", "game", "cong"}) out.push_back(std::string("label ") + l);
   for (const auto& [label, view] : views_) out.push_back("label " + label);
@@ -219,7 +224,7 @@ std::vector<std::string> Level::requires_() const {
   for (const char* c :
        {"mcContent.mcContainer.i1", "_soundmc", "_mcScrollbar.thumb", "_mcScrollbar.track", "_tween",
         "timeText", "pauseMc", "Home_btn", "btnMute", "pausebut", "WalkThroughMc", "rateMc1", "txtObject"})
-    out.push_back(std::string("child game ") + c);
+    out.push_back("child game " + in + c);
   for (const char* c : {"score", "playagnbtn", "Homebtn", "ShareGameMc"})
     out.push_back(std::string("child cong ") + c);
   for (const auto& r : rules_) {

@@ -102,8 +102,9 @@ class Level : public LevelObject {
   Clip& levelClip() const;
 
   // The names this level's code needs in its package, one "kind name" line each (label, child,
-  // sound), for the packer's requires list.
-  std::vector<std::string> requires_() const;
+  // sound), for the packer's requires list. `hud` is where the package places the heads-up
+  // display ("hud" for the kit's one placement; "" when its parts are the level clip's own).
+  std::vector<std::string> requires_(std::string_view hud = "") const;
   // What the bound package lacks of what the level declared: labels, sounds it was asked to play.
   std::vector<std::string> contractProblems() const;
 
@@ -121,6 +122,8 @@ class Level : public LevelObject {
   void standardScenes();
   void viewItem(int kind, std::string innerLabel);  // pressing this item opens its inner view
   void usedUp(int kind, Condition when);
+  // A starting item: at every game entry, while `when` holds, slot `slot` shows `kind`.
+  void startingItem(int slot, int kind, Condition when = {});
   void drop(Drop rule);
   void drop(SocketDrop rule);
   void sound(std::string name);  // a sound the level plays beside the framework's own
@@ -159,7 +162,7 @@ class Level : public LevelObject {
     std::function<void(Clip&)> opened;
     Reward reward;
   };
-  Clip& puzzle(std::string_view path, Puzzle spec);
+  Clip& puzzle(std::string_view path, Puzzle config);
   Clip& lockedContainer(std::string_view path, Lock lock, Reward reward = {});
   Clip& clickBox(std::string_view path, OneShot shot, Reward reward = {});
   // Binds a script to the frame of a stage label of `clip` (its frame number less 1).
@@ -276,6 +279,12 @@ class Level : public LevelObject {
   std::vector<Route> routes_;
   std::map<std::string, std::string> viewItems_;  // strName -> inner view label
   std::vector<UsedUp> usedUp_;
+  struct Starting {
+    int slot;
+    int kind;
+    Condition when;
+  };
+  std::vector<Starting> startingItems_;
   std::vector<std::variant<Drop, SocketDrop>> rules_;  // in the level's order
   std::vector<std::string> sounds_;
   std::set<std::string> missingSounds_;

@@ -147,6 +147,8 @@ void Level::startgame() {
            if (Clip* t = findHud("txtObject")) t->setText("");
          }));
   }
+  for (const Starting& item : startingItems_)
+    if (!item.when || item.when()) inventory_->putStartingItem(item.slot, item.kind);
   onInventoryRestored();
   if (!settings_.entryHookAfterJump) {
     applyUsedUp(std::nullopt);
@@ -222,6 +224,10 @@ void Level::Homeclickfun() {
 void Level::leaveLevel() {
   ++levelVisit_;
   ++viewVisit_;
+  if (dragging_ && pressed_ != 0) inventory_->slot(pressed_).stopDrag();
+  dragging_ = false;
+  pressed_ = 0;
+  devices_.stage.off(StageEvent::Release, releaseKey());  // another level's releases are not ours
   if (clockRunning_) devices_.stage.clearInterval(id_);
   clockRunning_ = false;
 }
@@ -275,9 +281,8 @@ void Level::congHandler() {
   shell_->checkRFun();
   Clip& share = clip("ShareGameMc");
   share.setHandCursor(true);
-  share.on(ClipEvent::Click, "qv.share", guard([this, score](const Event&) {  // sfFun
-             shell_->sFun(settings_.number, score);
-           }));
+  // sfFun: the share button answers the click and does nothing; the game offers no sharing.
+  share.on(ClipEvent::Click, "qv.share", [](const Event&) {});
 }
 
 }  // namespace qv::fw

@@ -32,7 +32,6 @@ class ShellServices {
   virtual void checkRFun() = 0;                           // offer the rating prompt
   virtual void walk_url_Array(int level) = 0;             // open a level's walkthrough page
   virtual void timerFun(int minutes, int seconds) = 0;    // play-clock tick; does nothing
-  virtual void sFun(int level, const std::string& score) = 0;  // share a finished level's score
 };
 
 // The sound panel as the shell sees it: the popup's continue restarts the loop through it.

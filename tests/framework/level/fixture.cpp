@@ -213,7 +213,14 @@ void FakeShell::rootcallfunction() {
 
 Harness::Harness() : Harness(MemoryStorage{}) {}
 
-Harness::Harness(MemoryStorage storage) : storage_(std::move(storage)), library_(testLibrary()) {
+Harness::Harness(MemoryStorage storage)
+    : storage_(std::move(storage)), ownLibrary_(testLibrary()), library_(&ownLibrary_), pictures_(&files_) {
+  setUp();
+}
+
+Harness::Harness(MemoryStorage storage, const Package& package)
+    : storage_(std::move(storage)), library_(&package.library()), pictures_(&package) {
+  props_.appDomain = &package;
   setUp();
 }
 
@@ -231,7 +238,7 @@ void Harness::setUp() {
   shell_.stage = &stage_;
   shell_.level = level_.get();
   shell_.props = &props_;
-  shell_.levelClip = Clip::make(library_, "gameMc", &files_);
+  shell_.levelClip = Clip::make(*library_, library_->root, pictures_);
   stage_.root().addChild(level_->display().self());
 }
 
@@ -291,8 +298,13 @@ void Harness::tapAt(Point p) {
   stage_.pointerUp(p);
 }
 
+std::string Harness::slotPath(int slot) {
+  const std::string path = "mcContent.mcContainer.i" + std::to_string(slot);
+  return clip().child("hud") ? "hud." + path : path;
+}
+
 void Harness::use(int slot, std::string_view path) {
-  const Point from = centre("mcContent.mcContainer.i" + std::to_string(slot));
+  const Point from = centre(slotPath(slot));
   const Point to = centre(path);
   stage_.pointerDown(from);
   for (int step = 1; step <= 4; ++step) {

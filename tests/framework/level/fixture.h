@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/game/level_api.h"
+#include "platform/package/package.h"
 #include "testlevel/test_level.h"
 
 namespace qv::fw::test {
@@ -61,14 +62,12 @@ struct FakeShell : ShellServices {
   int left = 0, rates = 0, prompts = 0, ticks = 0;
   bool removegameAtLeave = false;
   std::vector<int> walkthroughs;
-  std::vector<std::string> shared;
 
   void rootcallfunction() override;
   void rateusfunction() override { ++rates; }
   void checkRFun() override { ++prompts; }
   void walk_url_Array(int n) override { walkthroughs.push_back(n); }
   void timerFun(int, int) override { ++ticks; }
-  void sFun(int, const std::string& score) override { shared.push_back(score); }
 };
 
 // One run of the app with the test level: its devices, the shell and the level.
@@ -76,6 +75,8 @@ class Harness {
  public:
   Harness();
   explicit Harness(MemoryStorage storage);
+  // The level on a real package: its clips, pictures and sounds.
+  Harness(MemoryStorage storage, const Package& package);
   ~Harness();
 
   testlevel::TestLevel& level() { return *level_; }
@@ -99,6 +100,7 @@ class Harness {
   // Drags the item in slot k onto the centre of the clip at `path` and releases it there.
   void use(int slot, std::string_view path);
   Point centre(std::string_view path);
+  std::string slotPath(int slot);  // the clip of inventory slot k
   void draw() { stage_.draw(); }
   std::string label() { return clip().label(); }
   int failures() const { return failures_; }
@@ -110,7 +112,9 @@ class Harness {
   FakeSound sound_;
   MemoryStorage storage_;
   NoFiles files_;
-  Library library_;
+  Library ownLibrary_;
+  const Library* library_;
+  const PackageFiles* pictures_;
   FakeShell shell_;
   LevelClipProps props_;
   int panelInits_ = 0;

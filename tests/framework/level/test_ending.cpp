@@ -51,7 +51,9 @@ TEST(Ending, TheEndScreenShowsTheScoreAndClearsTheRecordInMemory) {
   h.level().saveData();
   EXPECT_EQ(h.storage().files.at("quorvel99.conf"), file);
   h.tap("ShareGameMc");
-  EXPECT_EQ(h.shell().shared, std::vector<std::string>{"7813"});
+  h.settle();
+  EXPECT_EQ(h.label(), "cong");  // sharing does nothing
+  EXPECT_EQ(h.shell().prompts, 1);
   h.tap("playagnbtn");
   h.settle();
   EXPECT_EQ(h.label(), "start");

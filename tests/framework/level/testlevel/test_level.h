@@ -48,6 +48,7 @@ class TestLevel : public Level {
   using Level::clip;
   using Level::enablefalse;
   using Level::enabletrue;
+  using Level::expectLabelAt;
   using Level::goTo;
   using Level::holds;
   using Level::object_takenfun;
