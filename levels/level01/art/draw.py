@@ -17,7 +17,11 @@ from scenery import surface, voussoirs
 
 import rooms as backdrops
 
-RACK = [6, 3, 4, 7, 5, 3, 6]  # arrows in the quivers of the hall's rack: drawer7's code
+RACK = [6, 3, 4, 7, 5, 3, 6]
+# where the cellar's things stand (room point, room scale); the hearth's clip needs its own place
+CELLAR_THINGS = {"FPlace": ((440, 291), 0.5), "tablet5": ((196, 166), 0.2), "tablet6": ((296, 166), 0.2),
+                 "box10": ((246, 164), 0.2), "psymbol7": ((246, 164), 0.2), "stand8": ((202, 262), 0.22),
+                 "stand7": ((300, 268), 0.22), "drawer2": ((250, 345), 0.2), "psymbol1": ((150, 345), 0.35)}  # arrows in the quivers of the hall's rack: drawer7's code
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICS = "pics"
@@ -721,25 +725,55 @@ def message():
                       "children": [pic(f"{PICS}/message.svg", frames=[2, 3])]}
 
 
+STONE_PATH = ("M18 58 C16 38 30 26 52 24 C76 22 98 30 103 50 C107 68 100 88 80 95 C60 101 34 99 24 86 "
+              "C19 79 18 68 18 58 Z")  # the outline of the Stone item, for the hearth's sockets
+
+
 def hearth():
-    """FPlace: the hearth's back with two stone-shaped sockets. A stone sinks into the first (s2),
-    one into the second, and dust rises as the alcove's wall sinks (s3)."""
-    svg("hearth", cbox(300, 260), shadow(0, 124, 170, 14) +
-        '<path d="M-150 130 V-100 H150 V130 H100 V-40 Q0 -80 -100 -40 V130 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
-        '<rect x="-160" y="-130" width="320" height="34" rx="6" fill="url(#granite)" filter="url(#stone-relief)"/>'
-        '<path d="M-100 130 V-40 Q0 -80 100 -40 V130 Z" fill="#140c07"/>'
-        '<path d="M-80 130 Q0 60 80 130 Z" fill="url(#fire)" opacity=".25"/>'
-        '<path d="M-60 128 l20 -14 l18 10 l24 -12 l20 14 l18 -6" fill="none" stroke="#3a2a1c" stroke-width="8" stroke-linecap="round"/>'
-        + "".join(f'<ellipse cx="{x}" cy="-2" rx="34" ry="28" fill="#0a0705" filter="url(#hollow)"/>' for x in (-46, 46)),
-        "the hearth with two empty stone sockets in its back")
-    svg("dust", cbox(300, 300), '<circle r="120" fill="#b8a890" opacity=".85" filter="url(#soft)"/>'
-        '<circle cx="-70" cy="40" r="80" fill="#a89880" opacity=".8" filter="url(#soft)"/>', "a cloud of stone dust")
-    ch = [item(None, "stone", (-46, -120), 0.6, [2, 12], keys={2: {"alpha": 0}, 5: {"at": [-46, -2], "alpha": 1}}),
-          item(None, "stone", (46, -120), 0.6, [6, 12], keys={6: {"alpha": 0}, 9: {"at": [46, -2], "alpha": 1}}),
-          pic(f"{PICS}/dust.svg", at=(250, 0), frames=[9, 11], keys={9: {"alpha": 0, "scale": 0.6}, 10: {"alpha": 1, "scale": 1.2},
-                                                                      11: {"alpha": 0.6, "scale": 1.5}})]
+    """FPlace: the cold hearth in the cellar's back wall, two stone-shaped sockets in its fireback.
+    A stone drops into the first (s2), one into the second; then the alcove's wall beside it sinks
+    into the floor (frames 9 to 11) and stays open (s3)."""
+    bricks = "".join(f'<rect x="{-96 + 48 * i + (24 if r % 2 else 0)}" y="{-50 + 22 * r}" width="46" height="20" rx="2" fill="#3a2a22"/>'
+                     for r in range(8) for i in range(-1, 4))
+    sockets = "".join(f'<path d="{STONE_PATH}" transform="translate({x - 38} {-40}) scale(.64)" fill="#8a7c68" opacity=".7"/>'
+                      f'<path d="{STONE_PATH}" transform="translate({x - 36} {-38}) scale(.6)" fill="#0a0705" filter="url(#hollow)"/>'
+                      for x in (-46, 46))
+    svg("hearth", (-175, -150, 350, 300), shadow(0, 128, 175, 16, .7) +
+        '<clipPath id="firebox"><path d="M-100 130 V-40 Q0 -78 100 -40 V130 Z"/></clipPath>'
+        '<g clip-path="url(#firebox)"><rect x="-100" y="-80" width="200" height="210" fill="#0b0705"/>'
+        f'<g filter="url(#stone-relief)" opacity=".7">{bricks}</g>'
+        '<rect x="-100" y="-80" width="200" height="210" fill="url(#shade-down)"/>'
+        '<ellipse cx="0" cy="-40" rx="120" ry="60" fill="#000" opacity=".55"/></g>' + sockets +
+        '<path d="M-84 130 Q-40 108 0 114 Q40 108 84 130 Z" fill="#6a625a" filter="url(#stone-relief)"/>'
+        '<path d="M-50 122 L28 110 M-20 112 L54 124" stroke="#1a120c" stroke-width="11" stroke-linecap="round"/>'
+        '<path d="M-50 122 L28 110" stroke="#e05a20" stroke-width="2" opacity=".35"/>'
+        + box3d(-150, -96, -100, 130, 18, -1, "url(#granite)", "stone-relief", r=3)
+        + box3d(100, -96, 150, 130, 18, 1, "url(#granite)", "stone-relief", r=3)
+        + '<path d="M-100 -40 Q0 -78 100 -40 V-96 H-100 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        + box3d(-166, -132, 166, -96, 24, 1, "url(#granite)", "stone-relief", r=4)
+        + '<path d="M-100 -40 Q0 -78 100 -40" fill="none" stroke="#000" stroke-width="4" opacity=".5"/>'
+        '<rect x="-166" y="-100" width="332" height="6" fill="#000" opacity=".35"/>',
+        "the cold hearth, two stone-shaped sockets in its fireback")
+    svg("dust", cbox(200, 120), "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * .6:.0f}" fill="#a89a84" opacity=".55"/>'
+                                         for x, y, r in ((-60, 20, 40), (0, 10, 52), (60, 24, 38), (-20, 34, 30)))
+        .replace("/>", ' filter="url(#soft)"/>'), "stone dust at the foot of the sinking wall")
+    P = CELLAR_THINGS["FPlace"][0]
+    room = {"at": [-2 * P[0], -2 * P[1]], "scale": 2, "input": False}
+    sink = 2 * (rooms_alcove_height())
+    ch = [item(None, "stone", (-46, -140), 0.6, [2, 12], keys={2: {"alpha": 0}, 5: {"at": [-46, -2], "alpha": 1}}),
+          item(None, "stone", (46, -140), 0.6, [6, 12], keys={6: {"alpha": 0}, 9: {"at": [46, -2], "alpha": 1}}),
+          dict(room, svg=f"{PICS}/alcove-open.svg", frames=[9, 11]),
+          dict(room, svg=f"{PICS}/alcove-wall.svg", frames=[9, 11], keys={11: {"at": [-2 * P[0], -2 * P[1] + sink]}}),
+          dict(room, svg=f"{PICS}/floor-strip.svg", frames=[9, 11]),
+          pic(f"{PICS}/dust.svg", at=(2 * (backdrops.ALCOVE["x0"] + backdrops.ALCOVE["x1"]) / 2 - 2 * P[0],
+                                      2 * backdrops.CELLAR.yf - 2 * P[1] - 10), frames=[9, 11],
+              keys={9: {"alpha": 0.2, "scale": 0.8}, 10: {"alpha": 1, "scale": 1.6}, 11: {"alpha": 0.3, "scale": 2.2}})]
     clips["FPlace"] = {"frames": 12, "labels": {"s1": 1, "s2": 5, "s3": 12}, "stops": [1, 5, 12], "input": False,
                        "svg": f"{PICS}/hearth.svg", "children": ch}
+
+
+def rooms_alcove_height():
+    return backdrops.CELLAR.yf - (backdrops.ALCOVE["spring"] - backdrops.ALCOVE["rise"])
 
 
 def lever_stand():
@@ -1066,23 +1100,7 @@ def rooms():
             + rect(0, 0, 800, 500, "url(#vignette-night)"))
     svg("main2", (0, 0, 800, 500), yard, "the archery yard at dusk, a carved wheel on the wall")
     # main3: the cellar
-    ladder = '<path d="M40 500 L70 40 M110 500 L120 40" stroke="url(#oak)" stroke-width="12"/>' + "".join(
-        f'<path d="M{44 + i * 0.3} {470 - i * 52} H{112}" stroke="url(#oak)" stroke-width="9"/>' for i in range(9))
-    indoor("main3", "granite", "granite", "flags", "warm", "the cellar", ladder + torch(440, 90) +
-           '<rect x="30" y="0" width="100" height="40" fill="#f0c070" opacity=".35"/>', ceiling="#0b0806")
-    svg("alcove-open", (380, 40, 230, 290), rect(380, 40, 230, 290, "#1a120b") +
-        rect(392, 52, 206, 270, "url(#granite)", 'filter="url(#stone-relief)" opacity=".55"') +
-        f'<g transform="translate(440 120)">{tally(2, -30, -22, 18, 6, "#1a0e06")}{sign("sun", -42, -14, 16)}'
-        f'{tally(5, -30, 6, 18, 6, "#1a0e06")}{sign("moon", -42, 14, 16)}</g>'
-        f'<g transform="translate(560 120)">{tally(3, -30, -22, 18, 6, "#1a0e06")}{sign("leaf", -42, -14, 16)}'
-        f'{tally(4, -30, 6, 18, 6, "#1a0e06")}{sign("star", -42, 14, 16)}</g>', "the alcove, two tally carvings on its walls")
-    svg("alcove-wall", (380, 40, 230, 290), rect(380, 40, 230, 290, "url(#granite)", 'filter="url(#stone-relief)"') +
-        '<path d="M380 40 H610 V330 H380 Z" fill="none" stroke="#000" stroke-opacity=".35" stroke-width="6"/>', "the wall over the alcove")
-    for k, (a, b, c, d) in ((5, ("sun", 2, "moon", 5)), (6, ("leaf", 3, "star", 4))):
-        svg(f"carving-{k}", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#granite)", 'filter="url(#stone-relief)"') +
-            sign(a, 240, 190, 80, "#1d140c", 'filter="url(#carve)"') + tally(b, 320, 150, 80, 30, "#1d140c", 10) +
-            sign(c, 240, 320, 80, "#1d140c", 'filter="url(#carve)"') + tally(d, 320, 280, 80, 30, "#1d140c", 10) +
-            rect(0, 0, 800, 500, "url(#vignette)"), f"tally carving {k}")
+    svg("main3", (0, 0, 800, 500), backdrops.cellar(), "the cellar: a barrel vault of granite rubble, a lantern, a light well, the ladder")
     # main4: the tower room
     window = ('<path d="M330 60 V170 H390 V60 Q360 30 330 60 Z" fill="url(#sky-night)"/>'
               '<path d="M330 60 V170 H390 V60 Q360 30 330 60 Z" fill="none" stroke="url(#slate)" stroke-width="8"/>')
@@ -1125,7 +1143,7 @@ def rooms():
     svg("inner", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#walnut)", 'filter="url(#wood-relief)"') +
         '<ellipse cx="354" cy="250" rx="330" ry="220" fill="url(#warm-light)" opacity=".5"/>' + rect(0, 0, 800, 500, "url(#vignette)"),
         "a table under a lamp, where view items are looked at")
-    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "inner", "cave-painting", "carving-5", "carving-6",
+    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "inner", "cave-painting",
               "wheel-carving", "alcove-wall"]:
         clips["bg_" + n] = {"svg": f"{PICS}/{n}.svg", "input": False}
     clips["bg_alcove-open"] = {"svg": f"{PICS}/alcove-open.svg", "input": False}
@@ -1169,11 +1187,14 @@ def downbtn():
     return {"name": "downbtn", "is": "backArrow", "at": [354, 468]}
 
 
-def closeup(label, room, things, extra=(), about=None, backdrop=None, want=1.0):
-    """things: (name, symbol, room point, room scale); all magnified about `about` (default: the first)."""
+def closeup(label, room, things, extra=(), about=None, backdrop=None, want=1.0, under=()):
+    """things: (name, symbol, room point, room scale); all magnified about `about` (default: the first).
+    `under`: more of the room (placements in room units) drawn over its backdrop, magnified alike."""
     P, s = about or (things[0][2], things[0][3])
     o, m = magnify(P, s, want=want)
     ch = [{"is": backdrop or "bg_" + room, "at": [round(o[0], 1), round(o[1], 1)], "scale": round(m, 3)}]
+    for u in under:
+        ch.append(dict(u, at=at_zoom(o, m, u.get("at", (0, 0))), scale=round(m * u.get("scale", 1), 3)))
     for name, sym, p, sc in things:
         c = {"is": sym, "at": at_zoom(o, m, p), "scale": round(m * sc, 3)}
         if name:
@@ -1266,46 +1287,56 @@ def layout():
         picture_view(z, "bg_plain")
 
     # main3, the cellar; dRoom holds the hearth, and the alcove behind the wall
-    C = {"FPlace": ((250, 262), 0.5), "stand8": ((430, 200), 0.28), "stand7": ((560, 200), 0.28), "psymbol1": ((410, 300), 0.35),
-         "drawer2": ((490, 295), 0.26), "box10": ((575, 295), 0.25), "psymbol7": ((575, 295), 0.25)}
-    svg("hearth-full", cbox(300, 260), files["hearth"].split("-->\n", 1)[1].rsplit("</svg>", 1)[0]
-        + "".join(f'<use href="#sign-pips1" x="{x - 1000}" y="0" width="1" height="1"/>' for x in ()), "the hearth with both stones in")
-    clips["hearthFull"] = {"svg": f"{PICS}/hearth-full.svg", "input": False,
+    C = CELLAR_THINGS
+    clips["hearthFull"] = {"svg": f"{PICS}/hearth.svg", "input": False,
                            "children": [item(None, "stone", (x, -2), 0.6) for x in (-46, 46)]}
+    A = backdrops.ALCOVE
+    abox = (A["x0"] - 4, A["spring"] - A["rise"] - 4, A["x1"] - A["x0"] + 8, backdrops.CELLAR.yf - A["spring"] + A["rise"] + 8)
+    svg("alcove-wall", abox, backdrops.alcove_wall(), "the wall over the alcove: the same rubble, a hairline crack round an arch")
+    svg("alcove-open", abox, backdrops.alcove_open(), "the alcove behind the wall")
+    svg("floor-strip", (A["x0"] - 4, backdrops.CELLAR.yf, A["x1"] - A["x0"] + 8, 500 - backdrops.CELLAR.yf),
+        backdrops.cellar_floor_strip(), "the cellar floor in front of the alcove, which the wall sinks behind")
+    for k, pairs in ((5, (("sun", 2), ("moon", 5))), (6, (("leaf", 3), ("star", 4)))):
+        svg(f"tablet-{k}", cbox(240, 200), backdrops.tally_tablet(pairs), f"tally tablet {k}: {pairs}")
+        clips[f"tablet{k}"] = {"svg": f"{PICS}/tablet-{k}.svg", "input": False}
     clips["dRoom"] = {"frames": 2, "stops": [1, 2], "passes": False, "children": [
         {"is": "bg_alcove-wall", "frames": [1, 1]},
         {"name": "FPlace", "is": "FPlace", "at": list(C["FPlace"][0]), "scale": 0.5, "frames": [1, 1]},
         {"is": "bg_alcove-open", "frames": [2, 2]},
         {"is": "hearthFull", "at": list(C["FPlace"][0]), "scale": 0.5, "frames": [2, 2]}] + [
+        {"is": f"tablet{k}", "at": list(C[f"tablet{k}"][0]), "scale": C[f"tablet{k}"][1], "frames": [2, 2]} for k in (5, 6)] + [
         {"name": n, "is": {"psymbol1": "p_psymbol1", "psymbol7": "p_psymbol7", "stand8": "stand8_r", "stand7": "stand7_r",
                            "drawer2": "drawer2_r", "box10": "box10_r"}[n], "at": list(C[n][0]), "scale": C[n][1], "frames": [2, 2]}
-        for n in ("psymbol1", "psymbol7", "box10", "stand8", "stand7", "drawer2")]}
+        for n in ("psymbol7", "box10", "stand8", "stand7", "drawer2", "psymbol1")]}
+    P7, s7 = C["stand7"]
+    niche7 = (P7[0], P7[1] + 40 * s7)
     things = [{"is": "bg_main3"}, {"name": "dRoom", "is": "dRoom"},
-              over(*C["FPlace"], (300, 260), "zoom4"), link("zoom5", (404, 92, 60, 50)), link("zoom6", (530, 92, 60, 50)),
-              over(*C["stand8"], (360, 300), "zoom20"), link("zoom25", (528, 156, 66, 44)), link("zoom26", (528, 202, 66, 44)),
+              over(*C["FPlace"], (300, 260), "zoom4"), over(*C["tablet5"], (240, 220), "zoom5"), over(*C["tablet6"], (240, 220), "zoom6"),
+              over(*C["stand8"], (360, 300), "zoom20"), over(*C["stand7"], (240, 300), "zoom25"),
+              link("zoom26", (niche7[0] - 24, niche7[1] - 24, 48, 48)),
               over(*C["psymbol1"], (120, 120), "zoom28"), over(*C["drawer2"], (320, 250), "zoom41"),
-              over(*C["box10"], (240, 240), "zoom14"), link("shit4", (30, 40, 95, 300))]
+              over(*C["box10"], (240, 240), "zoom14"), link("shit4", (596, 150, 90, 300))]
     scenes["main3"] = {"things": things}
-    o, m = closeup("zoom4", "main3", [], about=C["FPlace"])
+    o, m = closeup("zoom4", "main3", [], about=((410, 280), 0.5), want=0.8)
     P = C["FPlace"][0]
     scenes["zoom4"]["things"][1:1] = [
-        {"is": "bg_alcove-open", "at": [round(o[0], 1), round(o[1], 1)], "scale": m},
+        {"is": "bg_alcove-open", "at": at_zoom(o, m, (0, 0)), "scale": m},
         {"name": "psymbol1", "is": "p_psymbol1", "at": at_zoom(o, m, C["psymbol1"][0]), "scale": round(m * C["psymbol1"][1], 3)},
-        {"name": "bck", "is": "bg_alcove-wall", "at": [round(o[0], 1), round(o[1], 1)], "scale": m},
+        {"name": "bck", "is": "bg_alcove-wall", "at": at_zoom(o, m, (0, 0)), "scale": m},
         {"name": "FPlace", "is": "FPlace", "at": at_zoom(o, m, P), "scale": round(m * 0.5, 3)},
-        {"name": "hit", "svg": area("hearth-hit", 180, 80), "at": [at_zoom(o, m, P)[0] - 90, at_zoom(o, m, P)[1] - 42], "input": False}]
-    closeup("zoom20", "main3", [("stand8", "stand8", *C["stand8"])])
-    closeup("zoom25", "main3", [("stand7", "stand7", *C["stand7"])])
-    closeup("zoom28", "main3", [("psymbol1", "p_psymbol1", *C["psymbol1"])])
-    closeup("zoom41", "main3", [("drawer2", "drawer2", *C["drawer2"])])
-    closeup("zoom14", "main3", [("psymbol7", "p_psymbol7", *C["psymbol7"]), ("box10", "box10", *C["box10"])])
+        {"name": "hit", "svg": area("hearth-hit", 200, 90), "at": at_zoom(o, m, (P[0] - 50, P[1] - 24)), "scale": round(m * 0.5, 3),
+         "input": False}]
+    open_room = [{"is": "bg_alcove-open"}]
+    closeup("zoom20", "main3", [("stand8", "stand8", *C["stand8"])], under=open_room)
+    closeup("zoom25", "main3", [("stand7", "stand7", *C["stand7"])], under=open_room)
+    closeup("zoom28", "main3", [("psymbol1", "p_psymbol1", *C["psymbol1"])], under=open_room, want=2.0)
+    closeup("zoom41", "main3", [("drawer2", "drawer2", *C["drawer2"])], under=open_room)
+    closeup("zoom14", "main3", [("psymbol7", "p_psymbol7", *C["psymbol7"]), ("box10", "box10", *C["box10"])], under=open_room)
     clips["stand7open"] = {"svg": f"{PICS}/stand7-post.svg", "input": False}
-    closeup("zoom26", "main3", [(None, "stand7open", *C["stand7"]), ("psymbol2", "p_psymbol2", (560, 210), 0.2)],
-            about=((560, 210), 0.28), backdrop="bg_alcove-open")
-    scenes["zoom26"]["things"].insert(0, {"is": "bg_main3", "at": scenes["zoom26"]["things"][0]["at"],
-                                          "scale": scenes["zoom26"]["things"][0]["scale"]})
-    scenes["zoom5"] = {"things": [{"is": "bg_carving-5"}, downbtn()]}
-    scenes["zoom6"] = {"things": [{"is": "bg_carving-6"}, downbtn()]}
+    closeup("zoom26", "main3", [(None, "stand7open", *C["stand7"]), ("psymbol2", "p_psymbol2", niche7, s7 * .7)],
+            about=(niche7, s7), under=open_room, want=0.8)
+    closeup("zoom5", "main3", [(None, "tablet5", *C["tablet5"])], under=open_room, want=1.4)
+    closeup("zoom6", "main3", [(None, "tablet6", *C["tablet6"])], under=open_room, want=1.4)
     for z in ("zoom44", "zoom45", "zoom47", "zoom48"):
         picture_view(z, "bg_plain")
 

@@ -6,9 +6,10 @@ below, shared with the layout in draw.py so that the backdrop leaves room for th
 import math
 import random
 
-from scenery import (Room, arch_path, back_blocks, banner, beam, cobweb, f, floor_boards, floor_clip,
+from scenery import (Room, about, arch_path, back_blocks, banner, beam, cobweb, f, floor_boards, floor_clip,
                      floor_depth, floor_slabs, glow, ivy, lantern, moss_strip, path, pine, poly, rect,
-                     shade_sides, side_arch, side_blocks, stars, surface, torch, vignette, voussoirs)
+                     shade_sides, side_arch, side_blocks, stars, surface, torch, tunnel_blocks, vault_outline,
+                     vignette, voussoirs)
 
 HALL = Room((344, 190), 92, 598, 348)
 
@@ -112,4 +113,209 @@ def weapon_rack(counts):
     out.append('<rect x="-296" y="-104" width="592" height="26" rx="6" fill="url(#oak)" filter="url(#wood-relief)"/>')
     out.append("".join(f'<circle cx="{-240 + 80 * i}" cy="-91" r="6" fill="url(#brass-round)"/>' for i in range(7)))
     out.append('<circle cx="-290" cy="-91" r="5" fill="url(#iron)"/><circle cx="290" cy="-91" r="5" fill="url(#iron)"/>')
+    return "".join(out)
+
+
+# ---------------------------------------------------------------- main3, the cellar
+
+CELLAR = Room((344, 196), 100, 600, 356)
+VAULT = dict(spring=150, top=34)
+ALCOVE = dict(x0=106, x1=330, spring=176, rise=88, k=0.78)   # its opening in the back wall, its depth
+
+
+def _cellar_line():
+    R = CELLAR
+    return vault_outline(R.x0, R.x1, R.yf, VAULT["spring"], VAULT["top"])
+
+
+def cellar_back_blocks():
+    """The rubble of the cellar's back wall, the same in every picture that shows a part of it."""
+    R = CELLAR
+    rng = random.Random(303)
+    return back_blocks(rng, R.x0, R.x1, VAULT["top"] - 40, R.yf, course=28, widths=(40, 52, 64, 46, 70), rough=.18)
+
+
+def alcove_outline():
+    a = ALCOVE
+    cx, r = (a["x0"] + a["x1"]) / 2, (a["x1"] - a["x0"]) / 2
+    d = [(a["x0"], CELLAR.yf), (a["x0"], a["spring"])]
+    for i in range(1, 24):
+        t = math.pi * i / 24
+        d.append((cx - r * math.cos(t), a["spring"] - a["rise"] * math.sin(t)))
+    return d + [(a["x1"], a["spring"]), (a["x1"], CELLAR.yf)]
+
+
+def cellar_wall(clip_id, inside):
+    """The back wall's rubble cut to a shape (`inside` a polygon), every block lit alike."""
+    shape = inside
+    body = surface(cellar_back_blocks(), "url(#granite)", rng=random.Random(304))
+    return f'<clipPath id="{clip_id}">{poly(shape, "#000")}</clipPath><g clip-path="url(#{clip_id})">{rect(0, 0, 800, 500, "#15100b")}{body}</g>'
+
+
+def alcove_wall():
+    """The part of the back wall that closes the alcove: the same rubble, but a hairline crack runs
+    round an arch there, and the mortar is fresher: a door of stone."""
+    o = alcove_outline()
+    line = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in o)
+    return (cellar_wall("alcoveWall", o) +
+            path(line, "none", 'stroke="#0a0705" stroke-width="3" opacity=".8"') +
+            path(line, "none", 'stroke="#d8ccb0" stroke-width="1.2" opacity=".35" transform="translate(1.5 1.5)"') +
+            f'<g clip-path="url(#alcoveWall)">{cellar_light()}</g>')
+
+
+def alcove_open():
+    """The alcove behind the wall: a recess of older, mossier stone with its own floor."""
+    a, R = ALCOVE, CELLAR
+    k = a["k"]
+    o = alcove_outline()
+    back = [about(R.vp, p, k) for p in o]
+    rng = random.Random(305)
+    out = [f'<clipPath id="alcoveIn">{poly(o, "#000")}</clipPath><g clip-path="url(#alcoveIn)">',
+           rect(0, 0, 800, 500, "#0d0a07")]
+    # its walls and vault: the opening's outline carried back to the alcove's back wall
+    ks = [k + (1 - k) * t for t in (0, .34, .68, 1.0)]
+    out.append(surface(tunnel_blocks(R.vp, o, ks, 26, rng), "url(#mossy-stone)", rng=rng))
+    out.append(rect(0, 0, 800, 500, "#000", 'opacity=".3"'))
+    # its floor
+    fl = tunnel_blocks(R.vp, [o[-1], o[0]], ks, 50, rng)
+    out.append(surface(fl, "url(#flagstone)", rng=rng))
+    # its back wall
+    bx0, bx1 = back[0][0], back[-1][0]
+    bb = back_blocks(rng, bx0, bx1, back[12][1] - 10, back[0][1], course=22, widths=(34, 44, 52), rough=.15)
+    out.append(f'<clipPath id="alcoveBack">{poly(back, "#000")}</clipPath>'
+               f'<g clip-path="url(#alcoveBack)">{surface(bb, "url(#granite)", rng=rng)}</g>')
+    out.append(poly(back, "#000", 'opacity=".38"'))
+    out.append(moss_strip([back[0], back[-1]], rng, 5))
+    out.append(cobweb(back[8][0], back[8][1], 26, "tl", .35))
+    # the dark at its sides and the cool light of the cellar reaching in
+    out.append('<defs><radialGradient id="alcoveDark" cx=".5" cy=".6" r=".7"><stop offset=".35" stop-color="#000" stop-opacity="0"/>'
+               '<stop offset="1" stop-color="#000" stop-opacity=".7"/></radialGradient></defs>')
+    out.append(poly(o, "url(#alcoveDark)"))
+    out.append(cellar_light())
+    out.append("</g>")
+    out.append(path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in o), "none", 'stroke="#000" stroke-width="4" opacity=".6"'))
+    return "".join(out)
+
+
+def cellar_floor_strip():
+    """The cellar's floor in front of the alcove, to hide the wall's stone as it sinks."""
+    a, R = ALCOVE, CELLAR
+    return (f'<clipPath id="strip">{rect(a["x0"] - 4, R.yf, a["x1"] - a["x0"] + 8, 500 - R.yf, "#000")}</clipPath>'
+            f'<g clip-path="url(#strip)">{cellar_floor()}{cellar_light()}</g>')
+
+
+def cellar_floor():
+    R = CELLAR
+    rng = random.Random(306)
+    ks = [1 + .12 * i for i in range(10)]
+    fl = tunnel_blocks(R.vp, [(R.x1 + 2, R.yf), (R.x0 - 2, R.yf)], ks, 62, rng)
+    return rect(-20, R.yf, 840, 200, "#0d0906") + surface(fl, "url(#flagstone)", rng=rng) + floor_depth(R, .2, .45)
+
+
+def cellar():
+    """main3: the cellar under the hall. A low barrel vault of granite rubble, the hearth in the back
+    wall, the ladder down from the trapdoor at the right, one lantern, and a cold light well."""
+    R = CELLAR
+    rng = random.Random(307)
+    line = _cellar_line()
+    out = [rect(0, 0, 800, 500, "#0b0806")]
+    # walls and vault, carried from the back wall out past the stage
+    ks = [1, 1.07, 1.15, 1.24, 1.34, 1.46, 1.6, 1.76, 1.95, 2.2, 2.5]
+    out.append(surface(tunnel_blocks(R.vp, line, ks, 30, rng), "url(#granite)", rng=rng))
+    out.append(cellar_floor())
+    # the back wall, its top the vault's arch
+    back = line + [line[0]]
+    out.append(cellar_wall("cellarBack", back))
+    out.append(poly(back, "none", 'stroke="#000" stroke-width="8" opacity=".45" filter="url(#soft)"'))
+    # ribs where the vault's sections meet
+    for k in (1.24, 1.6):
+        out.append(path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in (about(R.vp, p, k) for p in line)), "none",
+                        'stroke="#000" stroke-width="6" opacity=".35"'))
+    # damp: moss along the wall's foot and green stains running down under the vault
+    out.append(moss_strip([(R.x0, R.yf), (R.x1, R.yf)], rng, 7, op=.8))
+    out.append(moss_strip([about(R.vp, (R.x0, R.yf), 1.5), about(R.vp, (R.x0, R.yf), 1.05)], rng, 9))
+    for x in (150, 330, 520):
+        out.append(f'<path d="M{x} 60 q6 50 -2 100 q-6 40 4 80" stroke="#3d4a24" stroke-width="10" opacity=".35" fill="none" filter="url(#soft)"/>')
+    out.append(cobweb(R.x0, VAULT["spring"], 40, "tl", .4))
+    out.append(cobweb(R.x1, VAULT["spring"], 44, "tr", .4))
+    # barrels against the right wall
+    for bx, by, s in ((560, 338, 1.0), (600, 352, 1.12)):
+        out.append(barrel(bx, by, s))
+    # the ladder from the trapdoor, at the right front, and the warm light falling down it
+    out.append(beam([(610, -10), (690, -10), (720, 500), (560, 500)], "url(#warm-beam)", .7))
+    out.append(ladder(604, 676, 30, 500))
+    # the light well high in the left wall
+    well = _light_well()
+    out.append(poly(well, "url(#sky-night)"))
+    out.append(poly(well, "none", 'stroke="#0a0705" stroke-width="4"'))
+    out.append(path(" ".join(f"M{f(x)} {f(R.side(R.x0, x, 70))} V{f(R.side(R.x0, x, 122))}" for x in (40, 51, 62)), "none",
+                    'stroke="url(#iron)" stroke-width="3.5"'))
+    out.append(cellar_light())
+    # one lantern hanging from the vault over the hearth
+    out.append(lantern(420, 110, .9))
+    return "".join(out)
+
+
+def _light_well():
+    return side_arch(CELLAR, True, 30, 72, 120, 80, 18)
+
+
+def cellar_light():
+    """The cellar's light over everything drawn on its walls: darker towards the sides, the lantern's
+    warm pool, the cool shaft from the light well, the vignette. Pictures that replace a part of the
+    wall lay the same light over themselves."""
+    well = _light_well()
+    return ('<defs><radialGradient id="cellarDark" cx=".45" cy=".5" r=".62"><stop offset=".5" stop-color="#000" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#000" stop-opacity=".6"/></radialGradient></defs>'
+            + rect(0, 0, 800, 500, "url(#cellarDark)") + rect(0, 0, 800, 500, "#0a0806", 'opacity=".3"')
+            + glow(430, 200, 300, 210, op=.55)
+            + f'<g filter="url(#soft)">{beam([well[0], well[-1], (400, 360), (250, 380)], "url(#cool-beam)", .55)}</g>'
+            + glow(300, 372, 170, 42, "url(#cool-light)", .9) + vignette() + vignette(op=.4))
+
+
+def barrel(x, y, s=1.0):
+    """A barrel standing on the floor: staves, iron hoops, a top seen a little from above."""
+    w, h = 34 * s, 58 * s
+    return (f'<g transform="translate({f(x)} {f(y)})">'
+            f'<ellipse cx="4" cy="2" rx="{f(w * 1.2)}" ry="{f(w * .35)}" fill="url(#contact-shadow)"/>'
+            f'<path d="M{f(-w)} {f(-h)} Q{f(-w * 1.22)} {f(-h / 2)} {f(-w)} 0 Q0 {f(w * .3)} {f(w)} 0 Q{f(w * 1.22)} {f(-h / 2)} {f(w)} {f(-h)} Z" '
+            f'fill="url(#oak)" filter="url(#wood-relief-v)"/>'
+            + "".join(f'<path d="M{f(-w * 1.1)} {f(y0)} Q0 {f(y0 + w * .3)} {f(w * 1.1)} {f(y0)}" stroke="url(#iron)" stroke-width="{f(4 * s)}" fill="none"/>'
+                      for y0 in (-h * .82, -h * .18))
+            + f'<ellipse cx="0" cy="{f(-h)}" rx="{f(w)}" ry="{f(w * .3)}" fill="#5a3a1c"/>'
+            f'<ellipse cx="0" cy="{f(-h)}" rx="{f(w * .86)}" ry="{f(w * .24)}" fill="url(#oak)" opacity=".8"/></g>')
+
+
+def ladder(x0, x1, y0, y1):
+    """A ladder leaning from the trapdoor down to the floor."""
+    def rail(xa, xb):
+        return [(xa - 6, y1), (xa + 6, y1), (xb + 5, y0), (xb - 5, y0)]
+    out = [poly(rail(x0, x0 + 14), "#000", 'opacity=".4" transform="translate(9 4)"'),
+           poly(rail(x1, x1 - 6), "#000", 'opacity=".4" transform="translate(9 4)"')]
+    wood = [rail(x0, x0 + 14), rail(x1, x1 - 6)]
+    for i in range(9):
+        t = (i + .5) / 9
+        y = y1 - (y1 - y0) * t
+        wood.append([(x0 + 14 * t, y - 4), (x1 - 6 * t, y - 4), (x1 - 6 * t, y + 4), (x0 + 14 * t, y + 4)])
+    return "".join(out) + f'<g filter="url(#wood-relief-v)">{"".join(poly(p, "url(#oak)") for p in wood)}</g>'
+
+
+def tally_tablet(pairs):
+    """A clue of drawer5 carved in a slab of stone (close-up size 240 x 200, origin at its centre):
+    each sign with its tally of strokes, every fifth struck across."""
+    out = ['<rect x="-112" y="-88" width="230" height="186" rx="10" fill="#000" opacity=".45" filter="url(#soft)" transform="translate(5 6)"/>',
+           '<rect x="-115" y="-92" width="230" height="184" rx="10" fill="url(#sandstone)" filter="url(#stone-relief)"/>']
+    for i, (s, n) in enumerate(pairs):
+        y = -44 + 88 * i
+        out.append(f'<use href="#sign-{s}" x="-100" y="{y - 30}" width="60" height="60" fill="#2a1d12" filter="url(#carve)"/>')
+        marks = ""
+        x = -22
+        for j in range(1, n + 1):
+            if j % 5 == 0:
+                marks += f'<path d="M{x - 4 * 17 - 6} {y + 20} L{x - 4} {y - 20}" stroke="#241810" stroke-width="7" stroke-linecap="round"/>'
+                x += 10
+            else:
+                marks += f'<path d="M{x} {y - 26} V{y + 26}" stroke="#241810" stroke-width="7" stroke-linecap="round"/>'
+                x += 17
+        out.append(f'<g filter="url(#carve)">{marks}</g>')
     return "".join(out)

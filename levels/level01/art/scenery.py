@@ -359,3 +359,66 @@ def side_arch(room, left, xa, xb, yb, spring, rise, n=24):
         out.append((x, room.side(xbk, x, spring - math.sin(t) * rise)))
     out.append((xb, room.side(xbk, xb, yb)))
     return out
+
+
+# ---------------------------------------------------------------- vaults
+
+
+def vault_outline(x0, x1, yf, spring, top, n=28):
+    """A vaulted room's cross-section at the back wall, as an open polyline from the left foot up,
+    over the arch and down to the right foot."""
+    cx, rx, ry = (x0 + x1) / 2, (x1 - x0) / 2, spring - top
+    out = [(x0, yf), (x0, spring)]
+    for i in range(1, n):
+        t = math.pi * i / n
+        out.append((cx - rx * math.cos(t), spring - ry * math.sin(t)))
+    return out + [(x1, spring), (x1, yf)]
+
+
+def along(line, s):
+    """The point at arc length s along a polyline, and the index of the segment it lies on."""
+    for i, (a, b) in enumerate(zip(line, line[1:])):
+        d = math.hypot(b[0] - a[0], b[1] - a[1])
+        if s <= d or i == len(line) - 2:
+            t = min(s / d, 1) if d else 0
+            return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t), i
+        s -= d
+    return line[-1], len(line) - 2
+
+
+def length(line):
+    return sum(math.hypot(b[0] - a[0], b[1] - a[1]) for a, b in zip(line, line[1:]))
+
+
+def piece(line, s0, s1):
+    """The part of a polyline between arc lengths s0 and s1, with its corners."""
+    p0, i0 = along(line, s0)
+    p1, i1 = along(line, s1)
+    return [p0] + line[i0 + 1:i1 + 1] + [p1]
+
+
+def about(vp, p, k):
+    return (vp[0] + (p[0] - vp[0]) * k, vp[1] + (p[1] - vp[1]) * k)
+
+
+def tunnel_blocks(vp, line, ks, course, rng, joint=2.5):
+    """The blocks of walls and vault running from the back towards the viewer: the cross-section
+    `line` repeated at the depths ks (scales about the vanishing point). Courses run along the
+    line's length; within a course the blocks span one or two depth steps, staggered from course
+    to course."""
+    total = length(line)
+    n = max(1, round(total / course))
+    step = total / n
+    shapes = []
+    for c in range(n):
+        s0, s1 = c * step + joint / 2, (c + 1) * step - joint / 2
+        part = piece(line, s0, s1)
+        i, k = 0, 0
+        sizes = [1, 2] if c % 2 else [2, 1]
+        while i < len(ks) - 1:
+            j = min(i + sizes[k % 2], len(ks) - 1)
+            far = [about(vp, p, ks[i] + .004) for p in part]
+            near = [about(vp, p, ks[j] - .004) for p in reversed(part)]
+            shapes.append(far + near)
+            i, k = j, k + 1
+    return shapes
