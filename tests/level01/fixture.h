@@ -49,7 +49,6 @@ struct FakeShell : ShellServices {
   void checkRFun() override {}
   void walk_url_Array(int) override {}
   void timerFun(int, int) override {}
-  void sFun(int, const std::string&) override {}
 };
 
 struct NoPanel : SoundPanelApi {
