@@ -54,6 +54,16 @@ Harness::Harness(Source source, MemoryStorage storage) : storage_(std::move(stor
     ownLibrary_ = std::make_unique<Library>(fixtureLibrary());
     library_ = ownLibrary_.get();
   }
+  setUp();
+}
+
+Harness::Harness(Library library, MemoryStorage storage)
+    : storage_(std::move(storage)), ownLibrary_(std::make_unique<Library>(std::move(library))) {
+  library_ = ownLibrary_.get();
+  setUp();
+}
+
+void Harness::setUp() {
   stage_.onScriptFailure([this](const std::string& what) {
     failureTexts.push_back(what);
     ADD_FAILURE() << "a script failed: " << what;

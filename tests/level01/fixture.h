@@ -67,6 +67,7 @@ class Harness {
  public:
   enum class Source { Fixture, Packed };
   explicit Harness(Source source = Source::Fixture, MemoryStorage storage = {});
+  explicit Harness(Library library, MemoryStorage storage = {});  // a changed small package
   ~Harness();
 
   Level1& level() { return *level_; }
@@ -103,6 +104,7 @@ class Harness {
   int itemsInBar();
 
  private:
+  void setUp();
   Point centreOf(Clip& c) const;
   Point slotCentre(int kind);
   Stage stage_;
