@@ -180,7 +180,7 @@ TEST(Contract, ALabelOffItsFrameIsFound) {
 }
 
 TEST(Contract, EveryViewOfTheSmallPackageShowsInItsFirstAndLastState) {
-  Harness h;
+  Harness h(Harness::Source::Fixture);
   h.enter();
   h.play();
   visitEveryView(h, false);
