@@ -105,6 +105,8 @@ Clip& GameMc1::tapBox(std::string_view path, fw::Flag& opened, std::vector<Prize
                            },
                        .opened =
                            [this, prizes = std::move(prizes), atEnd = std::move(atEnd)](Clip& box) {
+                             // The lid's tap area has done its part; what lay under it can be taken.
+                             if (Clip* lid = box.child("hit")) lid->setTakesInput(false);
                              for (const Prize& p : prizes) offerChild(box, p.child, p.kind, *p.taken);
                              if (atEnd) atEnd(box);
                            }});

@@ -65,8 +65,10 @@ struct Level1 : GameMc1 {
 
 class Harness {
  public:
-  enum class Source { Fixture, Packed };
-  explicit Harness(Source source = Source::Fixture, MemoryStorage storage = {});
+  // Any: the packed package where the build has it, else the small one.
+  enum class Source { Fixture, Packed, Any };
+  explicit Harness(Source source = Source::Any, MemoryStorage storage = {});
+  explicit Harness(Library library, MemoryStorage storage = {});  // a changed small package
   ~Harness();
 
   Level1& level() { return *level_; }
@@ -103,6 +105,7 @@ class Harness {
   int itemsInBar();
 
  private:
+  void setUp();
   Point centreOf(Clip& c) const;
   Point slotCentre(int kind);
   Stage stage_;

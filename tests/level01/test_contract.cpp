@@ -115,6 +115,47 @@ void visitEveryView(Harness& h, bool everythingDone) {
   }
 }
 
+bool within(const Clip* c, const Clip& target) {
+  for (; c; c = c->parent())
+    if (c == &target) return true;
+  return false;
+}
+
+// Every clip shown with the hand cursor that a tap at its centre would not reach.
+void coveredHotspots(Harness& h, const Clip& c, const std::string& path, std::vector<std::string>& out) {
+  if (!c.visible() || c.name() == "mcContent") return;
+  if (c.handCursor() && c.takesInput()) {
+    const HitShape& hit = c.hitShape();
+    const Point p = hit.kind == HitShape::Kind::Rect
+                        ? c.localToStage({hit.rect.x + hit.rect.w / 2, hit.rect.y + hit.rect.h / 2})
+                        : Point{c.bounds(nullptr).x + c.bounds(nullptr).w / 2,
+                                c.bounds(nullptr).y + c.bounds(nullptr).h / 2};
+    const Clip* top = h.stage().clipAt(p);
+    if (!within(top, c))
+      out.push_back(h.label() + ": " + path + " is covered by " + (top ? top->name() : "nothing"));
+  }
+  if (!c.passesInput()) return;
+  for (int i = 0; i < c.numChildren(); ++i) {
+    const Clip* child = c.childAt(i);
+    coveredHotspots(h, *child, path.empty() ? child->name() : path + "." + child->name(), out);
+  }
+}
+
+// Every view with its puzzles solved and its items not yet taken: each hotspot can be tapped.
+std::vector<std::string> unreachableHotspots(Harness& h) {
+  std::vector<std::string> out, views;
+  for (const auto& [label, frame] : h.clip().labels())
+    if (label.starts_with("main") || label.starts_with("zoom") || label.starts_with("iner"))
+      views.push_back(label);
+  for (const std::string& view : views) {
+    for (fw::Flag* f : h.level().flagRegistry().all()) f->set(!f->name().starts_with("woodenstand_taken"));
+    h.show(view);
+    if (h.label() != view) continue;  // a view that leads on by itself
+    coveredHotspots(h, h.clip(), "", out);
+  }
+  return out;
+}
+
 TEST(Contract, TheSmallPackageHoldsEveryNameTheRulesNeed) {
   const Library lib = fixtureLibrary();
   for (const std::string& fault : packer::checkRequirements(lib, requirements(levelNeeds())))
@@ -139,7 +180,7 @@ TEST(Contract, ALabelOffItsFrameIsFound) {
 }
 
 TEST(Contract, EveryViewOfTheSmallPackageShowsInItsFirstAndLastState) {
-  Harness h;
+  Harness h(Harness::Source::Fixture);
   h.enter();
   h.play();
   visitEveryView(h, false);
@@ -162,6 +203,30 @@ TEST(Contract, ThePackedPackageHoldsEveryNameAndLabelTheRulesNeed) {
   visitEveryView(h, true);
   EXPECT_EQ(h.failures(), 0);
   for (const std::string& p : h.level().contractProblems()) ADD_FAILURE() << p;
+}
+
+TEST(Contract, EveryHotspotOfThePackedPackageCanBeTapped) {
+  if (!packedPackage()) GTEST_SKIP() << "the build has not packed level 1 yet";
+  Harness h(Harness::Source::Packed);
+  h.enter();
+  h.play();
+  for (const std::string& p : unreachableHotspots(h)) ADD_FAILURE() << p;
+}
+
+TEST(Contract, ACoveredHotspotIsFound) {
+  Library lib = fixtureLibrary();
+  // The cup's keyhole moves over its Bag, on top of it.
+  auto& cup = lib.symbols.at("zoom43/cup1").children;
+  Placement keyhole = cup[0];
+  keyhole.keys[0].pose = cup[1].keys[0].pose;
+  cup.erase(cup.begin());
+  cup.push_back(keyhole);
+  Harness h(std::move(lib));
+  h.enter();
+  h.play();
+  const auto problems = unreachableHotspots(h);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], "zoom43: cup1.oc1 is covered by hit");
 }
 
 // The package's own list, which the packer checks the package against, names everything the

@@ -32,7 +32,7 @@ int count(Harness& h, int kind) {
 }
 
 TEST(SaveFile, ARecordWithNothingButItsMarkContinuesANewLookingGame) {
-  Harness h(Harness::Source::Fixture, saved(Object{{"saved", "saved"}}));
+  Harness h(Harness::Source::Any, saved(Object{{"saved", "saved"}}));
   h.enter();
   ASSERT_TRUE(h.at("btnContinue").visible());
   h.cont();
@@ -44,22 +44,22 @@ TEST(SaveFile, ARecordWithNothingButItsMarkContinuesANewLookingGame) {
 }
 
 TEST(SaveFile, WrongTypesForeignKeysAndMalformedSlotsAreSetAside) {
-  Harness h(Harness::Source::Fixture, saved(Object{{"saved", "saved"},
-                                                   {"labelname", 42},
-                                                   {"timeCount", "a while"},
-                                                   {"obj_hit5", "yes"},
-                                                   {"num4_Corrected", 1},
-                                                   {"Clue1_Saw", true},
-                                                   {"sy_hit3", true},  // a flag of another level
-                                                   {"inven1", "junk"},
-                                                   {"inven2", slot(Bow)},
-                                                   {"inven3", slot(Bow)},      // the same kind twice
-                                                   {"inven4", slot(Arrow29)},  // a kind play never hands out
-                                                   {"inven5", slot(35)},
-                                                   {"inven6", Array{true, true, 12}},
-                                                   {"inven7", Array{true, true, 12, "i13"}},
-                                                   {"inven8", slot(Sword)},
-                                                   {"inven60", slot(Key)}}));  // past the bar's last slot
+  Harness h(Harness::Source::Any, saved(Object{{"saved", "saved"},
+                                               {"labelname", 42},
+                                               {"timeCount", "a while"},
+                                               {"obj_hit5", "yes"},
+                                               {"num4_Corrected", 1},
+                                               {"Clue1_Saw", true},
+                                               {"sy_hit3", true},  // a flag of another level
+                                               {"inven1", "junk"},
+                                               {"inven2", slot(Bow)},
+                                               {"inven3", slot(Bow)},      // the same kind twice
+                                               {"inven4", slot(Arrow29)},  // a kind play never hands out
+                                               {"inven5", slot(35)},
+                                               {"inven6", Array{true, true, 12}},
+                                               {"inven7", Array{true, true, 12, "i13"}},
+                                               {"inven8", slot(Sword)},
+                                               {"inven60", slot(Key)}}));  // past the bar's last slot
   h.enter();
   h.cont();
   EXPECT_EQ(h.label(), "main1");
@@ -85,7 +85,7 @@ TEST(SaveFile, WrongTypesForeignKeysAndMalformedSlotsAreSetAside) {
 TEST(SaveFile, AnItemInTheBarWhoseFlagIsMissingIsNotGivenTwice) {
   Object record{{"saved", "saved"},   {"labelname", "main2"}, {"woodenstand_taken9", true},
                 {"clickFinn1", true}, {"clickFinn2", true},   {"inven1", slot(Bow)}};
-  Harness h(Harness::Source::Fixture, saved(record));
+  Harness h(Harness::Source::Any, saved(record));
   h.enter();
   h.cont();
   EXPECT_EQ(h.label(), "main2");
@@ -101,7 +101,7 @@ TEST(SaveFile, AnItemInTheBarWhoseFlagIsMissingIsNotGivenTwice) {
 
 TEST(SaveFile, AViewThatIsNoSceneOrCloseUpResumesInTheHall) {
   for (const char* label : {"iner3", "zoom99", "cong", ""}) {
-    Harness h(Harness::Source::Fixture, saved(Object{{"saved", "saved"}, {"labelname", label}}));
+    Harness h(Harness::Source::Any, saved(Object{{"saved", "saved"}, {"labelname", label}}));
     h.enter();
     h.cont();
     EXPECT_EQ(h.label(), "main1") << label;
@@ -120,7 +120,7 @@ TEST(SaveFile, AGameSavedInAnInnerViewContinuesWhereTheViewWasOpened) {
   h.settle();
   ASSERT_EQ(h.label(), "iner1");
   h.level().saveData();
-  Harness again(Harness::Source::Fixture, h.storage());
+  Harness again(Harness::Source::Any, h.storage());
   again.enter();
   again.cont();
   EXPECT_EQ(again.label(), "zoom7");
