@@ -1313,7 +1313,7 @@ def layout():
     things = [{"is": "bg_main3"}, {"name": "dRoom", "is": "dRoom"},
               over(*C["FPlace"], (300, 260), "zoom4"), over(*C["tablet5"], (240, 220), "zoom5"), over(*C["tablet6"], (240, 220), "zoom6"),
               over(*C["stand8"], (360, 300), "zoom20"), over(*C["stand7"], (240, 300), "zoom25"),
-              link("zoom26", (niche7[0] - 24, niche7[1] - 24, 48, 48)),
+              link("zoom26", (niche7[0] - 24, P7[1] + 36, 48, 48)),  # below the lever stand, clear of its link
               over(*C["psymbol1"], (120, 120), "zoom28"), over(*C["drawer2"], (320, 250), "zoom41"),
               over(*C["box10"], (240, 240), "zoom14"), link("shit4", (596, 150, 90, 300))]
     scenes["main3"] = {"things": things}
