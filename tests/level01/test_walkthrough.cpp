@@ -1,0 +1,111 @@
+// The level's walkthrough, played step by step through real input from a new game to the end
+// screen. Views are entered by a jump rather than by their links (the playtest tool finds those);
+// every other step is the tool's: each waits for input to come back and settles after itself.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "fixture.h"
+
+namespace qv::level01::test {
+namespace {
+
+struct Runner {
+  Harness& h;
+  int line = 0;
+
+  bool holds(const std::string& condition) {
+    std::istringstream words(condition);
+    std::string first, kind, range;
+    words >> first >> kind >> range;
+    if (kind == "rotation") {
+      const double r = h.at(first).rotation();
+      const auto dots = range.find("..");
+      return r >= std::stod(range.substr(0, dots)) && r <= std::stod(range.substr(dots + 2));
+    }
+    if (const fw::Flag* f = h.level().flagRegistry().find(first)) return f->value();
+    return h.label() == first;
+  }
+
+  void awaitInput() {
+    for (int i = 0; i < 10 * kFramesPerSecond && h.level().inputLocked(); ++i)
+      h.wait(1000 / kFramesPerSecond);
+    ASSERT_FALSE(h.level().inputLocked()) << "line " << line << ": input did not come back";
+  }
+
+  void step(const std::string& text) {
+    std::istringstream words(text);
+    std::string verb, target, word;
+    words >> verb >> target;
+    if (verb != "wait" && verb != "expect") awaitInput();
+    if (verb == "go") {
+      h.show(target);
+    } else if (verb == "tap") {
+      h.tap(target);
+    } else if (verb == "turn") {
+      int frame = 0;
+      words >> word >> frame;
+      for (int taps = 0; h.at(target).frame() != frame && taps <= h.at(target).totalFrames(); ++taps) {
+        h.tap(target);
+        h.settle();
+      }
+      EXPECT_EQ(h.at(target).frame(), frame) << "line " << line;
+    } else if (verb == "use") {
+      words >> word >> word;  // "on" and the target
+      std::istringstream kinds(target);
+      std::string kind;
+      while (std::getline(kinds, kind, '|'))
+        if (h.inBar(std::stoi(kind))) return h.use(std::stoi(kind), word), h.settle();
+      ADD_FAILURE() << "line " << line << ": no slot holds item " << target;
+    } else if (verb == "open") {
+      h.pressItem(std::stoi(target));
+    } else if (verb == "hold") {
+      words >> word;  // "until"
+      std::string condition;
+      std::getline(words >> std::ws, condition);
+      h.press(target);
+      for (int i = 0; i < 30 * kFramesPerSecond && !holds(condition); ++i) h.wait(1000 / kFramesPerSecond);
+      EXPECT_TRUE(holds(condition)) << "line " << line << ": " << condition;
+      h.release();
+    } else if (verb == "expect") {
+      EXPECT_TRUE(holds(text.substr(7))) << "line " << line << ": " << text;
+    } else if (verb != "wait" && verb != "level") {
+      ADD_FAILURE() << "line " << line << ": unknown step " << verb;
+    }
+    h.settle();
+  }
+};
+
+TEST(Walkthrough, TheWalkthroughFinishesTheLevel) {
+  Harness h;
+  h.enter();
+  h.play();
+  Runner run{h};
+  std::ifstream in(std::string(QUORVELS_SOURCE_DIR) + "/levels/level01/walkthrough.txt");
+  ASSERT_TRUE(in) << "no walkthrough";
+  std::string goal, until;
+  auto endGoal = [&] {
+    if (!goal.empty()) EXPECT_TRUE(run.holds(until)) << "goal \"" << goal << "\" not reached: " << until;
+  };
+  for (std::string text; std::getline(in, text);) {
+    ++run.line;
+    if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+    if (text.find_first_not_of(' ') == std::string::npos) continue;
+    if (text.starts_with("goal ")) {
+      endGoal();
+      const auto colon = text.rfind(": until ");
+      goal = text.substr(5, colon - 5);
+      until = text.substr(colon + 8);
+      continue;
+    }
+    run.step(text.substr(text.find_first_not_of(' ')));
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  endGoal();
+  EXPECT_EQ(h.label(), "cong");
+  EXPECT_EQ(h.failures(), 0);
+}
+
+}  // namespace
+}  // namespace qv::level01::test
