@@ -99,7 +99,11 @@ TEST(Walkthrough, TheWalkthroughFinishesTheLevel) {
       until = text.substr(colon + 8);
       continue;
     }
-    run.step(text.substr(text.find_first_not_of(' ')));
+    try {
+      run.step(text.substr(text.find_first_not_of(' ')));
+    } catch (const std::exception& e) {
+      FAIL() << "line " << run.line << ": " << e.what();
+    }
     if (::testing::Test::HasFatalFailure()) return;
   }
   endGoal();
