@@ -12,26 +12,28 @@ namespace qv::level01::test {
 namespace {
 
 struct Runner {
-  Harness& h;
+  std::unique_ptr<Harness> owned;
+  Harness* hp = nullptr;
   int line = 0;
+  Harness& hh() { return *hp; }
 
   bool holds(const std::string& condition) {
     std::istringstream words(condition);
     std::string first, kind, range;
     words >> first >> kind >> range;
     if (kind == "rotation") {
-      const double r = h.at(first).rotation();
+      const double r = hh().at(first).rotation();
       const auto dots = range.find("..");
       return r >= std::stod(range.substr(0, dots)) && r <= std::stod(range.substr(dots + 2));
     }
-    if (const fw::Flag* f = h.level().flagRegistry().find(first)) return f->value();
-    return h.label() == first;
+    if (const fw::Flag* f = hh().level().flagRegistry().find(first)) return f->value();
+    return hh().label() == first;
   }
 
   void awaitInput() {
-    for (int i = 0; i < 10 * kFramesPerSecond && h.level().inputLocked(); ++i)
-      h.wait(1000 / kFramesPerSecond);
-    ASSERT_FALSE(h.level().inputLocked()) << "line " << line << ": input did not come back";
+    for (int i = 0; i < 10 * kFramesPerSecond && hh().level().inputLocked(); ++i)
+      hh().wait(1000 / kFramesPerSecond);
+    ASSERT_FALSE(hh().level().inputLocked()) << "line " << line << ": input did not come back";
   }
 
   void step(const std::string& text) {
@@ -40,53 +42,64 @@ struct Runner {
     words >> verb >> target;
     if (verb != "wait" && verb != "expect") awaitInput();
     if (verb == "go") {
-      h.show(target);
+      hh().show(target);
     } else if (verb == "tap") {
-      h.tap(target);
+      hh().tap(target);
     } else if (verb == "turn") {
       int frame = 0;
       words >> word >> frame;
-      for (int taps = 0; h.at(target).frame() != frame && taps <= h.at(target).totalFrames(); ++taps) {
-        h.tap(target);
-        h.settle();
+      for (int taps = 0; hh().at(target).frame() != frame && taps <= hh().at(target).totalFrames(); ++taps) {
+        hh().tap(target);
+        hh().settle();
       }
-      EXPECT_EQ(h.at(target).frame(), frame) << "line " << line;
+      EXPECT_EQ(hh().at(target).frame(), frame) << "line " << line;
     } else if (verb == "use") {
       words >> word >> word;  // "on" and the target
       std::istringstream kinds(target);
       std::string kind;
       while (std::getline(kinds, kind, '|'))
-        if (h.inBar(std::stoi(kind))) return h.use(std::stoi(kind), word), h.settle();
+        if (hh().inBar(std::stoi(kind))) return hh().use(std::stoi(kind), word), hh().settle();
       ADD_FAILURE() << "line " << line << ": no slot holds item " << target;
     } else if (verb == "open") {
-      h.pressItem(std::stoi(target));
+      hh().pressItem(std::stoi(target));
     } else if (verb == "hold") {
       words >> word;  // "until"
       std::string condition;
       std::getline(words >> std::ws, condition);
-      h.press(target);
-      for (int i = 0; i < 30 * kFramesPerSecond && !holds(condition); ++i) h.wait(1000 / kFramesPerSecond);
+      hh().press(target);
+      for (int i = 0; i < 30 * kFramesPerSecond && !holds(condition); ++i) hh().wait(1000 / kFramesPerSecond);
       EXPECT_TRUE(holds(condition)) << "line " << line << ": " << condition;
-      h.release();
+      hh().release();
     } else if (verb == "expect") {
       EXPECT_TRUE(holds(text.substr(7))) << "line " << line << ": " << text;
     } else if (verb != "wait" && verb != "level") {
       ADD_FAILURE() << "line " << line << ": unknown step " << verb;
     }
-    h.settle();
+    hh().settle();
   }
 };
 
-TEST(Walkthrough, TheWalkthroughFinishesTheLevel) {
-  Harness h;
-  h.enter();
-  h.play();
-  Runner run{h};
+// Plays the walkthrough; with `restart`, the game is saved after every goal and continued by a
+// new run of the app from its save file.
+void play(bool restart) {
+  Runner run;
+  run.owned = std::make_unique<Harness>();
+  run.hp = run.owned.get();
+  run.hh().enter();
+  run.hh().play();
   std::ifstream in(std::string(QUORVELS_SOURCE_DIR) + "/levels/level01/walkthrough.txt");
   ASSERT_TRUE(in) << "no walkthrough";
   std::string goal, until;
   auto endGoal = [&] {
-    if (!goal.empty()) EXPECT_TRUE(run.holds(until)) << "goal \"" << goal << "\" not reached: " << until;
+    if (goal.empty()) return;
+    EXPECT_TRUE(run.holds(until)) << "goal \"" << goal << "\" not reached: " << until;
+    if (!restart || until == "cong") return;
+    run.hh().level().saveData();
+    auto next = std::make_unique<Harness>(Harness::Source::Any, run.hh().storage());
+    run.owned = std::move(next);
+    run.hp = run.owned.get();
+    run.hh().enter();
+    run.hh().cont();
   };
   for (std::string text; std::getline(in, text);) {
     ++run.line;
@@ -107,8 +120,16 @@ TEST(Walkthrough, TheWalkthroughFinishesTheLevel) {
     if (::testing::Test::HasFatalFailure()) return;
   }
   endGoal();
-  EXPECT_EQ(h.label(), "cong");
-  EXPECT_EQ(h.failures(), 0);
+  EXPECT_EQ(run.hh().label(), "cong");
+  EXPECT_EQ(run.hh().failures(), 0);
+}
+
+TEST(Walkthrough, TheWalkthroughFinishesTheLevel) {
+  play(false);
+}
+
+TEST(Walkthrough, ItFinishesItTooWhenTheGameIsSavedAndContinuedAfterEveryGoal) {
+  play(true);
 }
 
 }  // namespace
