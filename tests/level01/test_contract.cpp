@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -161,6 +162,49 @@ TEST(Contract, TheSmallPackageHoldsEveryNameTheRulesNeed) {
   for (const std::string& fault : packer::checkRequirements(lib, requirements(levelNeeds())))
     ADD_FAILURE() << fault;
   for (const std::string& fault : labelProblems(lib)) ADD_FAILURE() << fault;
+}
+
+// The small package cut down to what the level says it needs: a view that reaches any other clip
+// fails its script on it.
+Library onlyWhatIsNeeded(Library lib, const std::vector<std::string>& needs) {
+  std::set<std::string> wanted;  // "view path", with every path along the way
+  for (const std::string& n : needs) {
+    std::istringstream words(n);
+    std::string kind, view, path;
+    words >> kind >> view >> path;
+    if (kind != "child") continue;
+    for (auto dot = path.find('.'); dot != std::string::npos; dot = path.find('.', dot + 1))
+      wanted.insert(view + " " + path.substr(0, dot));
+    wanted.insert(view + " " + path);
+  }
+  Symbol& root = lib.symbols.at(lib.root);
+  std::function<void(Symbol&, const std::string&, const std::string&)> prune = [&](Symbol& s,
+                                                                                   const std::string& view,
+                                                                                   const std::string& at) {
+    std::erase_if(s.children, [&](const Placement& p) { return !wanted.contains(view + " " + at + p.name); });
+    for (Placement& p : s.children) prune(lib.symbols.at(p.symbol), view, at + p.name + ".");
+  };
+  for (const auto& labelled : root.labels) {
+    const std::string view = labelled.first;
+    const int frame = labelled.second;
+    if (!(view.starts_with("main") || view.starts_with("zoom") || view.starts_with("iner"))) continue;
+    std::erase_if(root.children, [&](const Placement& p) {
+      return p.from == frame && p.to == frame && !wanted.contains(view + " " + p.name);
+    });
+    for (Placement& p : root.children)
+      if (p.from == frame && p.to == frame) prune(lib.symbols.at(p.symbol), view, p.name + ".");
+  }
+  return lib;
+}
+
+TEST(Contract, TheViewsReachNoClipBeyondWhatTheLevelSaysItNeeds) {
+  Harness h(onlyWhatIsNeeded(fixtureLibrary(), levelNeeds()));
+  h.enter();
+  h.play();
+  visitEveryView(h, false);
+  unreachableHotspots(h);  // every view with its puzzles solved and its items still there
+  visitEveryView(h, true);
+  EXPECT_EQ(h.failures(), 0);
 }
 
 TEST(Contract, ALabelOffItsFrameIsFound) {
