@@ -4,10 +4,17 @@
 
 namespace qv::app {
 
+namespace {
+
+template <class LevelClass>
+LevelFactory factoryOf() {
+  return [](LevelDevices devices) { return std::make_unique<LevelClass>(devices); };
+}
+
+}  // namespace
+
 LevelClasses gameLevelClasses() {
-  LevelClasses classes;
-  classes["GameMc1"] = [](LevelDevices d) { return std::make_unique<level01::GameMc1>(d); };
-  return classes;
+  return {{"GameMc1", factoryOf<level01::GameMc1>()}};
 }
 
 }  // namespace qv::app
