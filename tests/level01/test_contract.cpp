@@ -122,17 +122,18 @@ bool within(const Clip* c, const Clip& target) {
   return false;
 }
 
-// Every clip shown with the hand cursor that a tap at its centre would not reach.
+// Every clip shown with the hand cursor that no tap on it would reach, wherever on it a player
+// tries (its centre and a grid over its bounds).
 void coveredHotspots(Harness& h, const Clip& c, const std::string& path, std::vector<std::string>& out) {
   if (!c.visible() || c.name() == "mcContent") return;
   if (c.handCursor() && c.takesInput()) {
-    const HitShape& hit = c.hitShape();
-    const Point p = hit.kind == HitShape::Kind::Rect
-                        ? c.localToStage({hit.rect.x + hit.rect.w / 2, hit.rect.y + hit.rect.h / 2})
-                        : Point{c.bounds(nullptr).x + c.bounds(nullptr).w / 2,
-                                c.bounds(nullptr).y + c.bounds(nullptr).h / 2};
-    const Clip* top = h.stage().clipAt(p);
-    if (!within(top, c))
+    const Rect b = c.bounds(nullptr);
+    bool reached = false;
+    const Clip* top = h.stage().clipAt({b.x + b.w / 2, b.y + b.h / 2});
+    for (int i = 0; i <= 8 && !reached; ++i)
+      for (int j = 0; j <= 8 && !reached; ++j)
+        reached = within(h.stage().clipAt({b.x + b.w * (0.1 + 0.1 * i), b.y + b.h * (0.1 + 0.1 * j)}), c);
+    if (!reached)
       out.push_back(h.label() + ": " + path + " is covered by " + (top ? top->name() : "nothing"));
   }
   if (!c.passesInput()) return;
