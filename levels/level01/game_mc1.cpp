@@ -115,8 +115,8 @@ Clip& GameMc1::tapBox(std::string_view path, fw::Flag& opened, std::vector<Prize
 // drawer5 and drawer7: every click steps one reel (its last frame wraps to the first); when all
 // show the answer and the conditions hold, the drawer is solved at once and opens 300 ms later,
 // unless the player has left the view by then.
-void GameMc1::armDialDrawer(Clip& drawer, DialDrawer spec) {
-  auto shared = std::make_shared<DialDrawer>(std::move(spec));
+void GameMc1::armDialDrawer(Clip& drawer, DialDrawer drawerSetup) {
+  auto shared = std::make_shared<DialDrawer>(std::move(drawerSetup));
   const int count = static_cast<int>(shared->answer.size());
   auto reel = [shared](Clip& d, int k) -> Clip& { return d.at(shared->reels + std::to_string(k)); };
   auto button = [shared, reel](Clip& d, int k) -> Clip& {

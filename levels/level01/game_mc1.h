@@ -122,7 +122,7 @@ class GameMc1 : public fw::Level {
     std::function<bool()> needs;  // further conditions of the opening
     std::string sound;            // played as it opens; "" for none
   };
-  void armDialDrawer(Clip& drawer, DialDrawer spec);
+  void armDialDrawer(Clip& drawer, DialDrawer drawerSetup);
 
  private:
   // Each room with its close-ups, the puzzles of their own, the inner views, the drops.

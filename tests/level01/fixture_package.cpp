@@ -10,12 +10,12 @@
 namespace qv::level01::test {
 namespace {
 
-struct ViewSpec {
+struct ViewTable {
   const char* label;
   const char* clips;
 };
 
-const ViewSpec kViews[] = {
+const ViewTable kViews[] = {
     {"main1",
      "zoom21;zoom1;zoom8;zoom9;zoom23;zoom3;zoom29;zoom13;zoom16;zoom7;shit1;house;house.house 14 s1=1 s2=2 "
      "s3=14;"
@@ -154,8 +154,8 @@ Node& childOf(Node& parent, const std::string& name) {
   throw std::runtime_error("the fixture names " + name + " before its parent");
 }
 
-void addClip(Node& root, const std::string& spec) {
-  std::istringstream words(spec);
+void addClip(Node& root, const std::string& line) {
+  std::istringstream words(line);
   std::string path;
   words >> path;
   Node proto;
@@ -271,7 +271,7 @@ Library fixtureLibrary() {
   Symbol game;
   game.name = "gameMc";
   std::vector<std::string> labels = {"add", "start", "inst", "game"};
-  for (const ViewSpec& v : kViews) labels.push_back(v.label);
+  for (const ViewTable& v : kViews) labels.push_back(v.label);
   labels.push_back("cong");
   game.frames = static_cast<int>(labels.size()) + 1;  // frame 1 is empty and unlabelled
   for (int f = 1; f <= game.frames; ++f) game.stops.push_back(f);
@@ -300,10 +300,10 @@ Library fixtureLibrary() {
   c.push_back(place("ShareGameMc", "button", frameOf("cong"), frameOf("cong"), 420, 200));
 
   // Views: their clips flow in rows over the upper part of the stage.
-  for (const ViewSpec& v : kViews) {
+  for (const ViewTable& v : kViews) {
     Node root;
-    std::string spec = v.clips;
-    std::istringstream items(spec);
+    std::string clips = v.clips;
+    std::istringstream items(clips);
     std::string one;
     while (std::getline(items, one, ';'))
       if (!one.empty()) addClip(root, one);

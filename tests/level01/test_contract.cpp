@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -121,17 +122,18 @@ bool within(const Clip* c, const Clip& target) {
   return false;
 }
 
-// Every clip shown with the hand cursor that a tap at its centre would not reach.
+// Every clip shown with the hand cursor that no tap on it would reach, wherever on it a player
+// tries (its centre and a grid over its bounds).
 void coveredHotspots(Harness& h, const Clip& c, const std::string& path, std::vector<std::string>& out) {
   if (!c.visible() || c.name() == "mcContent") return;
   if (c.handCursor() && c.takesInput()) {
-    const HitShape& hit = c.hitShape();
-    const Point p = hit.kind == HitShape::Kind::Rect
-                        ? c.localToStage({hit.rect.x + hit.rect.w / 2, hit.rect.y + hit.rect.h / 2})
-                        : Point{c.bounds(nullptr).x + c.bounds(nullptr).w / 2,
-                                c.bounds(nullptr).y + c.bounds(nullptr).h / 2};
-    const Clip* top = h.stage().clipAt(p);
-    if (!within(top, c))
+    const Rect b = c.bounds(nullptr);
+    bool reached = false;
+    const Clip* top = h.stage().clipAt({b.x + b.w / 2, b.y + b.h / 2});
+    for (int i = 0; i <= 8 && !reached; ++i)
+      for (int j = 0; j <= 8 && !reached; ++j)
+        reached = within(h.stage().clipAt({b.x + b.w * (0.1 + 0.1 * i), b.y + b.h * (0.1 + 0.1 * j)}), c);
+    if (!reached)
       out.push_back(h.label() + ": " + path + " is covered by " + (top ? top->name() : "nothing"));
   }
   if (!c.passesInput()) return;
@@ -161,6 +163,49 @@ TEST(Contract, TheSmallPackageHoldsEveryNameTheRulesNeed) {
   for (const std::string& fault : packer::checkRequirements(lib, requirements(levelNeeds())))
     ADD_FAILURE() << fault;
   for (const std::string& fault : labelProblems(lib)) ADD_FAILURE() << fault;
+}
+
+// The small package cut down to what the level says it needs: a view that reaches any other clip
+// fails its script on it.
+Library onlyWhatIsNeeded(Library lib, const std::vector<std::string>& needs) {
+  std::set<std::string> wanted;  // "view path", with every path along the way
+  for (const std::string& n : needs) {
+    std::istringstream words(n);
+    std::string kind, view, path;
+    words >> kind >> view >> path;
+    if (kind != "child") continue;
+    for (auto dot = path.find('.'); dot != std::string::npos; dot = path.find('.', dot + 1))
+      wanted.insert(view + " " + path.substr(0, dot));
+    wanted.insert(view + " " + path);
+  }
+  Symbol& root = lib.symbols.at(lib.root);
+  std::function<void(Symbol&, const std::string&, const std::string&)> prune = [&](Symbol& s,
+                                                                                   const std::string& view,
+                                                                                   const std::string& at) {
+    std::erase_if(s.children, [&](const Placement& p) { return !wanted.contains(view + " " + at + p.name); });
+    for (Placement& p : s.children) prune(lib.symbols.at(p.symbol), view, at + p.name + ".");
+  };
+  for (const auto& labelled : root.labels) {
+    const std::string view = labelled.first;
+    const int frame = labelled.second;
+    if (!(view.starts_with("main") || view.starts_with("zoom") || view.starts_with("iner"))) continue;
+    std::erase_if(root.children, [&](const Placement& p) {
+      return p.from == frame && p.to == frame && !wanted.contains(view + " " + p.name);
+    });
+    for (Placement& p : root.children)
+      if (p.from == frame && p.to == frame) prune(lib.symbols.at(p.symbol), view, p.name + ".");
+  }
+  return lib;
+}
+
+TEST(Contract, TheViewsReachNoClipBeyondWhatTheLevelSaysItNeeds) {
+  Harness h(onlyWhatIsNeeded(fixtureLibrary(), levelNeeds()));
+  h.enter();
+  h.play();
+  visitEveryView(h, false);
+  unreachableHotspots(h);  // every view with its puzzles solved and its items still there
+  visitEveryView(h, true);
+  EXPECT_EQ(h.failures(), 0);
 }
 
 TEST(Contract, ALabelOffItsFrameIsFound) {
