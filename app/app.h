@@ -4,13 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/device/device.h"
+#include "platform/game/level_api.h"
 #include "platform/runtime/stage.h"
+
+namespace qv {
+class Shell;
+}
 
 namespace qv::app {
 
@@ -23,10 +29,15 @@ struct AppDevices {
 };
 
 struct AppSettings {
-  std::string assetHost;                  // where the levels that do not come with the app live
-  bool stopWhenStill = false;             // end `run` once nothing is due and no input can come
+  std::string packagesFolder;  // the packages that travel with the app (shell.pack, quorvel1.pack, ...)
+  std::string assetHost;       // where the other levels live; empty: the settings file or the default
+  LevelClasses levels;         // the level classes by name ("GameMc1" ...)
+  bool demo = false;           // show the small test stage instead of the shell
+  bool stopWhenStill = false;  // end `run` once nothing is due and no input can come
   std::optional<std::uint64_t> runUntil;  // end `run` at this display time (ms)
   int frameMs = 16;                       // the display's refresh period: while a tween runs, one frame each
+  // Shows the hand (true) or the arrow as the pointer moves on or off a clip that asks for the hand.
+  std::function<void(bool hand)> showHandCursor;
 };
 
 class App {
@@ -53,16 +64,24 @@ class App {
   void feed(const DeviceEvent& event);  // as if it had just come from the display
   void advanceTo(std::uint64_t ms);     // runs everything due up to `ms` on the stage's clock
   bool drawIfChanged();                 // draws on the display only if something changed
-  DrawList drawList();                  // what the screen shows now, e.g. for a canvas
+  DrawList drawList();                  // what the stage shows now, e.g. for a canvas; counts as drawn
   bool quitting() const;
 
+  // Why the game could not start (its shell package is missing or broken), or "".
+  const std::string& startProblem() const;
+  // Settings that were given but could not be used, one sentence each (the game starts anyway).
+  const std::string& settingsProblems() const;
+
   Stage& stage();
-  Clip& content();  // the clip the app shows (the demo stage until the shell takes over)
+  Clip& content();  // the shell's clip, or the demo stage's
+  Shell* shell();  // null for the demo stage or when the game could not start  // the clip the app shows (the
+                   // demo stage until the shell takes over)
   const AppDevices& devices() const;
   int framesDrawn() const;
   std::vector<std::string> scriptFailures() const;
 
  private:
+  void startShell();
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -144,6 +144,7 @@ DemoStage::DemoStage(Stage& stage) : files_(std::make_unique<Files>()) {
     s->tween(*ball, TweenProperty::X, kBallAway, kTweenMs);
     spin->playFrom(1);
   });
+  r->at("door").setHandCursor(true);
   r->at("door").on(ClipEvent::Click, "demo",
                    [r](const Event&) { r->jumpTo(r->label() == "home" ? "away" : "home"); });
   r->at("backdrop").setTakesInput(false);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/level_classes.h"
 #include "app/options.h"
 #include "platform/device/file_storage.h"
 #include "platform/device/headless_display.h"
@@ -36,9 +37,20 @@ std::string storageFolder(const Options& o, std::string& error) {
   return folder;
 }
 
-std::string assetHost(const Options& o) {
-  if (!o.assetHost.empty()) return o.assetHost;
-  return "file://" + qv::sdl::programFolder() + "packages/";
+// What every run shares: the packages beside the program, the asset host given, the game's levels.
+AppSettings gameSettings(const Options& o) {
+  return AppSettings{.packagesFolder = qv::sdl::programFolder() + "packages",
+                     .assetHost = o.assetHost,
+                     .levels = qv::app::gameLevelClasses(),
+                     .demo = o.demo};
+}
+
+// Says why the game cannot start, or which settings it had to drop; true when it can run.
+bool reportStart(const App& app) {
+  if (!app.settingsProblems().empty()) say(stderr, "quorvels: " + app.settingsProblems());
+  if (app.startProblem().empty()) return true;
+  say(stderr, "quorvels: " + app.startProblem());
+  return false;
 }
 
 long long wallClockMs() {
@@ -48,27 +60,36 @@ long long wallClockMs() {
 
 int runHeadless(const Options& o, qv::Storage& storage, qv::System& system, qv::Http& http) {
   qv::HeadlessDisplay display;
-  qv::sdl::MixerSound sound(false);
-  App app({display, sound, system, storage, http}, AppSettings{assetHost(o), true, o.runFor});
+  qv::sdl::MixerSound sound(qv::sdl::MixerSound::Start::Never);
+  AppSettings settings = gameSettings(o);
+  settings.stopWhenStill = true;
+  settings.runUntil = o.runFor;
+  App app({display, sound, system, storage, http}, std::move(settings));
+  if (!reportStart(app)) return 1;
   return app.run();
 }
 
 int runWindow(const Options& o, qv::Storage& storage, qv::System& system, qv::Http& http) {
   auto opened = qv::sdl::Window::open("Quorvels");
   if (auto* why = std::get_if<std::string>(&opened)) {
-    say(stderr, "quorvels: " + *why);
+    say(stderr, "quorvels: " + *why + "; --headless runs without one");
     return 1;
   }
   auto& window = *std::get<std::unique_ptr<qv::sdl::Window>>(opened);
-  qv::sdl::MixerSound sound;
-  App app({window, sound, system, storage, http},
-          AppSettings{assetHost(o), false, std::nullopt, window.refreshMs()});
+  // The audio device is probed once the first frame is up; sounds asked for before then wait for it.
+  qv::sdl::MixerSound sound(qv::sdl::MixerSound::Start::Later);
+  AppSettings settings = gameSettings(o);
+  settings.frameMs = window.refreshMs();
+  settings.showHandCursor = [&window](bool hand) { window.showHandCursor(hand); };
+  App app({window, sound, system, storage, http}, std::move(settings));
+  if (!reportStart(app)) return 1;
+  while (app.framesDrawn() == 0 && app.step() != App::Turn::Quit) {
+  }
   if (o.reportFirstFrame) {
-    while (app.framesDrawn() == 0 && app.step() != App::Turn::Quit) {
-    }
     say(stdout, "first frame at " + std::to_string(wallClockMs()));
     std::fflush(stdout);
   }
+  sound.open();
   return app.run();
 }
 

@@ -12,11 +12,32 @@ int nextSerial() {
   return ++serial;
 }
 
+// The skin's children, by their paths in the skin.
+constexpr const char* kSlider = "volumeslider";
+constexpr const char* kKnob = "mc";  // inside the slider
+constexpr const char* kEffectsButton = "effectsoundBtn";
+constexpr const char* kMusicButton = "bgsoundBtn";
+constexpr const char* kClose = "_closeBtn";
+constexpr const char* kEffectsIcon = "effectMc";
+constexpr const char* kMusicIcon = "musicMc";
+
 // Frames of the two switches and their indicators.
 constexpr int kOn = 1;
 constexpr int kOff = 2;
 
 }  // namespace
+
+std::vector<std::string> soundPanelRequires(int level) {
+  const SoundPanelRow* row = soundPanelRow(level);
+  if (row == nullptr) return {};
+  std::vector<std::string> lines;
+  const std::string skin = std::string("child game ") + kSoundPanelSkin + ".";
+  lines.push_back(skin + kSlider + "." + kKnob);
+  for (const char* name : {kEffectsButton, kMusicButton, kClose, kEffectsIcon, kMusicIcon})
+    lines.push_back(skin + name);
+  lines.push_back(std::string("sound ") + row->loopSound);
+  return lines;
+}
 
 SoundPanel::SoundPanel(const SoundPanelRow& row, Stage& stage, Sound& sound)
     : row_(row), stage_(stage), sound_(sound), serial_(nextSerial()) {}
@@ -32,14 +53,14 @@ std::string SoundPanel::key(const char* what) const {
 
 void SoundPanel::init(Clip& skin, SoundSettings& settings) {
   // Take every child before touching anything: a skin that lacks one stops the binding here,
-  // with the runtime's report naming it, and leaves the panel unbound.
-  ClipPtr slider = skin.at("volumeslider").self();
-  ClipPtr knob = slider->at("mc").self();
-  ClipPtr effectBtn = skin.at("effectsoundBtn").self();
-  ClipPtr bgBtn = skin.at("bgsoundBtn").self();
-  ClipPtr close = skin.at("_closeBtn").self();
-  ClipPtr effectIcon = skin.at("effectMc").self();
-  ClipPtr musicIcon = skin.at("musicMc").self();
+  // with the runtime's report naming it, and leaves the panel as it was.
+  ClipPtr slider = skin.at(kSlider).self();
+  ClipPtr knob = slider->at(kKnob).self();
+  ClipPtr effectBtn = skin.at(kEffectsButton).self();
+  ClipPtr bgBtn = skin.at(kMusicButton).self();
+  ClipPtr close = skin.at(kClose).self();
+  ClipPtr effectIcon = skin.at(kEffectsIcon).self();
+  ClipPtr musicIcon = skin.at(kMusicIcon).self();
 
   detach();  // binding again leaves no reaction of the earlier binding behind
   skin_ = skin.self();
@@ -53,8 +74,8 @@ void SoundPanel::init(Clip& skin, SoundSettings& settings) {
   musicMc_ = musicIcon;
 
   for (Clip* c : {effectsoundBtn_.get(), effectMc_.get(), bgsoundBtn_.get(), musicMc_.get()}) c->jumpTo(kOn);
-  // The track runs from x 0 of the slider, where the skin draws the knob: measured from there, a
-  // skin bound again (its knob already moved) keeps the same range.
+  // The track runs 200 units from x 0 of the slider wherever the skin draws the knob, so a skin
+  // bound again (its knob already moved) keeps the same range.
   bounds_ = Rect{0, knob_->y(), kSliderLength, 0};
 
   // The sounds live in the level clip's package.
@@ -68,10 +89,7 @@ void SoundPanel::init(Clip& skin, SoundSettings& settings) {
 
   effectsoundBtn_->on(ClipEvent::Click, key("effects"), [this](const Event&) { effectcontrol(); });
   bgsoundBtn_->on(ClipEvent::Click, key("music"), [this](const Event&) { bgcontrol(); });
-  skin_->on(ClipEvent::Removed, key("removed"), [this](const Event& e) {
-    // A child leaving (a switch changing frames) is not the skin leaving.
-    if (e.target == skin_.get() || !skin_->onDisplay()) detach();
-  });
+  skin_->on(ClipEvent::Removed, key("removed"), [this](const Event&) { detach(); });
   skin_->on(ClipEvent::Tick, key("tick"), [this](const Event&) { checkSlider(); });
   knob_->on(ClipEvent::Press, key("drag"), [this](const Event&) {
     dragging_ = true;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/device/device.h"
 #include "platform/game/level_api.h"
@@ -29,6 +30,12 @@ std::span<const SoundPanelRow> soundPanelRows();
 const SoundPanelRow* soundPanelRow(int level);
 // The panel's class name for a level: "soundMc" followed by its number.
 std::string soundPanelClassName(int level);
+
+// The skin's instance name on the level clip.
+inline constexpr const char* kSoundPanelSkin = "_soundmc";
+// What a level's panel needs of its package, as lines of the packer's requires list: the skin's
+// children on the "game" frame and the level's loop ("sound quor1_soundBg").
+std::vector<std::string> soundPanelRequires(int level);
 
 class SoundPanel : public SoundPanelApi {
  public:

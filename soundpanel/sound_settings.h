@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/device/device.h"
+#include "platform/package/package.h"
 #include "platform/runtime/symbol.h"
 
 namespace qv {
@@ -28,6 +29,7 @@ struct SoundSettings {
 struct SoundDomain {
   const Library* library = nullptr;
   const PackageFiles* files = nullptr;
+  static SoundDomain of(const Package& package) { return SoundDomain{&package.library(), &package}; }
   // The file of the sound `name`, or null when the package lacks it (or there is no package).
   const std::string* fileOf(const std::string& name) const;
 };

@@ -21,7 +21,17 @@ int mixerVolume(double volume) {
 }  // namespace
 
 struct MixerSound::State {
+  bool tried = false;
   bool open = false;
+  // What was asked for before the device was tried, in order.
+  struct Pending {
+    Handle handle;
+    const PackageFiles* package;
+    std::string file;
+    double volume;
+    bool loop;
+  };
+  std::vector<Pending> pending;
   LruCache<ChunkPtr> chunks;
   // Which handle each channel plays now; a handle whose channel moved on is no longer heard.
   std::vector<Handle> owner = std::vector<Handle>(kChannels, 0);
@@ -44,6 +54,40 @@ struct MixerSound::State {
     return false;
   }
 
+  Pending* pendingOf(Handle h) {
+    for (Pending& p : pending) {
+      if (p.handle == h) return &p;
+    }
+    return nullptr;
+  }
+  const Pending* pendingOf(Handle h) const { return const_cast<State*>(this)->pendingOf(h); }
+
+  Handle start(const PackageFiles& package, const std::string& file, double volume, bool loop,
+               Handle handle) {
+    Mix_Chunk* chunk = load(package, file);
+    if (!chunk) return 0;
+    int channel = 0;
+    while (channel < kChannels && Mix_Playing(channel)) ++channel;
+    if (channel == kChannels) return 0;  // every channel busy: this effect is dropped
+    // The volume is set before playing starts, so not one sample is heard at another volume.
+    Mix_Volume(channel, mixerVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
+    owner[channel] = handle;
+    return handle;
+  }
+
+  void openDevice() {
+    tried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return;
+    }
+    Mix_AllocateChannels(kChannels);
+    open = true;
+  }
+
   Mix_Chunk* load(const PackageFiles& package, const std::string& file) {
     const std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&package)) + ':' + file;
     if (ChunkPtr* hit = chunks.find(key)) return hit->get();
@@ -56,17 +100,11 @@ struct MixerSound::State {
   }
 };
 
-MixerSound::MixerSound(bool enabled, std::size_t cacheBytes) : state_(std::make_unique<State>(cacheBytes)) {
+MixerSound::MixerSound(Start start, std::size_t cacheBytes) : state_(std::make_unique<State>(cacheBytes)) {
   State& s = *state_;
   s.chunks.setPinned([&s](const ChunkPtr& c) { return s.inUse(c.get()); });
-  if (!enabled || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  Mix_AllocateChannels(kChannels);
-  s.open = true;
+  if (start == Start::Now) s.openDevice();
+  if (start == Start::Never) s.tried = true;
 }
 
 MixerSound::~MixerSound() {
@@ -78,42 +116,53 @@ MixerSound::~MixerSound() {
 }
 
 bool MixerSound::available() const {
-  return state_->open;
+  return state_->open || !state_->tried;
+}
+
+void MixerSound::open() {
+  State& s = *state_;
+  if (s.tried) return;
+  s.openDevice();
+  std::vector<State::Pending> waiting;
+  waiting.swap(s.pending);
+  if (!s.open) return;
+  for (const auto& p : waiting) s.start(*p.package, p.file, p.volume, p.loop, p.handle);
 }
 
 Sound::Handle MixerSound::play(const PackageFiles& package, const std::string& file, double volume,
                                bool loop) {
   State& s = *state_;
+  if (!s.tried) {
+    s.pending.push_back({++s.last, &package, file, volume, loop});
+    return s.last;
+  }
   if (!s.open) return 0;
-  Mix_Chunk* chunk = s.load(package, file);
-  if (!chunk) return 0;
-  int channel = 0;
-  while (channel < kChannels && Mix_Playing(channel)) ++channel;
-  if (channel == kChannels) return 0;  // every channel busy: this effect is dropped
-  // The volume is set before playing starts, so not one sample is heard at another volume.
-  Mix_Volume(channel, mixerVolume(volume));
-  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
-  s.owner[channel] = ++s.last;
-  return s.last;
+  const Handle handle = s.start(package, file, volume, loop, s.last + 1);
+  if (handle != 0) s.last = handle;
+  return handle;
 }
 
 void MixerSound::setVolume(Handle sound, double volume) {
+  if (auto* p = state_->pendingOf(sound)) p->volume = volume;
   if (int c = state_->channelOf(sound); c >= 0) Mix_Volume(c, mixerVolume(volume));
 }
 
 void MixerSound::stop(Handle sound) {
+  std::erase_if(state_->pending, [sound](const State::Pending& p) { return p.handle == sound; });
   if (int c = state_->channelOf(sound); c >= 0) Mix_HaltChannel(c);
 }
 
 void MixerSound::stopAll() {
+  state_->pending.clear();
   if (state_->open) Mix_HaltChannel(-1);
 }
 
 bool MixerSound::playing(Handle sound) const {
-  return state_->channelOf(sound) >= 0;
+  return state_->pendingOf(sound) || state_->channelOf(sound) >= 0;
 }
 
 double MixerSound::volume(Handle sound) const {
+  if (const auto* p = state_->pendingOf(sound)) return p->volume;
   const int c = state_->channelOf(sound);
   return c < 0 ? 0 : Mix_Volume(c, -1) / static_cast<double>(MIX_MAX_VOLUME);
 }

@@ -14,8 +14,13 @@ inline constexpr std::size_t kSoundCacheBytes = 64u << 20;
 
 class MixerSound : public Sound {
  public:
-  // `enabled` false gives a silent device that never touches the audio driver.
-  explicit MixerSound(bool enabled = true, std::size_t cacheBytes = kSoundCacheBytes);
+  enum class Start {
+    Now,    // opens the audio device at once
+    Later,  // on `open`: sounds asked for before then start when it opens, so that probing the
+            // audio device need not delay the first frame
+    Never,  // a silent device that never touches the audio driver
+  };
+  explicit MixerSound(Start start = Start::Now, std::size_t cacheBytes = kSoundCacheBytes);
   ~MixerSound() override;
   MixerSound(const MixerSound&) = delete;
   MixerSound& operator=(const MixerSound&) = delete;
@@ -24,7 +29,10 @@ class MixerSound : public Sound {
   void setVolume(Handle sound, double volume) override;
   void stop(Handle sound) override;
   void stopAll() override;
+  // True until the device has been tried and could not open.
   bool available() const override;
+  // Opens the audio device if it was not tried yet and starts what was asked for meanwhile.
+  void open();
 
   bool playing(Handle sound) const;   // still audible: neither ended nor stopped
   double volume(Handle sound) const;  // 0 when it no longer plays

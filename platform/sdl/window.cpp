@@ -1,6 +1,7 @@
 #include "platform/sdl/window.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/sdl/event_mapper.h"
 #include "platform/sdl/renderer.h"
@@ -30,8 +31,10 @@ struct Window::State {
   DrawList shown;  // drawn again when the window is exposed or resized
   bool hasShown = false;
   int frames = 0;
+  SDL_Cursor* hand = nullptr;
 
   ~State() {
+    if (hand) SDL_FreeCursor(hand);
     drawer.reset();
     renderer.reset();
     window.reset();
@@ -64,6 +67,11 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const std::strin
     return std::string("The screen cannot be opened: ") + SDL_GetError();
   }
   s.videoStarted = true;
+  // Without a screen SDL falls back to drawing nowhere; only a caller who asked for that gets it.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    return std::string("There is no screen to open the window on");
+  }
   const Size size = openingSize(usableScreen(), kPreferredSize);
   s.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
                                   size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -110,6 +118,11 @@ void Window::toggleFullScreen() {
   SDL_Window* w = state_->window.get();
   const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::showHandCursor(bool hand) {
+  if (hand && !state_->hand) state_->hand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  SDL_SetCursor(hand && state_->hand ? state_->hand : SDL_GetDefaultCursor());
 }
 
 int Window::refreshMs() const {

@@ -23,6 +23,7 @@ class Window : public Display {
   void draw(const DrawList& items) override;
 
   void toggleFullScreen();
+  void showHandCursor(bool hand);
   // The screen's refresh period in whole milliseconds (16 when the screen does not say).
   int refreshMs() const;
   int framesShown() const;

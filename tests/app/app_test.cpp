@@ -40,7 +40,7 @@ class TestSystem : public System {
 
 class HeadlessApp : public ::testing::Test {
  protected:
-  void start(AppSettings settings = {"file:///packages/", true, std::nullopt}) {
+  void start(AppSettings settings = {.demo = true, .stopWhenStill = true}) {
     app = std::make_unique<App>(AppDevices{display, sound, system, storage, http}, settings);
     app->stage().onScriptFailure([](const std::string& what) { ADD_FAILURE() << "script failed: " << what; });
     if (!settings.runUntil) settle();
@@ -64,7 +64,7 @@ class HeadlessApp : public ::testing::Test {
   Clip& child(const char* name) { return app->content().at(name); }
 
   HeadlessDisplay display;
-  sdl::MixerSound sound{false};
+  sdl::MixerSound sound{sdl::MixerSound::Start::Never};
   TestSystem system;
   MemoryStorage storage;
   CurlHttp http;
@@ -128,6 +128,18 @@ TEST_F(HeadlessApp, TheKnobFollowsADragAlongItsTrackOnly) {
   EXPECT_DOUBLE_EQ(child("knob").x(), k.x + DemoStage::kTrackLength);
 }
 
+TEST_F(HeadlessApp, TheHandShowsOverTheDoorOnly) {
+  std::vector<bool> shown;
+  AppSettings settings{.demo = true, .stopWhenStill = true};
+  settings.showHandCursor = [&](bool hand) { shown.push_back(hand); };
+  start(settings);
+  for (Point p : {Point{700, 100}, DemoStage::kDoor, Point{DemoStage::kDoor.x + 10, DemoStage::kDoor.y},
+                  Point{700, 100}}) {
+    pointer(DeviceEvent::Kind::Move, p);
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+}
+
 TEST_F(HeadlessApp, ClosingTheWindowDeactivatesTheStageBeforeTheAppQuits) {
   start();
   std::vector<std::string> heard;
@@ -147,13 +159,13 @@ TEST_F(HeadlessApp, TheGameAskingToQuitEndsTheLoop) {
 }
 
 TEST_F(HeadlessApp, ARunEndsWhenNothingIsDueOrAtItsTimeLimit) {
-  start({"file:///packages/", false, 5000});
+  start({.demo = true, .runUntil = 5000});
   EXPECT_EQ(app->run(), 0);
   EXPECT_EQ(display.now(), 5000u);
   EXPECT_EQ(app->content().label(), "home");
 
   HeadlessDisplay other;
-  App still({other, sound, system, storage, http}, {"file:///packages/", true, std::nullopt});
+  App still({other, sound, system, storage, http}, {.demo = true, .stopWhenStill = true});
   EXPECT_EQ(still.run(), 0);
   EXPECT_TRUE(other.stalled());
   EXPECT_GT(other.framesDrawn(), 0);

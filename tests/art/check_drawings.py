@@ -42,8 +42,8 @@ def parameter_defaults(kit_dir):
     for path in kit_dir.rglob("*.yaml"):
         if "node_modules" in path.parts:
             continue
-        for name, spec in (yaml.safe_load(path.read_text()) or {}).get("params", {}).items():
-            defaults.setdefault(name, next(iter(spec.values())))
+        for name, declared in (yaml.safe_load(path.read_text()) or {}).get("params", {}).items():
+            defaults.setdefault(name, next(iter(declared.values())))
     return defaults
 
 

@@ -49,8 +49,8 @@ TEST(Sound, WithoutAnAudioDeviceEveryCallIsANoOp) {
   MemoryFiles files;
   files.files["a.ogg"] = wave(100);
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  for (bool enabled : {false, true}) {
-    MixerSound sound(enabled);
+  for (auto start : {MixerSound::Start::Never, MixerSound::Start::Now}) {
+    MixerSound sound(start);
     EXPECT_FALSE(sound.available());
     EXPECT_EQ(sound.play(files, "a.ogg", 1, true), 0);
     sound.setVolume(1, 0.5);
@@ -58,6 +58,20 @@ TEST(Sound, WithoutAnAudioDeviceEveryCallIsANoOp) {
     sound.stopAll();
     EXPECT_FALSE(sound.playing(1));
   }
+}
+
+TEST(Sound, SoundsAskedForBeforeAFailedOpeningAreDropped) {
+  MemoryFiles files;
+  files.files["a.ogg"] = wave(100);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  MixerSound sound(MixerSound::Start::Later);
+  EXPECT_TRUE(sound.available());  // not known to fail yet
+  const auto loop = sound.play(files, "a.ogg", 1, true);
+  EXPECT_TRUE(sound.playing(loop));
+  sound.open();
+  EXPECT_FALSE(sound.available());
+  EXPECT_FALSE(sound.playing(loop));
+  EXPECT_EQ(sound.play(files, "a.ogg", 1, true), 0);
 }
 
 class DummyAudio : public ::testing::Test {
@@ -92,6 +106,32 @@ TEST_F(DummyAudio, PlaysLoopsAndEffectsAtTheirVolumeAndStopsThem) {
   sound.stopAll();
   EXPECT_FALSE(sound.playing(loop));
   EXPECT_FALSE(sound.playing(second));
+}
+
+TEST_F(DummyAudio, WhatWasAskedForBeforeTheDeviceOpenedStartsWithItAsLeft) {
+  MixerSound sound(MixerSound::Start::Later);
+  const auto loop = sound.play(files, "loop.ogg", 1, true);
+  const auto stopped = sound.play(files, "long.ogg", 1, false);
+  const auto quieter = sound.play(files, "long.ogg", 1, false);
+  sound.stop(stopped);
+  sound.setVolume(quieter, 0.25);
+  sound.open();
+  ASSERT_TRUE(sound.available());
+  EXPECT_TRUE(sound.playing(loop));
+  EXPECT_FALSE(sound.playing(stopped));
+  EXPECT_NEAR(sound.volume(quieter), 0.25, 0.01);
+  const auto later = sound.play(files, "long.ogg", 1, false);
+  EXPECT_GT(later, quieter);  // handles stay unique across the opening
+  sound.open();               // a second opening changes nothing
+  EXPECT_TRUE(sound.playing(later));
+}
+
+TEST_F(DummyAudio, StoppingEverythingBeforeTheOpeningLeavesItSilent) {
+  MixerSound sound(MixerSound::Start::Later);
+  const auto loop = sound.play(files, "loop.ogg", 1, true);
+  sound.stopAll();
+  sound.open();
+  EXPECT_FALSE(sound.playing(loop));
 }
 
 TEST_F(DummyAudio, UnknownFilesAndHandlesAreHarmless) {

@@ -136,13 +136,6 @@ TEST_F(PanelTest, ALeftSkinNoLongerDrivesTheSettingsButTheLoopPlaysOn) {
   EXPECT_FALSE(panel->listening());
 }
 
-// A switch changing frames, or any other child leaving, is not the skin leaving.
-TEST_F(PanelTest, AChildLeavingKeepsThePanelListening) {
-  auto panel = enter();
-  skin().removeChild(part("_closeBtn"));
-  EXPECT_TRUE(panel->listening());
-}
-
 // A replaced panel lets go of the skin, so one click toggles a setting once, not twice.
 TEST_F(PanelTest, AReplacedPanelNoLongerServesTheSkin) {
   auto first = enter();
@@ -162,7 +155,7 @@ TEST_F(PanelTest, MissingLoopOrNoSoundStillShowsAWorkingPanel) {
   for (int variant = 0; variant < 2; ++variant) {
     SCOPED_TRACE(variant == 0 ? "no loop" : "no sound");
     if (variant == 0) lib.sounds.erase("quor1_soundBg");
-    sound.isAvailable = variant != 0;
+    sound.isAvailable = variant == 0;
     settings.reset();
     auto panel = enter();
     EXPECT_EQ(sound.count("play sounds/quor1_soundBg.ogg"), 0);

@@ -34,6 +34,18 @@ TEST(SoundPanelRows, NoPanelOutsideTheTwentyLevels) {
   }
 }
 
+// Every name the requires list gives is one that binding takes from the skin or the package.
+TEST_F(PanelTest, RequiresListNamesWhatBindingTakes) {
+  const auto lines = soundPanelRequires(9);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines.back(), "sound quor_9soundBg");
+  for (const std::string& line : lines) {
+    if (line.rfind("child game _soundmc.", 0) != 0) continue;
+    EXPECT_NO_THROW(skin().at(line.substr(std::string("child game _soundmc.").size()))) << line;
+  }
+  EXPECT_TRUE(soundPanelRequires(21).empty());
+}
+
 // The row is the only thing that differs: each level's panel plays its own loop on the same skin.
 TEST_F(PanelTest, EachLevelsPanelPlaysItsOwnLoop) {
   for (int level = 1; level <= kSoundPanelLevels; ++level) {

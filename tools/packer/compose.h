@@ -55,7 +55,7 @@ class Composer {
   std::vector<std::pair<std::string, Mark>> propSounds;
   // Close-ups asked for by the things of the scene being composed.
   struct CloseupRequest {
-    YAML::Node spec;
+    YAML::Node given;
     Scope scope;
     Child thing;
   };

@@ -91,11 +91,11 @@ class LayoutComposer {
       if (!it->second) throw SourceError(at, "clip \"" + name + "\" contains itself");
       return it->second;
     }
-    const YAML::Node spec = doc_["clips"] ? doc_["clips"][name] : YAML::Node(YAML::NodeType::Undefined);
-    if (!spec) return nullptr;
-    onlyFields(spec, scope_, kClipFields, "a clip");
+    const YAML::Node given = doc_["clips"] ? doc_["clips"][name] : YAML::Node(YAML::NodeType::Undefined);
+    if (!given) return nullptr;
+    onlyFields(given, scope_, kClipFields, "a clip");
     clips_[name] = nullptr;
-    NodePtr node = c_.clipForm(spec, scope_, name, std::nullopt);
+    NodePtr node = c_.clipForm(given, scope_, name, std::nullopt);
     clips_[name] = node;
     return node;
   }
@@ -107,23 +107,23 @@ class LayoutComposer {
       Scene s;
       s.label = str(kv.first, scope_);
       s.mark = markOf(kv.first, scope_);
-      const YAML::Node spec = kv.second.IsNull() ? YAML::Node(YAML::NodeType::Map) : kv.second;
-      onlyFields(spec, scope_, {"room", "things", "frames", "stop", "svg", "box"}, "a scene");
+      const YAML::Node given = kv.second.IsNull() ? YAML::Node(YAML::NodeType::Map) : kv.second;
+      onlyFields(given, scope_, {"room", "things", "frames", "stop", "svg", "box"}, "a scene");
       int mentioned = 1;
-      if (const YAML::Node things = spec["things"]; things && things.IsSequence())
+      if (const YAML::Node things = given["things"]; things && things.IsSequence())
         for (const YAML::Node& t : things) mentioned = std::max(mentioned, c_.lastFrame(t, scope_));
-      s.frames = spec["frames"] ? whole(spec["frames"], scope_) : mentioned;
+      s.frames = given["frames"] ? whole(given["frames"], scope_) : mentioned;
       if (s.frames < mentioned)
-        fail(spec["frames"], scope_, "the scene's things reach frame " + std::to_string(mentioned));
-      if (spec["stop"]) s.stop = boolean(spec["stop"], scope_);
-      if (spec["svg"]) {
-        NodePtr backdrop = c_.clipForm(spec, scope_, c_.uniqueName(s.label + "_backdrop"), std::nullopt);
+        fail(given["frames"], scope_, "the scene's things reach frame " + std::to_string(mentioned));
+      if (given["stop"]) s.stop = boolean(given["stop"], scope_);
+      if (given["svg"]) {
+        NodePtr backdrop = c_.clipForm(given, scope_, c_.uniqueName(s.label + "_backdrop"), std::nullopt);
         backdrop->children.clear();
         s.children.push_back({"", backdrop, 1, s.frames, {{1, Pose{}}}, s.mark});
       }
-      if (const YAML::Node room = spec["room"]) placeRoom(s, room);
+      if (const YAML::Node room = given["room"]) placeRoom(s, room);
       c_.closeups.clear();
-      c_.placeChildren(spec["things"], scope_, s.frames, s.room != nullptr, s.children);
+      c_.placeChildren(given["things"], scope_, s.frames, s.room != nullptr, s.children);
       s.closeups = std::move(c_.closeups);
       for (const Scene& other : scenes_)
         if (other.label == s.label) throw SourceError(s.mark, "scene \"" + s.label + "\" is given twice");
@@ -154,9 +154,9 @@ class LayoutComposer {
     std::vector<std::vector<Scene>> after(scenes_.size());
     for (std::size_t i = 0; i < scenes_.size(); ++i) {
       for (const Composer::CloseupRequest& r : scenes_[i].closeups) {
-        std::string label = str(r.spec.IsMap() ? r.spec["label"] : r.spec, r.scope);
-        if (label == scenes_[i].label) fail(r.spec, r.scope, "a close-up cannot be its own room");
-        if (!made.insert(label).second) fail(r.spec, r.scope, "close-up \"" + label + "\" is made twice");
+        std::string label = str(r.given.IsMap() ? r.given["label"] : r.given, r.scope);
+        if (label == scenes_[i].label) fail(r.given, r.scope, "a close-up cannot be its own room");
+        if (!made.insert(label).second) fail(r.given, r.scope, "close-up \"" + label + "\" is made twice");
         auto target =
             std::find_if(scenes_.begin(), scenes_.end(), [&](const Scene& x) { return x.label == label; });
         if (target != scenes_.end()) {
@@ -185,10 +185,10 @@ class LayoutComposer {
     const YAML::Node defaults = doc_["closeups"];
     if (defaults) onlyFields(defaults, scope_, {"at", "scale", "zoom", "back"}, "closeups");
     auto setting = [&](const char* key) {
-      if (r.spec.IsMap() && r.spec[key]) return std::pair{r.spec[key], r.scope};
+      if (r.given.IsMap() && r.given[key]) return std::pair{r.given[key], r.scope};
       return std::pair{defaults ? defaults[key] : YAML::Node(YAML::NodeType::Undefined), scope_};
     };
-    if (r.spec.IsMap()) onlyFields(r.spec, r.scope, {"label", "at", "scale", "zoom"}, "a close-up");
+    if (r.given.IsMap()) onlyFields(r.given, r.scope, {"label", "at", "scale", "zoom"}, "a close-up");
     auto [atNode, atScope] = setting("at");
     auto [scaleNode, scaleScope] = setting("scale");
     auto [zoomNode, zoomScope] = setting("zoom");

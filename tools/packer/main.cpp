@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   try {
     auto result = qv::packer::pack(layouts, options);
     if (options.checkOnly) {
-      std::printf("%zu layouts are sound\n", layouts.size());
+      std::printf("checked %zu layout%s: no faults\n", layouts.size(), layouts.size() == 1 ? "" : "s");
       return 0;
     }
     std::printf("packed %zu packages into %s (%d pictures, %d baked, %d from the cache)\n",

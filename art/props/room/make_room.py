@@ -123,6 +123,116 @@ def walls_ashlar():
     return out
 
 
+def wall_planes():
+    """The three wall planes as polygons: back, left, right."""
+    left, right, floor = BACK
+    back = [(left, -10), (right, -10), (right, floor), (left, floor)]
+    lw = [(left, -10), (-10, side_point(left, -10, -10)), (-10, side_point(left, floor, -10)), (left, floor)]
+    rw = [(right, -10), (810, side_point(right, -10, 810)), (810, side_point(right, floor, 810)), (right, floor)]
+    return back, lw, rw
+
+
+def side_quad(x_back, xa, xb, ya, yb):
+    """A quad on a side wall between depths xa..xb (stage x) and heights ya..yb at the back edge."""
+    return [(xa, side_point(x_back, ya, xa)), (xb, side_point(x_back, ya, xb)),
+            (xb, side_point(x_back, yb, xb)), (xa, side_point(x_back, yb, xa))]
+
+
+def shaded_sides(out):
+    left, right, _ = BACK
+    back, lw, rw = wall_planes()
+    out.append(poly(lw, fill="#000", opacity=".38"))
+    out.append(poly(rw, fill="#000", opacity=".44"))
+    out.append(f'<path d="M{left} -10 V{BACK[2]} M{right} -10 V{BACK[2]}" stroke="#000" stroke-width="6" opacity=".35" filter="url(#soft)"/>')
+
+
+def walls_plaster():
+    rng = random.Random(5)
+    left, right, floor = BACK
+    out = head("Limewashed walls: plaster of ${walls} over stone, a plinth course of blocks along "
+               "the floor, and patches where the plaster has fallen away. Written by make_room.py.")
+    out.append('<rect width="800" height="500" fill="#1c150f"/>')
+    back, lw, rw = wall_planes()
+    out.append('<g filter="url(#plaster-relief)">')
+    for plane in (back, lw, rw):
+        out.append(poly(plane, fill="url(#${walls})"))
+    out.append("</g>")
+    # Fallen patches: a few bare blocks showing through ragged holes.
+    for n, (cx, cy) in enumerate(((230, 90), (560, 210), (420, 60))):
+        rim = (f'M{cx - 46} {cy} C{cx - 44} {cy - 30} {cx - 10} {cy - 40} {cx + 20} {cy - 36} '
+               f'C{cx + 56} {cy - 30} {cx + 70} {cy - 4} {cx + 60} {cy + 22} '
+               f'C{cx + 44} {cy + 44} {cx - 20} {cy + 46} {cx - 40} {cy + 26} Z')
+        out.append(f'<clipPath id="fallen{n}"><path d="{rim}"/></clipPath>')
+        out.append(f'<path d="{rim}" fill="#2a2119"/>')
+        out.append(f'<g clip-path="url(#fallen{n})"><g filter="url(#stone-relief)">')
+        for row in range(5):
+            y = cy - 44 + row * 20
+            x = cx - 60 - (row % 2) * 18 + rng.uniform(-4, 4)
+            while x < cx + 70:
+                w = rng.uniform(30, 44)
+                out.append(f'<rect x="{x + 1.5:.0f}" y="{y + 1.5:.0f}" width="{w - 3:.0f}" height="17" rx="2" fill="url(#sandstone)"/>')
+                x += w
+        out.append("</g></g>")
+        out.append(f'<path d="{rim}" fill="none" stroke="#000" stroke-width="3" opacity=".45"/>')
+        out.append(f'<path d="{rim}" fill="none" stroke="#fff6e0" stroke-width="2" opacity=".35" '
+                   f'transform="translate(1.5 2)"/>')
+    # The plinth: one course of blocks along the foot of every wall.
+    plinth_top = floor - 34
+    out.append('<g filter="url(#stone-relief)">')
+    x = left
+    while x < right:
+        w = rng.choice([60, 74, 88])
+        out.append(poly([(x + 1.5, plinth_top), (min(x + w, right) - 1.5, plinth_top),
+                         (min(x + w, right) - 1.5, floor - 1.5), (x + 1.5, floor - 1.5)], fill="url(#granite)"))
+        x += w
+    for x_back, edge in ((left, -10), (right, 810)):
+        depths = [0.0, 0.25, 0.5, 0.72, 0.9, 1.05]
+        xs = [x_back + (edge - x_back) * d for d in depths]
+        inward = 1 if edge < x_back else -1
+        for a, b in zip(xs, xs[1:]):
+            out.append(poly(side_quad(x_back, a - inward * 1.5, b + inward * 1.5, plinth_top, floor - 1.5), fill="url(#granite)"))
+    out.append("</g>")
+    shaded_sides(out)
+    out.append("</svg>")
+    return out
+
+
+def walls_timber():
+    left, right, floor = BACK
+    out = head("Half-timbered walls: panels of ${walls} plaster between oak posts, rails and "
+               "braces, the side walls' timbers running to the vanishing point. Written by "
+               "make_room.py.")
+    out.append('<rect width="800" height="500" fill="#1c150f"/>')
+    back, lw, rw = wall_planes()
+    out.append('<g filter="url(#plaster-relief)">')
+    for plane in (back, lw, rw):
+        out.append(poly(plane, fill="url(#${walls})"))
+    out.append("</g>")
+    beams = []
+    posts = [left, left + 180, right - 180, right]
+    for x in posts:
+        beams.append([(x - 9, -10), (x + 9, -10), (x + 9, floor), (x - 9, floor)])
+    for y in (150, floor - 14):
+        beams.append([(left, y - 9), (right, y - 9), (right, y + 9), (left, y + 9)])
+    for a, b in ((posts[1], posts[2]),):
+        beams.append([(a + 9, floor - 23), (a + 30, floor - 23), (b - 9, 159), (b - 30, 159)])
+    for x_back, edge in ((left, -10), (right, 810)):
+        inward = 1 if edge < x_back else -1
+        for d in (0.45, 0.95):
+            x = x_back + (edge - x_back) * d
+            w = 10 + 8 * d
+            beams.append(side_quad(x_back, x - w * inward, x + w * inward, -10, floor))
+        for y in (150, floor - 14):
+            beams.append(side_quad(x_back, x_back, edge, y - 9, y + 9))
+    out.append('<g filter="url(#wood-relief-v)">')
+    for b in beams:
+        out.append(poly(b, fill="url(#oak)"))
+    out.append("</g>")
+    shaded_sides(out)
+    out.append("</svg>")
+    return out
+
+
 def floor_lines(x_back):
     """x where the floor joint through (x_back, floor line) meets the stage's bottom edge."""
     return VP[0] + (x_back - VP[0]) * (500 - VP[1]) / (BACK[2] - VP[1])
@@ -137,12 +247,14 @@ def floor_clip():
             '<g clip-path="url(#floor-outline)">']
 
 
-def floor_flags():
+def floor_flags(walled=True):
     rng = random.Random(11)
     out = head("A floor of stone slabs running away to the back wall, filled with ${floor}; "
-               "written by make_room.py.")
+               "written by make_room.py." if walled else
+               "Paved ground running the stage's whole width to a back line at y 340, filled "
+               "with ${floor}; written by make_room.py.")
     left, right, floor = BACK
-    out += floor_clip()
+    out += floor_clip() if walled else ["<g>"]
     out.append(f'<rect y="{floor}" width="800" height="{500 - floor}" fill="#140f0b"/>')
     # Rows at depths 1/z: near rows are tall, far rows thin.
     rows = [floor]
@@ -244,7 +356,9 @@ def light_window():
 
 
 def main():
-    for name, lines in (("walls-ashlar", walls_ashlar()), ("floor-flags", floor_flags()),
+    for name, lines in (("walls-ashlar", walls_ashlar()), ("walls-plaster", walls_plaster()),
+                        ("walls-timber", walls_timber()), ("floor-flags", floor_flags()),
+                        ("ground-flags", floor_flags(walled=False)),
                         ("floor-planks", floor_planks()), ("light-torches", light_torches()),
                         ("light-window", light_window())):
         (HERE / f"{name}.svg").write_text("\n".join(lines) + "\n")

@@ -1,0 +1,133 @@
+// Pressing, dragging and releasing inventory items; inner views opening; the drop rules.
+#include <algorithm>
+
+#include "framework/inventory.h"
+#include "framework/level.h"
+#include "framework/puzzles/sockets.h"
+
+namespace qv::fw {
+namespace {
+
+bool inState(const Clip& c, const From& accepts) {
+  if (accepts.empty()) return true;
+  if (!accepts.label.empty()) return c.label() == accepts.label;
+  return c.frame() == accepts.frame;
+}
+
+void playFrom(Clip& c, const From& from) {
+  if (!from.label.empty())
+    c.playFrom(from.label);
+  else
+    c.playFrom(from.frame);
+}
+
+bool takes(const std::vector<int>& items, int kind) {
+  return std::find(items.begin(), items.end(), kind) != items.end();
+}
+
+}  // namespace
+
+void Level::showName(int k) {
+  Clip* text = findHud("txtObject");
+  if (!text) return;
+  const int kind = inventory_->kindIn(k);
+  const auto& names = settings_.itemNames;
+  text->setText(kind >= 0 && kind < static_cast<int>(names.size()) ? names[kind] : "");
+}
+
+void Level::downFun(int k) {
+  if (pressed_ != 0) return;  // one slot at a time
+  if (settings_.nameOnPress) showName(k);
+  pressed_ = k;
+  Clip& s = inventory_->slot(k);
+  inventory_->container().bringToFront(s);
+  if (auto inner = viewItems_.find(inventory_->strName(k)); inner != viewItems_.end()) {
+    // A view item opens its inner view, and inside an inner view does nothing more.
+    if (isInnerLabel(levelClip().label())) return;
+    lastFrame_ = levelClip().label();
+    inventory_->hide(k);
+    inventory_->viewedSlot = k;
+    innerOpen_ = true;
+    goTo(inner->second);
+    return;
+  }
+  s.startDrag();
+  dragging_ = true;
+}
+
+// Every release ends the press, wherever it falls: no rule holds outside every target, and the
+// item goes back to its slot.
+void Level::upFun() {
+  if (pressed_ == 0) return;
+  const int k = pressed_;
+  pressed_ = 0;
+  if (settings_.clearNameOnRelease)
+    if (Clip* text = findHud("txtObject")) text->setText("");
+  Clip& s = inventory_->slot(k);
+  if (dragging_ && !locked_ && inventory_->placed(k)) {
+    const int kind = inventory_->kindIn(k);
+    for (const auto& rule : rules_) {
+      const bool held = std::visit([&](const auto& r) { return tryDrop(r, kind, k, s); }, rule);
+      if (held) break;  // one item, one use
+    }
+  }
+  if (dragging_) s.stopDrag();
+  dragging_ = false;
+  inventory_->home(k);
+}
+
+bool Level::tryDrop(const Drop& rule, int kind, int k, Clip& dragged) {
+  if (!takes(rule.items, kind)) return false;
+  if (levelClip().label() != rule.view) return false;
+  if (rule.hit && rule.hit->value()) return false;
+  if (rule.when && !rule.when()) return false;
+  Clip& onto = clip(rule.onto);
+  Clip& target = rule.target.empty() ? onto : clip(rule.target);
+  if (!inState(target, rule.accepts)) return false;
+  if (!onto.hitTest(dragged)) return false;
+  useSlot(k, rule.keepsItem);
+  if (rule.hit) rule.hit->set(true);
+  enablefalse();
+  if (rule.sets) rule.sets->set(true);
+  playFrom(rule.plays.empty() ? target : clip(rule.plays), rule.from);
+  dragged.stopDrag();
+  dragging_ = false;
+  if (!rule.keepsItem) inventory_->rearrange();
+  if (rule.then) rule.then();
+  return true;
+}
+
+bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
+  if (!takes(rule.items, kind)) return false;
+  if (levelClip().label() != rule.view) return false;
+  if (rule.when && !rule.when()) return false;
+  Clip& box = clip(rule.box);
+  if (!inState(box, rule.accepts)) return false;
+  puzzles::SocketSet sockets =
+      rule.fits.empty() ? puzzles::SocketSet::anyOrder(rule.hits->size()) : puzzles::SocketSet(rule.fits);
+  sockets.setFilled(rule.hits->values());
+  const auto socket = sockets.socketFor(kind);
+  if (!socket || !box.hitTest(dragged)) return false;
+  useSlot(k, false);
+  (*rule.hits)[*socket].set(true);
+  enablefalse();
+  box.at(rule.socket + std::to_string(*socket)).playFrom(2);
+  dragged.stopDrag();
+  dragging_ = false;
+  inventory_->rearrange();
+  if (rule.hits->all()) {
+    if (rule.full) rule.full->set(true);
+    enablefalse();
+    after(
+        rule.delayMs, [this, path = rule.box, opens = rule.opens] { playFrom(clip(path), opens); },
+        Hold::View);
+  }
+  return true;
+}
+
+void Level::useSlot(int k, bool keepsItem) {
+  inventory_->hide(k);
+  if (!keepsItem) inventory_->unplace(k);
+}
+
+}  // namespace qv::fw

@@ -1,0 +1,47 @@
+// Drop rules: what happens when an item dragged out of the bar is released over a view. A rule
+// holds when, in this order: the item is one of the rule's, the view is the rule's, its hit flag
+// is still false, its further condition holds, the target is in the state that accepts it, and
+// the target's bounds overlap the dragged slot's. A rule that holds hides and frees the slot, sets
+// the hit flag, locks input, plays the target and compacts the bar.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/refs.h"
+
+namespace qv::fw {
+
+struct Drop {
+  std::string view;            // the label the level clip must show
+  std::vector<int> items;      // item kinds the rule takes
+  FlagRef hit;                 // each target takes its item once
+  Condition when;              // further flags the rule asks for (may be empty)
+  std::string onto;            // the clip whose bounds must overlap (path from the level clip)
+  std::string target;          // the clip whose state is tested; "" for `onto`
+  From accepts = 1;            // the target's frame or stage label that takes the item
+  std::string plays;           // the clip that plays; "" for the target
+  From from = 2;               // where it plays from
+  FlagRef sets;                // a further flag set true (a puzzle solved, say); may be none
+  bool keepsItem = false;      // a tool used on several targets: hidden, but kept in its slot
+  std::function<void()> then;  // the rule's own steps, after the standard ones
+};
+
+// A set of sockets in one clip (socket boxes, skull stands): any item of the set goes into the
+// first free socket that takes it; when every socket is filled the set's flag is set and, after
+// a delay, the box plays.
+struct SocketDrop {
+  std::string view;
+  std::string box;                     // the clip that holds the sockets (its bounds are the target)
+  std::string socket = "i";            // socket k is the box's child socket + k
+  std::vector<std::vector<int>> fits;  // fits[k-1]: item kinds socket k takes; {} takes any item of `items`
+  std::vector<int> items;              // every item kind the set takes
+  FlagFamily* hits = nullptr;          // hit flag of socket k: hits[k]
+  From accepts = 1;                    // the box's state that takes items
+  Condition when;
+  FlagRef full;                 // set when every socket is filled
+  std::uint64_t delayMs = 300;  // then the box plays
+  From opens = 2;
+};
+
+}  // namespace qv::fw

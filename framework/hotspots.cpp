@@ -1,0 +1,219 @@
+// Puzzle clips and the three hotspot kinds. Each armed hotspot keeps its own state, held by the
+// reactions of the clips it armed, so any number are live at once and none acts for another.
+#include "framework/hotspots.h"
+
+#include "framework/inventory.h"
+#include "framework/level.h"
+#include "framework/puzzles/dials.h"
+
+namespace qv::fw {
+
+namespace {
+
+constexpr const char* kLockKey = "qv.lock";
+constexpr const char* kShotKey = "qv.oneshot";
+constexpr const char* kPickupKey = "qv.pickup";
+
+void playFrom(Clip& c, const From& from) {
+  if (!from.label.empty())
+    c.playFrom(from.label);
+  else
+    c.playFrom(from.frame);
+}
+
+}  // namespace
+
+struct LockState {
+  std::weak_ptr<Clip> lock;
+  Lock config;
+  std::vector<std::weak_ptr<Clip>> dials;
+  std::weak_ptr<Clip> button;
+  bool open = false;
+};
+
+Clip& Level::puzzle(std::string_view path, Puzzle config) {
+  Clip& c = clip(path);
+  if (c.totalFrames() < 2) throw ScriptError("the puzzle clip " + std::string(path) + " has one frame only");
+  c.stop();
+  const std::weak_ptr<Clip> weak = c.self();
+  auto shared = std::make_shared<Puzzle>(std::move(config));
+  c.setFrameScript(0, guard([weak, shared] {
+                     auto p = weak.lock();
+                     if (!p) return;
+                     p->stop();
+                     if (shared->solved && shared->solved->value()) return p->jumpTo(p->totalFrames());
+                     if (shared->arm) shared->arm(*p);
+                   }));
+  c.setFrameScript(c.totalFrames() - 1, guard([this, weak, shared] {
+                     auto p = weak.lock();
+                     if (!p) return;
+                     p->stop();
+                     enabletrue();
+                     if (shared->opened) shared->opened(*p);
+                     offer(*p, shared->reward);
+                   }));
+  return c;
+}
+
+Clip& Level::lockedContainer(std::string_view path, Lock lock, Reward prize) {
+  FlagRef solved = lock.solved;
+  return puzzle(path, Puzzle{solved, [this, lock](Clip& c) { openLock(c, lock); }, {}, std::move(prize)});
+}
+
+Clip& Level::clickBox(std::string_view path, OneShot shot, Reward prize) {
+  FlagRef flag = shot.flag;
+  return puzzle(path, Puzzle{flag,
+                             [this, shot](Clip& c) {
+                               Clip& tap = shot.tap.empty() ? c : c.at(shot.tap);
+                               Clip& plays = shot.plays.empty() ? c : c.at(shot.plays);
+                               Click_Movefun(tap, plays, *shot.flag, shot.from, shot.sound);
+                             },
+                             {},
+                             std::move(prize)});
+}
+
+void Level::onLabel(Clip& c, std::string_view label, Script script) {
+  auto frame = c.frameOf(label);
+  if (!frame) throw ScriptError(c.name() + " has no label " + std::string(label));
+  c.setFrameScript(*frame - 1, guard(std::move(script)));
+}
+
+void Level::expectLabelAt(const Clip& c, std::string_view label, int frame) const {
+  auto at = c.frameOf(label);
+  if (at != frame)
+    throw ScriptError(c.name() + " needs its label " + std::string(label) + " on frame " +
+                      std::to_string(frame) +
+                      (at ? ", not on frame " + std::to_string(*at) : ", and lacks it"));
+}
+
+void Level::openLock(Clip& lockClip, Lock config) {
+  if (!config.solved) throw ScriptError("the lock " + lockClip.name() + " has no solved flag");
+  lockClip.stop();
+  auto state = std::make_shared<LockState>();
+  state->lock = lockClip.self();
+  std::vector<int> frames;
+  for (std::size_t i = 1; i <= config.answer.size(); ++i) {
+    Clip& dial = lockClip.at(config.dials + std::to_string(i));
+    frames.push_back(dial.totalFrames());
+    state->dials.push_back(dial.self());
+  }
+  // A dial of F frames shows only 1 to F-1: an answer it cannot show is the package's fault.
+  if (auto why = puzzles::unreachableAnswer(frames, config.answer))
+    throw ScriptError("the lock " + lockClip.name() + " can never open: " + *why);
+  state->config = std::move(config);
+  for (auto& weakDial : state->dials) {
+    Clip& dial = *weakDial.lock();
+    dial.stop();
+    dial.setHandCursor(true);
+    dial.off(ClipEvent::Click, kLockKey);
+    dial.on(ClipEvent::Click, kLockKey, guard([this, state, weakDial](const Event&) {
+              auto d = weakDial.lock();
+              if (!d || state->open) return;
+              playsound(state->config.dialSound);
+              puzzles::Dial model(d->totalFrames(), d->frame());
+              model.step();
+              d->jumpTo(model.value());
+              if (state->config.button.empty()) checkLock(state);
+            }));
+  }
+  if (!state->config.button.empty()) {
+    Clip& button = lockClip.at(state->config.button);
+    state->button = button.self();
+    if (state->config.stopButton) button.stop();
+    button.setHandCursor(true);
+    button.off(ClipEvent::Click, kLockKey);
+    button.on(ClipEvent::Click, kLockKey, guard([this, state](const Event&) { checkLock(state); }));
+  }
+}
+
+void Level::checkLock(const std::shared_ptr<LockState>& state) {
+  auto lockClip = state->lock.lock();
+  if (!lockClip || state->open) return;
+  onLockCheck(*lockClip);
+  const Lock& config = state->config;
+  for (std::size_t i = 0; i < state->dials.size(); ++i) {
+    auto d = state->dials[i].lock();
+    if (!d || i >= config.answer.size() || d->frame() != config.answer[i]) return;
+  }
+  if (!config.needs.holdsOrNone()) return;
+  state->open = true;
+  for (auto& weakDial : state->dials)
+    if (auto d = weakDial.lock()) {
+      d->off(ClipEvent::Click, kLockKey);
+      d->setHandCursor(false);
+    }
+  if (auto b = state->button.lock()) {
+    b->off(ClipEvent::Click, kLockKey);
+    b->setHandCursor(false);
+  }
+  if (!config.sound.empty()) playsound(config.sound);
+  enablefalse();
+  config.solved->set(true);
+  onLockOpened();
+  playFrom(*lockClip, config.plays);
+}
+
+void Level::Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string soundName) {
+  tap.setHandCursor(true);
+  tap.off(ClipEvent::Click, kShotKey);
+  tap.on(ClipEvent::Click, kShotKey,
+         guard([this, t = std::weak_ptr<Clip>(tap.self()), p = std::weak_ptr<Clip>(plays.self()), &flag, from,
+                soundName](const Event&) {
+           enablefalse();
+           if (!soundName.empty()) playsound(soundName);
+           flag.set(true);
+           if (auto c = t.lock()) c->off(ClipEvent::Click, kShotKey);  // its hand cursor stays
+           if (auto c = p.lock()) playFrom(*c, from);
+         }));
+}
+
+void Level::object_takenfun(Clip& c, int kind, Flag& flag) {
+  c.setHandCursor(true);
+  c.off(ClipEvent::Click, kPickupKey);
+  c.on(ClipEvent::Click, kPickupKey,
+       guard([this, w = std::weak_ptr<Clip>(c.self()), kind, &flag](const Event& e) {
+         auto clip = w.lock();
+         if (!clip) return;
+         if (flag || inventory_->holds(kind)) {  // already taken: it gives nothing
+           clip->setVisible(false);
+           clip->off(ClipEvent::Click, kPickupKey);
+           return;
+         }
+         if (inventory_->freeSlots() <= 0) return;  // no room: it stays where it is
+         playsound(sounds::kCollect);
+         clip->setVisible(false);
+         inventory_->clickFunction(kind, flag, e.stage);
+         clip->off(ClipEvent::Click, kPickupKey);
+       }));
+}
+
+void Level::item(std::string_view path, int kind, Flag& flag) {
+  Clip& c = clip(path);
+  if (flag) return c.setVisible(false);
+  object_takenfun(c, kind, flag);
+}
+
+void Level::offer(Clip& puzzleClip, const Reward& prize) {
+  if (prize.child.empty() || !prize.taken) return;
+  Clip& c = puzzleClip.at(prize.child);
+  if (prize.taken->value()) return c.setVisible(false);
+  object_takenfun(c, prize.kind, *prize.taken);
+}
+
+void Level::clickFunction(int kind, Flag& flag) {
+  inventory_->clickFunction(kind, flag, pointer_);
+}
+void Level::visiblefalse(int kind) {
+  inventory_->visiblefalse(kind);
+}
+void Level::visibletrue(int kind) {
+  inventory_->visibletrue(kind);
+}
+void Level::rearrange() {
+  inventory_->rearrange();
+}
+bool Level::holds(int kind) const {
+  return inventory_->holds(kind);
+}
+
+}  // namespace qv::fw

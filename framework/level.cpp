@@ -1,0 +1,255 @@
+// The level object's frame: construction, the label binding, the view conventions, the input
+// lock, later steps and their guard, sounds, the save file and the level's declarations.
+#include "framework/level.h"
+
+#include "framework/inventory.h"
+#include "framework/save_file.h"
+#include "framework/scrollbar.h"
+#include "platform/package/package.h"
+
+namespace qv::fw {
+
+Level::Level(LevelDevices devices, LevelSettings settings)
+    : devices_(devices),
+      settings_(std::move(settings)),
+      display_(Clip::makeEmpty("level" + std::to_string(settings_.number))),
+      inventory_(std::make_unique<Inventory>(*this)) {
+  if (settings_.itemNames.empty()) settings_.itemNames.push_back("");
+}
+
+Level::~Level() {
+  if (clockRunning_) devices_.stage.clearInterval(id_);
+  devices_.stage.off(StageEvent::Release, releaseKey());
+}
+
+Clip& Level::levelClip() const {
+  if (!thisAccess_) throw ScriptError("the level object has no level clip yet");
+  return *thisAccess_;
+}
+
+std::string Level::releaseKey() const {
+  return "qv.release.level" + std::to_string(settings_.number);
+}
+
+void Level::init(Clip& clip, LevelClipProps& props, ShellServices& shell) {
+  sharedobj_ = readSaveFile(devices_.storage, settings_.number);  // initsharedobj
+  thisAccess_ = &clip;
+  props_ = &props;
+  shell_ = &shell;
+  clip.stop();
+  clip.on(ClipEvent::Press, "qv.pointer", guard([this](const Event& e) { pointer_ = e.stage; }));
+  addFrameScriptsToLabels();
+}
+
+void Level::addFrameScriptsToLabels() {
+  const std::map<std::string, void (Level::*)()> screens = {{"add", &Level::addHandler},
+                                                            {"start", &Level::startHandler},
+                                                            {"inst", &Level::instHandler},
+                                                            {"game", &Level::gameHandler},
+                                                            {"cong", &Level::congHandler}};
+  for (const auto& [label, frame] : levelClip().labels()) {
+    if (auto s = screens.find(label); s != screens.end()) {
+      levelClip().setFrameScript(frame - 1, guard([this, h = s->second] { (this->*h)(); }));
+    } else if (auto v = views_.find(label); v != views_.end()) {
+      levelClip().setFrameScript(frame - 1, guard([this, &view = v->second] { arrive(view); }));
+    }
+  }
+}
+
+// The steps every view begins with, then the view's own set-up.
+void Level::arrive(const View& view) {
+  ++viewVisit_;
+  if (view.kind != View::Kind::Inner) {
+    currentlabel_ = view.label;
+    sharedobj_.setLabelname(view.label);
+    sharedobj_.markSaved();
+    if (view.back) backFrame_ = *view.back;
+    showViewedItemAgain();  // left an inner view without its close button
+  }
+  if (view.body) view.body();
+}
+
+Clip& Level::clip(std::string_view path) const {
+  return levelClip().at(path);
+}
+
+Clip* Level::findHud(std::string_view path) const {
+  Clip& lc = levelClip();
+  const std::string_view first = path.substr(0, path.find('.'));
+  if (lc.child(first)) return &lc.at(path);
+  if (Clip* h = lc.child("hud"); h && h->child(first)) return &h->at(path);
+  return nullptr;
+}
+
+Clip& Level::hud(std::string_view path) const {
+  if (Clip* c = findHud(path)) return *c;
+  throw ScriptError("the heads-up display has no " + std::string(path));
+}
+
+void Level::goTo(std::string_view label) {
+  levelClip().jumpTo(label);
+}
+
+void Level::enablefalse() {
+  locked_ = true;
+  levelClip().setTakesInput(false);
+  levelClip().setPassesInput(false);
+}
+
+void Level::enabletrue() {
+  locked_ = false;
+  levelClip().setTakesInput(true);
+  levelClip().setPassesInput(true);
+}
+
+void Level::playsound(std::string_view name) {
+  if (!thisAccess_) return;
+  // The level's package: the one the shell loaded, else the one the level clip came from.
+  SoundDomain domain{levelClip().library(), levelClip().files()};
+  if (props_ && props_->appDomain) domain = {&props_->appDomain->library(), props_->appDomain};
+  const std::string sound(name);
+  if (!domain.fileOf(sound)) missingSounds_.insert(sound);  // a package fault: contractProblems() names it
+  playEffect(devices_.sound, sound_, domain, sound);
+}
+
+bool Level::stillThere(Hold hold, std::uint64_t levelVisit, std::uint64_t viewVisit) const {
+  if (levelVisit != levelVisit_) return false;
+  return hold != Hold::View || viewVisit == viewVisit_;
+}
+
+void Level::after(std::uint64_t ms, std::function<void()> step, Hold hold) {
+  devices_.stage.delay(ms, guard([this, hold, lv = levelVisit_, vv = viewVisit_, step = std::move(step)] {
+                         if (stillThere(hold, lv, vv)) step();
+                       }));
+}
+
+void Level::tweenTo(Clip& c, TweenProperty property, double to, std::uint64_t ms, std::function<void()> done,
+                    Hold hold, Ease ease) {
+  std::function<void()> end;
+  if (done)
+    end = guard([this, hold, lv = levelVisit_, vv = viewVisit_, done = std::move(done)] {
+      if (stillThere(hold, lv, vv)) done();
+    });
+  devices_.stage.tween(c, property, to, ms, ease, std::move(end));
+}
+
+void Level::saveData() {
+  // Once the ending has cleared the record, the file keeps the last game as it was written.
+  if (ending_ && sharedobj_.empty()) return;
+  writeSaveFile(devices_.storage, settings_.number, sharedobj_);
+}
+
+void Level::resets() {
+  sound_.reset();
+  timeCount_ = 0;
+  currentlabel_ = "main1";
+  if (props_) props_->removegame = false;
+  flags_.resetAll();
+}
+
+void Level::sharedfun() {
+  // A saved view that is no scene or close-up of this level resumes on the first scene.
+  currentlabel_ = sharedobj_.labelname("main1");
+  if (auto v = views_.find(currentlabel_); v == views_.end() || v->second.kind == View::Kind::Inner)
+    currentlabel_ = "main1";
+  timeCount_ = std::max<std::int32_t>(0, sharedobj_.timeCount());
+  flags_.loadAll();
+}
+
+// --- declarations
+
+void Level::scene(std::string label, ViewBody body) {
+  views_[label] = View{label, View::Kind::Scene, std::nullopt, std::move(body)};
+}
+
+void Level::closeUp(std::string label, Back back, ViewBody body) {
+  views_[label] = View{label, View::Kind::CloseUp, std::move(back.label), std::move(body)};
+}
+
+void Level::closeUp(std::string label, ViewBody body) {
+  views_[label] = View{label, View::Kind::CloseUp, std::nullopt, std::move(body)};
+}
+
+void Level::innerView(std::string label, ViewBody body) {
+  views_[label] = View{label, View::Kind::Inner, std::nullopt, std::move(body)};
+}
+
+void Level::route(std::string name, std::string label) {
+  routes_.push_back(Route{std::move(name), [label] { return label; }, true});
+}
+
+void Level::route(std::string name, std::function<std::string()> target, bool withSound) {
+  routes_.push_back(Route{std::move(name), std::move(target), withSound});
+}
+
+void Level::standardScenes() {
+  route("main", "main");
+  for (int k = 1; k <= 12; ++k) route("main" + std::to_string(k), "main" + std::to_string(k));
+}
+
+void Level::viewItem(int kind, std::string innerLabel) {
+  viewItems_["i" + std::to_string(kind)] = std::move(innerLabel);
+}
+
+void Level::usedUp(int kind, Condition when) {
+  usedUp_.push_back(UsedUp{kind, std::move(when)});
+}
+
+void Level::startingItem(int slot, int kind, Condition when) {
+  startingItems_.push_back(Starting{slot, kind, std::move(when)});
+}
+
+void Level::drop(Drop rule) {
+  rules_.emplace_back(std::move(rule));
+}
+
+void Level::drop(SocketDrop rule) {
+  if (!rule.hits) throw ScriptError("a socket drop in " + rule.view + " names no hit flags");
+  rules_.emplace_back(std::move(rule));
+}
+
+void Level::sound(std::string name) {
+  sounds_.push_back(std::move(name));
+}
+
+// --- what the package must hold
+
+std::vector<std::string> Level::requires_(std::string_view hud) const {
+  const std::string in = hud.empty() ? "" : std::string(hud) + ".";
+  std::vector<std::string> out;
+  for (const char* l : {"add", "start", "inst", "game", "cong"}) out.push_back(std::string("label ") + l);
+  for (const auto& [label, view] : views_) out.push_back("label " + label);
+  for (const char* c : {"btnPlay", "btnContinue"}) out.push_back(std::string("child start ") + c);
+  out.push_back("child inst backbtn");
+  for (const char* c :
+       {"mcContent.mcContainer.i1", "_soundmc", "_mcScrollbar.thumb", "_mcScrollbar.track", "_tween",
+        "timeText", "pauseMc", "Home_btn", "btnMute", "pausebut", "WalkThroughMc", "rateMc1", "txtObject"})
+    out.push_back("child game " + in + c);
+  for (const char* c : {"score", "playagnbtn", "Homebtn", "ShareGameMc"})
+    out.push_back(std::string("child cong ") + c);
+  for (const auto& r : rules_) {
+    if (const auto* d = std::get_if<Drop>(&r)) {
+      out.push_back("child " + d->view + " " + d->onto);
+      if (!d->target.empty()) out.push_back("child " + d->view + " " + d->target);
+      if (!d->plays.empty()) out.push_back("child " + d->view + " " + d->plays);
+    } else if (const auto* s = std::get_if<SocketDrop>(&r)) {
+      out.push_back("child " + s->view + " " + s->box);
+    }
+  }
+  for (auto s : {sounds::kArrow, sounds::kClick, sounds::kCollect}) out.push_back("sound " + std::string(s));
+  for (const auto& s : sounds_) out.push_back("sound " + s);
+  return out;
+}
+
+std::vector<std::string> Level::contractProblems() const {
+  std::vector<std::string> out;
+  if (!thisAccess_) return {"the level has no level clip"};
+  for (const auto& [label, view] : views_)
+    if (!thisAccess_->frameOf(label)) out.push_back("the level clip has no label " + label);
+  for (const char* l : {"add", "start", "inst", "game", "cong"})
+    if (!thisAccess_->frameOf(l)) out.push_back(std::string("the level clip has no label ") + l);
+  for (const auto& s : missingSounds_) out.push_back("the package has no sound " + s);
+  return out;
+}
+
+}  // namespace qv::fw

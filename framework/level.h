@@ -1,0 +1,298 @@
+// The level object: the base of every level. It binds the level clip's labels, runs the start,
+// instructions, game and end screens, keeps the save record, the play clock, the inventory bar,
+// navigation, hotspots and drops. A level derives from it and states only what is its own: its
+// settings, flags, views, routes, drop rules and hooks. See docs/framework.md.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "framework/drops.h"
+#include "framework/flags.h"
+#include "framework/hotspots.h"
+#include "framework/record.h"
+#include "framework/refs.h"
+#include "framework/sound_settings.h"
+#include "platform/game/level_api.h"
+
+namespace qv::fw {
+
+class Inventory;
+class ScrollBar;
+
+// How a tapped name that contains "zoom" leads to the close-up of that name.
+enum class ZoomRule {
+  ContainsNotF,  // "zoom" anywhere, the first character not "f"
+  BeginsWith,    // the name begins with "zoom"
+};
+
+// What is the level's own inside the framework, as plain settings.
+struct LevelSettings {
+  int number = 0;                          // the level number: save file and walkthrough page
+  int slots = 34;                          // inventory slots i1 to i<slots>
+  std::vector<std::string> itemNames{""};  // strInventoryObject: the name of each item kind; [0] is ""
+  double scrollRange = 800;                // the bar scrolls over its height less this
+  ZoomRule zoomRule = ZoomRule::ContainsNotF;
+  bool nameOnPress = true;                // a press on a slot shows the item's name
+  bool clearNameOnRelease = true;         // the release of a pressed slot clears it
+  int closeSounds = 1;                    // arrow sounds when an inner view closes
+  bool usedUpOnlyWhenViewed = false;      // closing a view applies only the viewed item's rule
+  bool entryHookAfterJump = false;        // the game-entry hook runs after the first view
+  std::uint64_t firstViewDelayMs = 0;     // the game entry's jump to the view comes this late
+  std::uint64_t instructionsDelayMs = 0;  // the instructions' back button leads on this late
+  SoundPanelFactory soundPanel;           // makes the level's sound panel at every game entry
+};
+
+// Which later steps hold back when the player has moved on before they are due.
+enum class Hold {
+  Level,  // the level is left (Home, or back to the start screen)
+  View,   // another view is entered, or the level is left
+};
+
+// A scene, close-up or inner view's own set-up, run at every arrival after the framework's
+// opening steps.
+using ViewBody = std::function<void()>;
+
+struct Back {
+  std::string label;
+};
+inline Back backTo(std::string label) {
+  return {std::move(label)};
+}
+
+// A rule that takes a used-up item out of the bar, at every game entry and when inner views close.
+struct UsedUp {
+  int kind = 0;
+  Condition when;
+};
+
+class Level : public LevelObject {
+ public:
+  Level(LevelDevices devices, LevelSettings settings);
+  ~Level() override;
+
+  // --- what the shell asks (LevelObject)
+  Clip& display() override { return *display_; }
+  void init(Clip& levelClip, LevelClipProps& props, ShellServices& shell) override;
+  void saveData() override;
+  Stage::TimerId id() const override { return id_; }
+  SoundPanelApi* soundmc() override { return soundmc_.get(); }
+  bool pausevar() const override { return pausevar_; }
+  void setPausevar(bool paused) override { pausevar_ = paused; }
+
+  // --- state that level code and tests read
+  const LevelSettings& settings() const { return settings_; }
+  SaveRecord& record() { return sharedobj_; }
+  FlagRegistry& flagRegistry() { return flags_; }
+  const std::string& currentlabel() const { return currentlabel_; }
+  std::int32_t timeCount() const { return timeCount_; }
+  const std::string& backFrame() const { return backFrame_; }
+  SoundSettings& soundSettings() { return sound_; }
+  Inventory& inventory() { return *inventory_; }
+  bool inputLocked() const { return locked_; }
+  Clip& levelClip() const;
+
+  // The names this level's code needs in its package, one "kind name" line each (label, child,
+  // sound), for the packer's requires list. `hud` is where the package places the heads-up
+  // display ("hud" for the kit's one placement; "" when its parts are the level clip's own).
+  std::vector<std::string> requires_(std::string_view hud = "") const;
+  // What the bound package lacks of what the level declared: labels, sounds it was asked to play.
+  std::vector<std::string> contractProblems() const;
+
+ protected:
+  // --- declarations, made once in the level's constructor
+  void scene(std::string label, ViewBody body = {});
+  void closeUp(std::string label, Back back, ViewBody body = {});
+  void closeUp(std::string label, ViewBody body);  // a close-up without a back arrow
+  void innerView(std::string label, ViewBody body = {});
+  // Navigation: a tapped clip of this name leads to `label` (arrow sound before the jump).
+  void route(std::string name, std::string label);
+  // ... or to the label that `target` names at the tap ("" stays); silent unless asked.
+  void route(std::string name, std::function<std::string()> target, bool sound = false);
+  // The rows "main" and "main1" to "main12", each to the label of its name.
+  void standardScenes();
+  void viewItem(int kind, std::string innerLabel);  // pressing this item opens its inner view
+  void usedUp(int kind, Condition when);
+  // A starting item: at every game entry, while `when` holds, slot `slot` shows `kind`.
+  void startingItem(int slot, int kind, Condition when = {});
+  void drop(Drop rule);
+  void drop(SocketDrop rule);
+  void sound(std::string name);  // a sound the level plays beside the framework's own
+
+  // --- hooks: where a level adds its own steps
+  virtual void inerwindowfun() {}                                    // game entry, after the bar is restored
+  virtual void afterGameEntry() {}                                   // game entry, after the jump to the view
+  virtual void onInventoryRestored() {}                              // starting items go in here
+  virtual void onLockCheck(Clip& /*lockClip*/) {}                    // before every lock check
+  virtual void onLockOpened() {}                                     // after a lock's solved flag is set
+  virtual void onPickupLanded(int /*kind*/, Flag& /*flag*/) {}       // the item flag is set
+  virtual void onPopInEnd() {}                                       // input came back after a pickup
+  virtual void onInnerViewClosed(const std::string& /*strName*/) {}  // after the used-up rules
+
+  // --- what view bodies and puzzle scripts call
+  Clip& clip(std::string_view path) const;  // a child of the level clip; ScriptError when missing
+  // A part of the heads-up display: a child of the level clip, or of its child `hud` (the kit's
+  // one placement across the game screen and every view); ScriptError when missing.
+  Clip& hud(std::string_view path) const;
+  Clip* findHud(std::string_view path) const;
+  void goTo(std::string_view label);  // the level clip jumps there and stops
+  void enablefalse();                 // input lock on
+  void enabletrue();                  // input lock off
+  void playsound(std::string_view name);
+  // A later step, held back when the player has moved on (see Hold).
+  void after(std::uint64_t ms, std::function<void()> step, Hold hold = Hold::Level);
+  void tweenTo(Clip& clip, TweenProperty property, double to, std::uint64_t ms,
+               std::function<void()> done = {}, Hold hold = Hold::Level, Ease ease = kDefaultEase);
+
+  // Puzzle clips: the clip stops; its first frame shows its end at once when `solved` is true,
+  // else runs `arm`; its last frame stops it, lifts the input lock, runs `opened` and offers the
+  // reward.
+  struct Puzzle {
+    FlagRef solved;
+    std::function<void(Clip&)> arm;
+    std::function<void(Clip&)> opened;
+    Reward reward;
+  };
+  Clip& puzzle(std::string_view path, Puzzle config);
+  Clip& lockedContainer(std::string_view path, Lock lock, Reward reward = {});
+  Clip& clickBox(std::string_view path, OneShot shot, Reward reward = {});
+  // Binds a script to the frame of a stage label of `clip` (its frame number less 1).
+  void onLabel(Clip& clip, std::string_view label, Script script);
+  // Requires `label` of `clip` on `frame`: a package that puts it elsewhere fails the script.
+  void expectLabelAt(const Clip& clip, std::string_view label, int frame) const;
+
+  // Hotspots. Each keeps its own state on the clip it arms; arming the same clip again replaces it.
+  void openLock(Clip& lockClip, Lock lock);
+  void Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string sound);
+  void object_takenfun(Clip& clip, int kind, Flag& flag);  // a pickup
+  void item(std::string_view path, int kind, Flag& flag);  // a loose item: hidden once taken
+  void offer(Clip& puzzleClip, const Reward& reward);
+
+  // The inventory bar.
+  void clickFunction(int kind, Flag& flag);  // the pickup flight, from the pointer
+  void visiblefalse(int kind);               // consume the first slot showing the kind
+  void visibletrue(int kind);                // show it again (a tool used on several targets)
+  void rearrange();                          // compaction
+  bool holds(int kind) const;
+  bool checkvariables(int count, const FlagFamily& family) const { return family.allUpTo(count); }
+
+  // The end of the level: stops sounds and the clock and drops the game screen's input.
+  void removel();
+
+ private:
+  friend class Inventory;
+  struct View {
+    std::string label;
+    enum class Kind { Scene, CloseUp, Inner } kind;
+    std::optional<std::string> back;
+    ViewBody body;
+  };
+  struct Route {
+    std::string name;
+    std::function<std::string()> target;
+    bool sound;
+  };
+
+  // screens
+  void addFrameScriptsToLabels();
+  void arrive(const View& view);
+  void addHandler();
+  void startHandler();
+  void instHandler();
+  void gameHandler();
+  void startgame();
+  void interaction();
+  void jumpToCurrentView();
+  void congHandler();
+  void Homeclickfun();
+  void leaveLevel();
+  void resets();
+  void sharedfun();
+  // clock, pause, sound
+  void timerfun();
+  void pauseGame();
+  void resetpause();
+  void soundActions();
+  // navigation and inner views
+  void zoomFun(const Event& event);
+  void closeInnerView();
+  void showViewedItemAgain();
+  bool isInnerLabel(std::string_view label) const { return label.starts_with("iner"); }
+  void applyUsedUp(std::optional<int> viewedKind);
+  // drag and drop
+  void downFun(int slot);
+  void upFun();
+  bool tryDrop(const Drop& rule, int kind, int slot, Clip& dragged);
+  bool tryDrop(const SocketDrop& rule, int kind, int slot, Clip& dragged);
+  void useSlot(int slot, bool keepsItem);
+  // hotspots
+  void checkLock(const std::shared_ptr<struct LockState>& lock);
+  // guards
+  bool stillThere(Hold hold, std::uint64_t levelVisit, std::uint64_t viewVisit) const;
+  // Wraps a reaction or a later step so that it does nothing once the level object is gone.
+  template <class F>
+  auto guard(F f) const {
+    return [alive = std::weak_ptr<char>(life_), f = std::move(f)](auto&&... args) mutable {
+      if (!alive.expired()) f(std::forward<decltype(args)>(args)...);
+    };
+  }
+  std::string releaseKey() const;
+  void showName(int slot);
+
+  LevelDevices devices_;
+  LevelSettings settings_;
+  ClipPtr display_;
+  Clip* thisAccess_ = nullptr;
+  LevelClipProps* props_ = nullptr;
+  ShellServices* shell_ = nullptr;
+
+  SaveRecord sharedobj_;
+  FlagRegistry flags_{sharedobj_};
+  std::string currentlabel_ = "main1";
+  std::int32_t timeCount_ = 0;
+  SoundSettings sound_;
+  bool pausevar_ = false;
+  Stage::TimerId id_ = 0;
+  bool clockRunning_ = false;
+  bool locked_ = false;
+  bool ending_ = false;  // removel has run in this game
+
+  std::string backFrame_, lastFrame_;
+  bool innerOpen_ = false;
+  int pressed_ = 0;  // the pressed slot, 0 for none (the document's `clicked`)
+  bool dragging_ = false;
+  Point pointer_;  // where the pointer last went down or up
+
+  std::uint64_t levelVisit_ = 0;  // grows when the level is left
+  std::uint64_t viewVisit_ = 0;   // grows at every view arrival and when the level is left
+
+  std::map<std::string, View> views_;
+  std::vector<Route> routes_;
+  std::map<std::string, std::string> viewItems_;  // strName -> inner view label
+  std::vector<UsedUp> usedUp_;
+  struct Starting {
+    int slot;
+    int kind;
+    Condition when;
+  };
+  std::vector<Starting> startingItems_;
+  std::vector<std::variant<Drop, SocketDrop>> rules_;  // in the level's order
+  std::vector<std::string> sounds_;
+  std::set<std::string> missingSounds_;
+  std::shared_ptr<char> life_ = std::make_shared<char>();  // later steps and reactions outlive no level
+
+  std::unique_ptr<Inventory> inventory_;
+  std::unique_ptr<ScrollBar> scrollbar_;
+  std::unique_ptr<SoundPanelApi> soundmc_;
+};
+
+}  // namespace qv::fw

@@ -1,0 +1,72 @@
+// Navigation between views by the name of the tapped clip, and inner views closing.
+#include "framework/inventory.h"
+#include "framework/level.h"
+
+namespace qv::fw {
+namespace {
+
+bool zoomName(std::string_view name, ZoomRule rule) {
+  if (rule == ZoomRule::BeginsWith) return name.starts_with("zoom");
+  return name.find("zoom") != std::string_view::npos && !name.starts_with("f");
+}
+
+}  // namespace
+
+// The first test that matches wins: the back arrow, the close button, the level's routes, the
+// zoom name rule; any other name does nothing.
+void Level::zoomFun(const Event& event) {
+  const std::string name = event.target ? event.target->name() : "";
+  if (name.empty()) return;
+  if (name == "downbtn") {
+    goTo(backFrame_);
+    playsound(sounds::kArrow);
+    return;
+  }
+  if (name == "closeBtn") return closeInnerView();
+  for (const Route& r : routes_) {
+    if (r.name != name) continue;
+    const std::string label = r.target();
+    if (r.sound) playsound(sounds::kArrow);
+    if (!label.empty()) goTo(label);
+    return;
+  }
+  if (zoomName(name, settings_.zoomRule)) {
+    goTo(name);
+    playsound(sounds::kArrow);
+  }
+}
+
+void Level::closeInnerView() {
+  const int viewed = inventory_->viewedSlot;
+  const bool wasOpen = innerOpen_;
+  showViewedItemAgain();
+  playsound(sounds::kArrow);
+  if (wasOpen && inventory_->placed(viewed)) {
+    const int kind = inventory_->kindIn(viewed);
+    const std::string strName = inventory_->strName(viewed);
+    applyUsedUp(kind);
+    onInnerViewClosed(strName);
+  } else {
+    applyUsedUp(std::nullopt);
+    onInnerViewClosed("");
+  }
+  for (int k = 1; k < settings_.closeSounds; ++k) playsound(sounds::kArrow);
+  goTo(lastFrame_);
+}
+
+// The viewed slot shows again, be it by the close button or by any jump that leaves the view.
+void Level::showViewedItemAgain() {
+  if (!innerOpen_) return;
+  innerOpen_ = false;
+  const int k = inventory_->viewedSlot;
+  if (inventory_->placed(k)) inventory_->show(k);
+}
+
+void Level::applyUsedUp(std::optional<int> viewedKind) {
+  for (const UsedUp& rule : usedUp_) {
+    if (settings_.usedUpOnlyWhenViewed && viewedKind && *viewedKind != rule.kind) continue;
+    if (!rule.when || rule.when()) inventory_->visiblefalse(rule.kind);
+  }
+}
+
+}  // namespace qv::fw

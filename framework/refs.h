@@ -1,0 +1,41 @@
+// Small value types that level declarations are written with.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/flags.h"
+
+namespace qv::fw {
+
+// A flag named in a declaration (`.solved = num4_Corrected`), or none.
+class FlagRef {
+ public:
+  FlagRef() = default;
+  FlagRef(Flag& flag) : flag_(&flag) {}  // NOLINT: implicit, so that declarations read plainly
+  explicit operator bool() const { return flag_ != nullptr; }
+  Flag& operator*() const { return *flag_; }
+  Flag* operator->() const { return flag_; }
+  Flag* get() const { return flag_; }
+  // True when there is no flag or the flag is true: a precondition that holds.
+  bool holdsOrNone() const { return !flag_ || flag_->value(); }
+
+ private:
+  Flag* flag_ = nullptr;
+};
+
+// Where a clip plays from: a frame number or a stage label.
+struct From {
+  int frame = 0;      // used when label is empty
+  std::string label;  // a stage label of the clip
+  From() = default;
+  From(int f) : frame(f) {}                     // NOLINT
+  From(const char* l) : label(l) {}             // NOLINT
+  From(std::string l) : label(std::move(l)) {}  // NOLINT
+  bool empty() const { return frame == 0 && label.empty(); }
+};
+
+// A condition on the level's flags, written as a lambda.
+using Condition = std::function<bool()>;
+
+}  // namespace qv::fw

@@ -1,0 +1,1374 @@
+#!/usr/bin/env python3
+"""Draws level 1's pictures and lays out its package.
+
+Writes package.yaml and pics/*.svg beside this file. The layout is computed here because every
+close-up is its room magnified around the thing, with the thing in the same place and state; the
+pictures share a handful of drawing helpers. Materials (url(#oak), filters) come from the kit.
+Run it after any change and commit what it writes.
+"""
+import math
+import os
+import shutil
+
+import yaml
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PICS = "pics"
+files = {}
+clips = {}
+scenes = {}
+KIT_HUD = "../../../art/hud/"
+
+# ---------------------------------------------------------------- pictures
+
+
+def svg(name, box, body, note=""):
+    """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units."""
+    x, y, w, h = box
+    files[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x:g} {y:g} {w:g} {h:g}">\n'
+                   f"<!-- {note} -->\n{body}\n</svg>\n")
+    return f"{PICS}/{name}.svg"
+
+
+def cbox(w, h):
+    return (-w / 2, -h / 2, w, h)
+
+
+def rect(x, y, w, h, fill, extra=""):
+    return f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" fill="{fill}" {extra}/>'
+
+
+def poly(pts, fill, extra=""):
+    d = " ".join(f"{x:g},{y:g}" for x, y in pts)
+    return f'<polygon points="{d}" fill="{fill}" {extra}/>'
+
+
+def shadow(cx, cy, rx, ry, op=0.55):
+    return f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" fill="url(#contact-shadow)" opacity="{op}"/>'
+
+
+def sign(name, x, y, s, fill="#3b2412", extra=""):
+    return f'<use href="#sign-{name}" x="{x - s / 2:g}" y="{y - s / 2:g}" width="{s:g}" height="{s:g}" fill="{fill}" {extra}/>'
+
+
+def pips(n, cx, cy, r, fill="#2a1a0c"):
+    """n dots (1 to 7) laid out like a die's face, 7 as a hexagon round a centre."""
+    lay = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)],
+           4: [(-1, -1), (1, -1), (-1, 1), (1, 1)], 5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
+           6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)],
+           7: [(0, 0)] + [(math.cos(a * math.pi / 3) * 1.2, math.sin(a * math.pi / 3) * 1.2) for a in range(6)]}[n]
+    step = r * 2.6
+    return "".join(f'<circle cx="{cx + dx * step:g}" cy="{cy + dy * step:g}" r="{r:g}" fill="{fill}"/>' for dx, dy in lay)
+
+
+def tally(n, x, y, h, gap=7, color="#2a1a0c", width=3.2):
+    """n strokes from (x, y), every fifth struck across the four before it, as tallies are cut."""
+    out, cx = [], x
+    for i in range(1, n + 1):
+        if i % 5 == 0:
+            out.append(f'<path d="M{cx - 4 * gap - 3:g} {y + h * .75:g} L{cx + 1:g} {y + h * .2:g}" stroke="{color}" stroke-width="{width}" stroke-linecap="round"/>')
+            cx += gap * 1.4
+        else:
+            out.append(f'<path d="M{cx:g} {y:g} v{h:g}" stroke="{color}" stroke-width="{width}" stroke-linecap="round"/>')
+            cx += gap
+    return "".join(out)
+
+
+def text(x, y, s, size, fill="#f4e6c4", anchor="middle", extra=""):
+    return (f'<text x="{x:g}" y="{y:g}" font-family="DejaVu Serif, serif" font-size="{size:g}" '
+            f'font-weight="bold" text-anchor="{anchor}" fill="{fill}" {extra}>{s}</text>')
+
+
+def area(name, w, h):
+    """An invisible picture: a drop target's box, seen only through what lies under it."""
+    return svg(name, (0, 0, w, h), rect(0, 0, w, h, "#000", 'opacity="0"'), "a drop target's box")
+
+
+# ---------------------------------------------------------------- clip forms
+
+
+def child(**kw):
+    return {k: v for k, v in kw.items() if v is not None}
+
+
+def item(name, itm, at=(0, 0), scale=None, frames=None, keys=None, rotate=None):
+    return child(name=name, **{"is": "item"}, item=itm, at=list(at), scale=scale, frames=frames, keys=keys,
+                 rotate=rotate)
+
+
+def pic(path, at=None, frames=None, keys=None, pivot=None, name=None, alpha=None, inp=False):
+    c = child(name=name, svg=path, at=list(at) if at else None, frames=frames, keys=keys,
+              pivot=list(pivot) if pivot else None, alpha=alpha)
+    if not inp:
+        c["input"] = False
+    return c
+
+
+def roomcopy(name):
+    """A thing's copy for its room: one piece to the pointer, so its small parts are no tap targets."""
+    c = dict(clips[name])
+    c["passes"] = False
+    clips[name + "_r"] = c
+    return name + "_r"
+
+
+# ---------------------------------------------------------------- the items
+
+ITEMS = ["stone", "stone", "box", "wooden-box", "handle", "bag", "diamond", "diamond", "bow", "arrow",
+         "clue-paper", "sword", "amulet", "diamond", "skull-sun", "skull-moon", "skull-star", "stick",
+         "skull-leaf", "chain", "horn", "scroll", "key", "pouch", "purse", "seed", "seed", "seed", "arrow",
+         "arrow", "rune-stone", "arrow"]
+
+
+def kinds_clip(scale, hit):
+    """One frame per item kind; one piece to the pointer, as the slots are."""
+    c = {"frames": len(ITEMS), "stops": list(range(1, len(ITEMS) + 1)), "passes": False,
+         "children": [item(None, it, (0, 0), scale, [k, k]) for k, it in enumerate(ITEMS, 1)]}
+    if hit:
+        c["hit"] = [-hit / 2, -hit / 2, hit, hit]
+    return c
+
+
+# ---------------------------------------------------------------- heads-up display
+
+SLOTS = 47
+SLOT_STEP = 70
+
+
+def hud_layers():
+    """The heads-up display: one instance of each part from `game` to the last inner view."""
+    clips["slot"] = kinds_clip(0.45, 62)
+    clips["slot"]["children"] = [dict(c, at=[31, 31]) for c in clips["slot"]["children"]]
+    clips["slot"]["hit"] = [0, 0, 62, 62]
+    clips["items_flying"] = kinds_clip(0.25, None)
+    pad = svg("slot-pad", (0, 0, 62, 60), rect(0, 0, 62, 60, "#000", 'opacity="0"'),
+              "pads the slot container so that the last slot scrolls into view with either range")
+    clips["mcContainer"] = {"input": True, "children": [
+        pic(KIT_HUD + "slot.svg", at=(0, 0)) | {"row": {"count": SLOTS, "step": [0, SLOT_STEP]}},
+        {"name": "i{i}", "is": "slot", "at": [0, 0], "row": {"count": SLOTS, "step": [0, SLOT_STEP]}},
+        pic(f"{PICS}/slot-pad.svg", at=(0, SLOT_STEP * (SLOTS - 1) + 62 + 290))]}
+    clips["mcContent"] = {"children": [
+        pic(KIT_HUD + "bar.svg", at=(0, 0)),
+        {"name": "mcContainer", "is": "mcContainer", "at": [26, 44]}]}
+    clips["scrollbar"] = {"children": [
+        {"name": "track", "svg": f"{PICS}/track.svg", "hit": [-17, 0, 44, 452]},
+        {"name": "thumb", "svg": KIT_HUD + "thumb.svg", "at": [-2, 0], "hit": [-15, 0, 44, 64]}]}
+    svg("track", (0, 0, 10, 452), rect(0, 0, 10, 452, "#000", 'opacity="0"'), "the scroll track: the bar draws it")
+    clips["hudButton"] = {}
+    buttons = [("Home_btn", "home"), ("pausebut", "pause"), ("btnMute", "sound"), ("WalkThroughMc", "walkthrough"),
+               ("rateMc1", "rate")]
+    layers = [{"is": "mcContent", "name": "mcContent", "at": [708, 0]},
+              {"is": "scrollbar", "name": "_mcScrollbar", "at": [715, 44]},
+              {"is": "clockPlate", "at": [612, 8]},
+              {"is": "timeText", "name": "timeText", "at": [612, 8]},
+              {"is": "txtObject", "name": "txtObject", "at": [300, 12]}]
+    for i, (name, glyph) in enumerate(buttons):
+        clips["btn_" + glyph] = {"svg": KIT_HUD + f"buttons/{glyph}.svg", "hit": [0, 0, 48, 48]}
+        layers.append({"is": "btn_" + glyph, "name": name, "at": [8 + 54 * i, 6]})
+    clips["clockPlate"] = {"svg": KIT_HUD + "clock.svg", "input": False}
+    clips["timeText"] = {"text": {"text": "0:0", "box": [4, 4, 82, 26], "size": 20, "color": "#f4e6c4",
+                                  "align": "center", "bold": True}, "input": False}
+    clips["txtObject"] = {"text": {"text": "", "box": [0, 0, 300, 28], "size": 20, "color": "#f8ecd0",
+                                   "align": "right", "bold": True}, "input": False}
+    clips.pop("hudButton")
+    # the pause screen: nothing on frame 1, a dimmed stage and the resume button on frame 2
+    svg("pause-veil", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".72"') +
+        f'<rect x="250" y="150" width="300" height="200" rx="16" fill="url(#walnut)" filter="url(#wood-relief)"/>'
+        f'<rect x="258" y="158" width="284" height="184" rx="12" fill="none" stroke="url(#brass)" stroke-width="4"/>'
+        + text(400, 215, "Paused", 34), "the pause screen")
+    plate("resume", 150, 56, "Resume")
+    clips["pauseMc"] = {"frames": 2, "stops": [1, 2], "children": [
+        {"svg": f"{PICS}/pause-veil.svg", "frames": [2, 2], "hit": [0, 0, 800, 500]},
+        {"name": "MC", "is": "plate_resume", "frames": [2, 2], "at": [400, 285]}]}
+    layers.append({"is": "pauseMc", "name": "pauseMc", "at": [0, 0]})
+    sound_panel()
+    layers.append({"is": "soundPanel", "name": "_soundmc", "at": [210, 120], "visible": False})
+    layers.append({"is": "items_flying", "name": "_tween", "at": [-100, -100], "visible": False})
+    return layers
+
+
+def plate(name, w, h, label, size=24):
+    """A brass-rimmed walnut button with its words."""
+    svg("plate-" + name, cbox(w, h),
+        f'<rect x="{-w / 2 + 1:g}" y="{-h / 2 + 3:g}" width="{w - 2:g}" height="{h - 2:g}" rx="12" fill="#000" opacity=".45"/>'
+        f'<rect x="{-w / 2:g}" y="{-h / 2:g}" width="{w - 2:g}" height="{h - 3:g}" rx="12" fill="url(#brass)" filter="url(#metal-relief)"/>'
+        f'<rect x="{-w / 2 + 5:g}" y="{-h / 2 + 5:g}" width="{w - 12:g}" height="{h - 13:g}" rx="8" fill="url(#walnut)"/>',
+        f"a button: {label}")
+    clips["plate_" + name] = {"svg": f"{PICS}/plate-{name}.svg", "hit": [-w / 2, -h / 2, w, h], "passes": False,
+                              "children": [{"text": {"text": label, "box": [-w / 2, -h / 2 + 2, w, h - 8],
+                                                     "size": size, "color": "#f4e6c4", "align": "center",
+                                                     "bold": True}, "input": False}]}
+    return "plate_" + name
+
+
+def sound_panel():
+    svg("sound-panel", (0, 0, 380, 250),
+        '<rect x="4" y="8" width="372" height="240" rx="18" fill="#000" opacity=".5"/>'
+        '<rect x="0" y="0" width="372" height="240" rx="18" fill="url(#walnut)" filter="url(#wood-relief)"/>'
+        '<rect x="8" y="8" width="356" height="224" rx="12" fill="none" stroke="url(#brass)" stroke-width="4"/>'
+        + text(186, 44, "Sound", 26) + text(40, 112, "Music", 20, anchor="start")
+        + text(40, 172, "Effects", 20, anchor="start")
+        + '<rect x="110" y="206" width="220" height="10" rx="5" fill="#120a04"/>' + text(40, 216, "Volume", 16, anchor="start"),
+        "the sound panel")
+    for state, lamp in ((1, "#e8c25a"), (2, "#4a3a2a")):
+        svg(f"switch-{state}", (0, 0, 80, 48),
+            '<rect x="0" y="0" width="80" height="48" rx="24" fill="url(#brass)" filter="url(#metal-relief)"/>'
+            f'<rect x="4" y="4" width="72" height="40" rx="20" fill="{"#5b3a1a" if state == 1 else "#24160b"}"/>'
+            f'<circle cx="{56 if state == 1 else 24}" cy="24" r="16" fill="url(#brass-round)"/>'
+            + text(40 if state == 1 else 52, 30, "on" if state == 1 else "off", 13, "#f4e6c4" if state == 1 else "#a08b6a",
+                   anchor="end" if state == 1 else "start"), "a sound switch, on or off")
+        svg(f"lamp-{state}", (0, 0, 28, 28), f'<circle cx="14" cy="14" r="12" fill="url(#brass)"/>'
+            f'<circle cx="14" cy="14" r="8" fill="{lamp}"/>', "a sound lamp, lit or dark")
+    sw = {"frames": 2, "stops": [1, 2], "hit": [0, 0, 80, 48],
+          "children": [{"svg": f"{PICS}/switch-{{i}}.svg", "steps": {"count": 2}, "input": False}]}
+    lamp = {"frames": 2, "stops": [1, 2], "input": False,
+            "children": [{"svg": f"{PICS}/lamp-{{i}}.svg", "steps": {"count": 2}}]}
+    svg("knob", cbox(44, 44), '<circle r="15" fill="url(#brass-round)" filter="url(#metal-relief)"/>', "the volume knob")
+    svg("close-x", cbox(48, 48), '<use href="#hud-button" x="-24" y="-24" width="48" height="48"/>'
+        '<path d="M-9 -9 L9 9 M9 -9 L-9 9" stroke="#f4e6c4" stroke-width="5" stroke-linecap="round"/>', "a close button")
+    clips["soundSwitch"] = sw
+    clips["soundLamp"] = lamp
+    clips["soundPanel"] = {"children": [
+        {"svg": f"{PICS}/sound-panel.svg", "hit": [0, 0, 372, 240]},
+        {"name": "bgsoundBtn", "is": "soundSwitch", "at": [230, 82]},
+        {"name": "musicMc", "is": "soundLamp", "at": [320, 92]},
+        {"name": "effectsoundBtn", "is": "soundSwitch", "at": [230, 142]},
+        {"name": "effectMc", "is": "soundLamp", "at": [320, 152]},
+        {"name": "volumeslider", "input": False, "at": [112, 211],
+         "children": [{"name": "mc", "svg": f"{PICS}/knob.svg", "hit": [-22, -22, 44, 44]}]},
+        {"name": "_closeBtn", "svg": f"{PICS}/close-x.svg", "at": [336, 36], "hit": [-24, -24, 48, 48]}]}
+
+
+# ---------------------------------------------------------------- dials and reels
+
+
+def dial_faces():
+    """Dial faces: frame k shows k pips (frame 7, the wrap, shows one again)."""
+    for k in range(1, 8):
+        n = k if k < 7 else 1
+        svg(f"dial-{k}", cbox(56, 56),
+            '<circle r="27" fill="#000" opacity=".4" cx="1" cy="2"/>'
+            '<circle r="27" fill="url(#brass)" filter="url(#metal-relief)"/>'
+            '<circle r="21" fill="url(#ivory)"/><circle r="21" fill="none" stroke="#6b4513" stroke-width="1.5"/>'
+            + pips(n, 0, 0, 3.6), f"a dial showing {n} pips")
+    clips["dial"] = {"frames": 7, "stops": list(range(1, 8)), "hit": [-28, -28, 56, 56],
+                     "children": [{"svg": f"{PICS}/dial-{{i}}.svg", "steps": {"count": 7}, "input": False}]}
+    for k in range(1, 9):
+        n = k if k < 8 else 1
+        svg(f"reel-{k}", cbox(46, 64),
+            '<rect x="-23" y="-32" width="46" height="64" rx="6" fill="#1a1008"/>'
+            '<rect x="-19" y="-28" width="38" height="56" rx="4" fill="url(#ivory)"/>'
+            '<rect x="-19" y="-28" width="38" height="12" fill="#000" opacity=".18"/>'
+            '<rect x="-19" y="16" width="38" height="12" fill="#000" opacity=".18"/>'
+            + pips(n, 0, 0, 3.2), f"a reel showing {n} pips")
+    clips["reel"] = {"frames": 8, "stops": list(range(1, 9)), "input": False,
+                     "children": [{"svg": f"{PICS}/reel-{{i}}.svg", "steps": {"count": 8}}]}
+
+
+# ---------------------------------------------------------------- the drawer locks
+
+
+def lock_chest(name, wood, band, signs, prefix, reward, note, lab=True):
+    """A cabinet: four pip dials under four carved signs, and a drawer below that slides out."""
+    W, H = 320, 250
+    body = (shadow(0, 118, 170, 18) +
+            f'<rect x="-160" y="-125" width="320" height="245" rx="8" fill="url(#{wood})" filter="url(#wood-relief)"/>'
+            f'<rect x="-160" y="-125" width="320" height="14" rx="4" fill="url(#{band})" filter="url(#metal-relief)"/>'
+            f'<rect x="-146" y="-100" width="292" height="116" rx="6" fill="#000" opacity=".22"/>'
+            f'<rect x="-144" y="22" width="288" height="88" rx="4" fill="#140b05"/>'
+            f'<rect x="-140" y="26" width="280" height="40" fill="#000" opacity=".5"/>')
+    for i, s in enumerate(signs):
+        x = -111 + 74 * i
+        body += f'<circle cx="{x}" cy="-74" r="19" fill="url(#ivory)" opacity=".9"/>' + sign(s, x, -74, 28)
+    svg(f"{name}-body", cbox(W, H), body, note)
+    svg(f"{name}-front", (-144, 22, 288, 88),
+        f'<rect x="-144" y="22" width="288" height="88" rx="4" fill="url(#{wood})" filter="url(#wood-relief)"/>'
+        f'<rect x="-136" y="30" width="272" height="72" rx="3" fill="none" stroke="#000" stroke-opacity=".3" stroke-width="3"/>'
+        f'<rect x="-30" y="56" width="60" height="14" rx="7" fill="url(#{band})" filter="url(#metal-relief)"/>',
+        "the drawer's front")
+    svg(f"{name}-tray", (-140, -10, 280, 40),
+        '<polygon points="-140,30 140,30 124,-10 -124,-10" fill="#2a190c"/>'
+        '<polygon points="-124,-10 124,-10 118,0 -118,0" fill="#000" opacity=".5"/>', "the inside of the open drawer")
+    c = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/{name}-body.svg",
+         "children": [
+             {"svg": f"{PICS}/{name}-tray.svg", "at": [0, 32], "alpha": 0, "input": False,
+              "keys": {2: {"alpha": 0}, 8: {"alpha": 1}}},
+             {"svg": f"{PICS}/{name}-front.svg", "input": False, "keys": {8: {"at": [0, 38], "scale": 1.08}}},
+             {"name": prefix + "{i}", "is": "dial", "at": [-111, -24], "row": {"count": 4, "step": [74, 0]}}]}
+    if lab:
+        c["labels"] = {"s1": 2}
+    if reward:
+        c["children"].insert(1, item("oc", reward, (0, 28), 0.62, [8, 8]))
+    clips[name] = c
+    return name
+
+
+# ---------------------------------------------------------------- small openers
+
+
+def opener(name, w, h, base, lid, hinge, lid_keys, hit, rewards=(), inside=None, label=True, frames=8,
+           lid_over=True):
+    """A container of 8 frames: closed on 1, its lid moving on 2 to the last, what it holds on the last."""
+    c = {"frames": frames, "stops": [1, frames], "svg": base, "children": []}
+    if label:
+        c["labels"] = {"s1": 2}
+    if inside:
+        c["children"].append(pic(inside, frames=[2, frames], keys={2: {"alpha": 0}, frames: {"alpha": 1}}))
+    for nm, it, at, sc in rewards:
+        c["children"].append(item(nm, it, at, sc, [frames, frames]))
+    if lid:
+        c["children"].append(child(svg=lid, pivot=list(hinge), input=False, keys=lid_keys))
+    if hit:
+        c["children"].append({"name": "hit", "svg": area(f"{name}-hit", hit[2], hit[3]), "at": [hit[0], hit[1]],
+                              "hit": [0, 0, hit[2], hit[3]]})
+    clips[name] = c
+    return name
+
+
+# ---------------------------------------------------------------- the things of the level
+
+
+def stone_block(w, h, mat="granite", r=10):
+    return (f'<rect x="{-w / 2:g}" y="{-h / 2:g}" width="{w:g}" height="{h:g}" rx="{r}" fill="url(#{mat})" filter="url(#stone-relief)"/>'
+            f'<rect x="{-w / 2:g}" y="{-h / 2:g}" width="{w:g}" height="{h * .18:g}" rx="{r}" fill="#fff" opacity=".08"/>')
+
+
+def things():
+    dial_faces()
+    # the four drawer locks and drawer5 (its own lock: dials V1-V4)
+    lock_chest("drawer5", "oak", "brass", ["sun", "moon", "leaf", "star"], "V", "box", "the hall's dial cabinet", lab=False)
+    lock_chest("drawer4", "walnut", "iron", ["feather", "sun", "moon", "leaf"], "a", "sword", "the sword cabinet")
+    lock_chest("drawer3", "weathered", "iron", ["acorn", "drop", "flame", "star"], "k", "amulet", "the yard's chest")
+    lock_chest("drawer2", "pine", "copper", ["moon", "acorn", "feather", "drop"], "m", "scroll", "the alcove chest")
+    lock_chest("drawer1", "walnut", "brass", ["star", "flame", "sun", "acorn"], "n", "key", "the tower chest")
+
+    # stand10: a stone lectern with four sign buttons; stand11: the stone casket on it
+    svg("stand10", cbox(360, 150), shadow(0, 66, 190, 16) + stone_block(350, 130, "sandstone") +
+        '<rect x="-160" y="-50" width="320" height="96" rx="8" fill="#000" opacity=".2"/>', "the press-order lectern")
+    for st in (1, 2):
+        svg(f"button-{st}", cbox(70, 70), f'<circle r="33" fill="#000" opacity=".45" cx="1" cy="{3 if st == 1 else 1}"/>'
+            f'<circle r="32" cy="{0 if st == 1 else 3}" fill="url(#brass-round)" filter="url(#metal-relief)"/>'
+            + (f'<circle r="32" cy="3" fill="#3a2000" opacity=".35"/>' if st == 2 else ""), "a push button, up or pressed")
+    for s in ["sun", "moon", "star", "leaf"]:
+        svg(f"face-{s}", cbox(44, 44), sign(s, 0, 0, 34, "#3b2412"), f"the {s} on a button")
+    clips["pushButton"] = {"frames": 2, "stops": [1, 2], "hit": [-33, -33, 66, 66], "passes": False,
+                           "children": [{"svg": f"{PICS}/button-{{i}}.svg", "steps": {"count": 2}, "input": False}]}
+    for i, s in enumerate(["sun", "moon", "star", "leaf"], 1):
+        clips[f"button_{s}"] = dict(clips["pushButton"])
+        clips[f"button_{s}"]["children"] = clips["pushButton"]["children"] + [
+            {"name": "v", "svg": f"{PICS}/face-{s}.svg", "input": False}]
+    clips["stand10"] = {"svg": f"{PICS}/stand10.svg", "children": [
+        {"name": f"b{i}", "is": f"button_{s}", "at": [-120 + 80 * (i - 1), 0]} for i, s in
+        enumerate(["sun", "moon", "star", "leaf"], 1)]}
+    svg("stand11-base", cbox(220, 150), shadow(0, 68, 120, 12) + stone_block(200, 110, "granite") +
+        '<rect x="-80" y="-56" width="160" height="26" rx="6" fill="#0d0805"/>' +
+        "".join(sign(s, -60 + 40 * i, 20, 26, "#2a1d12", 'filter="url(#carve)"') for i, s in enumerate(["sun", "moon", "star", "leaf"])),
+        "the casket on the lectern")
+    svg("stand11-lid", (-104, -80, 208, 30), stone_block(208, 30, "granite", 6).replace(f'y="{-15:g}"', 'y="-80"'), "its lid")
+    opener("stand11", 220, 150, f"{PICS}/stand11-base.svg", f"{PICS}/stand11-lid.svg", (0, -80),
+           {8: {"at": [0, -150], "rotate": -12}}, None, [("oc", "wooden-box", (0, -60), 0.6)], label=False)
+
+    # the trapdoor in the hall's floor
+    svg("trap-base", cbox(320, 200), '<polygon points="-150,-70 150,-70 170,90 -170,90" fill="#0a0604"/>'
+        '<polygon points="-120,-60 120,-60 128,20 -128,20" fill="url(#shade-down)" opacity=".8"/>'
+        '<path d="M-60 -60 v150 M60 -60 v150 M-64 -20 h128 M-68 30 h136 M-72 80 h144" stroke="url(#oak)" stroke-width="10"/>',
+        "the hole under the trapdoor, a ladder going down")
+    svg("trap-lid", (-170, -70, 340, 160), '<polygon points="-150,-70 150,-70 170,90 -170,90" fill="url(#planks)" filter="url(#wood-relief)"/>'
+        '<polygon points="-150,-70 150,-70 170,90 -170,90" fill="url(#oak)" opacity=".55"/>'
+        '<path d="M-160 -10 H160 M-165 50 H165" stroke="url(#iron)" stroke-width="10"/>'
+        '<circle cx="0" cy="30" r="22" fill="none" stroke="url(#iron)" stroke-width="7"/>', "the trapdoor")
+    opener("trapdoor", 340, 200, f"{PICS}/trap-base.svg", f"{PICS}/trap-lid.svg", (0, -70),
+           {8: {"scale": [1, -0.55]}}, (-170, -70, 340, 160))
+
+    # the tower door of the hall (house): a target on the door, a bow rest before it
+    house()
+    # main2
+    skull_stand()
+    sword_stand()
+    globe()
+    popinjay()
+    horn_plinth()
+    message()
+    # main3
+    hearth()
+    lever_stand()
+    amulet_stand()
+    grille()
+    # main4
+    reel_chest()
+    wall_board()
+    diamond_stands()
+    # main5, main6
+    notice_board()
+    well()
+    urn()
+    sea_chest()
+    inner_containers()
+
+
+def house():
+    """The tower door: closed with a straw target on it (s1), the bow on its rest (s2), an arrow
+    into the target and the door swinging open (s3), showing the tower room beyond."""
+    svg("house-frame", cbox(300, 380), shadow(0, 182, 160, 14) +
+        '<path d="M-150 190 V-90 Q-150 -190 0 -190 Q150 -190 150 -90 V190 H110 V-80 Q110 -150 0 -150 Q-110 -150 -110 -80 V190 Z" fill="url(#ashlar)" filter="url(#stone-relief)"/>'
+        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="#0c0906"/>', "the tower doorway")
+    svg("house-inside", (-110, -150, 220, 340),
+        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
+        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="url(#cool-light)" opacity=".6"/>'
+        '<polygon points="-110,120 110,120 110,190 -110,190" fill="url(#flagstone)"/>', "the tower room seen through the door")
+    svg("house-door", (-110, -150, 220, 340),
+        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="url(#planks)" filter="url(#wood-relief-v)"/>'
+        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="url(#oak)" opacity=".5"/>'
+        '<path d="M-110 -40 H110 M-110 120 H110" stroke="url(#iron)" stroke-width="12"/>'
+        '<circle cx="0" cy="-20" r="52" fill="#c9a95a"/><circle cx="0" cy="-20" r="40" fill="#e9dcb0"/>'
+        '<circle cx="0" cy="-20" r="28" fill="#b3402a"/><circle cx="0" cy="-20" r="14" fill="#e9dcb0"/>'
+        '<circle cx="0" cy="-20" r="6" fill="#b3402a"/>', "the door with its target")
+    svg("bow-rest", cbox(120, 60), '<path d="M-50 28 L-10 -20 M50 28 L10 -20" stroke="url(#iron)" stroke-width="8" stroke-linecap="round"/>'
+        '<path d="M-30 -20 Q0 -6 30 -20" fill="none" stroke="url(#iron)" stroke-width="7"/>', "an empty bow rest")
+    svg("arrow-flying", cbox(90, 16), '<path d="M-45 0 H34" stroke="url(#oak)" stroke-width="4"/>'
+        '<polygon points="34,-6 46,0 34,6" fill="url(#steel)"/><path d="M-45 0 l-6 -7 M-45 0 l-6 7 M-38 0 l-6 -7 M-38 0 l-6 7" stroke="#d8d4cc" stroke-width="3"/>',
+        "an arrow in flight")
+    svg("arrow-stuck", cbox(40, 40), '<circle r="5" fill="#3a2a1a"/><path d="M0 0 l-12 -12 M0 0 l12 -12 M0 0 l-12 12 M0 0 l12 12" '
+        'stroke="#d8d4cc" stroke-width="4" stroke-linecap="round"/>', "an arrow in the target, seen end on")
+    drawer1_small = roomcopy("drawer1")
+    door_keys = {8: {"scale": [1, 1]}, 13: {"scale": [0.12, 1]}}
+    clips["houseDoor"] = {
+        "frames": 14, "labels": {"s1": 1, "s2": 2, "s3": 14}, "stops": [1, 2, 14],
+        "svg": f"{PICS}/house-frame.svg",
+        "children": [
+            pic(f"{PICS}/house-inside.svg"),
+            {"name": "stand1", "is": "altar_r", "at": [0, 120], "scale": 0.26},
+            {"name": "drawer1", "is": drawer1_small, "at": [-60, 160], "scale": 0.22},
+            item("oc", "pouch", (0, 62), 0.4),
+            child(svg=f"{PICS}/house-door.svg", pivot=[-110, 0], input=False, keys=door_keys),
+            pic(f"{PICS}/arrow-stuck.svg", at=(0, -20), frames=[8, 14],
+                keys={13: {"at": [-97, -20], "scale": [0.12, 1]}}),
+            pic(f"{PICS}/bow-rest.svg", at=(0, 210)),
+            item("oc1", "bow", (0, 196), 0.8, [2, 14], rotate=-90),
+            pic(f"{PICS}/arrow-flying.svg", at=(0, 190), frames=[3, 7],
+                keys={3: {"rotate": -90, "alpha": 1}, 7: {"at": [0, -10], "rotate": -90, "alpha": 1}}),
+            {"name": "hit", "svg": area("house-hit", 220, 300), "at": [-110, -130], "hit": [0, 0, 220, 300],
+             "frames": [14, 14]}]}
+
+
+def skull_stand():
+    """stand6: a stone table with four skull hollows, each marked with its skull's sign; the four
+    skulls in, its front slab sinks and shows an arrow."""
+    signs = ["sun", "moon", "leaf", "star"]
+    skulls = ["skull-sun", "skull-moon", "skull-leaf", "skull-star"]
+    svg("stand6-base", cbox(380, 250), shadow(0, 118, 200, 16) +
+        '<rect x="-180" y="-40" width="360" height="160" rx="8" fill="#120c08"/>'
+        '<rect x="-150" y="10" width="300" height="90" rx="6" fill="#070504"/>', "the skull table's body and its hidden shelf")
+    svg("stand6-top", (-190, -125, 380, 100), stone_block(380, 100, "mossy-stone").replace('y="-50"', 'y="-125"'),
+        "the skull table's top")
+    svg("stand6-slab", (-180, -25, 360, 145), '<rect x="-180" y="-25" width="360" height="145" rx="8" fill="url(#mossy-stone)" filter="url(#stone-relief)"/>'
+        '<path d="M-150 30 H150" stroke="#000" stroke-opacity=".25" stroke-width="4"/>', "the front slab")
+    for s in signs:
+        svg(f"socket-{s}", cbox(84, 84), '<ellipse rx="38" ry="34" fill="#1a140d" filter="url(#hollow)"/>'
+            '<use href="#outline-skull" x="-34" y="-34" width="68" height="68" fill="#0b0806"/>'
+            + sign(s, 0, 24, 20, "#c8b68a", 'opacity=".85"'), f"a skull hollow marked with the {s}")
+    for i, (s, sk) in enumerate(zip(signs, skulls), 1):
+        clips[f"socket_{s}"] = {"frames": 6, "stops": [1, 6], "input": False, "svg": f"{PICS}/socket-{s}.svg",
+                                "children": [item(None, sk, (0, -60), 0.62, [2, 6],
+                                                  keys={2: {"alpha": 0}, 6: {"at": [0, -4], "alpha": 1}})]}
+    ch = [pic(f"{PICS}/stand6-base.svg"), item("oc", "arrow", (0, 50), 0.8, [8, 8], rotate=90),
+          pic(f"{PICS}/stand6-slab.svg", keys={2: {"at": [0, 0]}, 8: {"at": [0, 130], "alpha": 0}}),
+          pic(f"{PICS}/stand6-top.svg")]
+    ch += [{"name": f"hit{i}", "is": f"socket_{s}", "at": [-135 + 90 * (i - 1), -80]} for i, s in enumerate(signs, 1)]
+    clips["stand6"] = {"frames": 8, "stops": [1, 8], "children": ch}
+
+
+def sword_stand():
+    """stand9's hit: a stone block with a sword-shaped slot; the sword in, a plate slides down and
+    shows drawer3's code: acorn 2, drop 3, flame 5, star 4."""
+    svg("stand9-block", cbox(240, 300), shadow(0, 140, 130, 14) + stone_block(220, 270, "granite") +
+        '<path d="M0 -120 L12 -100 L12 60 L30 60 L30 72 L6 72 L6 96 L-6 96 L-6 72 L-30 72 L-30 60 L-12 60 L-12 -100 Z" fill="#0a0705" filter="url(#hollow)"/>',
+        "the sword block with its slot")
+    code = "".join(sign(s, -66 + 44 * i, -14, 26, "#2a1a0c") + pips(n, -66 + 44 * i, 18, 3.2)
+                   for i, (s, n) in enumerate(zip(["acorn", "drop", "flame", "star"], [2, 3, 5, 4])))
+    svg("stand9-plate", cbox(196, 80), '<rect x="-98" y="-40" width="196" height="80" rx="6" fill="url(#brass)" filter="url(#metal-relief)"/>'
+        '<rect x="-90" y="-32" width="180" height="64" rx="4" fill="url(#ivory)"/>' + code, "the plate with the code")
+    svg("stand9-cover", cbox(200, 84), stone_block(200, 84, "granite", 6), "the stone cover over the plate")
+    clips["stand9hit"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/stand9-block.svg", "children": [
+        pic(f"{PICS}/stand9-plate.svg", at=(0, 88)),
+        pic(f"{PICS}/stand9-cover.svg", at=(0, 88), keys={5: {"at": [0, 88]}, 8: {"at": [0, 180], "alpha": 0}}),
+        item(None, "sword", (0, -140), 1.9, [2, 8], rotate=-45, keys={2: {"alpha": 0}, 5: {"at": [0, -40], "alpha": 1}})]}
+    clips["stand9"] = {"children": [{"name": "hit", "is": "stand9hit"}]}
+
+
+def wheel_box():
+    """The box that the wheel keeps shut (cupb2, and `box` inside the globe). The wheel's rim has
+    four marks, numbered by pips, at the four stops; a lamp lights for every stop passed."""
+    marks = {1: 0, 2: 114, 3: 72, 4: 105}
+    rim = ""
+    for n, a in marks.items():
+        r = math.radians(a - 90)
+        x, y = 92 * math.cos(r), 92 * math.sin(r)
+        rim += (f'<path d="M{78 * math.cos(r):.1f} {78 * math.sin(r):.1f} L{86 * math.cos(r):.1f} {86 * math.sin(r):.1f}" stroke="#f0d890" stroke-width="4"/>'
+                f'<circle cx="{x:.1f}" cy="{y:.1f}" r="11" fill="url(#ivory)"/>' + pips(n, x, y, 2))
+    svg("wheelbox-body", cbox(340, 280), shadow(0, 132, 180, 14) +
+        '<rect x="-160" y="-110" width="320" height="240" rx="10" fill="url(#copper)" filter="url(#metal-relief)"/>'
+        '<rect x="-148" y="-98" width="296" height="216" rx="6" fill="url(#verdigris)" opacity=".55"/>'
+        '<rect x="-150" y="-126" width="300" height="40" rx="6" fill="#0c0805"/>', "the wheel box")
+    svg("wheelbox-lid", (-160, -140, 320, 40), '<rect x="-160" y="-140" width="320" height="40" rx="8" fill="url(#copper)" filter="url(#metal-relief)"/>',
+        "its lid")
+    for k in range(1, 5):
+        lamps = "".join(f'<circle cx="{-66 + 44 * j}" cy="0" r="9" fill="{"#f2c24a" if j < k - 1 else "#2c1c10"}" stroke="url(#brass)" stroke-width="3"/>'
+                        for j in range(4))
+        svg(f"wheel-{k}", cbox(240, 250), '<circle cy="-10" r="104" fill="#1a120b"/>'
+            f'<g transform="translate(0 -10)">{rim}</g><g transform="translate(0 112)">{lamps}</g>',
+            f"the wheel's rim and its lamps, {k - 1} lit")
+    svg("wheel-rota", cbox(160, 160), '<circle r="76" fill="url(#brass-round)" filter="url(#metal-relief)"/>'
+        '<circle r="62" fill="none" stroke="#6b4513" stroke-width="3"/>'
+        '<path d="M0 -76 L10 -52 L-10 -52 Z" fill="#7a1e10"/>'
+        + "".join(f'<path d="M0 -62 v8" stroke="#6b4513" stroke-width="2" transform="rotate({a})"/>' for a in range(0, 360, 15)),
+        "the turning disc with its pointer")
+    svg("wheel-grip", cbox(70, 70), '<circle r="30" fill="#000" opacity=".4" cy="3"/><circle r="30" fill="url(#iron)" filter="url(#metal-relief)"/>'
+        '<circle r="12" fill="#2a2420"/>', "the grip to hold")
+    clips["wheel"] = {"frames": 4, "labels": {"s1": 1, "s2": 2, "s3": 3, "s4": 4}, "stops": [1, 2, 3, 4], "children": [
+        {"svg": f"{PICS}/wheel-{{i}}.svg", "steps": {"count": 4}, "input": False},
+        {"name": "rota", "svg": f"{PICS}/wheel-rota.svg", "at": [0, -10], "input": False},
+        {"name": "btn1", "svg": f"{PICS}/wheel-grip.svg", "at": [0, -10], "hit": [-32, -32, 64, 64]}]}
+    opener("wheelbox", 340, 280, f"{PICS}/wheelbox-body.svg", f"{PICS}/wheelbox-lid.svg", (0, -140),
+           {8: {"at": [0, -200], "rotate": -14}}, None, [("oc", "bag", (0, -120), 0.7)], label=False)
+    clips["wheelbox"]["children"].insert(0, {"name": "wheel", "is": "wheel", "at": [0, 0], "scale": 0.85})
+    # the wheel stays in front: the bag rises out of the box behind it
+    clips["wheelbox"]["children"] = [c for c in clips["wheelbox"]["children"] if c.get("name") != "wheel"] + \
+        [{"name": "wheel", "is": "wheel", "at": [0, 10], "scale": 0.85}]
+
+
+def globe():
+    """clobe: a stone globe on a pedestal. The Handle fits the square socket and turns (first
+    part); the globe's upper half swings back (second part) and shows the wheel box."""
+    wheel_box()
+    svg("pedestal", cbox(260, 200), shadow(0, 92, 140, 14) +
+        '<polygon points="-90,-90 90,-90 120,90 -120,90" fill="url(#sandstone)" filter="url(#stone-relief)"/>'
+        '<rect x="-28" y="-12" width="56" height="56" rx="6" fill="#0a0705" filter="url(#hollow)"/>'
+        '<rect x="-12" y="4" width="24" height="24" fill="#000"/>', "the pedestal with its crank socket")
+    svg("crank", cbox(120, 120), '<rect x="-8" y="-8" width="16" height="16" fill="url(#iron)"/>'
+        '<path d="M0 0 L0 -46 L30 -46" fill="none" stroke="url(#iron)" stroke-width="10" stroke-linecap="round"/>'
+        '<rect x="26" y="-56" width="26" height="20" rx="8" fill="url(#oak)"/>', "the fitted handle")
+    svg("globe-low", cbox(260, 140), '<path d="M-125 -10 A125 110 0 0 0 125 -10 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        '<ellipse cx="0" cy="-10" rx="125" ry="24" fill="#0c0906"/>', "the globe's lower half")
+    svg("globe-top", (-130, -130, 260, 130), '<path d="M-125 0 A125 120 0 0 1 125 0 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        '<path d="M-125 0 A125 120 0 0 1 125 0" fill="none" stroke="#000" stroke-opacity=".3" stroke-width="3"/>'
+        '<path d="M-118 -40 Q0 -70 118 -40 M-60 -108 Q-20 -60 -40 0 M60 -108 Q20 -60 40 0" fill="none" stroke="#3a3530" stroke-width="3" opacity=".5"/>',
+        "the globe's upper half")
+    part1 = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/pedestal.svg", "children": [
+        pic(f"{PICS}/crank.svg", at=(0, 16), frames=[2, 8], keys={2: {"alpha": 0, "scale": 1.4}, 4: {"alpha": 1, "scale": 1},
+                                                                    8: {"rotate": 270}}),
+        {"name": "hit", "svg": area("crank-hit", 90, 90), "at": [-45, -29], "input": False}]}
+    part2 = {"frames": 10, "stops": [1, 10], "children": [
+        pic(f"{PICS}/globe-low.svg", at=(0, -70)),
+        {"name": "box", "is": "BOXNAME", "at": [0, -150], "scale": 0.42},
+        pic(f"{PICS}/globe-top.svg", at=(0, -80), pivot=(0, 0),
+            keys={2: {"at": [0, -80]}, 10: {"at": [0, -212], "rotate": -6, "scale": [1, 0.3]}})]}
+    clips["globePart1"] = part1
+    roomcopy("wheelbox")
+    clips["globePart2"] = dict(part2, children=[dict(c, **({"is": "wheelbox_r"} if c.get("name") == "box" else {}))
+                                                for c in part2["children"]])
+    clips["globePart2z"] = dict(part2, children=[dict(c, **({"is": "wheelbox_r"} if c.get("name") == "box" else {}))
+                                                 for c in part2["children"]])
+    clips["globeZoom"] = {"children": [{"name": "hit1", "is": "globePart1"},
+                                       {"name": "hit2", "is": "globePart2z", "at": [0, -70]}]}
+    clips["globeRoom"] = {"passes": False, "children": [{"name": "clobe", "is": "globePart1"},
+                                                        {"name": "clobe1", "is": "globePart2", "at": [0, -70]}]}
+
+
+def popinjay():
+    """bird: the wooden popinjay on its pole, an empty bow rest at the foot (s1); the bow on the
+    rest (s2); an arrow knocks the bird down, and it lies broken with a note beside it (s3)."""
+    svg("pole", (-140, -230, 280, 470), shadow(0, 225, 120, 14) +
+        '<rect x="-9" y="-190" width="18" height="410" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
+        '<rect x="-40" y="-196" width="80" height="12" rx="4" fill="url(#weathered)"/>'
+        '<path d="M-60 225 L0 170 L60 225" fill="none" stroke="url(#weathered)" stroke-width="14"/>', "the popinjay's pole")
+    svg("popinjay", cbox(110, 100), '<path d="M-40 20 Q-50 -30 0 -40 Q40 -42 46 -10 L30 0 Q40 30 -10 38 Z" fill="#2f7a4a"/>'
+        '<path d="M-40 20 Q-50 -30 0 -40 Q40 -42 46 -10 L30 0 Q40 30 -10 38 Z" fill="url(#leaf)" opacity=".6" filter="url(#wood-relief)"/>'
+        '<path d="M30 -22 L52 -16 L32 -6 Z" fill="#e0a030"/><circle cx="22" cy="-22" r="5" fill="#fff"/><circle cx="23" cy="-22" r="2.5" fill="#111"/>'
+        '<path d="M-44 14 L-58 40 L-30 28 Z" fill="#b3402a"/><path d="M-20 -10 Q-5 10 18 4" fill="none" stroke="#e0c050" stroke-width="5"/>',
+        "the wooden popinjay")
+    svg("broken", cbox(120, 60), '<path d="M-50 20 Q-50 -10 -10 -14 L0 10 Z" fill="#2f7a4a"/><path d="M6 12 L14 -16 Q50 -14 52 16 Z" fill="#2f7a4a"/>'
+        '<path d="M-50 20 H52" stroke="#000" stroke-opacity=".3" stroke-width="4"/>', "the popinjay, broken on the ground")
+    clips["bird"] = {"frames": 16, "labels": {"s1": 1, "s2": 7, "s3": 16}, "stops": [1, 7, 16], "children": [
+        pic(f"{PICS}/pole.svg"),
+        pic(f"{PICS}/bow-rest.svg", at=(0, 190)),
+        item("oc1", "bow", (0, 176), 0.95, [2, 16], rotate=-90, keys={2: {"alpha": 0}, 6: {"alpha": 1}}),
+        pic(f"{PICS}/arrow-flying.svg", at=(0, 160), frames=[8, 11], keys={8: {"rotate": -90}, 11: {"at": [0, -200], "rotate": -90}}),
+        {"name": "hit", "svg": f"{PICS}/popinjay.svg", "at": [0, -235], "input": False, "frames": [1, 13],
+         "keys": {11: {"at": [0, -235]}, 13: {"at": [40, -60], "rotate": 120}}},
+        pic(f"{PICS}/broken.svg", at=(60, 200), frames=[14, 16]),
+        item("oc2", "clue-paper", (-70, 196), 1.0, [16, 16])]}
+
+
+def horn_plinth():
+    """horn: its plinth with a horn-shaped hollow is drawn in the yard; the clip shows the placed
+    horn (s2), five blows each lighting a stone (s3 to s7), the bowl opening with three seed hollows
+    (s7) and three sprouts once the seeds are in (s8)."""
+    svg("horn-ghost", cbox(200, 120), '<path d="M-80 10 Q-20 40 60 -30 L80 -10 Q0 70 -86 30 Z" fill="#f2d48a" opacity=".35" filter="url(#glow)"/>',
+        "a glow over the empty hollow")
+    svg("blow-ring", cbox(120, 120), '<circle r="50" fill="none" stroke="#f8e8b0" stroke-width="5" opacity=".8"/>', "a blast of the horn")
+    svg("blow-lamp", cbox(40, 40), '<circle r="14" fill="#f6d060" filter="url(#glow)"/><circle r="8" fill="#fff3c0"/>', "a lit stone")
+    svg("bowl-open", cbox(200, 60), '<ellipse rx="92" ry="22" fill="#2a1a0c"/><ellipse rx="84" ry="17" fill="#3d2814"/>'
+        + "".join(f'<use href="#outline-seed" x="{x - 14}" y="-14" width="28" height="28" fill="#120a04"/>' for x in (-50, 0, 50)),
+        "the opened bowl with three seed hollows")
+    svg("sprouts", cbox(220, 200), "".join(
+        f'<path d="M{x} 80 Q{x - 6} 30 {x + 4} -10" fill="none" stroke="#3c7a2c" stroke-width="6"/>'
+        f'<path d="M{x + 4} -10 Q{x - 30} -30 {x - 34} -2 Q{x - 10} 4 {x + 4} -10 Z M{x + 4} -10 Q{x + 34} -34 {x + 40} -6 Q{x + 14} 2 {x + 4} -10 Z" fill="url(#leaf)"/>'
+        for x in (-50, 0, 50)) + '<circle cx="0" cy="0" r="90" fill="#e8f0a0" opacity=".18" filter="url(#glow)"/>', "three sprouts")
+    ch = [pic(f"{PICS}/horn-ghost.svg", at=(0, -20), frames=[1, 1]),
+          pic(f"{PICS}/bowl-open.svg", at=(0, 62), frames=[74, 91], keys={74: {"alpha": 0}, 90: {"alpha": 1}}),
+          pic(f"{PICS}/sprouts.svg", at=(0, -30), frames=[91, 91]),
+          item(None, "horn", (0, -160), 1.5, [2, 90], keys={2: {"alpha": 0}, 15: {"at": [0, -20], "alpha": 1}})]
+    starts = [16, 35, 48, 61, 74]
+    for k, f in enumerate(starts):
+        end = [34, 47, 60, 73, 90][k]
+        ch.append(pic(f"{PICS}/blow-ring.svg", at=(120, -60), frames=[f, end - 1],
+                      keys={f: {"scale": 0.3, "alpha": 1}, end - 1: {"scale": 2.2, "alpha": 0}}))
+        ch.append(pic(f"{PICS}/blow-lamp.svg", at=(-100 + 50 * k, 120), frames=[end, 91]))
+    ch.append({"name": "hit", "svg": area("horn-hit", 200, 120), "at": [-100, -80], "hit": [0, 0, 200, 120], "frames": [15, 73]})
+    clips["horn"] = {"frames": 91, "labels": {"s1": 1, "s2": 15, "s3": 34, "s4": 47, "s5": 60, "s6": 73, "s7": 90, "s8": 91},
+                     "stops": [1, 15, 34, 47, 60, 73, 90, 91], "svg": f"{PICS}/horn-box.svg", "input": False,
+                     "children": ch}
+    svg("horn-box", cbox(300, 300), "", "the horn's box: the plinth under it is the yard's")
+
+
+def message():
+    """msgMc: nothing on frame 1; the closing words from frame 2 (s3 stands there, so that the
+    level ends as soon as the message is set to frame 2); s2 on frame 3."""
+    svg("message", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".55"') +
+        '<rect x="170" y="170" width="460" height="150" rx="18" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
+        + text(400, 232, "The old horn answers.", 30, "#3b2412") + text(400, 275, "The forest wakes.", 26, "#3b2412"),
+        "the closing words")
+    clips["msgMc"] = {"frames": 3, "labels": {"s1": 1, "s3": 2, "s2": 3}, "stops": [1, 2, 3],
+                      "children": [pic(f"{PICS}/message.svg", frames=[2, 3])]}
+
+
+def hearth():
+    """FPlace: the hearth's back with two stone-shaped sockets. A stone sinks into the first (s2),
+    one into the second, and dust rises as the alcove's wall sinks (s3)."""
+    svg("hearth", cbox(300, 260), shadow(0, 124, 170, 14) +
+        '<path d="M-150 130 V-100 H150 V130 H100 V-40 Q0 -80 -100 -40 V130 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        '<rect x="-160" y="-130" width="320" height="34" rx="6" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        '<path d="M-100 130 V-40 Q0 -80 100 -40 V130 Z" fill="#140c07"/>'
+        '<path d="M-80 130 Q0 60 80 130 Z" fill="url(#fire)" opacity=".25"/>'
+        '<path d="M-60 128 l20 -14 l18 10 l24 -12 l20 14 l18 -6" fill="none" stroke="#3a2a1c" stroke-width="8" stroke-linecap="round"/>'
+        + "".join(f'<ellipse cx="{x}" cy="-2" rx="34" ry="28" fill="#0a0705" filter="url(#hollow)"/>' for x in (-46, 46)),
+        "the hearth with two empty stone sockets in its back")
+    svg("dust", cbox(300, 300), '<circle r="120" fill="#b8a890" opacity=".85" filter="url(#soft)"/>'
+        '<circle cx="-70" cy="40" r="80" fill="#a89880" opacity=".8" filter="url(#soft)"/>', "a cloud of stone dust")
+    ch = [item(None, "stone", (-46, -120), 0.6, [2, 12], keys={2: {"alpha": 0}, 5: {"at": [-46, -2], "alpha": 1}}),
+          item(None, "stone", (46, -120), 0.6, [6, 12], keys={6: {"alpha": 0}, 9: {"at": [46, -2], "alpha": 1}}),
+          pic(f"{PICS}/dust.svg", at=(250, 0), frames=[9, 11], keys={9: {"alpha": 0, "scale": 0.6}, 10: {"alpha": 1, "scale": 1.2},
+                                                                      11: {"alpha": 0.6, "scale": 1.5}})]
+    clips["FPlace"] = {"frames": 12, "labels": {"s1": 1, "s2": 5, "s3": 12}, "stops": [1, 5, 12], "input": False,
+                       "svg": f"{PICS}/hearth.svg", "children": ch}
+
+
+def lever_stand():
+    """stand7: a stone post with a stick-shaped socket; the Stick goes in, is pulled down as a
+    lever, and a niche in the post slides open on a skull."""
+    svg("stand7-post", cbox(240, 300), shadow(0, 140, 130, 14) + stone_block(200, 280, "granite") +
+        '<rect x="-60" y="-10" width="120" height="100" rx="8" fill="#090604"/>'
+        '<rect x="-12" y="-132" width="24" height="100" rx="6" fill="#0a0705" filter="url(#hollow)"/>', "the lever post")
+    svg("stand7-door", (-60, -10, 120, 100), '<rect x="-60" y="-10" width="120" height="100" rx="8" fill="url(#granite)" filter="url(#stone-relief)"/>',
+        "the niche's stone door")
+    clips["stand7"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/stand7-post.svg", "children": [
+        item("oc", "skull-leaf", (0, 40), 0.7, [8, 8]),
+        pic(f"{PICS}/stand7-door.svg", keys={5: {"at": [0, 0]}, 8: {"at": [0, 96], "alpha": 0}}),
+        item(None, "stick", (0, -220), 1.3, [2, 8], rotate=45, keys={2: {"alpha": 0}, 4: {"at": [0, -110], "alpha": 1},
+                                                                      6: {"at": [20, -100], "rotate": 75}}),
+        {"name": "hit", "svg": area("stand7-hit", 100, 140), "at": [-50, -150], "input": False}]}
+
+
+def amulet_stand():
+    """stand8's hit: a stone tablet with an amulet-shaped hollow; set in, six buttons rise. Each
+    pressed button opens a little drawer: the sun's holds a diamond."""
+    signs = ["sun", "moon", "leaf", "flame", "drop", "acorn"]
+    svg("stand8-tablet", cbox(360, 300), shadow(0, 142, 190, 14) + stone_block(340, 280, "sandstone") +
+        '<circle cx="0" cy="-70" r="50" fill="#0a0705" filter="url(#hollow)"/>'
+        '<use href="#sign-triquetra" x="-30" y="-100" width="60" height="60" fill="#1d140c"/>', "the amulet tablet")
+    for st in (1, 2):
+        svg(f"sbutton-{st}", cbox(64, 64), ('<rect x="-28" y="-28" width="56" height="56" rx="8" fill="url(#brass)" filter="url(#metal-relief)"/>'
+                                            if st == 1 else
+                                            '<rect x="-28" y="-28" width="56" height="56" rx="8" fill="#0c0805"/>'
+                                            '<rect x="-24" y="8" width="48" height="16" rx="3" fill="url(#brass)" opacity=".7"/>'),
+            "a tablet button, or its open drawer")
+    for s in signs:
+        svg(f"sface-{s}", cbox(40, 40), sign(s, 0, 0, 30, "#3b2412"), f"the {s}")
+    for i, s in enumerate(signs, 1):
+        ch = [{"svg": f"{PICS}/sbutton-{{i}}.svg", "steps": {"count": 2}, "input": False},
+              pic(f"{PICS}/sface-{s}.svg", frames=[1, 1])]
+        if i == 1:
+            ch.append(item("oc", "diamond", (0, 0), 0.5, [2, 2]))
+        clips[f"tabletButton{i}"] = {"frames": 2, "stops": [1, 2], "hit": [-32, -32, 64, 64], "children": ch}
+    buttons = [{"name": f"b{i}", "is": f"tabletButton{i}", "frames": [8, 8],
+                "at": [-110 + 110 * ((i - 1) % 3), 30 + 80 * ((i - 1) // 3)]} for i in range(1, 7)]
+    clips["stand8hit"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/stand8-tablet.svg", "children": [
+        item(None, "amulet", (0, -190), 0.85, [2, 8], keys={2: {"alpha": 0}, 5: {"at": [0, -70], "alpha": 1}}),
+        pic(f"{PICS}/sbutton-1.svg", at=(0, 70), frames=[6, 7], keys={6: {"alpha": 0}, 7: {"alpha": 0.6}})] + buttons}
+    clips["stand8"] = {"children": [{"name": "hit", "is": "stand8hit"}]}
+
+
+def grille():
+    """box10: an iron grille over a niche, the diamond behind it; a tap on its padlock swings it open."""
+    svg("niche", cbox(240, 240), shadow(0, 112, 130, 12) + stone_block(240, 230, "granite") +
+        '<rect x="-80" y="-80" width="160" height="160" rx="10" fill="#0b0806" filter="url(#hollow)"/>', "the niche")
+    svg("grille-door", (-84, -84, 168, 168), '<rect x="-84" y="-84" width="168" height="168" rx="6" fill="none" stroke="url(#iron)" stroke-width="10"/>'
+        + "".join(f'<path d="M{x} -84 V84" stroke="url(#iron)" stroke-width="7"/>' for x in (-42, 0, 42))
+        + '<path d="M-84 0 H84" stroke="url(#iron)" stroke-width="7"/>', "the grille")
+    svg("padlock", cbox(60, 70), '<path d="M-14 -6 V-20 Q-14 -34 0 -34 Q14 -34 14 -20 V-6" fill="none" stroke="url(#steel)" stroke-width="7"/>'
+        '<rect x="-22" y="-8" width="44" height="38" rx="6" fill="url(#brass)" filter="url(#metal-relief)"/><circle cy="8" r="5" fill="#1a1008"/>',
+        "the padlock")
+    clips["box10"] = {"frames": 8, "labels": {"s1": 2}, "stops": [1, 8], "input": False, "svg": f"{PICS}/niche.svg", "children": [
+        pic(f"{PICS}/grille-door.svg", pivot=(-84, 0), keys={2: {"scale": [1, 1]}, 8: {"scale": [0.1, 1]}}),
+        pic(f"{PICS}/padlock.svg", at=(70, 10), frames=[1, 3], keys={3: {"at": [90, 90], "alpha": 0}}),
+        {"name": "hit", "svg": area("padlock-hit", 64, 70), "at": [38, -25], "hit": [0, 0, 64, 70]}]}
+
+
+def reel_chest():
+    """drawer7: seven pip reels, a quiver carved over each, a button under each; solved, its lid
+    lifts and a pulled rope shows (it lets the wall board down)."""
+    svg("drawer7-body", cbox(440, 260), shadow(0, 124, 230, 16) +
+        '<rect x="-220" y="-110" width="440" height="230" rx="10" fill="url(#walnut)" filter="url(#wood-relief)"/>'
+        '<rect x="-206" y="-60" width="412" height="90" rx="6" fill="#0d0805"/>'
+        + "".join(f'<path d="M{x - 8} -96 L{x + 8} -96 L{x + 6} -72 L{x - 6} -72 Z" fill="url(#leather)"/><path d="M{x - 4} -96 v-10 M{x + 3} -96 v-12" stroke="#d8d4cc" stroke-width="2"/>'
+                  for x in range(-174, 175, 58)), "the reel chest, a quiver over each reel")
+    svg("drawer7-lid", (-224, -140, 448, 36), '<rect x="-224" y="-140" width="448" height="36" rx="8" fill="url(#walnut)" filter="url(#wood-relief)"/>'
+        '<rect x="-224" y="-140" width="448" height="8" rx="4" fill="url(#brass)"/>', "its lid")
+    svg("rope-pulled", cbox(120, 80), '<path d="M-50 30 Q0 -40 50 30" fill="none" stroke="#a08050" stroke-width="8"/>', "the pulled rope")
+    svg("reel-button", cbox(52, 46), '<rect x="-25" y="-21" width="50" height="42" rx="8" fill="url(#brass)" filter="url(#metal-relief)"/>'
+        '<path d="M0 -10 L10 6 L-10 6 Z" fill="#3b2412"/>', "a reel's button")
+    clips["reelButton"] = {"svg": f"{PICS}/reel-button.svg", "hit": [-26, -23, 52, 46]}
+    clips["drawer7"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/drawer7-body.svg", "children": [
+        pic(f"{PICS}/rope-pulled.svg", at=(0, -130), frames=[5, 8], keys={5: {"alpha": 0}, 8: {"alpha": 1}}),
+        pic(f"{PICS}/drawer7-lid.svg", pivot=(0, -140), keys={2: {"at": [0, -140]}, 8: {"at": [0, -190], "rotate": -6}}),
+        {"name": "r{i}", "is": "reel", "at": [-174, -15], "row": {"count": 7, "step": [58, 0]}},
+        {"name": "b{i}", "is": "reelButton", "at": [-174, 72], "row": {"count": 7, "step": [58, 0]}}]}
+
+
+def wall_board():
+    """board1: a board hung on the wall; released, it swings down on its lower hinge: a chain hangs
+    in the niche behind."""
+    svg("board-niche", cbox(300, 300), '<rect x="-130" y="-130" width="260" height="240" rx="8" fill="#0a0705" filter="url(#hollow)"/>'
+        '<rect x="-140" y="110" width="280" height="24" fill="url(#iron)"/>', "the niche behind the board")
+    svg("board", (-134, -134, 268, 246), '<rect x="-134" y="-134" width="268" height="246" rx="6" fill="url(#planks)" filter="url(#wood-relief)"/>'
+        '<rect x="-134" y="-134" width="268" height="246" rx="6" fill="url(#oak)" opacity=".5"/>'
+        '<path d="M-134 -80 H134 M-134 60 H134" stroke="url(#iron)" stroke-width="8"/>', "the wall board")
+    clips["board1"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/board-niche.svg", "children": [
+        item("oc", "chain", (0, -10), 1.2, [8, 8]),
+        pic(f"{PICS}/board.svg", pivot=(0, 112), keys={2: {"at": [0, 112]}, 8: {"scale": [1, -0.2]}})]}
+
+
+def diamond_stands():
+    """stand1-3 of the tower's close-ups: a pillar with a diamond hollow; stand4: the button that
+    works once all three hold a diamond; stand5: the cap that then opens on a bag. In the tower room
+    they stand together as one altar (`stand1` there)."""
+    signs = ["sun", "moon", "star"]
+    for i, s in enumerate(signs, 1):
+        svg(f"pillar-{i}", cbox(200, 300), shadow(0, 140, 110, 12) + stone_block(160, 260, "slate") +
+            '<polygon points="0,-110 34,-76 0,-30 -34,-76" fill="#07090b" filter="url(#hollow)"/>'
+            + sign(s, 0, 40, 46, "#c8d0d8", 'opacity=".5"'), f"diamond pillar {i}, marked with the {s}")
+        clips[f"pillar{i}"] = {"frames": 6, "stops": [1, 6], "svg": f"{PICS}/pillar-{i}.svg", "children": [
+            item(None, "diamond", (0, -170), 0.7, [2, 6], keys={2: {"alpha": 0}, 5: {"at": [0, -72], "alpha": 1}}),
+            pic(f"{PICS}/glow-gem.svg", at=(0, -72), frames=[5, 6], keys={5: {"alpha": 0}, 6: {"alpha": 1}}),
+            {"name": "hit", "svg": area(f"pillar-hit-{i}", 120, 120), "at": [-60, -132], "input": False}]}
+    svg("glow-gem", cbox(120, 120), '<circle r="50" fill="#bfe8ff" opacity=".45" filter="url(#glow)"/>', "a diamond's glow")
+    svg("stand4-base", cbox(240, 240), shadow(0, 108, 130, 12) + stone_block(200, 200, "slate") +
+        "".join(f'<polygon points="{x},{-70} {x + 12},{-58} {x},{-44} {x - 12},{-58}" fill="#9fc8e8" opacity=".6"/>' for x in (-50, 0, 50)),
+        "the button's pedestal, three diamonds carved above it")
+    svg("big-button", cbox(110, 110), '<circle r="50" fill="#000" opacity=".4" cy="4"/><circle r="48" fill="url(#steel-round)" filter="url(#metal-relief)"/>'
+        '<circle r="30" fill="none" stroke="#5a6a78" stroke-width="4"/>', "the big button")
+    clips["stand4hit"] = {"frames": 6, "stops": [1, 6], "svg": f"{PICS}/stand4-base.svg", "children": [
+        {"name": "hit", "svg": f"{PICS}/big-button.svg", "at": [0, 20], "hit": [-50, -50, 100, 100],
+         "keys": {2: {"at": [0, 20]}, 6: {"at": [0, 28], "scale": 0.94}}},
+        pic(f"{PICS}/glow-gem.svg", at=(0, 20), frames=[4, 6], keys={4: {"alpha": 0}, 6: {"alpha": 0.8}})]}
+    clips["stand4"] = {"children": [{"name": "hit", "is": "stand4hit"}]}
+    svg("stand5-base", cbox(260, 240), shadow(0, 108, 140, 12) + stone_block(220, 160, "slate").replace('y="-80"', 'y="-40"') +
+        '<ellipse cx="0" cy="-40" rx="100" ry="26" fill="#07090b"/>', "the capped pedestal")
+    svg("stand5-cap", (-112, -110, 224, 80), '<path d="M-108 -40 Q-100 -110 0 -110 Q100 -110 108 -40 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
+        '<ellipse cx="0" cy="-40" rx="108" ry="20" fill="#56616b"/>', "its stone cap")
+    clips["stand5"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/stand5-base.svg", "children": [
+        {"name": "vc", "frames": [8, 8], "children": [item("oc", "pouch", (0, -60), 0.8)]},
+        pic(f"{PICS}/stand5-cap.svg", pivot=(0, -40), keys={2: {"at": [0, -40]}, 8: {"at": [150, 30], "rotate": 80}})]}
+    clips["opcap"] = {"frames": 2, "stops": [1, 2], "children": [
+        pic(f"{PICS}/stand5-cap.svg", frames=[1, 1]), pic(f"{PICS}/stand5-cap.svg", at=(150, 70), frames=[2, 2])]}
+    clips["opcap"]["children"][1]["rotate"] = 80
+    # the altar of the tower room: the three pillars, the button, the capped pedestal
+    clips["altar"] = {"passes": False, "children": [
+        pic(f"{PICS}/pillar-1.svg", at=(-300, 0), name=None), pic(f"{PICS}/pillar-2.svg", at=(-160, 0)),
+        pic(f"{PICS}/pillar-3.svg", at=(160, 0)),
+        *[dict(item(f"b{i}", "diamond", (x, -72), 0.7), visible=False) for i, x in ((1, -300), (2, -160), (3, 160))],
+        pic(f"{PICS}/stand5-base.svg", at=(300, 40)),
+        {"name": "hit", "is": "stand4hit", "at": [0, 30]},
+        {"name": "b4", "is": "item", "item": "pouch", "at": [300, -20], "scale": 0.8, "visible": False},
+        {"name": "opcap", "is": "opcap", "at": [300, 40]}]}
+    clips["altar_r"] = clips["altar"]
+
+
+def notice_board():
+    """Gboard: the well yard's notice board: drawer2's code as four signs with their tallies."""
+    rows = "".join(sign(s, -96, -54 + 40 * i, 28, "#2a1a0c") + tally(n, -66, -66 + 40 * i, 24)
+                   for i, (s, n) in enumerate(zip(["moon", "acorn", "feather", "drop"], [3, 5, 2, 4])))
+    svg("gboard", cbox(280, 260), shadow(0, 124, 150, 12) +
+        '<rect x="-10" y="40" width="20" height="90" fill="url(#weathered)"/>'
+        '<rect x="-130" y="-100" width="260" height="180" rx="8" fill="url(#weathered)" filter="url(#wood-relief)"/>'
+        '<rect x="-118" y="-88" width="236" height="156" rx="4" fill="url(#parchment)" opacity=".9"/>' + rows,
+        "the notice board with four signs and their tallies")
+    clips["Gboard"] = {"svg": f"{PICS}/gboard.svg", "input": False}
+
+
+def well():
+    """Well1: a stone well under a winch, its rope frayed and its hook empty; the Chain goes on the
+    winch and a bucket goes down; then the well leads down."""
+    svg("well", cbox(320, 340), shadow(0, 160, 170, 16) +
+        '<rect x="-130" y="-150" width="18" height="200" fill="url(#oak)"/><rect x="112" y="-150" width="18" height="200" fill="url(#oak)"/>'
+        '<rect x="-140" y="-160" width="280" height="20" rx="6" fill="url(#oak)" filter="url(#wood-relief)"/>'
+        '<rect x="-100" y="-128" width="200" height="22" rx="11" fill="url(#weathered)"/>'
+        '<path d="M-20 -106 Q-18 -80 -24 -60 M-20 -106 Q-14 -86 -10 -66" stroke="#a08050" stroke-width="5" fill="none"/>'
+        '<ellipse cx="0" cy="40" rx="150" ry="44" fill="url(#mossy-stone)" filter="url(#stone-relief)"/>'
+        '<ellipse cx="0" cy="36" rx="118" ry="30" fill="#040302"/>'
+        '<path d="M-150 40 V140 Q0 190 150 140 V40 Q0 90 -150 40 Z" fill="url(#ashlar)" filter="url(#stone-relief)"/>', "the well")
+    svg("chain-down", (-12, -110, 24, 170), '<path d="M0 -110 V60" stroke="url(#iron)" stroke-width="8" stroke-dasharray="10 4"/>', "the chain let down")
+    svg("chain-wound", cbox(200, 30), '<rect x="-80" y="-12" width="160" height="24" rx="10" fill="url(#iron)" filter="url(#metal-relief)"/>', "the chain on the winch")
+    clips["Well1"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/well.svg", "children": [
+        pic(f"{PICS}/chain-wound.svg", at=(0, -117), frames=[2, 8], keys={2: {"alpha": 0}, 4: {"alpha": 1}}),
+        pic(f"{PICS}/chain-down.svg", at=(0, -60), frames=[4, 8], keys={4: {"scale": [1, 0.2]}, 8: {"scale": [1, 1]}}),
+        {"name": "hit", "svg": area("well-hit", 300, 200), "at": [-150, -150], "hit": [0, 0, 300, 200]}]}
+
+
+def urn():
+    """cup1: a bronze-lidded stone urn with a keyhole; the Key turns and the lid comes off: a purse
+    and an arrow inside."""
+    svg("urn", cbox(280, 300), shadow(0, 140, 140, 14) +
+        '<path d="M-100 -60 Q-130 60 -60 130 H60 Q130 60 100 -60 Z" fill="url(#terracotta)" filter="url(#stone-relief)"/>'
+        '<ellipse cx="0" cy="-60" rx="104" ry="24" fill="#1a0e06"/>', "the urn")
+    svg("urn-lid", (-110, -110, 220, 70), '<ellipse cx="0" cy="-60" rx="110" ry="26" fill="url(#verdigris)" filter="url(#metal-relief)"/>'
+        '<path d="M-40 -70 Q0 -110 40 -70" fill="url(#verdigris)"/>', "its lid")
+    svg("keyhole", cbox(60, 70), '<circle r="26" fill="url(#brass)" filter="url(#metal-relief)"/>'
+        '<circle cy="-6" r="7" fill="#0a0604"/><path d="M-4 -2 L-8 16 H8 L4 -2 Z" fill="#0a0604"/>', "the keyhole")
+    clips["cup1"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/urn.svg", "children": [
+        item("oc1", "purse", (-36, -90), 0.7, [8, 8]), item("oc2", "arrow", (44, -96), 0.75, [8, 8], rotate=-60),
+        pic(f"{PICS}/urn-lid.svg", pivot=(0, -60), keys={2: {"at": [0, -60]}, 8: {"at": [170, 110], "rotate": 30}}),
+        {"name": "hit", "svg": f"{PICS}/keyhole.svg", "at": [0, 30], "input": False}]}
+
+
+def sea_chest():
+    """box9: a sea chest on the cave's ledge; a tap on its hasp and the lid swings up on a horn."""
+    svg("seachest", cbox(300, 220), shadow(0, 100, 160, 14) +
+        '<rect x="-140" y="-40" width="280" height="140" rx="8" fill="url(#weathered)" filter="url(#wood-relief)"/>'
+        '<rect x="-130" y="-50" width="260" height="20" fill="#0a0604"/>'
+        '<path d="M-100 -40 V100 M100 -40 V100" stroke="url(#iron)" stroke-width="12"/>', "the sea chest")
+    svg("seachest-lid", (-146, -110, 292, 76), '<path d="M-146 -34 V-70 Q0 -118 146 -70 V-34 Z" fill="url(#weathered)" filter="url(#wood-relief)"/>'
+        '<path d="M-100 -34 V-96 M100 -34 V-96" stroke="url(#iron)" stroke-width="12"/><rect x="-16" y="-44" width="32" height="34" rx="4" fill="url(#iron)"/>',
+        "its lid with the hasp")
+    opener("box9", 300, 220, f"{PICS}/seachest.svg", f"{PICS}/seachest-lid.svg", (0, -34),
+           {8: {"scale": [1, -0.5]}}, (-40, -70, 80, 80), [("oc", "horn", (0, -30), 0.9)])
+
+
+def inner_containers():
+    """What the view items hold, seen in the hands: each opens with one tap."""
+    def cloth(name, mat, note, tie):
+        svg(f"{name}-shut", cbox(300, 300), shadow(0, 120, 150, 16) +
+            f'<path d="M-110 110 Q-150 -10 -60 -80 L-30 -110 H30 L60 -80 Q150 -10 110 110 Z" fill="url(#{mat})" filter="url(#cloth-relief)"/>'
+            f'<path d="M-50 -84 Q0 -70 50 -84" fill="none" stroke="{tie}" stroke-width="10"/>', note)
+        svg(f"{name}-open", cbox(300, 300), shadow(0, 120, 150, 16) +
+            f'<path d="M-110 110 Q-150 -10 -80 -70 Q0 -96 80 -70 Q150 -10 110 110 Z" fill="url(#{mat})" filter="url(#cloth-relief)"/>'
+            '<ellipse cx="0" cy="-66" rx="80" ry="22" fill="#140c06"/>', note + ", open")
+        clips[name] = {"frames": 8, "labels": {"s1": 2}, "stops": [1, 8], "children": [
+            pic(f"{PICS}/{name}-shut.svg", frames=[1, 4], keys={2: {"alpha": 1}, 4: {"alpha": 0}}),
+            pic(f"{PICS}/{name}-open.svg", frames=[2, 8], keys={2: {"alpha": 0}, 4: {"alpha": 1}}),
+            item("oc", "seed", (0, -70), 0.9, [8, 8]),
+            {"name": "hit", "svg": area(f"{name}-hit", 160, 120), "at": [-80, -130], "hit": [0, 0, 160, 120]}]}
+    cloth("box6", "sacking", "the jute bag", "#a08050")
+    cloth("box3", "leather", "the leather pouch", "#6b4513")
+    cloth("box2", "velvet-blue", "the velvet purse", "#d8b040")
+    # the Box: a lidded box with a rune stone and an arrow inside
+    svg("box8-base", cbox(320, 260), shadow(0, 110, 170, 16) +
+        '<rect x="-150" y="-60" width="300" height="170" rx="8" fill="url(#oak)" filter="url(#wood-relief)"/>'
+        '<rect x="-138" y="-70" width="276" height="24" fill="#120a05"/>', "the Box")
+    svg("box8-lid", (-156, -110, 312, 50), '<rect x="-156" y="-110" width="312" height="50" rx="8" fill="url(#oak)" filter="url(#wood-relief)"/>'
+        '<rect x="-18" y="-72" width="36" height="26" rx="4" fill="url(#brass)"/>', "its lid")
+    opener("box8", 320, 260, f"{PICS}/box8-base.svg", f"{PICS}/box8-lid.svg", (0, -60),
+           {8: {"at": [0, -150], "rotate": -10, "scale": [1, 0.6]}}, (-60, -110, 120, 80),
+           [("oc1", "rune-stone", (-60, -70), 0.9), ("oc2", "arrow", (70, -70), 0.9)])
+    # the wooden box: its lid held by a twine knot
+    svg("box7-base", cbox(300, 240), shadow(0, 104, 160, 16) +
+        '<rect x="-140" y="-50" width="280" height="150" rx="6" fill="url(#pine)" filter="url(#wood-relief)"/>'
+        '<rect x="-128" y="-60" width="256" height="22" fill="#120a05"/>', "the wooden box")
+    svg("box7-lid", (-146, -100, 292, 50), '<rect x="-146" y="-100" width="292" height="50" rx="6" fill="url(#pine)" filter="url(#wood-relief)"/>'
+        '<path d="M0 -100 V-50 M-14 -76 Q0 -64 14 -76" stroke="#c8a870" stroke-width="6" fill="none"/>', "its lid, tied")
+    opener("box7", 300, 240, f"{PICS}/box7-base.svg", f"{PICS}/box7-lid.svg", (0, -50),
+           {8: {"at": [0, -140], "rotate": 12, "scale": [1, 0.6]}}, (-60, -110, 120, 80), [("oc", "handle", (0, -60), 1.0)])
+    # the clue paper unfolds to drawer4's code; the scroll unrolls to drawer1's
+    for name, signs, counts, note in (("box5", ["feather", "sun", "moon", "leaf"], [5, 4, 2, 3], "the clue paper"),
+                                      ("box4", ["star", "flame", "sun", "acorn"], [5, 3, 2, 4], "the scroll")):
+        rows = "".join(sign(s, -80, -96 + 62 * i, 40, "#3b2412") + pips(n, 40, -96 + 62 * i, 5.5, "#3b2412")
+                       for i, (s, n) in enumerate(zip(signs, counts)))
+        svg(f"{name}-open", cbox(300, 300), shadow(0, 140, 150, 12) +
+            '<rect x="-130" y="-136" width="260" height="272" rx="6" fill="url(#parchment)" filter="url(#plaster-relief)"/>' + rows,
+            note + ", opened: four signs with their dots")
+        clips[name] = {"frames": 8, "labels": {"s1": 2}, "stops": [1, 8], "children": [
+            pic(f"{PICS}/{name}-open.svg", frames=[2, 8], keys={2: {"alpha": 0, "scale": [0.2, 1]}, 8: {"alpha": 1, "scale": [1, 1]}}
+                if name == "box5" else {2: {"alpha": 0, "scale": [1, 0.15]}, 8: {"alpha": 1, "scale": [1, 1]}}),
+            item(None, "clue-paper" if name == "box5" else "scroll", (0, 0), 2.2, [1, 3], keys={3: {"alpha": 0}}),
+            {"name": "hit", "svg": area(f"{name}-hit", 240, 240), "at": [-120, -120], "hit": [0, 0, 240, 240], "frames": [1, 1]}]}
+
+
+# ---------------------------------------------------------------- rooms
+
+BACK = (130, 40, 590, 330)  # the back wall's corners in a room
+
+
+def indoor(name, wall, side, floor, light, note, extra="", ceiling="#120c08"):
+    x0, y0, x1, y1 = BACK
+    warm = light == "warm"
+    body = (rect(0, 0, 800, 500, ceiling) +
+            poly([(0, 500), (x0, y1), (x1, y1), (800, 500)], f"url(#{floor})", 'filter="url(#stone-relief)"') +
+            poly([(0, 500), (x0, y1), (x1, y1), (800, 500)], "#000", 'opacity=".25"') +
+            rect(x0, y0, x1 - x0, y1 - y0, f"url(#{wall})", 'filter="url(#stone-relief)"') +
+            poly([(0, 0), (x0, y0), (x0, y1), (0, 500)], f"url(#{side})", 'filter="url(#stone-relief)"') +
+            poly([(800, 0), (x1, y0), (x1, y1), (800, 500)], f"url(#{side})", 'filter="url(#stone-relief)"') +
+            poly([(0, 0), (x0, y0), (x0, y1), (0, 500)], "#000", 'opacity=".35"') +
+            poly([(800, 0), (x1, y0), (x1, y1), (800, 500)], "#000", 'opacity=".45"') +
+            poly([(0, 0), (800, 0), (x1, y0), (x0, y0)], ceiling) +
+            f'<path d="M{x0} {y1} H{x1}" stroke="#000" stroke-opacity=".5" stroke-width="4"/>' + extra +
+            f'<ellipse cx="{300 if warm else 420}" cy="170" rx="420" ry="300" fill="url(#{"warm-light" if warm else "cool-light"})" opacity=".55"/>'
+            f'<ellipse cx="{560 if warm else 160}" cy="260" rx="300" ry="240" fill="url(#{"cool-light" if warm else "warm-light"})" opacity=".25"/>'
+            + rect(0, 0, 800, 500, "url(#vignette)"))
+    return svg(name, (0, 0, 800, 500), body, note)
+
+
+def torch(x, y):
+    return (f'<rect x="{x - 5}" y="{y}" width="10" height="40" fill="url(#iron)"/>'
+            f'<path d="M{x} {y - 34} Q{x + 16} {y - 10} {x + 8} {y} H{x - 8} Q{x - 16} {y - 10} {x} {y - 34} Z" fill="url(#fire)" filter="url(#glow)"/>'
+            f'<circle cx="{x}" cy="{y - 10}" r="70" fill="url(#warm-light)" opacity=".6"/>')
+
+
+def rooms():
+    # main1: the hall. Door to the yard (left, green dusk), the tower door in the back wall (a clip),
+    # the trapdoor in the floor (a clip), a weapon rack with seven quivers (zoom9).
+    rack = ('<rect x="150" y="120" width="150" height="12" fill="url(#oak)"/>' +
+            "".join(f'<path d="M{160 + 20 * i} 132 l4 50 h10 l4 -50 Z" fill="url(#leather)"/>'
+                    + "".join(f'<path d="M{164 + 20 * i + 3 * j} 132 v-14" stroke="#d8d4cc" stroke-width="2"/>' for j in range(n))
+                    for i, n in enumerate([6, 3, 4, 7, 5, 3, 6])))
+    yard_door = ('<path d="M18 470 V190 Q18 140 70 132 Q110 140 112 200 V360 Z" fill="url(#sky-dusk)"/>'
+                 '<path d="M18 470 V380 Q60 350 112 360 V470 Z" fill="url(#leaf-dark)"/>'
+                 '<path d="M30 380 l16 -60 l16 60 Z M70 370 l14 -50 l14 50 Z" fill="#1e3a26"/>'
+                 '<path d="M10 480 V190 Q10 128 70 122 Q120 130 122 200 V370" fill="none" stroke="url(#oak)" stroke-width="12"/>')
+    panels = "".join(f'<rect x="{x}" y="230" width="90" height="100" rx="4" fill="url(#oak)" filter="url(#wood-relief)" opacity=".9"/>'
+                     for x in (140, 240, 500))
+    shelf = '<rect x="450" y="165" width="140" height="10" fill="url(#oak)"/><path d="M460 175 l10 16 M580 175 l-10 16" stroke="url(#oak)" stroke-width="5"/>'
+    indoor("main1", "sandstone", "sandstone", "flagstone", "warm", "the hall", panels + rack + shelf + yard_door + torch(200, 100) + torch(520, 100))
+    big_rack = (rect(0, 0, 800, 500, "url(#sandstone)", 'filter="url(#stone-relief)"') + rect(60, 110, 600, 22, "url(#oak)", 'filter="url(#wood-relief)"') +
+                "".join(f'<path d="M{90 + 82 * i} 132 l14 220 h40 l14 -220 Z" fill="url(#leather)" filter="url(#leather-relief)"/>'
+                        + "".join(f'<path d="M{96 + 82 * i + 9 * j} 134 v-70" stroke="url(#oak)" stroke-width="4"/>'
+                                  f'<path d="M{96 + 82 * i + 9 * j} 64 l-4 -10 M{96 + 82 * i + 9 * j} 64 l4 -10" stroke="#e8e4dc" stroke-width="3"/>' for j in range(n))
+                        for i, n in enumerate([6, 3, 4, 7, 5, 3, 6])) + rect(0, 0, 800, 500, "url(#vignette)"))
+    svg("rack-large", (0, 0, 800, 500), big_rack, "the weapon rack: seven quivers holding 6, 3, 4, 7, 5, 3 and 6 arrows")
+    marks = "".join(f'<g transform="rotate({a})"><path d="M0 -150 V-126" stroke="#e8d8a8" stroke-width="8"/></g>'
+                    f'<circle cx="{190 * math.cos(math.radians(a - 90)):.1f}" cy="{190 * math.sin(math.radians(a - 90)):.1f}" r="26" fill="url(#ivory)"/>'
+                    + pips(n, 190 * math.cos(math.radians(a - 90)), 190 * math.sin(math.radians(a - 90)), 4.5)
+                    for n, a in ((1, 0), (2, 114), (3, 72), (4, 105)))
+    svg("wheel-carving", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#mossy-stone)", 'filter="url(#stone-relief)"') +
+        f'<g transform="translate(354 260)"><circle r="160" fill="#2a2218" filter="url(#carve)"/><circle r="110" fill="#3a3024"/>'
+        f'<path d="M0 -110 V-70" stroke="#7a1e10" stroke-width="12"/>{marks}</g>' + rect(0, 0, 800, 500, "url(#vignette-night)"),
+        "the wheel carved in the yard wall: four marks numbered by pips")
+    # main2: the archery yard at dusk
+    yard = (rect(0, 0, 800, 500, "url(#sky-dusk)") +
+            '<path d="M0 210 Q120 150 240 200 Q360 130 480 190 Q600 140 800 200 V300 H0 Z" fill="#22352a"/>'
+            + "".join(f'<path d="M{x} 250 l26 -110 l26 110 Z" fill="#183024"/>' for x in range(-10, 800, 70))
+            + rect(0, 250, 800, 90, "url(#mossy-stone)", 'filter="url(#stone-relief)"')
+            + '<path d="M0 250 H800" stroke="#000" stroke-opacity=".3" stroke-width="4"/>'
+            + '<path d="M0 500 L0 330 H800 V500 Z" fill="url(#moss)"/>'
+            + '<path d="M0 500 L0 330 H800 V500 Z" fill="url(#leaf-dark)" opacity=".5"/>'
+            + '<path d="M20 330 V150 Q20 120 60 118 Q100 120 100 150 V330 Z" fill="#3a2412"/>'
+            + '<path d="M28 330 V156 Q30 128 60 126 Q92 128 92 156 V330 Z" fill="url(#warm-light)" opacity=".9"/>'
+            + '<g transform="translate(250 300)"><rect x="-60" y="-20" width="120" height="150" rx="6" fill="url(#granite)" filter="url(#stone-relief)"/>'
+              '<path d="M-52 -12 Q-10 20 40 -40 L52 -30 Q0 44 -56 12 Z" fill="#0c0906" filter="url(#hollow)"/></g>'
+            + '<circle cx="180" cy="120" r="70" fill="url(#cool-light)" opacity=".5"/>'
+            + '<g transform="translate(450 120) scale(.8)"><circle r="88" fill="#2a2218"/>'
+              + "".join(f'<circle cx="{72 * math.cos(math.radians(a - 90)):.1f}" cy="{72 * math.sin(math.radians(a - 90)):.1f}" r="10" fill="#c8b68a"/>'
+                        for a in (0, 114, 72, 105))
+              + '<circle r="50" fill="#3a3024"/><path d="M0 -50 V-30" stroke="#7a1e10" stroke-width="6"/></g>'
+            + rect(0, 0, 800, 500, "url(#vignette-night)"))
+    svg("main2", (0, 0, 800, 500), yard, "the archery yard at dusk, a carved wheel on the wall")
+    # main3: the cellar
+    ladder = '<path d="M40 500 L70 40 M110 500 L120 40" stroke="url(#oak)" stroke-width="12"/>' + "".join(
+        f'<path d="M{44 + i * 0.3} {470 - i * 52} H{112}" stroke="url(#oak)" stroke-width="9"/>' for i in range(9))
+    indoor("main3", "granite", "granite", "flags", "warm", "the cellar", ladder + torch(440, 90) +
+           '<rect x="30" y="0" width="100" height="40" fill="#f0c070" opacity=".35"/>', ceiling="#0b0806")
+    svg("alcove-open", (380, 40, 230, 290), rect(380, 40, 230, 290, "#1a120b") +
+        rect(392, 52, 206, 270, "url(#granite)", 'filter="url(#stone-relief)" opacity=".55"') +
+        f'<g transform="translate(440 120)">{tally(2, -30, -22, 18, 6, "#1a0e06")}{sign("sun", -42, -14, 16)}'
+        f'{tally(5, -30, 6, 18, 6, "#1a0e06")}{sign("moon", -42, 14, 16)}</g>'
+        f'<g transform="translate(560 120)">{tally(3, -30, -22, 18, 6, "#1a0e06")}{sign("leaf", -42, -14, 16)}'
+        f'{tally(4, -30, 6, 18, 6, "#1a0e06")}{sign("star", -42, 14, 16)}</g>', "the alcove, two tally carvings on its walls")
+    svg("alcove-wall", (380, 40, 230, 290), rect(380, 40, 230, 290, "url(#granite)", 'filter="url(#stone-relief)"') +
+        '<path d="M380 40 H610 V330 H380 Z" fill="none" stroke="#000" stroke-opacity=".35" stroke-width="6"/>', "the wall over the alcove")
+    for k, (a, b, c, d) in ((5, ("sun", 2, "moon", 5)), (6, ("leaf", 3, "star", 4))):
+        svg(f"carving-{k}", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#granite)", 'filter="url(#stone-relief)"') +
+            sign(a, 240, 190, 80, "#1d140c", 'filter="url(#carve)"') + tally(b, 320, 150, 80, 30, "#1d140c", 10) +
+            sign(c, 240, 320, 80, "#1d140c", 'filter="url(#carve)"') + tally(d, 320, 280, 80, 30, "#1d140c", 10) +
+            rect(0, 0, 800, 500, "url(#vignette)"), f"tally carving {k}")
+    # main4: the tower room
+    window = ('<path d="M330 60 V170 H390 V60 Q360 30 330 60 Z" fill="url(#sky-night)"/>'
+              '<path d="M330 60 V170 H390 V60 Q360 30 330 60 Z" fill="none" stroke="url(#slate)" stroke-width="8"/>')
+    stair = '<path d="M0 330 L80 300 V500 H0 Z" fill="#0c0a08"/>' + "".join(
+        f'<path d="M0 {350 + 30 * i} L{70 - 6 * i} {330 + 30 * i}" stroke="url(#slate)" stroke-width="12"/>' for i in range(6))
+    out_door = ('<path d="M470 330 V150 Q470 110 515 108 Q560 110 560 150 V330 Z" fill="url(#sky-night)"/>'
+                '<path d="M470 330 V150 Q470 110 515 108 Q560 110 560 150 V330" fill="none" stroke="url(#slate)" stroke-width="10"/>'
+                '<circle cx="530" cy="160" r="6" fill="#f8f0d0"/>')
+    indoor("main4", "slate", "slate", "flagstone", "cool", "the tower room", window + stair + out_door)
+    # main5: the well yard at night
+    svg("main5", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#sky-night)") +
+        "".join(f'<circle cx="{(37 * i) % 700 + 20}" cy="{(53 * i) % 160 + 10}" r="1.6" fill="#f8f0d8"/>' for i in range(40)) +
+        '<circle cx="600" cy="70" r="28" fill="#f4eed8"/>' +
+        '<path d="M0 230 Q200 180 400 220 Q600 170 800 220 V500 H0 Z" fill="#1c2a22"/>' +
+        rect(0, 300, 800, 200, "url(#flags)", 'opacity=".8"') + rect(0, 300, 800, 200, "#0c1410", 'opacity=".5"') +
+        '<path d="M0 120 H120 V330 H0 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
+        '<path d="M30 330 V210 Q30 180 60 178 Q90 180 90 210 V330 Z" fill="url(#warm-light)"/>' +
+        rect(0, 0, 800, 500, "url(#vignette-night)"), "the well yard at night, the tower's door on the left")
+    # main6: the cave at the bottom of the well
+    svg("main6", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0a0c0e") +
+        '<path d="M0 0 H800 V120 Q600 60 400 100 Q200 60 0 130 Z" fill="#1b2126"/>'
+        '<path d="M0 130 Q200 70 400 110 Q600 70 800 120 V360 H0 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
+        '<path d="M0 360 Q400 320 800 360 V500 H0 Z" fill="url(#water-deep)"/>'
+        '<path d="M0 360 Q400 320 800 360 V380 Q400 340 0 380 Z" fill="url(#water)" opacity=".7" filter="url(#water-surface)"/>'
+        '<path d="M360 340 Q460 300 620 330 L640 370 Q480 350 340 372 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        '<path d="M110 0 V330" stroke="#a08050" stroke-width="6"/><path d="M100 330 l10 30 l10 -30" stroke="#a08050" stroke-width="4" fill="none"/>'
+        '<g transform="translate(250 200)" opacity=".8"><path d="M-40 10 Q-10 30 30 -20 L40 -10 Q0 44 -44 22 Z" fill="#a8442a"/>'
+        '<circle cx="70" cy="-10" r="14" fill="none" stroke="#a8442a" stroke-width="3"/></g>'
+        '<ellipse cx="400" cy="420" rx="420" ry="120" fill="url(#cool-light)" opacity=".6"/>' +
+        rect(0, 0, 800, 500, "url(#vignette-night)"), "the cave under the well, lit by the water")
+    svg("cave-painting", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#slate)", 'filter="url(#stone-relief)"') +
+        '<g fill="#a8442a" stroke="#a8442a">'
+        '<g transform="translate(150 260)"><rect x="-40" y="0" width="80" height="90"/><path d="M-40 -10 Q0 20 40 -40 L48 -30 Q0 40 -46 8 Z"/></g>'
+        + "".join(f'<circle cx="300" cy="220" r="{20 + 16 * i}" fill="none" stroke-width="5"/>' for i in range(5))
+        + "".join(f'<ellipse cx="{460 + 36 * i}" cy="330" rx="10" ry="14"/>' for i in range(3)) +
+        '<path d="M640 360 V220" stroke-width="10"/><circle cx="640" cy="200" r="46"/></g>'
+        + rect(0, 0, 800, 500, "url(#vignette-night)"),
+        "the cave painting: a horn set on a plinth, five blasts, three seeds, a tree")
+    svg("plain", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#slate)") + rect(0, 0, 800, 500, "url(#vignette-night)"), "a plain backdrop")
+    svg("inner", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#walnut)", 'filter="url(#wood-relief)"') +
+        '<ellipse cx="354" cy="250" rx="330" ry="220" fill="url(#warm-light)" opacity=".5"/>' + rect(0, 0, 800, 500, "url(#vignette)"),
+        "a table under a lamp, where view items are looked at")
+    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "inner", "cave-painting", "carving-5", "carving-6",
+              "rack-large", "wheel-carving", "alcove-wall"]:
+        clips["bg_" + n] = {"svg": f"{PICS}/{n}.svg", "input": False}
+    clips["bg_alcove-open"] = {"svg": f"{PICS}/alcove-open.svg", "input": False}
+
+
+# ---------------------------------------------------------------- the layout
+
+Q0 = (354, 250)  # the middle of the play area, left of the bar and above the back arrow
+
+
+def psym(name_sym, itm):
+    clips[name_sym] = {"passes": False, "children": [item(None, itm)]}
+    return name_sym
+
+
+def link(label, r):
+    x, y, w, h = r
+    w, h = max(w, 44), max(h, 44)
+    return {"link": label, "hit": [round(x, 1), round(y, 1), round(w, 1), round(h, 1)]}
+
+
+def over(P, s, size, label):
+    w, h = size[0] * s, size[1] * s
+    return link(label, (P[0] - w / 2, P[1] - h / 2, w, h))
+
+
+def magnify(P, s, mmax=3.5):
+    """The close-up's pose for a room point P of a thing at room scale s: backdrop offset, zoom."""
+    m = min(1 / s, mmax)
+    ox = min(max(Q0[0] - m * P[0], 800 - 800 * m), 0)
+    oy = min(max(Q0[1] - m * P[1], 500 - 500 * m), 0)
+    return (ox, oy), m
+
+
+def at_zoom(o, m, P):
+    return [round(o[0] + m * P[0], 1), round(o[1] + m * P[1], 1)]
+
+
+def downbtn():
+    return {"name": "downbtn", "is": "backArrow", "at": [354, 468]}
+
+
+def closeup(label, room, things, extra=(), about=None, backdrop=None):
+    """things: (name, symbol, room point, room scale); all magnified about `about` (default: the first)."""
+    P, s = about or (things[0][2], things[0][3])
+    o, m = magnify(P, s)
+    ch = [{"is": backdrop or "bg_" + room, "at": [round(o[0], 1), round(o[1], 1)], "scale": round(m, 3)}]
+    for name, sym, p, sc in things:
+        c = {"is": sym, "at": at_zoom(o, m, p), "scale": round(m * sc, 3)}
+        if name:
+            c["name"] = name
+        ch.append(c)
+    ch += list(extra)
+    ch.append(downbtn())
+    scenes[label] = {"things": ch}
+    return o, m
+
+
+def picture_view(label, bg):
+    scenes[label] = {"things": [{"is": bg}, downbtn()]}
+
+
+def layout():
+    svg("back-arrow", (0, 0, 64, 48), "", "")
+    clips["backArrow"] = {"svg": KIT_HUD + "back.svg", "hit": [-32, -24, 64, 48], "children": []}
+    clips["backArrow"]["svg"] = KIT_HUD + "back.svg"
+    clips["backArrow"]["box"] = [-32, -24, 64, 48]
+    files.pop("back-arrow")
+    for p, it in (("psymbol9", "stone"), ("psymbol10", "stone"), ("psymbol8", "diamond"), ("psymbol7", "diamond"),
+                  ("psymbol6", "skull-sun"), ("psymbol5", "skull-moon"), ("psymbol4", "skull-star"), ("psymbol3", "stick"),
+                  ("psymbol2", "skull-leaf"), ("psymbol1", "bow")):
+        psym("p_" + p, it)
+    for n in ["drawer1", "drawer2", "drawer3", "drawer4", "drawer5", "stand10", "stand11", "stand6", "stand9",
+              "Well1", "cup1", "box9", "board1", "drawer7", "stand7", "stand8", "box10"]:
+        roomcopy(n)
+    clips["trapdoor_w"] = {"passes": False, "children": [{"name": "box1", "is": "trapdoor"}]}
+    clips["house_w"] = {"passes": False, "children": [{"name": "house", "is": "houseDoor"}]}
+
+    # main1, the hall
+    H = {"house": ((360, 205), 0.5), "box1": ((360, 420), 0.45), "drawer5": ((190, 300), 0.38), "drawer4": ((560, 300), 0.38),
+         "stand10": ((165, 440), 0.4), "stand11": ((165, 392), 0.4), "psymbol9": ((560, 445), 0.4), "psymbol6": ((650, 445), 0.4),
+         "psymbol8": ((490, 150), 0.35), "psymbol4": ((560, 146), 0.38)}
+    sym1 = {"house": "house_w", "box1": "trapdoor_w", "drawer5": "drawer5_r", "drawer4": "drawer4_r", "stand10": "stand10_r",
+            "stand11": "stand11_r"}
+    things = [{"is": "bg_main1"}]
+    for n, (P, s) in H.items():
+        things.append({"name": n, "is": sym1.get(n, "p_" + n), "at": list(P), "scale": s})
+    things += [over(*H["house"], (300, 380), "zoom29"), over(*H["box1"], (340, 200), "zoom3"),
+               over(*H["drawer5"], (320, 250), "zoom7"), over(*H["drawer4"], (320, 250), "zoom16"),
+               link("zoom8", (88, 352, 154, 118)), over(*H["psymbol9"], (120, 120), "zoom1"),
+               over(*H["psymbol6"], (120, 120), "zoom21"), over(*H["psymbol8"], (120, 120), "zoom13"),
+               over(*H["psymbol4"], (120, 120), "zoom23"), link("zoom9", (150, 96, 150, 92)), link("shit1", (12, 125, 105, 330))]
+    scenes["main1"] = {"things": things}
+    closeup("zoom29", "main1", [("house", "houseDoor", *H["house"])])
+    closeup("zoom3", "main1", [("box1", "trapdoor", *H["box1"])])
+    closeup("zoom7", "main1", [("drawer5", "drawer5", *H["drawer5"])])
+    closeup("zoom16", "main1", [("drawer4", "drawer4", *H["drawer4"])])
+    closeup("zoom8", "main1", [("stand10", "stand10", *H["stand10"]), ("stand11", "stand11", *H["stand11"])],
+            about=((165, 420), 0.4))
+    closeup("zoom1", "main1", [("psymbol9", "p_psymbol9", *H["psymbol9"])])
+    closeup("zoom21", "main1", [("psymbol6", "p_psymbol6", *H["psymbol6"])])
+    closeup("zoom13", "main1", [("psymbol8", "p_psymbol8", *H["psymbol8"])])
+    closeup("zoom23", "main1", [("psymbol4", "p_psymbol4", *H["psymbol4"])])
+    picture_view("zoom9", "bg_rack-large")
+
+    # main2, the archery yard
+    Y = {"horn": ((250, 290), 0.45), "stand9": ((140, 400), 0.35), "drawer3": ((380, 410), 0.38), "psymbol10": ((470, 462), 0.35),
+         "psymbol3": ((70, 462), 0.4), "clobe": ((470, 300), 0.4), "stand6": ((560, 405), 0.38), "psymbol5": ((658, 452), 0.35),
+         "bird": ((610, 240), 0.42)}
+    sym2 = {"horn": "horn", "stand9": "stand9_r", "drawer3": "drawer3_r", "clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}
+    things = [{"is": "bg_main2"}]
+    for n, (P, s) in Y.items():
+        if n != "horn":
+            things.append({"name": n, "is": sym2.get(n, "p_" + n), "at": list(P), "scale": s})
+    things += [over(*Y["stand9"], (240, 300), "zoom17"), over(*Y["drawer3"], (320, 250), "zoom19"),
+               over(*Y["psymbol10"], (120, 120), "zoom2"), over(*Y["psymbol3"], (120, 120), "zoom24"),
+               link("zoom10", (418, 214, 104, 126)), over(*Y["stand6"], (380, 250), "zoom27"),
+               over(*Y["psymbol5"], (120, 120), "zoom22"), link("zoom15", (572, 122, 76, 56)),
+               link("zoom11", (394, 64, 112, 112)), link("shit2", (20, 118, 80, 212))]
+    things.insert(1, {"name": "horn", "is": "horn", "at": list(Y["horn"][0]), "scale": Y["horn"][1]})
+    things.append({"name": "msgMc", "is": "msgMc", "at": [0, 0]})
+    scenes["main2"] = {"things": things}
+    closeup("zoom17", "main2", [("stand9", "stand9", *Y["stand9"])])
+    closeup("zoom19", "main2", [("drawer3", "drawer3", *Y["drawer3"])])
+    closeup("zoom2", "main2", [("psymbol10", "p_psymbol10", *Y["psymbol10"])])
+    closeup("zoom24", "main2", [("psymbol3", "p_psymbol3", *Y["psymbol3"])])
+    closeup("zoom22", "main2", [("psymbol5", "p_psymbol5", *Y["psymbol5"])])
+    closeup("zoom27", "main2", [("stand6", "stand6", *Y["stand6"])])
+    closeup("zoom10", "main2", [("clobe", "globeZoom", *Y["clobe"])])
+    closeup("zoom12", "main2", [("cupb2", "wheelbox", (470, 240), 0.34)], about=((470, 240), 0.34))
+    closeup("zoom15", "main2", [(n, {"clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}.get(n, "p_" + n), *Y[n])
+                                for n in ("psymbol5", "clobe", "stand6", "bird")], about=((560, 330), 0.5))
+    picture_view("zoom11", "bg_wheel-carving")
+    for z in ("zoom18", "zoom46"):
+        picture_view(z, "bg_plain")
+
+    # main3, the cellar; dRoom holds the hearth, and the alcove behind the wall
+    C = {"FPlace": ((250, 262), 0.5), "stand8": ((430, 200), 0.28), "stand7": ((560, 200), 0.28), "psymbol1": ((410, 300), 0.35),
+         "drawer2": ((490, 295), 0.26), "box10": ((575, 295), 0.25), "psymbol7": ((575, 295), 0.25)}
+    svg("hearth-full", cbox(300, 260), files["hearth"].split("-->\n", 1)[1].rsplit("</svg>", 1)[0]
+        + "".join(f'<use href="#sign-pips1" x="{x - 1000}" y="0" width="1" height="1"/>' for x in ()), "the hearth with both stones in")
+    clips["hearthFull"] = {"svg": f"{PICS}/hearth-full.svg", "input": False,
+                           "children": [item(None, "stone", (x, -2), 0.6) for x in (-46, 46)]}
+    clips["dRoom"] = {"frames": 2, "stops": [1, 2], "passes": False, "children": [
+        {"is": "bg_alcove-wall", "frames": [1, 1]},
+        {"name": "FPlace", "is": "FPlace", "at": list(C["FPlace"][0]), "scale": 0.5, "frames": [1, 1]},
+        {"is": "bg_alcove-open", "frames": [2, 2]},
+        {"is": "hearthFull", "at": list(C["FPlace"][0]), "scale": 0.5, "frames": [2, 2]}] + [
+        {"name": n, "is": {"psymbol1": "p_psymbol1", "psymbol7": "p_psymbol7", "stand8": "stand8_r", "stand7": "stand7_r",
+                           "drawer2": "drawer2_r", "box10": "box10_r"}[n], "at": list(C[n][0]), "scale": C[n][1], "frames": [2, 2]}
+        for n in ("psymbol1", "psymbol7", "box10", "stand8", "stand7", "drawer2")]}
+    things = [{"is": "bg_main3"}, {"name": "dRoom", "is": "dRoom"},
+              over(*C["FPlace"], (300, 260), "zoom4"), link("zoom5", (404, 92, 60, 50)), link("zoom6", (530, 92, 60, 50)),
+              over(*C["stand8"], (360, 300), "zoom20"), link("zoom25", (528, 156, 66, 44)), link("zoom26", (528, 202, 66, 44)),
+              over(*C["psymbol1"], (120, 120), "zoom28"), over(*C["drawer2"], (320, 250), "zoom41"),
+              over(*C["box10"], (240, 240), "zoom14"), link("shit4", (30, 40, 95, 300))]
+    scenes["main3"] = {"things": things}
+    o, m = closeup("zoom4", "main3", [], about=C["FPlace"])
+    P = C["FPlace"][0]
+    scenes["zoom4"]["things"][1:1] = [
+        {"is": "bg_alcove-open", "at": [round(o[0], 1), round(o[1], 1)], "scale": m},
+        {"name": "psymbol1", "is": "p_psymbol1", "at": at_zoom(o, m, C["psymbol1"][0]), "scale": round(m * C["psymbol1"][1], 3)},
+        {"name": "bck", "is": "bg_alcove-wall", "at": [round(o[0], 1), round(o[1], 1)], "scale": m},
+        {"name": "FPlace", "is": "FPlace", "at": at_zoom(o, m, P), "scale": round(m * 0.5, 3)},
+        {"name": "hit", "svg": area("hearth-hit", 180, 80), "at": [at_zoom(o, m, P)[0] - 90, at_zoom(o, m, P)[1] - 42], "input": False}]
+    closeup("zoom20", "main3", [("stand8", "stand8", *C["stand8"])])
+    closeup("zoom25", "main3", [("stand7", "stand7", *C["stand7"])])
+    closeup("zoom28", "main3", [("psymbol1", "p_psymbol1", *C["psymbol1"])])
+    closeup("zoom41", "main3", [("drawer2", "drawer2", *C["drawer2"])])
+    closeup("zoom14", "main3", [("psymbol7", "p_psymbol7", *C["psymbol7"]), ("box10", "box10", *C["box10"])])
+    clips["stand7open"] = {"svg": f"{PICS}/stand7-post.svg", "input": False}
+    closeup("zoom26", "main3", [(None, "stand7open", *C["stand7"]), ("psymbol2", "p_psymbol2", (560, 210), 0.2)],
+            about=((560, 210), 0.28), backdrop="bg_alcove-open")
+    scenes["zoom26"]["things"].insert(0, {"is": "bg_main3", "at": scenes["zoom26"]["things"][0]["at"],
+                                          "scale": scenes["zoom26"]["things"][0]["scale"]})
+    scenes["zoom5"] = {"things": [{"is": "bg_carving-5"}, downbtn()]}
+    scenes["zoom6"] = {"things": [{"is": "bg_carving-6"}, downbtn()]}
+    for z in ("zoom44", "zoom45", "zoom47", "zoom48"):
+        picture_view(z, "bg_plain")
+
+    # main4, the tower room
+    T = {"drawer7": ((270, 272), 0.35), "board1": ((210, 132), 0.3), "drawer1": ((622, 300), 0.33), "stand1": ((330, 420), 0.3)}
+    things = [{"is": "bg_main4"},
+              {"name": "drawer7", "is": "drawer7_r", "at": list(T["drawer7"][0]), "scale": 0.35},
+              {"name": "board1", "is": "board1_r", "at": list(T["board1"][0]), "scale": 0.3},
+              {"name": "drawer1", "is": "drawer1_r", "at": list(T["drawer1"][0]), "scale": 0.33},
+              {"name": "stand1", "is": "altar", "at": list(T["stand1"][0]), "scale": 0.3},
+              over(*T["drawer7"], (440, 260), "zoom35"), over(*T["board1"], (300, 300), "zoom36"),
+              over(*T["drawer1"], (320, 250), "zoom42")]
+    ax, ay = T["stand1"][0]
+    for lab, dx in (("zoom30", -360), ("zoom31", -200), ("zoom33", 0), ("zoom32", 200), ("zoom34", 360)):
+        things.append(link(lab, (ax + dx * 0.3 - 23, ay - 50, 46, 95)))
+    things += [link("main5", (470, 108, 90, 222)), link("shit6", (0, 300, 80, 170))]
+    scenes["main4"] = {"things": things}
+    closeup("zoom35", "main4", [("drawer7", "drawer7", *T["drawer7"])])
+    closeup("zoom36", "main4", [("board1", "board1", *T["board1"])])
+    closeup("zoom42", "main4", [("drawer1", "drawer1", *T["drawer1"])])
+    for lab, nm, sym, dx in (("zoom30", "stand1", "pillar1", -360), ("zoom31", "stand2", "pillar2", -200),
+                             ("zoom32", "stand3", "pillar3", 200), ("zoom33", "stand4", "stand4", 0), ("zoom34", "stand5", "stand5", 360)):
+        closeup(lab, "main4", [(nm, sym, (ax + dx * 0.3, ay), 0.3)])
+
+    # main5, the well yard; main6, the cave
+    W = {"Well1": ((380, 330), 0.5), "Gboard": ((180, 300), 0.4), "cup1": ((580, 385), 0.4)}
+    things = [{"is": "bg_main5"}, {"name": "Gboard", "is": "Gboard", "at": list(W["Gboard"][0]), "scale": 0.4},
+              {"name": "Well1", "is": "Well1_r", "at": list(W["Well1"][0]), "scale": 0.5},
+              {"name": "cup1", "is": "cup1_r", "at": list(W["cup1"][0]), "scale": 0.4},
+              over(*W["Well1"], (320, 340), "zoom37"), over(*W["Gboard"], (280, 260), "zoom40"),
+              over(*W["cup1"], (280, 300), "zoom43"), link("shit8", (25, 175, 70, 155))]
+    scenes["main5"] = {"things": things}
+    closeup("zoom37", "main5", [("Well1", "Well1", *W["Well1"])])
+    closeup("zoom40", "main5", [("Gboard", "Gboard", *W["Gboard"])])
+    closeup("zoom43", "main5", [("cup1", "cup1", *W["cup1"])])
+    things = [{"is": "bg_main6"}, {"name": "box9", "is": "box9_r", "at": [500, 318], "scale": 0.35},
+              over((500, 318), 0.35, (300, 220), "zoom38"), link("zoom39", (196, 160, 150, 90)), link("shit10", (85, 40, 55, 320))]
+    scenes["main6"] = {"things": things}
+    closeup("zoom38", "main6", [("box9", "box9", (500, 318), 0.35)])
+    scenes["zoom39"] = {"things": [{"is": "bg_cave-painting"}, downbtn()]}
+
+
+def inner_views():
+    clips["closeButton"] = {"svg": f"{PICS}/close-x.svg", "hit": [-24, -24, 48, 48]}
+    close = {"name": "closeBtn", "is": "closeButton", "at": [650, 96]}
+    for k, box in ((1, "box8"), (3, "box7"), (4, "box6"), (5, "box5"), (6, "box4"), (7, "box3"), (8, "box2")):
+        scenes[f"iner{k}"] = {"things": [{"is": "bg_inner"}, {"name": box, "is": box, "at": [354, 260], "scale": 1.2}, close]}
+    clips["runeLarge"] = {"passes": False, "children": [item(None, "rune-stone", (0, 0), 3.2)]}
+    scenes["iner2"] = {"things": [{"is": "bg_inner"}, {"is": "runeLarge", "at": [354, 250]}, close]}
+    for k in range(9, 15):
+        scenes[f"iner{k}"] = {"things": [{"is": "bg_plain"}, close]}
+
+
+def screens():
+    svg("title", (0, 0, 800, 500), files["main2.svg"] if False else "", "")
+    files.pop("title")
+    plate("play", 200, 70, "Play", 30)
+    plate("continue", 200, 70, "Continue", 28)
+    plate("start", 200, 70, "Begin", 30)
+    plate("again", 200, 64, "Play again", 24)
+    plate("home", 200, 64, "Home", 24)
+    plate("share", 200, 64, "Share", 24)
+    svg("title-card", (0, 0, 800, 500), '<rect x="140" y="60" width="520" height="130" rx="20" fill="#0b0806" opacity=".6"/>'
+        + text(400, 130, "The Archers' Keep", 46) + text(400, 170, "Level 1", 22, "#e8c88a"), "the level's title")
+    clips["title"] = {"svg": f"{PICS}/title-card.svg", "input": False}
+    scenes["add"] = {"things": [{"is": "bg_main2"}]}
+    scenes["start"] = {"things": [{"is": "bg_main2"}, {"is": "title"},
+                                  {"name": "btnPlay", "frames": [1, 1], "children": [], "svg": None} if False else
+                                  {"name": "btnPlay", "is": "playButton", "at": [400, 300]},
+                                  {"name": "btnContinue", "is": "continueButton", "at": [400, 390]}]}
+    clips["playButton"] = {"frames": 6, "stops": [6], "children": [
+        {"is": "plate_play", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
+    clips["continueButton"] = {"frames": 2, "children": [{"is": "plate_continue"}]}
+    svg("instructions", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".55"') +
+        '<rect x="110" y="60" width="500" height="330" rx="18" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
+        + "".join(text(360, 110 + 40 * i, t, 20, "#3b2412") for i, t in enumerate([
+            "Tap what you see to look closer.", "Tap things to take them:", "they go into the bar on the right.",
+            "Drag an item onto the place it fits.", "Some items open when you tap them.", "The arrow at the bottom leads back."])),
+        "how to play")
+    clips["instructions"] = {"svg": f"{PICS}/instructions.svg", "input": False}
+    clips["backButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_start", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
+    scenes["inst"] = {"things": [{"is": "bg_main1"}, {"is": "instructions"}, {"name": "backbtn", "is": "backButton", "at": [360, 440]}]}
+    scenes["game"] = {"things": [{"is": "bg_main1"}]}
+    svg("end-card", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".5"') +
+        '<rect x="150" y="50" width="500" height="250" rx="20" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
+        + text(400, 115, "The forest wakes", 40, "#3b2412") + text(400, 170, "Score", 24, "#6b4513"), "the end screen")
+    clips["endCard"] = {"svg": f"{PICS}/end-card.svg", "input": False}
+    clips["scoreText"] = {"text": {"text": "0", "box": [-200, -26, 400, 52], "size": 40, "color": "#3b2412", "align": "center",
+                                   "bold": True}, "input": False}
+    scenes["cong"] = {"things": [{"is": "bg_main2"}, {"is": "endCard"}, {"name": "score", "is": "scoreText", "at": [400, 230]},
+                                 {"name": "playagnbtn", "is": "plate_again", "at": [400, 350]},
+                                 {"name": "Homebtn", "is": "plate_home", "at": [260, 430]},
+                                 {"name": "ShareGameMc", "is": "plate_share", "at": [540, 430]}]}
+
+
+def fold_first_keys(node):
+    """A key on a child's first frame is its pose there: the packer wants it as the child's own."""
+    if isinstance(node, dict):
+        keys = node.get("keys")
+        if isinstance(keys, dict):
+            first = node["frames"][0] if isinstance(node.get("frames"), list) else 1
+            if first in keys:
+                node.update(keys.pop(first))
+            if not keys:
+                node.pop("keys")
+        for v in node.values():
+            fold_first_keys(v)
+    elif isinstance(node, list):
+        for v in node:
+            fold_first_keys(v)
+
+
+def emit():
+    fold_first_keys(clips)
+    fold_first_keys(scenes)
+    order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 7)] + [f"zoom{i}" for i in range(1, 49)] + \
+            [f"iner{i}" for i in range(1, 15)] + ["cong"]
+    missing = [l for l in order if l not in scenes]
+    assert not missing, missing
+    doc = {"package": "quorvel1", "root": "gameMc", "requires": "requires.txt",
+           "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_slide", "quor_drawer", "quor_dooropen",
+                      "quor1_soundBg"],
+           "items": ITEMS, "clips": clips, "scenes": {l: scenes[l] for l in order},
+           "layers": [dict(l, **{"from": "game", "to": "iner14"}) for l in hud_layers()]}
+    if os.path.isdir(os.path.join(HERE, PICS)):
+        shutil.rmtree(os.path.join(HERE, PICS))
+    os.makedirs(os.path.join(HERE, PICS))
+    for name, body in files.items():
+        with open(os.path.join(HERE, PICS, name + ".svg"), "w") as f:
+            f.write(body)
+    with open(os.path.join(HERE, "package.yaml"), "w") as f:
+        f.write("# Level 1's package. Written by draw.py: change that, not this.\n")
+        yaml.safe_dump(doc, f, sort_keys=False, default_flow_style=None, width=140)
+
+
+if __name__ == "__main__":
+    things()
+    rooms()
+    layout()
+    inner_views()
+    screens()
+    emit()

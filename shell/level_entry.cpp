@@ -1,0 +1,66 @@
+// Creating, binding and showing a level once its package is in, and showing it again later.
+#include "shell/art_names.h"
+#include "shell/shell.h"
+
+namespace qv {
+
+void Shell::initLevel(std::unique_ptr<Package> package) {
+  const int level = entering_;
+  FailedEntry attempt;  // everything of this entry, until the level is bound
+  attempt.level.package = std::move(package);
+  const Library& library = attempt.level.package->library();
+  attempt.level.root = Clip::make(library, library.root, attempt.level.package.get());
+  Clip* levelClip = attempt.level.root->child(art::kLevelClip);
+  if (!gameMcc_ || !levelClip) return abandonEntry();  // every shipped level has both
+  attempt.level.clip = levelClip->self();
+
+  try {
+    attempt.object = gameMcc_(LevelDevices{devices_.stage, devices_.sound, devices_.storage});
+    if (!attempt.object) return abandonEntry();
+    shell_->addChild(attempt.object->display().self());
+    attempt.object->init(*attempt.level.clip, *attempt.level.props, *this);
+  } catch (...) {
+    // A level that cannot be made or bound is not entered; the menu stays usable.
+    if (attempt.object) shell_->removeChild(attempt.object->display());
+    failed_.push_back(std::move(attempt));
+    return abandonEntry();
+  }
+
+  CachedLevel& cached = cache_[level] = std::move(attempt.level);
+  shown_ = level;
+  cached.props->classInstance = attempt.object.get();
+  cached.props->appDomain = cached.package.get();
+  objects_[level] = std::move(attempt.object);
+  shell_->addChild(cached.clip);
+  cached.clip->jumpTo("add");
+  putPopupOnTop();
+  part(art::kLoadingPicture).setVisible(false);
+}
+
+void Shell::initCachedLevel() {
+  CachedLevel& cached = cache_.at(shown_);
+  shell_->addChild(cached.clip);
+  cached.clip->jumpTo("start");
+  putPopupOnTop();
+  part(art::kLoadingPicture).setVisible(false);
+}
+
+// Drops the entry in hand: the menu shows again, uncovered, with nothing of the level on it.
+void Shell::abandonEntry() {
+  Clip& panel = part(art::kLoadPanel);
+  panel.setVisible(false);
+  panel.at(art::kErrorText).setVisible(false);
+  panel.at(art::kRetryButton).setVisible(false);
+  part(art::kLoadingPicture).setVisible(false);
+  part(art::kCover).setVisible(false);
+  listeningToProgress_ = false;
+  entering_ = 0;
+  shown_ = 0;
+}
+
+void Shell::putPopupOnTop() {
+  shell_->addChild(popup_);
+  popup_->moveTo(kPopupPosition);
+}
+
+}  // namespace qv

@@ -1,0 +1,49 @@
+#include "shell/package_fetch.h"
+
+namespace qv {
+
+PackageFetch::PackageFetch(Http& http, std::string url, Handlers handlers, std::uint64_t limit)
+    : http_(http), url_(std::move(url)), handlers_(std::move(handlers)), limit_(limit) {}
+
+PackageFetch::~PackageFetch() {
+  if (request_ != 0) http_.cancel(request_);
+}
+
+void PackageFetch::start() {
+  if (request_ != 0) http_.cancel(request_);
+  const int attempt = ++attempts_;
+  live_ = attempt;
+  Http::Callbacks callbacks;
+  callbacks.progress = life_.guard([this, attempt](std::uint64_t loaded, std::uint64_t total) {
+    if (attempt != live_) return;
+    if (total > limit_ || loaded > limit_) return fail("The package is larger than the game accepts.");
+    if (handlers_.progress) handlers_.progress(loaded, total);
+  });
+  callbacks.done = life_.guard([this, attempt](Bytes body) {
+    if (attempt != live_) return;
+    request_ = 0;
+    live_ = 0;
+    auto opened = Package::open(std::move(body));
+    if (auto* reason = std::get_if<std::string>(&opened)) return fail(*reason);
+    if (handlers_.done) handlers_.done(std::move(std::get<std::unique_ptr<Package>>(opened)));
+  });
+  callbacks.failed = life_.guard([this, attempt](std::string reason) {
+    if (attempt != live_) return;
+    request_ = 0;
+    fail(reason);
+  });
+  Http::Request request = http_.get(url_, std::move(callbacks), limit_);
+  // An answer given inside `get` has finished the attempt already.
+  request_ = live_ == attempt ? request : 0;
+}
+
+void PackageFetch::fail(const std::string& reason) {
+  if (request_ != 0) {
+    http_.cancel(request_);
+    request_ = 0;
+  }
+  live_ = 0;  // whatever the dropped request still reports is stale now
+  if (handlers_.failed) handlers_.failed(reason);
+}
+
+}  // namespace qv

@@ -1,0 +1,125 @@
+// A level package built in code, the devices and a shell that does what the real one does with a
+// level, so that the framework is tested through a real stage and real pointer input.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/game/level_api.h"
+#include "platform/package/package.h"
+#include "testlevel/test_level.h"
+
+namespace qv::fw::test {
+
+// The test level's package: the same labels, clips and sounds as testlevel/art/package.yaml.
+Library testLibrary();
+
+struct NoFiles : PackageFiles {
+  std::optional<Bytes> read(const std::string&) const override { return std::nullopt; }
+};
+
+struct FakeSound : Sound {
+  struct Played {
+    std::string file;
+    double volume;
+    bool loop;
+  };
+  std::vector<Played> played;
+  int stops = 0;
+  Handle play(const PackageFiles&, const std::string& file, double volume, bool loop) override {
+    played.push_back({file, volume, loop});
+    return static_cast<Handle>(played.size());
+  }
+  void setVolume(Handle, double) override {}
+  void stop(Handle) override {}
+  void stopAll() override { ++stops; }
+  bool available() const override { return true; }
+  int count(const std::string& file) const;
+};
+
+struct MemoryStorage : Storage {
+  std::map<std::string, Bytes> files;
+  int writes = 0;
+  std::optional<Bytes> read(const std::string& name) const override;
+  bool write(const std::string& name, const Bytes& content) override;
+};
+
+struct FakePanel : SoundPanelApi {
+  int* inits;
+  explicit FakePanel(int* counter) : inits(counter) {}
+  void Soundinit() override { ++*inits; }
+};
+
+// What the shell does with a level: shows its clip, enters it at "add" or "start", and takes it
+// off the screen again on Home.
+struct FakeShell : ShellServices {
+  Stage* stage = nullptr;
+  LevelObject* level = nullptr;
+  ClipPtr levelClip;
+  LevelClipProps* props = nullptr;
+  int left = 0, rates = 0, prompts = 0, ticks = 0;
+  bool removegameAtLeave = false;
+  std::vector<int> walkthroughs;
+
+  void rootcallfunction() override;
+  void rateusfunction() override { ++rates; }
+  void checkRFun() override { ++prompts; }
+  void walk_url_Array(int n) override { walkthroughs.push_back(n); }
+  void timerFun(int, int) override { ++ticks; }
+};
+
+// One run of the app with the test level: its devices, the shell and the level.
+class Harness {
+ public:
+  Harness();
+  explicit Harness(MemoryStorage storage);
+  // The level on a real package: its clips, pictures and sounds.
+  Harness(MemoryStorage storage, const Package& package);
+  ~Harness();
+
+  testlevel::TestLevel& level() { return *level_; }
+  Clip& clip() { return *shell_.levelClip; }
+  Clip& at(std::string_view path) { return clip().at(path); }
+  Stage& stage() { return stage_; }
+  FakeSound& sound() { return sound_; }
+  MemoryStorage& storage() { return storage_; }
+  FakeShell& shell() { return shell_; }
+  LevelClipProps& props() { return props_; }
+  int panelInits() const { return panelInits_; }
+
+  void enter();                     // the first entry (label "add"), then the start screen
+  void reenter();                   // a later entry: back on screen at "start"
+  void play();                      // start screen: Play, then the instructions' back button
+  void cont();                      // start screen: Continue
+  void wait(std::uint64_t ms);      // runs the clock on
+  void settle();                    // until no tween, delay or animation is pending (a few seconds at most)
+  void tap(std::string_view path);  // press and release at the centre of a clip
+  void tapAt(Point p);
+  // Drags the item in slot k onto the centre of the clip at `path` and releases it there.
+  void use(int slot, std::string_view path);
+  Point centre(std::string_view path);
+  std::string slotPath(int slot);  // the clip of inventory slot k
+  void draw() { stage_.draw(); }
+  std::string label() { return clip().label(); }
+  int failures() const { return failures_; }
+  std::vector<std::string> failureTexts;
+
+ private:
+  void setUp();
+  Stage stage_;
+  FakeSound sound_;
+  MemoryStorage storage_;
+  NoFiles files_;
+  Library ownLibrary_;
+  const Library* library_;
+  const PackageFiles* pictures_;
+  FakeShell shell_;
+  LevelClipProps props_;
+  int panelInits_ = 0;
+  int failures_ = 0;
+  std::unique_ptr<testlevel::TestLevel> level_;
+};
+
+}  // namespace qv::fw::test

@@ -1,0 +1,114 @@
+// What a level's declarations need of its package, and a visit of every view on it: a misspelt
+// clip or label fails here, not in front of a player.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "fixture.h"
+#include "framework/inventory.h"
+
+namespace qv::fw::test {
+namespace {
+using namespace testlevel;
+
+bool has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST(Contract, TheTestLevelsPackageHoldsEverythingItsDeclarationsName) {
+  Harness h;
+  h.enter();
+  h.play();
+  for (const char* view : {"main1", "main2", "zoom1", "zoom2", "iner1", "main1"}) {
+    h.level().goTo(view);
+    h.settle();
+    EXPECT_EQ(h.label(), view);
+  }
+  EXPECT_EQ(h.failures(), 0);
+  EXPECT_TRUE(h.level().contractProblems().empty());
+  const auto lines = h.level().requires_();
+  for (const char* line :
+       {"label zoom2", "label cong", "child zoom1 stand", "child zoom2 sockets",
+        "child game mcContent.mcContainer.i1", "sound quor_drawer", "sound quor_itemcollect"})
+    EXPECT_TRUE(has(lines, line)) << line;
+}
+
+// A level that names a view its package lacks, and plays a sound it lacks.
+struct Misspelt : TestLevel {
+  explicit Misspelt(LevelDevices d) : TestLevel(d) {
+    closeUp("zoom3", backTo("main1"));
+    scene("main1", [this] { playsound("quor_missing"); });
+  }
+};
+
+TEST(Contract, AMissingLabelOrSoundIsNamed) {
+  Stage stage;
+  FakeSound sound;
+  MemoryStorage storage;
+  NoFiles files;
+  Library lib = testLibrary();
+  FakeShell shell;
+  LevelClipProps props;
+  Misspelt level(LevelDevices{stage, sound, storage});
+  ClipPtr clip = Clip::make(lib, "gameMc", &files);
+  shell.stage = &stage;
+  shell.level = &level;
+  shell.levelClip = clip;
+  shell.props = &props;
+  level.init(*clip, props, shell);
+  stage.root().addChild(clip);
+  clip->jumpTo("game");
+  const auto problems = level.contractProblems();
+  EXPECT_TRUE(std::find(problems.begin(), problems.end(), "the level clip has no label zoom3") !=
+              problems.end());
+  EXPECT_TRUE(std::find(problems.begin(), problems.end(), "the package has no sound quor_missing") !=
+              problems.end());
+}
+
+TEST(Contract, AViewThatNamesAMissingClipFailsItsScript) {
+  struct Broken : TestLevel {
+    explicit Broken(LevelDevices d) : TestLevel(d) {
+      scene("main2", [this] { clip("box2"); });
+    }
+  };
+  Stage stage;
+  FakeSound sound;
+  MemoryStorage storage;
+  NoFiles files;
+  Library lib = testLibrary();
+  FakeShell shell;
+  LevelClipProps props;
+  std::vector<std::string> failed;
+  stage.onScriptFailure([&](const std::string& what) { failed.push_back(what); });
+  Broken level(LevelDevices{stage, sound, storage});
+  ClipPtr clip = Clip::make(lib, "gameMc", &files);
+  shell.stage = &stage;
+  shell.level = &level;
+  shell.levelClip = clip;
+  shell.props = &props;
+  level.init(*clip, props, shell);
+  stage.root().addChild(clip);
+  clip->jumpTo("main2");
+  ASSERT_EQ(failed.size(), 1u);
+  EXPECT_NE(failed[0].find("box2"), std::string::npos);
+}
+
+TEST(ScrollBar, DraggingTheThumbScrollsTheBar) {
+  Harness h;
+  h.enter();
+  h.play();
+  Clip& container = h.at("mcContent.mcContainer");
+  const double height = container.height();
+  const Point thumb = h.centre("_mcScrollbar.thumb");
+  h.stage().pointerDown(thumb);
+  h.stage().pointerMove({thumb.x, thumb.y + 500});  // to the far end of the track
+  h.wait(100);
+  h.stage().pointerUp({thumb.x, thumb.y + 500});
+  h.wait(600);
+  EXPECT_NEAR(container.y(), -std::floor(height - 800 + 0.5), 0.5);  // lower than 800: moves down
+  EXPECT_EQ(h.label(), "main1");
+}
+
+}  // namespace
+}  // namespace qv::fw::test

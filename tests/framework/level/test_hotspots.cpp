@@ -1,0 +1,198 @@
+// Locks, one-shot hotspots and pickups, each with its own state on the clip it armed.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "framework/inventory.h"
+
+namespace qv::fw::test {
+namespace {
+using namespace testlevel;
+
+constexpr std::uint64_t kFlight = 1800;  // two legs of 0.8 s and the pop-in of 0.2 s
+
+TEST(Lock, DialsShowOneToFramesLessOneAndTheRightTurnOpensIt) {
+  Harness h;
+  h.enter();
+  h.play();
+  for (int turn = 1; turn <= 6; ++turn) h.tap("drawer1.a3");  // 7 frames: 2 to 6, then 1
+  EXPECT_EQ(h.at("drawer1.a3").frame(), 1);
+  EXPECT_EQ(h.sound().count("quor_click"), 6);
+  h.tap("drawer1.a1");
+  h.tap("drawer1.a2");
+  EXPECT_FALSE(h.level().drawer_open);
+  h.tap("drawer1.a2");  // 2, 3, 1, 1: the turn that sets the last dial right opens it at once
+  EXPECT_TRUE(h.level().drawer_open);
+  EXPECT_TRUE(h.level().record().flag("drawer_open"));
+  EXPECT_EQ(h.sound().count("quor_drawer"), 1);
+  EXPECT_EQ(h.level().lockHooks, 1);
+  EXPECT_TRUE(h.level().inputLocked());
+  h.tap("drawer1.a1");  // disarmed
+  h.settle();
+  EXPECT_FALSE(h.level().inputLocked());  // its end script lifted the lock
+  EXPECT_EQ(h.at("drawer1").frame(), 5);
+  EXPECT_TRUE(h.at("drawer1.oc").visible());
+  h.tap("drawer1.oc");
+  h.wait(kFlight);
+  EXPECT_TRUE(h.level().key_taken);
+  EXPECT_EQ(h.level().inventory().kindIn(1), Key);
+  // Entering the view again shows the open drawer, without its key.
+  h.tap("zoom1");
+  h.tap("downbtn");
+  h.settle();
+  EXPECT_EQ(h.at("drawer1").frame(), 5);
+  EXPECT_FALSE(h.at("drawer1.oc").visible());
+}
+
+TEST(Lock, AnAnswerTheDialsCannotShowFailsAtArming) {
+  Harness h;
+  h.enter();
+  h.play();
+  Flag solved(h.level().flagRegistry(), "never");
+  // Dials of 7 frames show 1 to 6.
+  EXPECT_THROW(h.level().openLock(h.at("drawer1"), {.dials = "a", .answer = {1, 7, 1}, .solved = solved}),
+               ScriptError);
+  EXPECT_NO_THROW(h.level().openLock(h.at("drawer1"), {.dials = "a", .answer = {1, 6, 1}, .solved = solved}));
+}
+
+TEST(Lock, APreconditionHoldsTheRightAnswerBackUntilItIsTrue) {
+  Harness h;
+  h.enter();
+  h.play();
+  Flag solved(h.level().flagRegistry(), "second_open");
+  Flag needs(h.level().flagRegistry(), "clue_seen");
+  // A second lock on the same clip replaces the first one's state on that clip only.
+  h.level().openLock(h.at("drawer1"), {.dials = "a", .answer = {2, 1, 1}, .solved = solved, .needs = needs});
+  h.tap("drawer1.a1");
+  EXPECT_FALSE(solved);
+  EXPECT_FALSE(h.level().drawer_open);
+  needs = true;
+  for (int turn = 1; turn <= 6; ++turn) h.tap("drawer1.a2");  // back on 1: 2, 1, 1 again, clue seen
+  EXPECT_TRUE(solved);
+}
+
+TEST(OneShot, ATapSetsItsFlagAndPlaysOnce) {
+  Harness h;
+  h.enter();
+  h.play();
+  h.tap("shit1");
+  ASSERT_EQ(h.label(), "main2");
+  h.tap("box1.hit");
+  EXPECT_TRUE(h.level().box_open);
+  EXPECT_TRUE(h.level().record().flag("box_open"));
+  EXPECT_TRUE(h.level().inputLocked());
+  EXPECT_EQ(h.sound().count("quor_click"), 1);
+  h.settle();
+  EXPECT_FALSE(h.level().inputLocked());
+  EXPECT_EQ(h.at("box1").frame(), 4);
+  EXPECT_FALSE(h.at("box1.hit").has(ClipEvent::Click, "qv.oneshot"));  // fired once
+  h.tap("box1.oc");                                                    // the reward inside
+  h.wait(kFlight);
+  EXPECT_TRUE(h.level().box_taken);
+}
+
+TEST(Hotspots, ManyLiveAtOnceAndNoneActsForAnother) {
+  Harness h;
+  h.enter();
+  h.play();
+  // Two one-shots and two pickups armed in one view; each tap acts on its own clip's state.
+  h.tap("zoom1");
+  Flag first(h.level().flagRegistry(), "first_tap");
+  Flag second(h.level().flagRegistry(), "second_tap");
+  h.level().Click_Movefun(h.at("stand.hit"), h.at("stand"), first, 2, "");
+  h.level().Click_Movefun(h.at("order"), h.at("order"), second, 2, "");
+  h.tap("order.b1");
+  EXPECT_TRUE(second);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(h.at("stand").frame(), 1);
+  h.level().enabletrue();
+  h.tap("stand.hit");
+  EXPECT_TRUE(first);
+}
+
+TEST(Pickup, FliesIntoTheFirstEmptySlotAndWritesItAtTheLanding) {
+  Harness h;
+  h.enter();
+  h.play();
+  h.tap("psymbol1");
+  EXPECT_FALSE(h.at("psymbol1").visible());
+  EXPECT_TRUE(h.level().inputLocked());
+  EXPECT_EQ(h.sound().count("quor_itemcollect"), 1);
+  h.wait(1599);
+  EXPECT_FALSE(h.level().stone_taken);
+  h.wait(1);
+  EXPECT_TRUE(h.level().stone_taken);  // at 1.6 s: flag, slot entry and "saved" together
+  EXPECT_EQ(h.level().record().slot(1), (SlotEntry{Stone, "i1"}));
+  EXPECT_EQ(h.level().landed, 1);
+  EXPECT_TRUE(h.level().inputLocked());
+  h.wait(200);
+  EXPECT_FALSE(h.level().inputLocked());  // input back 0.2 s later
+  EXPECT_TRUE(h.at("mcContent.mcContainer.i1").visible());
+  EXPECT_EQ(h.at("mcContent.mcContainer.i1").frame(), Stone);
+}
+
+TEST(Pickup, OneFlightAtATimeEvenWhenAHookLiftsTheLockEarly) {
+  Harness h;
+  h.enter();
+  h.play();
+  h.level().drawer_open = true;  // the drawer shows its key
+  h.tap("zoom1");
+  h.tap("downbtn");
+  h.settle();
+  h.tap("psymbol1");
+  h.wait(300);
+  h.level().enabletrue();  // as a level's hook may do
+  h.tap("drawer1.oc");     // waits for the stone to land
+  EXPECT_FALSE(h.at("drawer1.oc").visible());
+  h.wait(1300);
+  EXPECT_TRUE(h.level().stone_taken);
+  EXPECT_FALSE(h.level().key_taken);
+  EXPECT_TRUE(h.level().inputLocked());  // the key is on its way
+  h.wait(kFlight);
+  EXPECT_TRUE(h.level().key_taken);
+  EXPECT_FALSE(h.level().inputLocked());
+  EXPECT_EQ(h.level().inventory().kindIn(1), Stone);
+  EXPECT_EQ(h.level().inventory().kindIn(2), Key);
+}
+
+TEST(Pickup, AnItemAlreadyTakenIsNeverGivenTwice) {
+  Harness h;
+  h.enter();
+  h.play();
+  h.tap("psymbol1");
+  h.wait(kFlight);
+  // Another clip armed with the same item gives nothing and goes.
+  h.level().object_takenfun(h.at("drawer1"), Stone, h.level().stone_taken);
+  h.tap("drawer1");
+  EXPECT_FALSE(h.at("drawer1").visible());
+  EXPECT_FALSE(h.level().inputLocked());
+  h.level().clickFunction(Stone, h.level().gem_taken);  // a kind already held
+  h.wait(kFlight);
+  EXPECT_FALSE(h.level().gem_taken);
+  EXPECT_FALSE(h.level().inventory().placed(2));
+}
+
+TEST(Pickup, AFullBarLeavesThePickupWhereItIs) {
+  Harness h;
+  h.enter();
+  h.play();
+  for (int k = 1; k <= 6; ++k) h.level().inventory().putStartingItem(k, k + 1);
+  h.tap("psymbol1");
+  EXPECT_TRUE(h.at("psymbol1").visible());
+  EXPECT_FALSE(h.level().inputLocked());
+}
+
+TEST(Response, ATapShowsItsResultBeforeTheNextFrame) {
+  Harness h;
+  h.enter();
+  h.play();
+  const std::uint64_t before = h.stage().now();
+  h.tap("drawer1.a1");
+  EXPECT_EQ(h.stage().now(), before);
+  EXPECT_EQ(h.at("drawer1.a1").frame(), 2);
+  h.tap("zoom1");
+  EXPECT_EQ(h.label(), "zoom1");
+  EXPECT_EQ(h.stage().now(), before);
+}
+
+}  // namespace
+}  // namespace qv::fw::test

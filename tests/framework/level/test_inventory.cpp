@@ -1,0 +1,134 @@
+// The inventory bar: consumption and compaction, the viewed item moving with its hidden state,
+// and the item name under the pointer.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "framework/inventory.h"
+
+namespace qv::fw::test {
+namespace {
+using namespace testlevel;
+
+struct Bar : ::testing::Test {
+  Harness h;
+  Inventory& bar() { return h.level().inventory(); }
+  void SetUp() override {
+    h.enter();
+    h.play();
+  }
+  void fill(std::vector<int> kinds) {
+    for (std::size_t k = 0; k < kinds.size(); ++k)
+      if (kinds[k]) bar().putStartingItem(static_cast<int>(k) + 1, kinds[k]);
+  }
+  std::vector<int> shown() {
+    std::vector<int> out;
+    for (int k = 1; k <= bar().count(); ++k) out.push_back(bar().placed(k) ? bar().kindIn(k) : 0);
+    return out;
+  }
+};
+
+TEST_F(Bar, ConsumingAnItemMovesTheOnesBehindItDownAndRewritesTheRecord) {
+  fill({Stone, Key, Box, Gem});
+  h.level().visiblefalse(Key);
+  EXPECT_EQ(shown(), (std::vector<int>{Stone, Box, Gem, 0, 0, 0}));
+  EXPECT_FALSE(h.at("mcContent.mcContainer.i4").visible());
+  EXPECT_EQ(h.level().record().slot(2), (SlotEntry{Box, "i3"}));
+  EXPECT_EQ(h.level().record().slot(4), std::nullopt);
+  h.level().visiblefalse(Coin);  // a kind no slot shows: nothing happens
+  EXPECT_EQ(shown(), (std::vector<int>{Stone, Box, Gem, 0, 0, 0}));
+  fill({0, 0, 0, Key, Coin, 7});
+  EXPECT_EQ(bar().checkEmpyplace(), 0);
+  h.level().visiblefalse(7);  // the last slot of a full bar
+  EXPECT_EQ(h.level().record().slot(6), std::nullopt);
+  EXPECT_EQ(bar().checkEmpyplace(), 6);
+}
+
+TEST_F(Bar, TwoEmptySlotsInARowEndTheCompaction) {
+  fill({Stone, Key, 0, 0, Gem});
+  h.level().visiblefalse(Stone);
+  EXPECT_EQ(shown(), (std::vector<int>{Key, 0, 0, 0, Gem, 0}));
+}
+
+TEST_F(Bar, TheViewedItemMovesWithItsHiddenStateAndShowsAgainOnClose) {
+  fill({Stone, Box});
+  h.tap("mcContent.mcContainer.i2");
+  ASSERT_EQ(h.label(), "iner1");
+  h.level().visiblefalse(Stone);
+  EXPECT_EQ(shown()[0], Box);
+  EXPECT_FALSE(h.at("mcContent.mcContainer.i1").visible());
+  EXPECT_EQ(bar().viewedSlot, 1);
+  EXPECT_EQ(h.level().record().slot(1), (SlotEntry{Box, "i3"}));  // written as visible
+  h.tap("closeBtn");
+  EXPECT_TRUE(h.at("mcContent.mcContainer.i1").visible());
+}
+
+TEST_F(Bar, AToolKeptHiddenShowsAgain) {
+  fill({Stone, Key});
+  bar().hide(2);
+  h.level().visibletrue(Key);
+  EXPECT_TRUE(h.at("mcContent.mcContainer.i2").visible());
+  EXPECT_EQ(shown(), (std::vector<int>{Stone, Key, 0, 0, 0, 0}));
+}
+
+TEST_F(Bar, TheItemNameShowsUnderThePointerAndGoesOnRelease) {
+  fill({Key});
+  const Point slot = h.centre("mcContent.mcContainer.i1");
+  h.stage().pointerMove(slot);
+  EXPECT_EQ(h.at("txtObject").text(), "Key");
+  h.stage().pointerDown(slot);
+  h.stage().pointerUp(slot);
+  EXPECT_EQ(h.at("txtObject").text(), "");
+}
+
+TEST_F(Bar, APressOnASecondSlotWhileOneIsPressedDoesNothing) {
+  fill({Stone, Box});
+  h.stage().pointerDown(h.centre("mcContent.mcContainer.i1"));
+  h.stage().pointerDown(h.centre("mcContent.mcContainer.i2"));  // a second finger on the Box
+  EXPECT_EQ(h.label(), "main1");
+  h.stage().pointerUp({300, 480});
+  h.tap("mcContent.mcContainer.i2");
+  EXPECT_EQ(h.label(), "iner1");
+}
+
+TEST(StartingItem, ComesBackAtEveryGameEntryWhileItsConditionHolds) {
+  struct WithShovel : TestLevel {
+    explicit WithShovel(LevelDevices d) : TestLevel(d) {
+      startingItem(1, 7, [this] { return !stone_hit; });
+    }
+  };
+  Stage stage;
+  FakeSound sound;
+  MemoryStorage storage;
+  NoFiles files;
+  Library lib = testLibrary();
+  FakeShell shell;
+  LevelClipProps props;
+  WithShovel level(LevelDevices{stage, sound, storage});
+  ClipPtr clip = Clip::make(lib, "gameMc", &files);
+  shell.stage = &stage;
+  shell.level = &level;
+  shell.levelClip = clip;
+  shell.props = &props;
+  level.init(*clip, props, shell);
+  stage.root().addChild(clip);
+  clip->jumpTo("game");
+  EXPECT_EQ(level.inventory().kindIn(1), 7);
+  EXPECT_TRUE(level.inventory().placed(1));
+  EXPECT_EQ(level.inventory().checkEmpyplace(), 2);  // pickups fly past it
+  level.stone_hit = true;
+  clip->jumpTo("game");
+  EXPECT_FALSE(level.inventory().placed(1));
+}
+
+TEST(Labels, ALabelNeededOnAFixedFrameIsChecked) {
+  Harness h;
+  h.enter();
+  h.play();
+  TestLevel& level = h.level();
+  EXPECT_NO_THROW(level.expectLabelAt(h.at("drawer1"), "s1", 2));
+  EXPECT_THROW(level.expectLabelAt(h.at("drawer1"), "s1", 3), ScriptError);
+  EXPECT_THROW(level.expectLabelAt(h.at("drawer1"), "a2", 10), ScriptError);
+}
+
+}  // namespace
+}  // namespace qv::fw::test

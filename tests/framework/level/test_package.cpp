@@ -1,0 +1,114 @@
+// The test level on its packed package: every view holds what the level names, and the level can
+// be played from the start screen to the end screen by taps and drags alone (the same road as
+// testlevel/walkthrough.txt).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "fixture.h"
+#include "framework/inventory.h"
+
+namespace qv::fw::test {
+namespace {
+using namespace testlevel;
+
+constexpr std::uint64_t kFlight = 1800;
+
+const Package& testPackage() {
+  static std::unique_ptr<Package> package = [] {
+    auto opened = Package::openFile(QV_TESTLEVEL_PACKAGE);
+    if (auto* why = std::get_if<std::string>(&opened)) {
+      ADD_FAILURE() << *why;
+      return std::unique_ptr<Package>();
+    }
+    return std::move(std::get<std::unique_ptr<Package>>(opened));
+  }();
+  if (!package) throw std::runtime_error("no test level package");
+  return *package;
+}
+
+// Taps a dial until it shows `frame`, as the walkthrough's `turn` does.
+void turn(Harness& h, std::string_view dial, int frame) {
+  for (int taps = 0; taps < 8 && h.at(dial).frame() != frame; ++taps) h.tap(dial);
+  ASSERT_EQ(h.at(dial).frame(), frame) << dial;
+}
+
+// The slot holding `kind`, as the walkthrough's `use` finds it.
+int slotOf(Harness& h, int kind) {
+  return h.level().inventory().slotOf(kind);
+}
+
+TEST(TestLevelPackage, EveryViewHoldsWhatTheLevelNames) {
+  Harness h(MemoryStorage{}, testPackage());
+  h.enter();
+  h.play();
+  for (const char* view : {"main1", "zoom1", "main2", "zoom2", "iner1", "main1"}) {
+    h.level().goTo(view);
+    h.settle();
+    EXPECT_EQ(h.label(), view);
+  }
+  EXPECT_EQ(h.failures(), 0);
+  EXPECT_TRUE(h.level().contractProblems().empty());
+}
+
+// The layout's requires.txt, which the packer checks the package against, lists everything the
+// level's declarations need.
+TEST(TestLevelPackage, ItsRequiresListCoversTheDeclarations) {
+  Harness h(MemoryStorage{}, testPackage());
+  std::ifstream file(QV_TESTLEVEL_REQUIRES);
+  std::set<std::string> listed;
+  for (std::string line; std::getline(file, line);)
+    if (!line.empty() && line[0] != '#') listed.insert(line);
+  for (const std::string& line : h.level().requires_("hud")) EXPECT_TRUE(listed.contains(line)) << line;
+}
+
+TEST(TestLevelPackage, CanBePlayedToTheEndScreen) {
+  Harness h(MemoryStorage{}, testPackage());
+  h.enter();
+  h.play();
+  ASSERT_EQ(h.label(), "main1");
+  h.tap("psymbol1");
+  h.wait(kFlight);
+  turn(h, "drawer1.a1", 2);
+  turn(h, "drawer1.a2", 3);
+  h.settle();
+  ASSERT_TRUE(h.level().drawer_open);
+  h.tap("drawer1.oc");
+  h.wait(kFlight);
+  h.tap("zoom1");
+  ASSERT_EQ(h.label(), "zoom1");
+  for (const char* b : {"order.b1", "order.b3", "order.b2"}) h.tap(b);
+  h.settle();
+  h.tap("order.oc");
+  h.wait(kFlight);
+  h.use(slotOf(h, Stone), "stand");
+  h.settle();
+  ASSERT_TRUE(h.level().stone_hit);
+  h.tap("main1");  // the close-up's back arrow
+  h.tap("shit1");
+  ASSERT_EQ(h.label(), "main2");
+  h.tap("box1.hit");
+  h.settle();
+  h.tap("box1.oc");
+  h.wait(kFlight);
+  h.tap("hud.mcContent.mcContainer.i" + std::to_string(slotOf(h, Box)));
+  ASSERT_EQ(h.label(), "iner1");
+  h.tap("gem");
+  h.wait(kFlight);
+  h.tap("closeBtn");
+  ASSERT_EQ(h.label(), "main2");
+  EXPECT_FALSE(h.level().holds(Box));
+  h.tap("zoom2");
+  ASSERT_EQ(h.label(), "zoom2");
+  for (int kind : {Key, Gem, Coin}) {
+    h.use(slotOf(h, kind), "sockets");
+    h.settle();
+  }
+  EXPECT_EQ(h.label(), "cong");
+  EXPECT_EQ(h.failures(), 0);
+  EXPECT_NE(h.at("score").text(), "Infinity");
+}
+
+}  // namespace
+}  // namespace qv::fw::test

@@ -1,0 +1,72 @@
+// The framework's own test level: two rooms, two close-ups and an inner view that use every
+// mechanism once: a pickup, a combination lock, a one-shot box, a view item with its inner view and
+// used-up rule, a drop, a press order, a socket set, routes, the back arrow, the close button, the
+// clock, the pause screen and the ending. Its package is packed from art/package.yaml; its
+// solution is walkthrough.txt.
+#pragma once
+
+#include "framework/level.h"
+#include "framework/puzzles/press_order.h"
+
+namespace qv::fw::testlevel {
+
+enum Item : int { Stone = 1, Key = 2, Box = 3, Gem = 4, Coin = 5 };
+
+class TestLevel : public Level {
+ public:
+  explicit TestLevel(LevelDevices devices, SoundPanelFactory panel = {});
+
+  // The items taken.
+  QV_FLAG(stone_taken);
+  QV_FLAG(key_taken);
+  QV_FLAG(box_taken);
+  QV_FLAG(gem_taken);
+  QV_FLAG(coin_taken);
+  // The drawer's lock is open.
+  QV_FLAG(drawer_open);
+  // The box in the second room has been tapped open.
+  QV_FLAG(box_open);
+  // The stone lies on the stand.
+  QV_FLAG(stone_hit);
+  // The three buttons have been pressed in order.
+  QV_FLAG(order_solved);
+  // The sockets of the last close-up, and all three filled.
+  QV_FLAGS(socket_hit, 3);
+  QV_FLAG(sockets_full);
+
+  // The item flag of a kind.
+  Flag& taken(int kind);
+
+  // Hooks seen by the tests.
+  int lockHooks = 0;
+  int landed = 0;
+
+  // Expose the calls that tests make directly.
+  using Level::after;
+  using Level::Click_Movefun;
+  using Level::clickFunction;
+  using Level::clip;
+  using Level::enablefalse;
+  using Level::enabletrue;
+  using Level::expectLabelAt;
+  using Level::goTo;
+  using Level::holds;
+  using Level::object_takenfun;
+  using Level::openLock;
+  using Level::removel;
+  using Level::visiblefalse;
+  using Level::visibletrue;
+
+ protected:
+  void onLockOpened() override { ++lockHooks; }
+  void onPickupLanded(int, Flag&) override { ++landed; }
+
+ private:
+  void armOrder(Clip& order);
+  puzzles::PressOrder order_{{1, 3, 2}};
+};
+
+// Every item kind's name, by kind.
+extern const std::vector<std::string> kItemNames;
+
+}  // namespace qv::fw::testlevel

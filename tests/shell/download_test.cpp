@@ -1,0 +1,120 @@
+// The shell fetching a remote level over real HTTP from a server of the test's own.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "fakes.h"
+#include "loopback_server.h"
+#include "packages.h"
+#include "platform/net/curl_http.h"
+#include "shell/shell.h"
+
+namespace qv::test {
+namespace {
+
+const char* kPath = "/quorvels/assets/quorvel3.pack";
+
+class Download : public ::testing::Test {
+ protected:
+  void make(int port) {
+    ShellSettings settings;
+    settings.assetHost = "http://127.0.0.1:" + std::to_string(port);
+    settings.packagesUrl = "file:///nowhere";
+    settings.walkthroughHost = "http://walk.test";
+    settings.storeHost = "https://store.test";
+    settings.appVersion = "1";
+    LevelClasses classes;
+    classes["GameMc3"] = [](LevelDevices devices) { return std::make_unique<FakeLevel>(devices); };
+    shell = std::make_unique<Shell>(ShellDevices{stage, sound, storage, http, system}, settings, classes,
+                                    *package);
+    shell->start();
+    stage.advanceTo(stage.now() + 5000);  // the intro
+    click(kTitleContinueAt);
+    stage.pointerDown(iconAt(3));
+    stage.pointerUp(iconAt(3));
+    stage.pointerDown(kPreviewAt);
+    stage.pointerUp(kPreviewAt);
+  }
+  void click(Point p) {
+    stage.pointerDown(p);
+    stage.pointerUp(p);
+  }
+  // Runs the network and the clock until `done` holds or ten real seconds have passed; notes
+  // each frame the progress bar shows on the way.
+  bool runUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+      http.pump();
+      stage.advanceTo(stage.now() + 5);
+      Clip& bar = shell->clip().at("mcLoadMC.LoaderBar");
+      if (bar.visible() && shell->clip().at("mcLoadMC").visible()) barFrames.push_back(bar.frame());
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+  bool errorShown() { return shell->clip().at("mcLoadMC.refresBtn").visible(); }
+  bool entered() { return shell->levelClip(3) != nullptr; }
+
+  Stage stage;
+  CountingSound sound;
+  MemoryStorage storage;
+  CurlHttp http;
+  RecordingSystem system;
+  std::unique_ptr<Package> package = shellPackage();
+  std::unique_ptr<Shell> shell;
+  LoopbackServer server;
+  std::vector<int> barFrames;
+};
+
+TEST_F(Download, TheBarFollowsThePercentagesAndThePanelHidesAtTheEnd) {
+  int port = server.start();
+  server.serve(kPath, levelPackageBytes(400 * 1024), 10);
+  make(port);
+  ASSERT_TRUE(runUntil([&] { return entered(); }));
+  ASSERT_FALSE(barFrames.empty());
+  std::set<int> between;
+  for (std::size_t i = 0; i < barFrames.size(); ++i) {
+    if (i > 0) EXPECT_LE(barFrames[i - 1], barFrames[i]) << "the bar never goes back";
+    if (barFrames[i] > 1 && barFrames[i] < 100) between.insert(barFrames[i]);
+  }
+  EXPECT_GE(between.size(), 2u) << "the bar stood on some frames between its ends";
+  EXPECT_FALSE(shell->clip().at("mcLoadMC").visible());
+  EXPECT_EQ(shell->levelClip(3)->label(), "start");
+  EXPECT_EQ(server.hits(kPath), 1);
+}
+
+struct FailureCase {
+  const char* name;
+  LoopbackServer::Mode mode;
+  bool refused;  // no server at all on the first attempt
+};
+
+TEST_F(Download, EachFailureShowsTheMessageAndTheRetryLoadsOnceTheServerAnswers) {
+  const FailureCase cases[] = {{"refused connection", LoopbackServer::Mode::Serve, true},
+                               {"404", LoopbackServer::Mode::NotFound, false},
+                               {"body cut short", LoopbackServer::Mode::CutShort, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shell.reset();
+    server.stop();
+    int port = c.refused ? LoopbackServer::freePort() : server.start();
+    server.serve(kPath, levelPackageBytes(64 * 1024), 2);
+    server.setMode(c.mode);
+    make(port);
+    ASSERT_TRUE(runUntil([&] { return errorShown(); }));
+    EXPECT_TRUE(shell->clip().at("mcLoadMC.txtInfo1").visible());
+    EXPECT_FALSE(entered());
+
+    if (c.refused) server.start(port);
+    server.setMode(LoopbackServer::Mode::Serve);
+    click(kRetryAt);
+    EXPECT_FALSE(errorShown());
+    ASSERT_TRUE(runUntil([&] { return entered(); }));
+    EXPECT_EQ(shell->levelClip(3)->label(), "start");
+  }
+}
+
+}  // namespace
+}  // namespace qv::test
