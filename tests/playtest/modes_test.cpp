@@ -174,22 +174,16 @@ TEST(Modes, AGoalAlreadyReachedIsPassedBy) {
 
 TEST(Modes, ShotsArePicturesAfterEachStep) {
   const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "playtest-shots";
-  std::filesystem::remove_all(dir);
   RunOptions o;
   o.shots = dir.string();
-  int drawn = 0;
-  o.picture = [&drawn](const DrawList&, const std::string& path, std::string&) {
-    ++drawn;
-    return !std::filesystem::path(path).filename().string().empty();
-  };
-  const Report r = playToy("level 1\ngoal a: until key_taken\n  go zoom1\n  go main1\n  tap key\n", o);
+  toy::Files files;
+  const Walkthrough w = walkthrough("level 1\ngoal a: until key_taken\n  go zoom1\n  go main1\n  tap key\n");
+  const Report r = play(w, toy::maker(files), o);
   EXPECT_TRUE(r.passed) << failures(r);
-  EXPECT_EQ(drawn, 3);
-  o.picture = [](const DrawList&, const std::string&, std::string& error) {
-    error = "disk full";
-    return false;
-  };
-  const Report full = playToy("level 1\ngoal a: until key_taken\n  tap key\n", o);
+  for (const char* name : {"0001-line3.png", "0002-line4.png", "0003-line5.png"})
+    EXPECT_TRUE(files.files.contains("picture " + (dir / name).string())) << name;
+  files.files = {{"full", {}}};
+  const Report full = play(w, toy::maker(files), o);
   EXPECT_EQ(full.lines.back(),
             "toy.txt:3: cannot write " + (dir / "0001-line3.png").string() + ": disk full");
 }

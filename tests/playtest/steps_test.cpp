@@ -32,7 +32,7 @@ class Steps : public ::testing::Test {
 
 TEST_F(Steps, EnteringAGameStartsOnTheFirstView) {
   EXPECT_EQ(view(), "main1");
-  EXPECT_FALSE(player.game().busy());
+  EXPECT_FALSE(player.game().waiting());
   EXPECT_EQ(player.restarts(), 0);
 }
 
@@ -52,7 +52,7 @@ TEST_F(Steps, GoFailsWhereNoLinkLeads) {
 
 TEST_F(Steps, TapWaitsForThePickupFlightToLand) {
   EXPECT_EQ(run("tap key\nexpect key_taken\nexpect hud.mcContent.mcContainer.i2 frame 1"), "ok");
-  EXPECT_FALSE(player.game().busy());
+  EXPECT_FALSE(player.game().waiting());
 }
 
 TEST_F(Steps, TurnTapsUntilTheFrameShowsAndNoFurther) {

@@ -383,6 +383,15 @@ void ToyGame::load() {
   }
 }
 
+bool ToyGame::savePicture(const std::string& path, std::string& error) {
+  if (files_.files.contains("full")) {
+    error = "disk full";
+    return false;
+  }
+  files_.files["picture " + path] = {};
+  return true;
+}
+
 GameMaker maker(Files& files, Faults faults) {
   return [&files, faults] { return std::make_unique<ToyGame>(files, faults); };
 }

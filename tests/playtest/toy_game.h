@@ -36,13 +36,15 @@ class ToyGame : public Game {
   void feed(const DeviceEvent& event) override;
   void advanceTo(std::uint64_t ms) override { stage_.advanceTo(ms); }
   std::uint64_t nextDue() override { return stage_.nextDue(); }
-  bool busy() override { return stage_.busy(); }
+  bool waiting() override { return stage_.waiting(); }
   bool quitting() override { return quit_; }
   Clip& screen() override { return *shell_; }
   Clip* levelClip() override;
   std::optional<bool> flag(std::string_view name) override;
   std::vector<std::string> scriptFailures() override { return failures_; }
   DrawList drawList() override { return stage_.draw(); }
+  // Writes the path itself into the files, in place of a picture; "full" refuses.
+  bool savePicture(const std::string& path, std::string& error) override;
 
   // Where things are, for the tests.
   static constexpr Point kKey{430, 430};

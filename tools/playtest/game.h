@@ -27,8 +27,8 @@ class Game {
   virtual void advanceTo(std::uint64_t ms) = 0;
   // The earliest time something is due, as Stage::nextDue, counting transfers in progress.
   virtual std::uint64_t nextDue() = 0;
-  // A tween, a delay, a playing clip or a transfer is pending.
-  virtual bool busy() = 0;
+  // A tween, a delay or a transfer is pending; clips that play are the tool's to judge.
+  virtual bool waiting() = 0;
   virtual bool quitting() = 0;
 
   // The app's outermost clip: what paths fall back to when the level clip lacks them.
@@ -41,6 +41,9 @@ class Game {
   virtual std::vector<std::string> scriptFailures() = 0;
   // What the screen shows now.
   virtual DrawList drawList() = 0;
+  // Draws what the screen shows into a PNG file, with the game's own renderer; false, with the
+  // reason, when it cannot.
+  virtual bool savePicture(const std::string& path, std::string& error) = 0;
 };
 
 // Starts the game afresh over the same storage: the tool's "start again" after a kill.

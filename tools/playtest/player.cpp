@@ -15,6 +15,7 @@ Player::~Player() = default;
 
 void Player::start() {
   if (game_) kill();
+  if (trace) trace("the app starts");
   game_ = make_();
   failuresSeen_ = 0;
 }
@@ -56,7 +57,7 @@ void Player::settle(int line) {
   Game& g = *game_;
   const std::uint64_t start = g.stage().now();
   const std::uint64_t end = start + kInputBackMs;
-  while ((g.busy() || inputLocked(g)) && !g.quitting()) {
+  while ((g.waiting() || inputLocked(g) || animating(g.stage().root())) && !g.quitting()) {
     const std::uint64_t now = g.stage().now();
     if (midAfter_ && now >= start + *midAfter_) {
       midAfter_.reset();
@@ -67,6 +68,7 @@ void Player::settle(int line) {
     if (now >= end) {
       if (inputLocked(g))
         throw Failure(Failure::Kind::Fault, line, "input did not come back within 10 s of game time");
+      if (trace) trace("still busy after 10 s:" + playingClips(g.stage().root()));
       break;  // something keeps playing; the game takes input again
     }
     std::uint64_t next = g.nextDue();
@@ -84,6 +86,31 @@ void Player::settle(int line) {
   midAfter_.reset();
   midHook_ = nullptr;
   checkRules(line);
+}
+
+// Whether a clip on the display plays towards a frame where its timeline stops: an animation
+// with an end. A clip that plays with no stop ahead loops for good and is not waited for.
+bool Player::animating(const Clip& clip) {
+  for (int i = 0; i < clip.numChildren(); ++i) {
+    const Clip& c = *clip.childAt(i);
+    if (c.playing() && c.totalFrames() > 1 && c.symbol()) {
+      for (int stop : c.symbol()->stops)
+        if (stop > c.frame()) return true;
+    }
+    if (animating(c)) return true;
+  }
+  return false;
+}
+
+// The clips on the display that play, for the trace of a game that does not come to rest.
+std::string Player::playingClips(Clip& clip) {
+  std::string out;
+  for (int i = 0; i < clip.numChildren() && out.size() < 200; ++i) {
+    Clip& c = *clip.childAt(i);
+    if (c.playing() && c.totalFrames() > 1) out += " '" + describe(*game_, c) + "'";
+    out += playingClips(c);
+  }
+  return out;
 }
 
 void Player::awaitInput(int line) {
@@ -117,13 +144,24 @@ Clip* Player::shown(std::string_view path) {
   return resolve(*game_, path);
 }
 
+void Player::traceAt(const char* what, Point p) {
+  if (!trace) return;
+  const Clip* hit = game_->stage().clipAt(p);
+  Clip* level = game_->levelClip();
+  trace(std::string(what) + " at (" + std::to_string(std::lround(p.x)) + ", " +
+        std::to_string(std::lround(p.y)) + ") on " + (hit ? "'" + describe(*game_, *hit) + "'" : "nothing") +
+        ", " + std::to_string(game_->stage().now()) + " ms" + (level ? ", view " + level->label() : ""));
+}
+
 void Player::press(Point p) {
   ++actions_;
+  traceAt("press", p);
   game_->feed({DeviceEvent::Kind::Move, p});
   game_->feed({DeviceEvent::Kind::Press, p});
 }
 
 void Player::release(Point p) {
+  traceAt("release", p);
   game_->feed({DeviceEvent::Kind::Release, p});
 }
 
@@ -138,9 +176,19 @@ void Player::moveTo(Point from, Point to) {
 }
 
 void Player::tapAt(Point p) {
+  Clip* level = game_->levelClip();
+  const std::string before = level ? level->label() : "";
+  const Clip* hit = game_->stage().clipAt(p);
+  const std::string name = hit && level && hit != level ? hit->name() : "";
   press(p);
   advanceBy(kTapMs);
   release(p);
+  // A tap that led to another view at once teaches `go` a link that is not named after its
+  // label, whoever tapped it.
+  level = game_->levelClip();
+  const std::string after = level ? level->label() : "";
+  if (!name.empty() && !before.empty() && !after.empty() && before != after && !level->frameOf(name))
+    learned_[before][name] = after;
 }
 
 void Player::tap(Clip& clip, int line) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -61,8 +62,9 @@ class Player {
   void perform(const Step& step);
   // Whether the condition holds now; a flag or label that the level lacks is a miss.
   bool holds(const Condition& condition, int line);
-  // Until the game is at rest: no tween, delay, animation or transfer pending and the input lock
-  // off. A fault when the lock is still on after kInputBackMs; a lasting animation ends it then.
+  // Until the game is at rest: no tween, delay or transfer pending, no clip playing towards a
+  // stop (a clip that loops for good is not waited for), and the input lock off. A fault when the lock is
+  // still on after kInputBackMs; a lasting animation ends it then.
   void settle(int line);
   void advanceBy(std::uint64_t ms);
   void checkRules(int line);  // no new script failure, no item held twice
@@ -85,14 +87,18 @@ class Player {
   int actions() const { return actions_; }  // taps, drags and holds fed so far
   // Called after every step that completed, e.g. for a picture.
   std::function<void(const Step&)> afterStep;
-  // Called with every note worth a line of output.
-  std::function<void(const std::string&)> note;
+  // Called with every press, release and restart, for following a run (--trace).
+  std::function<void(const std::string&)> trace;
 
  private:
   void awaitInput(int line);
+  void traceAt(const char* what, Point p);
+  std::string playingClips(Clip& clip);
+  static bool animating(const Clip& clip);
   bool waitFor(const std::function<bool()>& ready, std::uint64_t limitMs);
   Clip* shown(std::string_view path);
   void goTo(const std::string& label, int line);
+  std::string whyNot(const std::string& here, const std::map<std::string, std::set<std::string>>& graph);
   void turn(const Step& step);
   void use(const Step& step);
   void open(const Step& step);
@@ -102,8 +108,10 @@ class Player {
   Clip& slotHolding(const std::vector<int>& kinds, int line);
   void bringIntoView(Clip& slot, int line);
   void leaveMenuForLevel(int line);
+  void tapUntil(const char* path, const std::function<bool()>& moved, int line);
   void dismissOverlays(int line);
-  bool inPlay();  // a view of the level takes input, with nothing over it
+  bool inPlay();
+  std::string whatCovers();  // a view of the level takes input, with nothing over it
   Clip& container(int line);
 
   GameMaker make_;
@@ -116,6 +124,8 @@ class Player {
   int stepLine_ = 0;
   bool settledThisStep_ = false;
   std::map<int, std::uint64_t> settleTimes_;
+  // Links seen at work that are not named after their labels: view -> clip name -> view.
+  std::map<std::string, std::map<std::string, std::string>> learned_;
   std::optional<std::uint64_t> midAfter_;
   std::function<void()> midHook_;
 };

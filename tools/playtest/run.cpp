@@ -70,7 +70,13 @@ class Course {
       try {
         if (next()) --limit;
       } catch (const Failure& f) {
-        if (f.kind != Failure::Kind::Miss || !disturbed_ || replays_[goal_] >= kReplaysPerGoal) throw;
+        if (f.kind != Failure::Kind::Miss || !(disturbed_ || mischief_)) throw;
+        // Disturbed play may reach a goal before its last steps, which then cannot be done.
+        if (p_.holds(w_.goals[goal_].until, w_.goals[goal_].line)) {
+          finishGoal();
+          continue;
+        }
+        if (replays_[goal_] >= kReplaysPerGoal) throw;
         ++replays_[goal_];
         note(f.line, "after a restart: " + std::string(f.what()) + "; the goal is played again");
         rewind();
@@ -78,9 +84,10 @@ class Course {
     }
   }
 
-  // The tool disturbed the game: play goes on from the first goal that does not hold.
+  // Mischief disturbed the game: play goes on from the first goal that does not hold.
   void disturbed() {
     disturbed_ = true;
+    mischief_ = true;
     rewind();
   }
 
@@ -190,7 +197,8 @@ class Course {
   std::size_t goal_ = 0;
   std::size_t step_ = 0;
   bool entered_ = false;
-  bool disturbed_ = false;
+  bool disturbed_ = false;  // the tool killed the game since this goal began
+  bool mischief_ = false;   // random input has had its way: any later goal may be half done
   std::map<std::size_t, int> replays_;
   std::set<int> midDone_, afterDone_;
 };
@@ -203,7 +211,7 @@ std::string gameSeconds(std::uint64_t ms) {
 
 // A picture after each step, numbered in the order taken.
 void takeShots(Player& player, const RunOptions& o) {
-  if (o.shots.empty() || !o.picture) return;
+  if (o.shots.empty()) return;
   std::filesystem::create_directories(o.shots);
   auto count = std::make_shared<int>(0);
   player.afterStep = [&player, &o, count](const Step& s) {
@@ -211,7 +219,7 @@ void takeShots(Player& player, const RunOptions& o) {
     std::snprintf(name, sizeof name, "%04d-line%d.png", ++*count, s.line);
     std::string error;
     const std::string path = (std::filesystem::path(o.shots) / name).string();
-    if (!o.picture(player.game().drawList(), path, error))
+    if (!player.game().savePicture(path, error))
       throw Failure(Failure::Kind::Fault, s.line, "cannot write " + path + ": " + error);
   };
 }
@@ -221,6 +229,7 @@ Report once(const Walkthrough& w, const GameMaker& make, const RunOptions& o, in
   Report r;
   Player player(make, level);
   takeShots(player, o);
+  player.trace = o.trace;
   Course course(player, w, o, r, midTimes);
   int line = w.levelLine;
   try {

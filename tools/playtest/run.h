@@ -26,6 +26,7 @@ struct RunOptions {
   std::function<bool(const DrawList&, const std::string& path, std::string& error)> picture;
   // Called after each step that completed, with the lines played so far (the tool's watchdog).
   std::function<void(int line)> progress;
+  std::function<void(const std::string&)> trace;  // every press, release and start of the app
 };
 
 struct Report {

@@ -35,7 +35,8 @@ inline constexpr const char* kHome = "Home_btn";
 inline constexpr const char* kPauseButton = "pausebut";
 inline constexpr const char* kPauseScreen = "pauseMc";  // the level's own pause screen, up on frame 2
 inline constexpr const char* kPauseResume = "MC";
-inline constexpr const char* kClose = "closeBtn";  // closes an inner view
-inline constexpr const char* kBack = "downbtn";    // a back arrow that returns to the view before
+inline constexpr const char* kSoundPanelClose = "_closeBtn";  // closes the sound panel
+inline constexpr const char* kClose = "closeBtn";             // closes an inner view
+inline constexpr const char* kBack = "downbtn";               // a back arrow that returns to the view before
 
 }  // namespace qv::playtest::names

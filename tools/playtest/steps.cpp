@@ -196,11 +196,27 @@ void Player::hold(const Step& s) {
   settle(s.line);
 }
 
+// Why the links that the timeline places on this view cannot be tapped, for the message.
+std::string Player::whyNot(const std::string& here, const LinkGraph& graph) {
+  std::string out;
+  const auto edges = graph.find(here);
+  if (edges == graph.end()) return out;
+  for (const std::string& name : edges->second) {
+    Clip* c = game_->levelClip()->child(name);
+    if (!c) continue;
+    const Aimed a = aimAt(*game_, *c);
+    if (const Miss* m = std::get_if<Miss>(&a)) out += (out.empty() ? " (" : "; ") + m->reason;
+  }
+  return out.empty() ? out : out + ")";
+}
+
 void Player::goTo(const std::string& label, int line) {
   Clip* level = game_->levelClip();
   if (!level) miss(line, "no level is on the screen");
   if (!level->frameOf(label)) miss(line, "the level has no label '" + label + "'");
-  const LinkGraph graph = linkGraph(*level);
+  LinkGraph graph = linkGraph(*level);
+  for (const auto& [from, links] : learned_)
+    for (const auto& [name, to] : links) graph[from].insert(to);
   std::set<std::pair<std::string, std::string>> blocked;
   std::map<std::string, int> visits;
   for (int hops = 0; game_->levelClip() && game_->levelClip()->label() != label; ++hops) {
@@ -208,7 +224,11 @@ void Player::goTo(const std::string& label, int line) {
     level = game_->levelClip();
     const std::string here = level->label();
     if (hops >= kMostHops || ++visits[here] > 3) miss(line, "no way to '" + label + "' from '" + here + "'");
-    const std::vector<Link> links = linksShown(*game_, *level);
+    std::vector<Link> links = linksShown(*game_, *level);
+    if (auto known = learned_.find(here); known != learned_.end())
+      for (const auto& [name, to] : known->second)
+        if (Clip* c = resolve(*game_, name); c && c->onDisplay() && tappable(*game_, *c))
+          links.push_back({c, to});
     std::set<std::string> first;
     for (const Link& l : links)
       if (!l.to.empty()) first.insert(l.to);
@@ -220,7 +240,9 @@ void Player::goTo(const std::string& label, int line) {
         break;
       }
     }
-    if (!chosen) miss(line, "no way to '" + label + "' from '" + here + "' through the links on screen");
+    if (!chosen)
+      miss(line,
+           "no way to '" + label + "' from '" + here + "' through the links on screen" + whyNot(here, graph));
     tap(*chosen->clip, line);
     if (game_->levelClip() && game_->levelClip()->label() == here) blocked.insert({here, chosen->to});
   }
