@@ -38,7 +38,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
   } catch (const CLI::CallForHelp&) {
     return {std::nullopt, 0, cli.help()};
   } catch (const CLI::ParseError& e) {
-    return {std::nullopt, 1, std::string("playtest: ") + e.what()};
+    return {std::nullopt, 1, std::string("playtest: FAILED, ") + e.what()};
   }
   if (interrupt) o.mode = Mode::Interrupt;
   if (*mischief) o.mode = Mode::Mischief;
