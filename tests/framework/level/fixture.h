@@ -122,4 +122,28 @@ class Harness {
   std::unique_ptr<testlevel::TestLevel> level_;
 };
 
+// A level class of a test's own (a variation of the test level) on the package built in code,
+// bound and shown as the shell binds and shows it; the test jumps the clip where it needs it.
+template <class L>
+struct OwnLevel {
+  OwnLevel() {
+    shell.stage = &stage;
+    shell.level = &level;
+    shell.levelClip = clip;
+    shell.props = &props;
+    level.init(*clip, props, shell);
+    stage.root().addChild(clip);
+  }
+
+  Stage stage;
+  FakeSound sound;
+  MemoryStorage storage;
+  NoFiles files;
+  Library lib = testLibrary();
+  FakeShell shell;
+  LevelClipProps props;
+  L level{LevelDevices{stage, sound, storage}};
+  ClipPtr clip = Clip::make(lib, "gameMc", &files);
+};
+
 }  // namespace qv::fw::test
