@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/device/device.h"
 #include "platform/package/package.h"
@@ -61,6 +63,9 @@ class LevelObject {
   virtual SoundPanelApi* soundmc() = 0;   // the current sound panel, or null
   virtual bool pausevar() const = 0;      // the game is paused: the play clock stands still
   virtual void setPausevar(bool paused) = 0;
+  // A flag of the level by its name, for tools that watch play (the playtest tool reads goals
+  // with it); nothing when the level has no flag of that name. Read only.
+  virtual std::optional<bool> flagValue(std::string_view /*name*/) const { return std::nullopt; }
 };
 
 // Level classes by name ("GameMc" followed by the level number).

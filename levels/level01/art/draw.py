@@ -8,9 +8,20 @@ Run it after any change and commit what it writes.
 """
 import math
 import os
+import random
 import shutil
 
 import yaml
+
+from scenery import surface, voussoirs
+
+import rooms as backdrops
+
+RACK = [6, 3, 4, 7, 5, 3, 6]
+# where the cellar's things stand (room point, room scale); the hearth's clip needs its own place
+CELLAR_THINGS = {"FPlace": ((440, 291), 0.5), "tablet5": ((196, 166), 0.2), "tablet6": ((296, 166), 0.2),
+                 "box10": ((246, 164), 0.2), "psymbol7": ((246, 164), 0.2), "stand8": ((202, 262), 0.22),
+                 "stand7": ((300, 268), 0.22), "drawer2": ((250, 345), 0.2), "psymbol1": ((150, 345), 0.35)}  # arrows in the quivers of the hall's rack: drawer7's code
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICS = "pics"
@@ -41,6 +52,10 @@ def rect(x, y, w, h, fill, extra=""):
 def poly(pts, fill, extra=""):
     d = " ".join(f"{x:g},{y:g}" for x, y in pts)
     return f'<polygon points="{d}" fill="{fill}" {extra}/>'
+
+
+def path_d(d, fill, extra=""):
+    return f'<path d="{d}" fill="{fill}" {extra}/>'
 
 
 def shadow(cx, cy, rx, ry, op=0.55):
@@ -268,37 +283,58 @@ def dial_faces():
 # ---------------------------------------------------------------- the drawer locks
 
 
-def lock_chest(name, wood, band, signs, prefix, reward, note, lab=True):
+def box3d(x0, y0, x1, y1, depth, side, fill, filt, top_fill=None, side_fill=None, r=6):
+    """A box seen a little from above and from one side: its front x0..x1, y0..y1, its top and
+    the side towards the room's middle (side 1: the right one shows, -1: the left one)."""
+    dx, dy = depth * 0.7 * side, -depth * 0.55
+    top = [(x0, y0), (x1, y0), (x1 + dx, y0 + dy), (x0 + dx, y0 + dy)]
+    xs = x1 if side > 0 else x0
+    sd = [(xs, y0), (xs + dx, y0 + dy), (xs + dx, y1 + dy), (xs, y1)]
+    return (poly(sd, side_fill or fill, f'filter="url(#{filt})"') + poly(sd, "#000", 'opacity=".38"') +
+            poly(top, top_fill or fill, f'filter="url(#{filt})"') + poly(top, "#fff", 'opacity=".08"') +
+            f'<rect x="{x0:g}" y="{y0:g}" width="{x1 - x0:g}" height="{y1 - y0:g}" rx="{r}" fill="{fill}" filter="url(#{filt})"/>')
+
+
+def lock_chest(name, wood, band, signs, prefix, reward, note, lab=True, side=1):
     """A cabinet: four pip dials under four carved signs, and a drawer below that slides out."""
-    W, H = 320, 250
-    body = (shadow(0, 118, 170, 18) +
-            f'<rect x="-160" y="-125" width="320" height="245" rx="8" fill="url(#{wood})" filter="url(#wood-relief)"/>'
-            f'<rect x="-160" y="-125" width="320" height="14" rx="4" fill="url(#{band})" filter="url(#metal-relief)"/>'
-            f'<rect x="-146" y="-100" width="292" height="116" rx="6" fill="#000" opacity=".22"/>'
-            f'<rect x="-144" y="22" width="288" height="88" rx="4" fill="#140b05"/>'
-            f'<rect x="-140" y="26" width="280" height="40" fill="#000" opacity=".5"/>')
+    dx = 28 * side
+    body = (shadow(8 * side, 122, 185, 20, .75) +
+            f'<rect x="-150" y="112" width="14" height="14" fill="#1a0f06"/><rect x="136" y="112" width="14" height="14" fill="#1a0f06"/>'
+            + box3d(-150, -110, 150, 116, 40, side, f"url(#{wood})", "wood-relief")
+            + f'<path d="M-150 -110 H150" stroke="url(#{band})" stroke-width="6"/>'
+            f'<rect x="-138" y="-98" width="276" height="112" rx="6" fill="#000" opacity=".25"/>'
+            f'<rect x="-136" y="-96" width="272" height="108" rx="5" fill="none" stroke="#000" stroke-opacity=".35" stroke-width="2"/>'
+            f'<rect x="-140" y="24" width="280" height="86" rx="4" fill="#0e0703"/>'
+            f'<rect x="-140" y="24" width="280" height="30" fill="#000" opacity=".6"/>'
+            + "".join(f'<circle cx="{-111 + 74 * i}" cy="-24" r="31" fill="#140a04" opacity=".75"/>' for i in range(4)))
     for i, s in enumerate(signs):
         x = -111 + 74 * i
-        body += f'<circle cx="{x}" cy="-74" r="19" fill="url(#ivory)" opacity=".9"/>' + sign(s, x, -74, 28)
-    svg(f"{name}-body", cbox(W, H), body, note)
-    svg(f"{name}-front", (-144, 22, 288, 88),
-        f'<rect x="-144" y="22" width="288" height="88" rx="4" fill="url(#{wood})" filter="url(#wood-relief)"/>'
-        f'<rect x="-136" y="30" width="272" height="72" rx="3" fill="none" stroke="#000" stroke-opacity=".3" stroke-width="3"/>'
-        f'<rect x="-30" y="56" width="60" height="14" rx="7" fill="url(#{band})" filter="url(#metal-relief)"/>',
+        body += (f'<circle cx="{x}" cy="-74" r="20" fill="url(#ivory)" filter="url(#bevel)"/>'
+                 + sign(s, x, -74, 28, "#3b2412", 'filter="url(#carve)"'))
+    svg(f"{name}-body", (-172, -150, 344, 290), body, note)
+    svg(f"{name}-front", (-144, 26, 288, 84),
+        f'<rect x="-144" y="28" width="288" height="80" rx="4" fill="url(#{wood})" filter="url(#wood-relief)"/>'
+        f'<rect x="-134" y="36" width="268" height="64" rx="3" fill="none" stroke="#000" stroke-opacity=".35" stroke-width="3"/>'
+        f'<rect x="-133" y="37" width="268" height="64" rx="3" fill="none" stroke="#fff" stroke-opacity=".12" stroke-width="1.5"/>'
+        f'<path d="M-30 60 Q0 80 30 60" fill="none" stroke="#000" stroke-opacity=".5" stroke-width="9" stroke-linecap="round"/>'
+        f'<path d="M-30 58 Q0 78 30 58" fill="none" stroke="url(#{band})" stroke-width="7" stroke-linecap="round"/>'
+        f'<circle cx="-30" cy="58" r="6" fill="url(#{band})"/><circle cx="30" cy="58" r="6" fill="url(#{band})"/>',
         "the drawer's front")
-    svg(f"{name}-tray", (-140, -10, 280, 40),
-        '<polygon points="-140,30 140,30 124,-10 -124,-10" fill="#2a190c"/>'
-        '<polygon points="-124,-10 124,-10 118,0 -118,0" fill="#000" opacity=".5"/>', "the inside of the open drawer")
+    svg(f"{name}-tray", (-160, 20, 320, 50),
+        '<polygon points="-138,26 138,26 156,66 -156,66" fill="#3a2412"/>'
+        '<polygon points="-130,30 130,30 144,62 -144,62" fill="#1e1108"/>'
+        '<polygon points="-130,30 130,30 128,36 -128,36" fill="#000" opacity=".6"/>', "the inside of the open drawer")
     c = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/{name}-body.svg",
          "children": [
-             {"svg": f"{PICS}/{name}-tray.svg", "at": [0, 32], "alpha": 0, "input": False,
-              "keys": {2: {"alpha": 0}, 8: {"alpha": 1}}},
-             {"svg": f"{PICS}/{name}-front.svg", "input": False, "keys": {8: {"at": [0, 38], "scale": 1.08}}},
+             {"svg": f"{PICS}/{name}-tray.svg", "alpha": 0, "input": False,
+              "keys": {2: {"alpha": 0}, 5: {"alpha": 1}}},
+             {"svg": f"{PICS}/{name}-front.svg", "input": False, "pivot": [0, 68],
+              "keys": {8: {"at": [0, 104], "scale": 1.1}}},
              {"name": prefix + "{i}", "is": "dial", "at": [-111, -24], "row": {"count": 4, "step": [74, 0]}}]}
     if lab:
         c["labels"] = {"s1": 2}
     if reward:
-        c["children"].insert(1, item("oc", reward, (0, 28), 0.62, [8, 8]))
+        c["children"].insert(2, item("oc", reward, (0, 30), 0.62, [8, 8]))
     clips[name] = c
     return name
 
@@ -337,20 +373,24 @@ def things():
     dial_faces()
     # the four drawer locks and drawer5 (its own lock: dials V1-V4)
     lock_chest("drawer5", "oak", "brass", ["sun", "moon", "leaf", "star"], "V", "box", "the hall's dial cabinet", lab=False)
-    lock_chest("drawer4", "walnut", "iron", ["feather", "sun", "moon", "leaf"], "a", "sword", "the sword cabinet")
+    lock_chest("drawer4", "walnut", "iron", ["feather", "sun", "moon", "leaf"], "a", "sword", "the sword cabinet", side=-1)
     lock_chest("drawer3", "weathered", "iron", ["acorn", "drop", "flame", "star"], "k", "amulet", "the yard's chest")
     lock_chest("drawer2", "pine", "copper", ["moon", "acorn", "feather", "drop"], "m", "scroll", "the alcove chest")
     lock_chest("drawer1", "walnut", "brass", ["star", "flame", "sun", "acorn"], "n", "key", "the tower chest")
 
-    # stand10: a stone lectern with four sign buttons; stand11: the stone casket on it
-    svg("stand10", cbox(360, 150), shadow(0, 66, 190, 16) + stone_block(350, 130, "sandstone") +
-        '<rect x="-160" y="-50" width="320" height="96" rx="8" fill="#000" opacity=".2"/>', "the press-order lectern")
+    # stand10: a low stone chest with four sign buttons on its front; stand11: the casket on it
+    svg("stand10", (-200, -110, 400, 200), shadow(10, 70, 205, 22, .75) +
+        box3d(-170, -50, 170, 64, 50, 1, "url(#sandstone)", "stone-relief", r=6) +
+        '<rect x="-170" y="-50" width="340" height="10" fill="#fff" opacity=".08"/>'
+        + "".join(f'<circle cx="{-120 + 80 * i}" cy="4" r="38" fill="#140c06" opacity=".8"/>' for i in range(4)),
+        "the stone chest of the press order")
     for st in (1, 2):
-        svg(f"button-{st}", cbox(70, 70), f'<circle r="33" fill="#000" opacity=".45" cx="1" cy="{3 if st == 1 else 1}"/>'
+        svg(f"button-{st}", cbox(76, 76), f'<circle r="34" fill="#000" opacity=".5" cx="2" cy="{4 if st == 1 else 1}"/>'
             f'<circle r="32" cy="{0 if st == 1 else 3}" fill="url(#brass-round)" filter="url(#metal-relief)"/>'
-            + (f'<circle r="32" cy="3" fill="#3a2000" opacity=".35"/>' if st == 2 else ""), "a push button, up or pressed")
+            f'<circle r="25" cy="{0 if st == 1 else 3}" fill="url(#ivory)"/>'
+            + ('<circle r="32" cy="3" fill="#3a2000" opacity=".3"/>' if st == 2 else ""), "a push button, up or pressed")
     for s in ["sun", "moon", "star", "leaf"]:
-        svg(f"face-{s}", cbox(44, 44), sign(s, 0, 0, 34, "#3b2412"), f"the {s} on a button")
+        svg(f"face-{s}", cbox(44, 44), sign(s, 0, 0, 34, "#3b2412", 'filter="url(#carve)"'), f"the {s} on a button")
     clips["pushButton"] = {"frames": 2, "stops": [1, 2], "hit": [-33, -33, 66, 66], "passes": False,
                            "children": [{"svg": f"{PICS}/button-{{i}}.svg", "steps": {"count": 2}, "input": False}]}
     for i, s in enumerate(["sun", "moon", "star", "leaf"], 1):
@@ -358,27 +398,49 @@ def things():
         clips[f"button_{s}"]["children"] = clips["pushButton"]["children"] + [
             {"name": "v", "svg": f"{PICS}/face-{s}.svg", "input": False}]
     clips["stand10"] = {"svg": f"{PICS}/stand10.svg", "children": [
-        {"name": f"b{i}", "is": f"button_{s}", "at": [-120 + 80 * (i - 1), 0]} for i, s in
+        {"name": f"b{i}", "is": f"button_{s}", "at": [-120 + 80 * (i - 1), 4]} for i, s in
         enumerate(["sun", "moon", "star", "leaf"], 1)]}
-    svg("stand11-base", cbox(220, 150), shadow(0, 68, 120, 12) + stone_block(200, 110, "granite") +
-        '<rect x="-80" y="-56" width="160" height="26" rx="6" fill="#0d0805"/>' +
-        "".join(sign(s, -60 + 40 * i, 20, 26, "#2a1d12", 'filter="url(#carve)"') for i, s in enumerate(["sun", "moon", "star", "leaf"])),
-        "the casket on the lectern")
-    svg("stand11-lid", (-104, -80, 208, 30), stone_block(208, 30, "granite", 6).replace(f'y="{-15:g}"', 'y="-80"'), "its lid")
-    opener("stand11", 220, 150, f"{PICS}/stand11-base.svg", f"{PICS}/stand11-lid.svg", (0, -80),
-           {8: {"at": [0, -150], "rotate": -12}}, None, [("oc", "wooden-box", (0, -60), 0.6)], label=False)
+    svg("stand11-base", (-120, -90, 250, 160), shadow(6, 56, 120, 14, .7) +
+        box3d(-96, -36, 96, 56, 34, 1, "url(#granite)", "stone-relief", r=5) +
+        '<polygon points="-84,-38 84,-38 100,-52 -68,-52" fill="#0d0805"/>' +
+        "".join(sign(s, -60 + 40 * i, 12, 26, "#2a1d12", 'filter="url(#carve)"') for i, s in enumerate(["sun", "moon", "star", "leaf"])),
+        "the casket on the stone chest, its four signs in the order of the buttons")
+    svg("stand11-lid", (-110, -90, 240, 60), box3d(-102, -60, 102, -36, 34, 1, "url(#granite)", "stone-relief", r=4) +
+        '<path d="M-30 -50 H30" stroke="#000" stroke-width="5" opacity=".3"/>', "its lid")
+    opener("stand11", 220, 150, f"{PICS}/stand11-base.svg", f"{PICS}/stand11-lid.svg", (0, -36),
+           {8: {"at": [-40, -70], "rotate": -18}}, None, [("oc", "wooden-box", (0, -40), 0.6)], label=False)
 
-    # the trapdoor in the hall's floor
-    svg("trap-base", cbox(320, 200), '<polygon points="-150,-70 150,-70 170,90 -170,90" fill="#0a0604"/>'
-        '<polygon points="-120,-60 120,-60 128,20 -128,20" fill="url(#shade-down)" opacity=".8"/>'
-        '<path d="M-60 -60 v150 M60 -60 v150 M-64 -20 h128 M-68 30 h136 M-72 80 h144" stroke="url(#oak)" stroke-width="10"/>',
-        "the hole under the trapdoor, a ladder going down")
-    svg("trap-lid", (-170, -70, 340, 160), '<polygon points="-150,-70 150,-70 170,90 -170,90" fill="url(#planks)" filter="url(#wood-relief)"/>'
-        '<polygon points="-150,-70 150,-70 170,90 -170,90" fill="url(#oak)" opacity=".55"/>'
-        '<path d="M-160 -10 H160 M-165 50 H165" stroke="url(#iron)" stroke-width="10"/>'
-        '<circle cx="0" cy="30" r="22" fill="none" stroke="url(#iron)" stroke-width="7"/>', "the trapdoor")
-    opener("trapdoor", 340, 200, f"{PICS}/trap-base.svg", f"{PICS}/trap-lid.svg", (0, -70),
-           {8: {"scale": [1, -0.55]}}, (-170, -70, 340, 160))
+    # the trapdoor in the hall's floor: drawn in the floor's perspective, hinged at its far edge
+    trap = [(-122, -62), (122, -62), (166, 84), (-166, 84)]
+    def across(t):
+        return (-122 + (-166 + 122) * t, -62 + 146 * t), (122 + (166 - 122) * t, -62 + 146 * t)
+    svg("trap-base", (-190, -80, 380, 180),
+        poly([(-136, -72), (136, -72), (186, 96), (-186, 96)], "url(#granite)", 'filter="url(#stone-relief)"') +
+        poly(trap, "#080503") +
+        '<polygon points="-110,-58 110,-58 100,20 -100,20" fill="url(#warm-light)" opacity=".5"/>'
+        '<path d="M-52 -60 L-40 84 M52 -60 L40 84" stroke="url(#oak)" stroke-width="9"/>'
+        + "".join(f'<path d="M{-52 + 12 * t:.1f} {-60 + 144 * t:.1f} H{52 - 12 * t:.1f}" stroke="url(#oak)" stroke-width="{6 + 4 * t:.1f}"/>'
+                  for t in (0.12, 0.4, 0.7, 0.97))
+        + poly(trap, "url(#shade-down)", 'opacity=".9"'),
+        "the hole under the trapdoor, a ladder going down to a faint light")
+    planks = ""
+    for k in range(6):
+        a0, b0 = -122 + 244 * k / 6, -122 + 244 * (k + 1) / 6
+        a1, b1 = -166 + 332 * k / 6, -166 + 332 * (k + 1) / 6
+        planks += poly([(a0 + 1, -62), (b0 - 1, -62), (b1 - 1, 84), (a1 + 1, 84)], "url(#oak)")
+    straps = "".join(poly([across(t)[0], across(t)[1], across(t + .09)[1], across(t + .09)[0]], "url(#iron)",
+                          'filter="url(#metal-relief)"') for t in (0.14, 0.72))
+    svg("trap-lid", (-170, -70, 340, 160), f'<g filter="url(#wood-relief-v)">{planks}</g>' + straps +
+        '<ellipse cx="0" cy="40" rx="24" ry="14" fill="none" stroke="#000" stroke-width="8" opacity=".4"/>'
+        '<ellipse cx="0" cy="38" rx="24" ry="14" fill="none" stroke="url(#iron)" stroke-width="6"/>', "the trapdoor")
+    svg("trap-under", (-170, -70, 340, 160), f'<g filter="url(#wood-relief-v)">{planks}</g>'
+        + poly(trap, "#000", 'opacity=".45"') +
+        '<path d="M-140 0 H140" stroke="url(#oak)" stroke-width="14"/>', "the trapdoor's underside")
+    clips["trapdoor"] = {"frames": 8, "labels": {"s1": 2}, "stops": [1, 8], "svg": f"{PICS}/trap-base.svg", "children": [
+        child(svg=f"{PICS}/trap-lid.svg", pivot=[0, -62], input=False, frames=[1, 5], keys={2: {"scale": [1, 1]}, 5: {"scale": [1, 0.04]}}),
+        child(svg=f"{PICS}/trap-under.svg", pivot=[0, -62], input=False, frames=[6, 8],
+              keys={6: {"scale": [1, -0.1]}, 8: {"scale": [1, -0.5]}}),
+        {"name": "hit", "svg": area("trapdoor-hit", 340, 160), "at": [-170, -70], "hit": [0, 0, 340, 160]}]}
 
     # the tower door of the hall (house): a target on the door, a bow rest before it
     house()
@@ -409,22 +471,42 @@ def things():
 def house():
     """The tower door: closed with a straw target on it (s1), the bow on its rest (s2), an arrow
     into the target and the door swinging open (s3), showing the tower room beyond."""
-    svg("house-frame", cbox(300, 380), shadow(0, 182, 160, 14) +
-        '<path d="M-150 190 V-90 Q-150 -190 0 -190 Q150 -190 150 -90 V190 H110 V-80 Q110 -150 0 -150 Q-110 -150 -110 -80 V190 Z" fill="url(#ashlar)" filter="url(#stone-relief)"/>'
-        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="#0c0906"/>', "the tower doorway")
-    svg("house-inside", (-110, -150, 220, 340),
-        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
-        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="url(#cool-light)" opacity=".6"/>'
-        '<polygon points="-110,120 110,120 110,190 -110,190" fill="url(#flagstone)"/>', "the tower room seen through the door")
-    svg("house-door", (-110, -150, 220, 340),
-        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="url(#planks)" filter="url(#wood-relief-v)"/>'
-        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="url(#oak)" opacity=".5"/>'
-        '<path d="M-110 -40 H110 M-110 120 H110" stroke="url(#iron)" stroke-width="12"/>'
-        '<circle cx="0" cy="-20" r="52" fill="#c9a95a"/><circle cx="0" cy="-20" r="40" fill="#e9dcb0"/>'
-        '<circle cx="0" cy="-20" r="28" fill="#b3402a"/><circle cx="0" cy="-20" r="14" fill="#e9dcb0"/>'
-        '<circle cx="0" cy="-20" r="6" fill="#b3402a"/>', "the door with its target")
-    svg("bow-rest", cbox(120, 60), '<path d="M-50 28 L-10 -20 M50 28 L10 -20" stroke="url(#iron)" stroke-width="8" stroke-linecap="round"/>'
-        '<path d="M-30 -20 Q0 -6 30 -20" fill="none" stroke="url(#iron)" stroke-width="7"/>', "an empty bow rest")
+    jambs = []
+    for k, y in enumerate(range(-80, 190, 45)):
+        w = 40 if k % 2 else 30
+        jambs += [[(-110 - w, y + 1.5), (-110, y + 1.5), (-110, y + 43.5), (-110 - w, y + 43.5)],
+                  [(110, y + 1.5), (110 + w, y + 1.5), (110 + w, y + 43.5), (110, y + 43.5)]]
+    svg("house-frame", (-160, -240, 320, 440), shadow(0, 192, 170, 12, .6) +
+        path_d("M-110 190 V-80 A110 110 0 0 1 110 -80 V190 Z", "#0c0906") +
+        surface(voussoirs(0, -80, 110, 150, 9) + jambs, "url(#sandstone)", rng=random.Random(3)) +
+        path_d("M-110 190 V-80 A110 110 0 0 1 110 -80 V190", "none", 'stroke="#000" stroke-width="5" opacity=".55"') +
+        '<rect x="-156" y="186" width="312" height="12" rx="3" fill="url(#granite)" filter="url(#stone-relief)"/>',
+        "the tower doorway: an arch of dressed stone and its threshold")
+    svg("house-inside", (-110, -190, 220, 380),
+        path_d("M-110 190 V-80 A110 110 0 0 1 110 -80 V190 Z", "url(#slate)", 'filter="url(#stone-relief)"') +
+        '<polygon points="-110,120 110,120 110,190 -110,190" fill="url(#flagstone)" filter="url(#stone-relief)"/>'
+        '<ellipse cx="0" cy="0" rx="150" ry="190" fill="url(#cool-light)"/>'
+        '<path d="M-110 120 H110" stroke="#000" stroke-width="4" opacity=".5"/>', "the tower room seen through the door")
+    planks = "".join(f'<rect x="{-110 + 44 * i + 1}" y="-190" width="42" height="380" fill="url(#oak)"/>' for i in range(5))
+    rings = "".join(f'<circle cx="0" cy="-20" r="{r}" fill="{c}"/>' for r, c in
+                    ((56, "#b99a52"), (46, "#efe6cc"), (38, "#2a2a2a"), (30, "#3c6ea8"), (22, "#b8362a"), (13, "#e8c040")))
+    straw = "".join(f'<path d="M{-50 + 7 * i} {-20 - 52 + abs(i - 7) * 1.5} v5" stroke="#7a6030" stroke-width="1.5"/>' for i in range(15))
+    svg("house-door", (-110, -190, 220, 380),
+        '<clipPath id="doorLeaf"><path d="M-110 190 V-80 A110 110 0 0 1 110 -80 V190 Z"/></clipPath>'
+        f'<g clip-path="url(#doorLeaf)"><rect x="-110" y="-190" width="220" height="380" fill="#1a0e06"/>'
+        f'<g filter="url(#wood-relief-v)">{planks}</g></g>'
+        + "".join(f'<path d="M-112 {y} H80 l14 -6 l6 6 l-6 6 l-14 -6" fill="none" stroke="url(#iron)" stroke-width="11" filter="url(#metal-relief)"/>'
+                  + "".join(f'<circle cx="{x}" cy="{y}" r="3.2" fill="#d8d0c0" opacity=".7"/>' for x in (-90, -46, -2, 42))
+                  for y in (-90, 150))
+        + '<circle cx="70" cy="60" r="13" fill="none" stroke="url(#iron)" stroke-width="5"/><circle cx="70" cy="47" r="5" fill="url(#iron)"/>'
+        + '<path d="M-20 -86 L0 -76 L20 -86" fill="none" stroke="#5a4020" stroke-width="3"/>'
+        + f'<circle cx="4" cy="-14" r="58" fill="#000" opacity=".4" filter="url(#soft)"/>{rings}{straw}'
+        + '<circle cx="0" cy="-20" r="56" fill="none" stroke="#6a5028" stroke-width="3"/>',
+        "the door with its straw target")
+    svg("bow-rest", cbox(140, 80), '<ellipse cx="0" cy="34" rx="56" ry="7" fill="url(#contact-shadow)"/>'
+        '<path d="M-46 34 L10 -26 M46 34 L-10 -26" stroke="url(#oak)" stroke-width="9" stroke-linecap="round" filter="url(#wood-relief-v)"/>'
+        '<path d="M-14 -18 Q0 -6 14 -18" fill="none" stroke="#3a2412" stroke-width="5"/>'
+        '<path d="M-22 8 H22" stroke="#6a4a2a" stroke-width="4"/>', "an empty bow rest: two crossed stakes")
     svg("arrow-flying", cbox(90, 16), '<path d="M-45 0 H34" stroke="url(#oak)" stroke-width="4"/>'
         '<polygon points="34,-6 46,0 34,6" fill="url(#steel)"/><path d="M-45 0 l-6 -7 M-45 0 l-6 7 M-38 0 l-6 -7 M-38 0 l-6 7" stroke="#d8d4cc" stroke-width="3"/>',
         "an arrow in flight")
@@ -643,25 +725,55 @@ def message():
                       "children": [pic(f"{PICS}/message.svg", frames=[2, 3])]}
 
 
+STONE_PATH = ("M18 58 C16 38 30 26 52 24 C76 22 98 30 103 50 C107 68 100 88 80 95 C60 101 34 99 24 86 "
+              "C19 79 18 68 18 58 Z")  # the outline of the Stone item, for the hearth's sockets
+
+
 def hearth():
-    """FPlace: the hearth's back with two stone-shaped sockets. A stone sinks into the first (s2),
-    one into the second, and dust rises as the alcove's wall sinks (s3)."""
-    svg("hearth", cbox(300, 260), shadow(0, 124, 170, 14) +
-        '<path d="M-150 130 V-100 H150 V130 H100 V-40 Q0 -80 -100 -40 V130 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
-        '<rect x="-160" y="-130" width="320" height="34" rx="6" fill="url(#granite)" filter="url(#stone-relief)"/>'
-        '<path d="M-100 130 V-40 Q0 -80 100 -40 V130 Z" fill="#140c07"/>'
-        '<path d="M-80 130 Q0 60 80 130 Z" fill="url(#fire)" opacity=".25"/>'
-        '<path d="M-60 128 l20 -14 l18 10 l24 -12 l20 14 l18 -6" fill="none" stroke="#3a2a1c" stroke-width="8" stroke-linecap="round"/>'
-        + "".join(f'<ellipse cx="{x}" cy="-2" rx="34" ry="28" fill="#0a0705" filter="url(#hollow)"/>' for x in (-46, 46)),
-        "the hearth with two empty stone sockets in its back")
-    svg("dust", cbox(300, 300), '<circle r="120" fill="#b8a890" opacity=".85" filter="url(#soft)"/>'
-        '<circle cx="-70" cy="40" r="80" fill="#a89880" opacity=".8" filter="url(#soft)"/>', "a cloud of stone dust")
-    ch = [item(None, "stone", (-46, -120), 0.6, [2, 12], keys={2: {"alpha": 0}, 5: {"at": [-46, -2], "alpha": 1}}),
-          item(None, "stone", (46, -120), 0.6, [6, 12], keys={6: {"alpha": 0}, 9: {"at": [46, -2], "alpha": 1}}),
-          pic(f"{PICS}/dust.svg", at=(250, 0), frames=[9, 11], keys={9: {"alpha": 0, "scale": 0.6}, 10: {"alpha": 1, "scale": 1.2},
-                                                                      11: {"alpha": 0.6, "scale": 1.5}})]
+    """FPlace: the cold hearth in the cellar's back wall, two stone-shaped sockets in its fireback.
+    A stone drops into the first (s2), one into the second; then the alcove's wall beside it sinks
+    into the floor (frames 9 to 11) and stays open (s3)."""
+    bricks = "".join(f'<rect x="{-96 + 48 * i + (24 if r % 2 else 0)}" y="{-50 + 22 * r}" width="46" height="20" rx="2" fill="#3a2a22"/>'
+                     for r in range(8) for i in range(-1, 4))
+    sockets = "".join(f'<path d="{STONE_PATH}" transform="translate({x - 38} {-40}) scale(.64)" fill="#8a7c68" opacity=".7"/>'
+                      f'<path d="{STONE_PATH}" transform="translate({x - 36} {-38}) scale(.6)" fill="#0a0705" filter="url(#hollow)"/>'
+                      for x in (-46, 46))
+    svg("hearth", (-175, -150, 350, 300), shadow(0, 128, 175, 16, .7) +
+        '<clipPath id="firebox"><path d="M-100 130 V-40 Q0 -78 100 -40 V130 Z"/></clipPath>'
+        '<g clip-path="url(#firebox)"><rect x="-100" y="-80" width="200" height="210" fill="#0b0705"/>'
+        f'<g filter="url(#stone-relief)" opacity=".7">{bricks}</g>'
+        '<rect x="-100" y="-80" width="200" height="210" fill="url(#shade-down)"/>'
+        '<ellipse cx="0" cy="-40" rx="120" ry="60" fill="#000" opacity=".55"/></g>' + sockets +
+        '<path d="M-84 130 Q-40 108 0 114 Q40 108 84 130 Z" fill="#6a625a" filter="url(#stone-relief)"/>'
+        '<path d="M-50 122 L28 110 M-20 112 L54 124" stroke="#1a120c" stroke-width="11" stroke-linecap="round"/>'
+        '<path d="M-50 122 L28 110" stroke="#e05a20" stroke-width="2" opacity=".35"/>'
+        + box3d(-150, -96, -100, 130, 18, -1, "url(#granite)", "stone-relief", r=3)
+        + box3d(100, -96, 150, 130, 18, 1, "url(#granite)", "stone-relief", r=3)
+        + '<path d="M-100 -40 Q0 -78 100 -40 V-96 H-100 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        + box3d(-166, -132, 166, -96, 24, 1, "url(#granite)", "stone-relief", r=4)
+        + '<path d="M-100 -40 Q0 -78 100 -40" fill="none" stroke="#000" stroke-width="4" opacity=".5"/>'
+        '<rect x="-166" y="-100" width="332" height="6" fill="#000" opacity=".35"/>',
+        "the cold hearth, two stone-shaped sockets in its fireback")
+    svg("dust", cbox(200, 120), "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * .6:.0f}" fill="#a89a84" opacity=".55"/>'
+                                         for x, y, r in ((-60, 20, 40), (0, 10, 52), (60, 24, 38), (-20, 34, 30)))
+        .replace("/>", ' filter="url(#soft)"/>'), "stone dust at the foot of the sinking wall")
+    P = CELLAR_THINGS["FPlace"][0]
+    room = {"at": [-2 * P[0], -2 * P[1]], "scale": 2, "input": False}
+    sink = 2 * (rooms_alcove_height())
+    ch = [item(None, "stone", (-46, -140), 0.6, [2, 12], keys={2: {"alpha": 0}, 5: {"at": [-46, -2], "alpha": 1}}),
+          item(None, "stone", (46, -140), 0.6, [6, 12], keys={6: {"alpha": 0}, 9: {"at": [46, -2], "alpha": 1}}),
+          dict(room, svg=f"{PICS}/alcove-open.svg", frames=[9, 11]),
+          dict(room, svg=f"{PICS}/alcove-wall.svg", frames=[9, 11], keys={11: {"at": [-2 * P[0], -2 * P[1] + sink]}}),
+          dict(room, svg=f"{PICS}/floor-strip.svg", frames=[9, 11]),
+          pic(f"{PICS}/dust.svg", at=(2 * (backdrops.ALCOVE["x0"] + backdrops.ALCOVE["x1"]) / 2 - 2 * P[0],
+                                      2 * backdrops.CELLAR.yf - 2 * P[1] - 10), frames=[9, 11],
+              keys={9: {"alpha": 0.2, "scale": 0.8}, 10: {"alpha": 1, "scale": 1.6}, 11: {"alpha": 0.3, "scale": 2.2}})]
     clips["FPlace"] = {"frames": 12, "labels": {"s1": 1, "s2": 5, "s3": 12}, "stops": [1, 5, 12], "input": False,
                        "svg": f"{PICS}/hearth.svg", "children": ch}
+
+
+def rooms_alcove_height():
+    return backdrops.CELLAR.yf - (backdrops.ALCOVE["spring"] - backdrops.ALCOVE["rise"])
 
 
 def lever_stand():
@@ -958,13 +1070,8 @@ def rooms():
     panels = "".join(f'<rect x="{x}" y="230" width="90" height="100" rx="4" fill="url(#oak)" filter="url(#wood-relief)" opacity=".9"/>'
                      for x in (140, 240, 500))
     shelf = '<rect x="450" y="165" width="140" height="10" fill="url(#oak)"/><path d="M460 175 l10 16 M580 175 l-10 16" stroke="url(#oak)" stroke-width="5"/>'
-    indoor("main1", "sandstone", "sandstone", "flagstone", "warm", "the hall", panels + rack + shelf + yard_door + torch(200, 100) + torch(520, 100))
-    big_rack = (rect(0, 0, 800, 500, "url(#sandstone)", 'filter="url(#stone-relief)"') + rect(60, 110, 600, 22, "url(#oak)", 'filter="url(#wood-relief)"') +
-                "".join(f'<path d="M{90 + 82 * i} 132 l14 220 h40 l14 -220 Z" fill="url(#leather)" filter="url(#leather-relief)"/>'
-                        + "".join(f'<path d="M{96 + 82 * i + 9 * j} 134 v-70" stroke="url(#oak)" stroke-width="4"/>'
-                                  f'<path d="M{96 + 82 * i + 9 * j} 64 l-4 -10 M{96 + 82 * i + 9 * j} 64 l4 -10" stroke="#e8e4dc" stroke-width="3"/>' for j in range(n))
-                        for i, n in enumerate([6, 3, 4, 7, 5, 3, 6])) + rect(0, 0, 800, 500, "url(#vignette)"))
-    svg("rack-large", (0, 0, 800, 500), big_rack, "the weapon rack: seven quivers holding 6, 3, 4, 7, 5, 3 and 6 arrows")
+    svg("main1", (0, 0, 800, 500), backdrops.hall(), "the hall: sandstone walls, the tower door between two torches, the yard door in the left wall")
+    svg("rack", cbox(620, 460), backdrops.weapon_rack(RACK), "the weapon rack: seven quivers holding 6, 3, 4, 7, 5, 3 and 6 arrows")
     marks = "".join(f'<g transform="rotate({a})"><path d="M0 -150 V-126" stroke="#e8d8a8" stroke-width="8"/></g>'
                     f'<circle cx="{190 * math.cos(math.radians(a - 90)):.1f}" cy="{190 * math.sin(math.radians(a - 90)):.1f}" r="26" fill="url(#ivory)"/>'
                     + pips(n, 190 * math.cos(math.radians(a - 90)), 190 * math.sin(math.radians(a - 90)), 4.5)
@@ -993,23 +1100,7 @@ def rooms():
             + rect(0, 0, 800, 500, "url(#vignette-night)"))
     svg("main2", (0, 0, 800, 500), yard, "the archery yard at dusk, a carved wheel on the wall")
     # main3: the cellar
-    ladder = '<path d="M40 500 L70 40 M110 500 L120 40" stroke="url(#oak)" stroke-width="12"/>' + "".join(
-        f'<path d="M{44 + i * 0.3} {470 - i * 52} H{112}" stroke="url(#oak)" stroke-width="9"/>' for i in range(9))
-    indoor("main3", "granite", "granite", "flags", "warm", "the cellar", ladder + torch(440, 90) +
-           '<rect x="30" y="0" width="100" height="40" fill="#f0c070" opacity=".35"/>', ceiling="#0b0806")
-    svg("alcove-open", (380, 40, 230, 290), rect(380, 40, 230, 290, "#1a120b") +
-        rect(392, 52, 206, 270, "url(#granite)", 'filter="url(#stone-relief)" opacity=".55"') +
-        f'<g transform="translate(440 120)">{tally(2, -30, -22, 18, 6, "#1a0e06")}{sign("sun", -42, -14, 16)}'
-        f'{tally(5, -30, 6, 18, 6, "#1a0e06")}{sign("moon", -42, 14, 16)}</g>'
-        f'<g transform="translate(560 120)">{tally(3, -30, -22, 18, 6, "#1a0e06")}{sign("leaf", -42, -14, 16)}'
-        f'{tally(4, -30, 6, 18, 6, "#1a0e06")}{sign("star", -42, 14, 16)}</g>', "the alcove, two tally carvings on its walls")
-    svg("alcove-wall", (380, 40, 230, 290), rect(380, 40, 230, 290, "url(#granite)", 'filter="url(#stone-relief)"') +
-        '<path d="M380 40 H610 V330 H380 Z" fill="none" stroke="#000" stroke-opacity=".35" stroke-width="6"/>', "the wall over the alcove")
-    for k, (a, b, c, d) in ((5, ("sun", 2, "moon", 5)), (6, ("leaf", 3, "star", 4))):
-        svg(f"carving-{k}", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#granite)", 'filter="url(#stone-relief)"') +
-            sign(a, 240, 190, 80, "#1d140c", 'filter="url(#carve)"') + tally(b, 320, 150, 80, 30, "#1d140c", 10) +
-            sign(c, 240, 320, 80, "#1d140c", 'filter="url(#carve)"') + tally(d, 320, 280, 80, 30, "#1d140c", 10) +
-            rect(0, 0, 800, 500, "url(#vignette)"), f"tally carving {k}")
+    svg("main3", (0, 0, 800, 500), backdrops.cellar(), "the cellar: a barrel vault of granite rubble, a lantern, a light well, the ladder")
     # main4: the tower room
     window = ('<path d="M330 60 V170 H390 V60 Q360 30 330 60 Z" fill="url(#sky-night)"/>'
               '<path d="M330 60 V170 H390 V60 Q360 30 330 60 Z" fill="none" stroke="url(#slate)" stroke-width="8"/>')
@@ -1052,8 +1143,8 @@ def rooms():
     svg("inner", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#walnut)", 'filter="url(#wood-relief)"') +
         '<ellipse cx="354" cy="250" rx="330" ry="220" fill="url(#warm-light)" opacity=".5"/>' + rect(0, 0, 800, 500, "url(#vignette)"),
         "a table under a lamp, where view items are looked at")
-    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "inner", "cave-painting", "carving-5", "carving-6",
-              "rack-large", "wheel-carving", "alcove-wall"]:
+    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "inner", "cave-painting",
+              "wheel-carving", "alcove-wall"]:
         clips["bg_" + n] = {"svg": f"{PICS}/{n}.svg", "input": False}
     clips["bg_alcove-open"] = {"svg": f"{PICS}/alcove-open.svg", "input": False}
 
@@ -1064,7 +1155,7 @@ Q0 = (354, 250)  # the middle of the play area, left of the bar and above the ba
 
 
 def psym(name_sym, itm):
-    clips[name_sym] = {"passes": False, "children": [item(None, itm)]}
+    clips[name_sym] = {"passes": False, "children": [pic(f"{PICS}/item-shadow.svg", at=(4, 44)), item(None, itm)]}
     return name_sym
 
 
@@ -1079,9 +1170,10 @@ def over(P, s, size, label):
     return link(label, (P[0] - w / 2, P[1] - h / 2, w, h))
 
 
-def magnify(P, s, mmax=3.5):
-    """The close-up's pose for a room point P of a thing at room scale s: backdrop offset, zoom."""
-    m = min(1 / s, mmax)
+def magnify(P, s, mmax=4.5, want=1.0):
+    """The close-up's pose for a room point P of a thing at room scale s: backdrop offset, zoom.
+    The thing is shown at `want` times its close-up size, the backdrop magnified as much."""
+    m = min(want / s, mmax)
     ox = min(max(Q0[0] - m * P[0], 800 - 800 * m), 0)
     oy = min(max(Q0[1] - m * P[1], 500 - 500 * m), 0)
     return (ox, oy), m
@@ -1095,11 +1187,14 @@ def downbtn():
     return {"name": "downbtn", "is": "backArrow", "at": [354, 468]}
 
 
-def closeup(label, room, things, extra=(), about=None, backdrop=None):
-    """things: (name, symbol, room point, room scale); all magnified about `about` (default: the first)."""
+def closeup(label, room, things, extra=(), about=None, backdrop=None, want=1.0, under=()):
+    """things: (name, symbol, room point, room scale); all magnified about `about` (default: the first).
+    `under`: more of the room (placements in room units) drawn over its backdrop, magnified alike."""
     P, s = about or (things[0][2], things[0][3])
-    o, m = magnify(P, s)
+    o, m = magnify(P, s, want=want)
     ch = [{"is": backdrop or "bg_" + room, "at": [round(o[0], 1), round(o[1], 1)], "scale": round(m, 3)}]
+    for u in under:
+        ch.append(dict(u, at=at_zoom(o, m, u.get("at", (0, 0))), scale=round(m * u.get("scale", 1), 3)))
     for name, sym, p, sc in things:
         c = {"is": sym, "at": at_zoom(o, m, p), "scale": round(m * sc, 3)}
         if name:
@@ -1121,6 +1216,7 @@ def layout():
     clips["backArrow"]["svg"] = KIT_HUD + "back.svg"
     clips["backArrow"]["box"] = [-32, -24, 64, 48]
     files.pop("back-arrow")
+    svg("item-shadow", cbox(120, 36), shadow(0, 0, 54, 13, .8), "the shadow of a thing lying on a floor or shelf")
     for p, it in (("psymbol9", "stone"), ("psymbol10", "stone"), ("psymbol8", "diamond"), ("psymbol7", "diamond"),
                   ("psymbol6", "skull-sun"), ("psymbol5", "skull-moon"), ("psymbol4", "skull-star"), ("psymbol3", "stick"),
                   ("psymbol2", "skull-leaf"), ("psymbol1", "bow")):
@@ -1132,31 +1228,32 @@ def layout():
     clips["house_w"] = {"passes": False, "children": [{"name": "house", "is": "houseDoor"}]}
 
     # main1, the hall
-    H = {"house": ((360, 205), 0.5), "box1": ((360, 420), 0.45), "drawer5": ((190, 300), 0.38), "drawer4": ((560, 300), 0.38),
-         "stand10": ((165, 440), 0.4), "stand11": ((165, 392), 0.4), "psymbol9": ((560, 445), 0.4), "psymbol6": ((650, 445), 0.4),
-         "psymbol8": ((490, 150), 0.35), "psymbol4": ((560, 146), 0.38)}
+    H = {"house": ((345, 253), 0.5), "box1": ((345, 428), 0.45), "drawer5": ((178, 306), 0.38), "drawer4": ((512, 306), 0.38),
+         "stand10": ((150, 448), 0.4), "stand11": ((150, 402), 0.4), "psymbol9": ((566, 458), 0.4), "psymbol6": ((628, 414), 0.4),
+         "psymbol8": ((506, 188), 0.35), "psymbol4": ((566, 184), 0.38)}
     sym1 = {"house": "house_w", "box1": "trapdoor_w", "drawer5": "drawer5_r", "drawer4": "drawer4_r", "stand10": "stand10_r",
             "stand11": "stand11_r"}
-    things = [{"is": "bg_main1"}]
+    clips["rackRoom"] = {"svg": f"{PICS}/rack.svg", "input": False}
+    things = [{"is": "bg_main1"}, {"is": "rackRoom", "at": [160, 154], "scale": 0.22}]
     for n, (P, s) in H.items():
         things.append({"name": n, "is": sym1.get(n, "p_" + n), "at": list(P), "scale": s})
     things += [over(*H["house"], (300, 380), "zoom29"), over(*H["box1"], (340, 200), "zoom3"),
                over(*H["drawer5"], (320, 250), "zoom7"), over(*H["drawer4"], (320, 250), "zoom16"),
-               link("zoom8", (88, 352, 154, 118)), over(*H["psymbol9"], (120, 120), "zoom1"),
+               link("zoom8", (78, 372, 144, 104)), over(*H["psymbol9"], (120, 120), "zoom1"),
                over(*H["psymbol6"], (120, 120), "zoom21"), over(*H["psymbol8"], (120, 120), "zoom13"),
-               over(*H["psymbol4"], (120, 120), "zoom23"), link("zoom9", (150, 96, 150, 92)), link("shit1", (12, 125, 105, 330))]
+               over(*H["psymbol4"], (120, 120), "zoom23"), link("zoom9", (96, 106, 128, 96)), link("shit1", (4, 130, 80, 290))]
     scenes["main1"] = {"things": things}
-    closeup("zoom29", "main1", [("house", "houseDoor", *H["house"])])
+    closeup("zoom29", "main1", [("house", "houseDoor", *H["house"])], about=((345, 258), 0.5), want=0.95)
     closeup("zoom3", "main1", [("box1", "trapdoor", *H["box1"])])
     closeup("zoom7", "main1", [("drawer5", "drawer5", *H["drawer5"])])
     closeup("zoom16", "main1", [("drawer4", "drawer4", *H["drawer4"])])
     closeup("zoom8", "main1", [("stand10", "stand10", *H["stand10"]), ("stand11", "stand11", *H["stand11"])],
-            about=((165, 420), 0.4))
-    closeup("zoom1", "main1", [("psymbol9", "p_psymbol9", *H["psymbol9"])])
-    closeup("zoom21", "main1", [("psymbol6", "p_psymbol6", *H["psymbol6"])])
-    closeup("zoom13", "main1", [("psymbol8", "p_psymbol8", *H["psymbol8"])])
-    closeup("zoom23", "main1", [("psymbol4", "p_psymbol4", *H["psymbol4"])])
-    picture_view("zoom9", "bg_rack-large")
+            about=((150, 425), 0.4))
+    closeup("zoom1", "main1", [("psymbol9", "p_psymbol9", *H["psymbol9"])], want=2.0)
+    closeup("zoom21", "main1", [("psymbol6", "p_psymbol6", *H["psymbol6"])], want=2.0)
+    closeup("zoom13", "main1", [("psymbol8", "p_psymbol8", *H["psymbol8"])], want=2.0)
+    closeup("zoom23", "main1", [("psymbol4", "p_psymbol4", *H["psymbol4"])], want=2.0)
+    closeup("zoom9", "main1", [(None, "rackRoom", (160, 154), 0.22)], want=0.9)
 
     # main2, the archery yard
     Y = {"horn": ((250, 290), 0.45), "stand9": ((140, 400), 0.35), "drawer3": ((380, 410), 0.38), "psymbol10": ((470, 462), 0.35),
@@ -1190,46 +1287,56 @@ def layout():
         picture_view(z, "bg_plain")
 
     # main3, the cellar; dRoom holds the hearth, and the alcove behind the wall
-    C = {"FPlace": ((250, 262), 0.5), "stand8": ((430, 200), 0.28), "stand7": ((560, 200), 0.28), "psymbol1": ((410, 300), 0.35),
-         "drawer2": ((490, 295), 0.26), "box10": ((575, 295), 0.25), "psymbol7": ((575, 295), 0.25)}
-    svg("hearth-full", cbox(300, 260), files["hearth"].split("-->\n", 1)[1].rsplit("</svg>", 1)[0]
-        + "".join(f'<use href="#sign-pips1" x="{x - 1000}" y="0" width="1" height="1"/>' for x in ()), "the hearth with both stones in")
-    clips["hearthFull"] = {"svg": f"{PICS}/hearth-full.svg", "input": False,
+    C = CELLAR_THINGS
+    clips["hearthFull"] = {"svg": f"{PICS}/hearth.svg", "input": False,
                            "children": [item(None, "stone", (x, -2), 0.6) for x in (-46, 46)]}
+    A = backdrops.ALCOVE
+    abox = (A["x0"] - 4, A["spring"] - A["rise"] - 4, A["x1"] - A["x0"] + 8, backdrops.CELLAR.yf - A["spring"] + A["rise"] + 8)
+    svg("alcove-wall", abox, backdrops.alcove_wall(), "the wall over the alcove: the same rubble, a hairline crack round an arch")
+    svg("alcove-open", abox, backdrops.alcove_open(), "the alcove behind the wall")
+    svg("floor-strip", (A["x0"] - 4, backdrops.CELLAR.yf, A["x1"] - A["x0"] + 8, 500 - backdrops.CELLAR.yf),
+        backdrops.cellar_floor_strip(), "the cellar floor in front of the alcove, which the wall sinks behind")
+    for k, pairs in ((5, (("sun", 2), ("moon", 5))), (6, (("leaf", 3), ("star", 4)))):
+        svg(f"tablet-{k}", cbox(240, 200), backdrops.tally_tablet(pairs), f"tally tablet {k}: {pairs}")
+        clips[f"tablet{k}"] = {"svg": f"{PICS}/tablet-{k}.svg", "input": False}
     clips["dRoom"] = {"frames": 2, "stops": [1, 2], "passes": False, "children": [
         {"is": "bg_alcove-wall", "frames": [1, 1]},
         {"name": "FPlace", "is": "FPlace", "at": list(C["FPlace"][0]), "scale": 0.5, "frames": [1, 1]},
         {"is": "bg_alcove-open", "frames": [2, 2]},
         {"is": "hearthFull", "at": list(C["FPlace"][0]), "scale": 0.5, "frames": [2, 2]}] + [
+        {"is": f"tablet{k}", "at": list(C[f"tablet{k}"][0]), "scale": C[f"tablet{k}"][1], "frames": [2, 2]} for k in (5, 6)] + [
         {"name": n, "is": {"psymbol1": "p_psymbol1", "psymbol7": "p_psymbol7", "stand8": "stand8_r", "stand7": "stand7_r",
                            "drawer2": "drawer2_r", "box10": "box10_r"}[n], "at": list(C[n][0]), "scale": C[n][1], "frames": [2, 2]}
-        for n in ("psymbol1", "psymbol7", "box10", "stand8", "stand7", "drawer2")]}
+        for n in ("psymbol7", "box10", "stand8", "stand7", "drawer2", "psymbol1")]}
+    P7, s7 = C["stand7"]
+    niche7 = (P7[0], P7[1] + 40 * s7)
     things = [{"is": "bg_main3"}, {"name": "dRoom", "is": "dRoom"},
-              over(*C["FPlace"], (300, 260), "zoom4"), link("zoom5", (404, 92, 60, 50)), link("zoom6", (530, 92, 60, 50)),
-              over(*C["stand8"], (360, 300), "zoom20"), link("zoom25", (528, 156, 66, 44)), link("zoom26", (528, 202, 66, 44)),
+              over(*C["FPlace"], (300, 260), "zoom4"), over(*C["tablet5"], (240, 220), "zoom5"), over(*C["tablet6"], (240, 220), "zoom6"),
+              over(*C["stand8"], (360, 300), "zoom20"), over(*C["stand7"], (240, 300), "zoom25"),
+              link("zoom26", (niche7[0] - 24, P7[1] + 36, 48, 48)),  # below the lever stand, clear of its link
               over(*C["psymbol1"], (120, 120), "zoom28"), over(*C["drawer2"], (320, 250), "zoom41"),
-              over(*C["box10"], (240, 240), "zoom14"), link("shit4", (30, 40, 95, 300))]
+              over(*C["box10"], (240, 240), "zoom14"), link("shit4", (596, 150, 90, 300))]
     scenes["main3"] = {"things": things}
-    o, m = closeup("zoom4", "main3", [], about=C["FPlace"])
+    o, m = closeup("zoom4", "main3", [], about=((410, 280), 0.5), want=0.8)
     P = C["FPlace"][0]
     scenes["zoom4"]["things"][1:1] = [
-        {"is": "bg_alcove-open", "at": [round(o[0], 1), round(o[1], 1)], "scale": m},
+        {"is": "bg_alcove-open", "at": at_zoom(o, m, (0, 0)), "scale": m},
         {"name": "psymbol1", "is": "p_psymbol1", "at": at_zoom(o, m, C["psymbol1"][0]), "scale": round(m * C["psymbol1"][1], 3)},
-        {"name": "bck", "is": "bg_alcove-wall", "at": [round(o[0], 1), round(o[1], 1)], "scale": m},
+        {"name": "bck", "is": "bg_alcove-wall", "at": at_zoom(o, m, (0, 0)), "scale": m},
         {"name": "FPlace", "is": "FPlace", "at": at_zoom(o, m, P), "scale": round(m * 0.5, 3)},
-        {"name": "hit", "svg": area("hearth-hit", 180, 80), "at": [at_zoom(o, m, P)[0] - 90, at_zoom(o, m, P)[1] - 42], "input": False}]
-    closeup("zoom20", "main3", [("stand8", "stand8", *C["stand8"])])
-    closeup("zoom25", "main3", [("stand7", "stand7", *C["stand7"])])
-    closeup("zoom28", "main3", [("psymbol1", "p_psymbol1", *C["psymbol1"])])
-    closeup("zoom41", "main3", [("drawer2", "drawer2", *C["drawer2"])])
-    closeup("zoom14", "main3", [("psymbol7", "p_psymbol7", *C["psymbol7"]), ("box10", "box10", *C["box10"])])
+        {"name": "hit", "svg": area("hearth-hit", 200, 90), "at": at_zoom(o, m, (P[0] - 50, P[1] - 24)), "scale": round(m * 0.5, 3),
+         "input": False}]
+    open_room = [{"is": "bg_alcove-open"}]
+    closeup("zoom20", "main3", [("stand8", "stand8", *C["stand8"])], under=open_room)
+    closeup("zoom25", "main3", [("stand7", "stand7", *C["stand7"])], under=open_room)
+    closeup("zoom28", "main3", [("psymbol1", "p_psymbol1", *C["psymbol1"])], under=open_room, want=2.0)
+    closeup("zoom41", "main3", [("drawer2", "drawer2", *C["drawer2"])], under=open_room)
+    closeup("zoom14", "main3", [("psymbol7", "p_psymbol7", *C["psymbol7"]), ("box10", "box10", *C["box10"])], under=open_room)
     clips["stand7open"] = {"svg": f"{PICS}/stand7-post.svg", "input": False}
-    closeup("zoom26", "main3", [(None, "stand7open", *C["stand7"]), ("psymbol2", "p_psymbol2", (560, 210), 0.2)],
-            about=((560, 210), 0.28), backdrop="bg_alcove-open")
-    scenes["zoom26"]["things"].insert(0, {"is": "bg_main3", "at": scenes["zoom26"]["things"][0]["at"],
-                                          "scale": scenes["zoom26"]["things"][0]["scale"]})
-    scenes["zoom5"] = {"things": [{"is": "bg_carving-5"}, downbtn()]}
-    scenes["zoom6"] = {"things": [{"is": "bg_carving-6"}, downbtn()]}
+    closeup("zoom26", "main3", [(None, "stand7open", *C["stand7"]), ("psymbol2", "p_psymbol2", niche7, s7 * .7)],
+            about=(niche7, s7), under=open_room, want=0.8)
+    closeup("zoom5", "main3", [(None, "tablet5", *C["tablet5"])], under=open_room, want=1.4)
+    closeup("zoom6", "main3", [(None, "tablet6", *C["tablet6"])], under=open_room, want=1.4)
     for z in ("zoom44", "zoom45", "zoom47", "zoom48"):
         picture_view(z, "bg_plain")
 
@@ -1342,9 +1449,35 @@ def fold_first_keys(node):
             fold_first_keys(v)
 
 
+def inline(node, seen=()):
+    """Replaces each `is:` of a clip of ours by the clip itself, merged with its placement, so that
+    the packer bakes a picture only at the sizes at which it is shown (a clip kept under `clips:`
+    is also baked at full size). A placement with a frame range of a clip with frames of its own
+    keeps its reference: one child cannot hold both."""
+    if isinstance(node, list):
+        return [inline(v, seen) for v in node]
+    if not isinstance(node, dict):
+        return node
+    out = {k: inline(v, seen) for k, v in node.items()}
+    ref = out.get("is")
+    if isinstance(ref, str) and ref in clips and ref not in seen:
+        body = clips[ref]
+        if isinstance(out.get("frames"), list) and "frames" in body:
+            return out
+        merged = inline(body, seen + (ref,))
+        place = {k: v for k, v in out.items() if k != "is"}
+        clash = set(place) & set(merged) - {"name"}
+        if clash:
+            return out
+        return {**merged, **place}
+    return out
+
+
 def emit():
     fold_first_keys(clips)
     fold_first_keys(scenes)
+    layers = [dict(l, **{"from": "game", "to": "iner14"}) for l in hud_layers()]
+    fold_first_keys(clips)
     order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 7)] + [f"zoom{i}" for i in range(1, 49)] + \
             [f"iner{i}" for i in range(1, 15)] + ["cong"]
     missing = [l for l in order if l not in scenes]
@@ -1352,8 +1485,22 @@ def emit():
     doc = {"package": "quorvel1", "root": "gameMc", "requires": "requires.txt",
            "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_slide", "quor_drawer", "quor_dooropen",
                       "quor1_soundBg"],
-           "items": ITEMS, "clips": clips, "scenes": {l: scenes[l] for l in order},
-           "layers": [dict(l, **{"from": "game", "to": "iner14"}) for l in hud_layers()]}
+           "items": ITEMS, "scenes": inline({l: scenes[l] for l in order}), "layers": inline(layers)}
+    used = set()
+
+    def refs(node):
+        if isinstance(node, dict):
+            if isinstance(node.get("is"), str) and node["is"] in clips and node["is"] not in used:
+                used.add(node["is"])
+                refs(inline(clips[node["is"]]))
+            for v in node.values():
+                refs(v)
+        elif isinstance(node, list):
+            for v in node:
+                refs(v)
+    refs(doc)
+    doc["clips"] = {n: inline(clips[n]) for n in clips if n in used}
+    doc = {k: doc[k] for k in ("package", "root", "requires", "sounds", "items", "clips", "scenes", "layers")}
     if os.path.isdir(os.path.join(HERE, PICS)):
         shutil.rmtree(os.path.join(HERE, PICS))
     os.makedirs(os.path.join(HERE, PICS))

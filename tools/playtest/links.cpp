@@ -1,0 +1,95 @@
+#include "tools/playtest/links.h"
+
+#include <deque>
+
+#include "tools/playtest/aim.h"
+#include "tools/playtest/screen_names.h"
+
+namespace qv::playtest {
+namespace {
+
+// How deep the timeline is searched for links below the level clip's own children.
+constexpr int kLinkDepth = 3;
+
+std::set<std::string> labelsOf(const Clip& level) {
+  std::set<std::string> out;
+  for (const auto& [label, frame] : level.labels()) out.insert(label);
+  return out;
+}
+
+bool backName(const std::string& name) {
+  return name == names::kClose || name == names::kBack;
+}
+
+void collectShown(Game& game, Clip& clip, const std::set<std::string>& labels, const std::string& here,
+                  std::vector<Link>& out) {
+  for (int i = clip.numChildren() - 1; i >= 0; --i) {
+    Clip& child = *clip.childAt(i);
+    if (!child.visible()) continue;
+    const std::string& name = child.name();
+    const bool link = (labels.contains(name) && name != here) || backName(name);
+    if (link && tappable(game, child)) out.push_back({&child, backName(name) ? "" : name});
+    collectShown(game, child, labels, here, out);
+  }
+}
+
+void collectPlaced(const Library& library, const Symbol& symbol, int frame, int depth,
+                   const std::set<std::string>& labels, std::set<std::string>& out) {
+  for (const Placement& p : symbol.children) {
+    if (frame < p.from || frame > p.to) continue;
+    if (labels.contains(p.name)) out.insert(p.name);
+    if (depth < kLinkDepth)
+      if (const Symbol* inner = library.find(p.symbol))
+        collectPlaced(library, *inner, 1, depth + 1, labels, out);
+  }
+}
+
+}  // namespace
+
+std::vector<Link> linksShown(Game& game, Clip& level) {
+  std::vector<Link> out;
+  collectShown(game, level, labelsOf(level), level.label(), out);
+  return out;
+}
+
+LinkGraph linkGraph(const Clip& level) {
+  LinkGraph graph;
+  const Symbol* symbol = level.symbol();
+  const Library* library = level.library();
+  if (!symbol || !library) return graph;
+  const std::set<std::string> labels = labelsOf(level);
+  for (const auto& [label, frame] : symbol->labels) {
+    std::set<std::string>& to = graph[label];
+    collectPlaced(*library, *symbol, frame, 0, labels, to);
+    to.erase(label);
+  }
+  return graph;
+}
+
+std::optional<std::string> firstHop(const LinkGraph& graph, const std::string& from,
+                                    const std::set<std::string>& first, const std::string& to,
+                                    const std::set<std::pair<std::string, std::string>>& blocked) {
+  std::map<std::string, std::string> via;  // label -> the first hop that reaches it
+  std::deque<std::string> queue;
+  for (const std::string& hop : first) {
+    if (blocked.contains({from, hop}) || via.contains(hop)) continue;
+    if (hop == to) return hop;
+    via[hop] = hop;
+    queue.push_back(hop);
+  }
+  while (!queue.empty()) {
+    const std::string at = queue.front();
+    queue.pop_front();
+    const auto edges = graph.find(at);
+    if (edges == graph.end()) continue;
+    for (const std::string& next : edges->second) {
+      if (next == from || via.contains(next) || blocked.contains({at, next})) continue;
+      if (next == to) return via[at];
+      via[next] = via[at];
+      queue.push_back(next);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace qv::playtest
