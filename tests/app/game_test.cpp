@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/level_classes.h"
+#include "fake_devices.h"
 #include "platform/device/headless_display.h"
 #include "platform/net/curl_http.h"
 #include "platform/sdl/sound.h"
@@ -13,26 +14,8 @@
 namespace qv::app {
 namespace {
 
-class MemoryStorage : public Storage {
- public:
-  std::map<std::string, Bytes> files;
-  std::optional<Bytes> read(const std::string& name) const override {
-    auto it = files.find(name);
-    return it == files.end() ? std::nullopt : std::optional<Bytes>(it->second);
-  }
-  bool write(const std::string& name, const Bytes& content) override {
-    files[name] = content;
-    return true;
-  }
-};
-
-class QuietSystem : public System {
- public:
-  void openUrl(const std::string&) override {}
-  std::string version() const override { return "0.1.0"; }
-  void quit() override {}
-  bool quitRequested() const override { return false; }
-};
+using test::MemoryStorage;
+using test::TestSystem;
 
 class Game : public ::testing::Test {
  protected:
@@ -64,7 +47,7 @@ class Game : public ::testing::Test {
 
   HeadlessDisplay display;
   sdl::MixerSound sound{sdl::MixerSound::Start::Never};
-  QuietSystem system;
+  TestSystem system;
   MemoryStorage storage;
   CurlHttp http;
   std::unique_ptr<App> app;
