@@ -88,6 +88,7 @@ class Level : public LevelObject {
   SoundPanelApi* soundmc() override { return soundmc_.get(); }
   bool pausevar() const override { return pausevar_; }
   void setPausevar(bool paused) override { pausevar_ = paused; }
+  std::optional<std::string> routeTarget(std::string_view name) const override;
   std::optional<bool> flagValue(std::string_view name) const override {
     const Flag* f = flags_.find(name);
     return f ? std::optional<bool>(f->value()) : std::nullopt;

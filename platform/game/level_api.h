@@ -66,6 +66,9 @@ class LevelObject {
   // A flag of the level by its name, for tools that watch play (the playtest tool reads goals
   // with it); nothing when the level has no flag of that name. Read only.
   virtual std::optional<bool> flagValue(std::string_view /*name*/) const { return std::nullopt; }
+  // Where a tap on a clip of this name leads now, when the name is a route rather than a label
+  // (an arrow between rooms); read-only, for tools that find their way by the links on screen.
+  virtual std::optional<std::string> routeTarget(std::string_view /*name*/) const { return std::nullopt; }
 };
 
 // Level classes by name ("GameMc" followed by the level number).

@@ -41,6 +41,7 @@ class ToyGame : public Game {
   Clip& screen() override { return *shell_; }
   Clip* levelClip() override;
   std::optional<bool> flag(std::string_view name) override;
+  std::optional<std::string> route(std::string_view) override { return std::nullopt; }
   std::vector<std::string> scriptFailures() override { return failures_; }
   DrawList drawList() override { return stage_.draw(); }
   // Writes the path itself into the files, in place of a picture; "full" refuses.

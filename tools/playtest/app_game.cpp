@@ -98,6 +98,12 @@ std::optional<bool> AppGame::flag(std::string_view name) {
   return level ? level->flagValue(name) : std::nullopt;
 }
 
+std::optional<std::string> AppGame::route(std::string_view name) {
+  Shell* shell = app_->shell();
+  LevelObject* level = shell && shell->shownLevel() ? shell->levelObject(shell->shownLevel()) : nullptr;
+  return level ? level->routeTarget(name) : std::nullopt;
+}
+
 std::vector<std::string> AppGame::scriptFailures() {
   return app_->scriptFailures();
 }

@@ -40,6 +40,7 @@ class AppGame : public Game {
   Clip& screen() override;
   Clip* levelClip() override;
   std::optional<bool> flag(std::string_view name) override;
+  std::optional<std::string> route(std::string_view name) override;
   std::vector<std::string> scriptFailures() override;
   DrawList drawList() override;
   bool savePicture(const std::string& path, std::string& error) override;

@@ -37,6 +37,8 @@ class Game {
   virtual Clip* levelClip() = 0;
   // A flag of the level on the screen, by name; nothing when it has no such flag.
   virtual std::optional<bool> flag(std::string_view name) = 0;
+  // Where a tap on a clip of this name leads now, when the level routes it to a label.
+  virtual std::optional<std::string> route(std::string_view name) = 0;
   // Every script failure so far, as the stage described it.
   virtual std::vector<std::string> scriptFailures() = 0;
   // What the screen shows now.

@@ -21,26 +21,39 @@ bool backName(const std::string& name) {
   return name == names::kClose || name == names::kBack;
 }
 
+// The label a clip of this name leads to: its own name when that is a label, else where the
+// level routes it; nothing for a clip that is no link.
+std::optional<std::string> leadsTo(Game& game, const std::set<std::string>& labels, const std::string& name) {
+  if (name.empty()) return std::nullopt;
+  if (labels.contains(name)) return name;
+  std::optional<std::string> routed = game.route(name);
+  if (routed && labels.contains(*routed)) return routed;
+  return std::nullopt;
+}
+
 void collectShown(Game& game, Clip& clip, const std::set<std::string>& labels, const std::string& here,
                   std::vector<Link>& out) {
   for (int i = clip.numChildren() - 1; i >= 0; --i) {
     Clip& child = *clip.childAt(i);
     if (!child.visible()) continue;
     const std::string& name = child.name();
-    const bool link = (labels.contains(name) && name != here) || backName(name);
-    if (link && tappable(game, child)) out.push_back({&child, backName(name) ? "" : name});
+    if (backName(name)) {
+      if (tappable(game, child)) out.push_back({&child, ""});
+    } else if (auto to = leadsTo(game, labels, name); to && *to != here && tappable(game, child)) {
+      out.push_back({&child, *to});
+    }
     collectShown(game, child, labels, here, out);
   }
 }
 
-void collectPlaced(const Library& library, const Symbol& symbol, int frame, int depth,
+void collectPlaced(Game& game, const Library& library, const Symbol& symbol, int frame, int depth,
                    const std::set<std::string>& labels, std::set<std::string>& out) {
   for (const Placement& p : symbol.children) {
     if (frame < p.from || frame > p.to) continue;
-    if (labels.contains(p.name)) out.insert(p.name);
+    if (auto to = leadsTo(game, labels, p.name)) out.insert(*to);
     if (depth < kLinkDepth)
       if (const Symbol* inner = library.find(p.symbol))
-        collectPlaced(library, *inner, 1, depth + 1, labels, out);
+        collectPlaced(game, library, *inner, 1, depth + 1, labels, out);
   }
 }
 
@@ -52,7 +65,7 @@ std::vector<Link> linksShown(Game& game, Clip& level) {
   return out;
 }
 
-LinkGraph linkGraph(const Clip& level) {
+LinkGraph linkGraph(Game& game, const Clip& level) {
   LinkGraph graph;
   const Symbol* symbol = level.symbol();
   const Library* library = level.library();
@@ -60,7 +73,7 @@ LinkGraph linkGraph(const Clip& level) {
   const std::set<std::string> labels = labelsOf(level);
   for (const auto& [label, frame] : symbol->labels) {
     std::set<std::string>& to = graph[label];
-    collectPlaced(*library, *symbol, frame, 0, labels, to);
+    collectPlaced(game, *library, *symbol, frame, 0, labels, to);
     to.erase(label);
   }
   return graph;

@@ -20,13 +20,14 @@ struct Link {
   std::string to;  // the label it leads to; empty for a way back to the view before
 };
 
-// The links on screen that a finger can tap now, inside the level clip.
+// The links on screen that a finger can tap now, inside the level clip: clips named after a
+// label, the ways back, and clips that the level routes to a label.
 std::vector<Link> linksShown(Game& game, Clip& level);
 
 // For each label of the level clip, the labels that the clips its timeline places on that
-// label's frame are named after.
+// label's frame are named after, or that the level routes them to.
 using LinkGraph = std::map<std::string, std::set<std::string>>;
-LinkGraph linkGraph(const Clip& level);
+LinkGraph linkGraph(Game& game, const Clip& level);
 
 // The first label on a shortest way from `from` to `to`, leaving `from` only by `first` and
 // following `graph` after that, never by an edge in `blocked`; nothing when there is no way.

@@ -214,7 +214,7 @@ void Player::goTo(const std::string& label, int line) {
   Clip* level = game_->levelClip();
   if (!level) miss(line, "no level is on the screen");
   if (!level->frameOf(label)) miss(line, "the level has no label '" + label + "'");
-  LinkGraph graph = linkGraph(*level);
+  LinkGraph graph = linkGraph(*game_, *level);
   for (const auto& [from, links] : learned_)
     for (const auto& [name, to] : links) graph[from].insert(to);
   std::set<std::pair<std::string, std::string>> blocked;

@@ -664,7 +664,8 @@ def popinjay():
         '<rect x="-9" y="-190" width="18" height="410" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
         '<rect x="-40" y="-196" width="80" height="12" rx="4" fill="url(#weathered)"/>'
         '<path d="M-60 225 L0 170 L60 225" fill="none" stroke="url(#weathered)" stroke-width="14"/>', "the popinjay's pole")
-    svg("popinjay", cbox(110, 100), '<path d="M-40 20 Q-50 -30 0 -40 Q40 -42 46 -10 L30 0 Q40 30 -10 38 Z" fill="#2f7a4a"/>'
+    # The box is wider than the bird, so that the arrow's target stays a finger wide in the yard.
+    svg("popinjay", cbox(130, 120), '<path d="M-40 20 Q-50 -30 0 -40 Q40 -42 46 -10 L30 0 Q40 30 -10 38 Z" fill="#2f7a4a"/>'
         '<path d="M-40 20 Q-50 -30 0 -40 Q40 -42 46 -10 L30 0 Q40 30 -10 38 Z" fill="url(#leaf)" opacity=".6" filter="url(#wood-relief)"/>'
         '<path d="M30 -22 L52 -16 L32 -6 Z" fill="#e0a030"/><circle cx="22" cy="-22" r="5" fill="#fff"/><circle cx="23" cy="-22" r="2.5" fill="#111"/>'
         '<path d="M-44 14 L-58 40 L-30 28 Z" fill="#b3402a"/><path d="M-20 -10 Q-5 10 18 4" fill="none" stroke="#e0c050" stroke-width="5"/>',
