@@ -148,8 +148,15 @@ class HeadlessGame : public ::testing::Test {
     EXPECT_FALSE(part("mcLoadMC").visible());
   }
   void toGameScreen(int level) {
+    Clip& clip = *shell().levelClip(level);
+    ASSERT_TRUE(runUntil([&] { return !clip.at("btnPlay").playing(); }));
+    shot("level-start");
     tapLevel(level, "btnPlay", "inst");
+    ASSERT_TRUE(runUntil([&] { return !clip.at("backbtn").playing(); }));
+    shot("level-instructions");
     tapLevel(level, "backbtn", "main1");  // the game screen opens on the first room
+    wait(500);
+    shot("level-game");
   }
   void leave(int level) {
     tap(shell().levelClip(level)->at("hud.Home_btn"));
@@ -181,7 +188,6 @@ TEST_F(HeadlessGame, FromTheIntroIntoAShippedLevelThePopupOnIdleAndFocusLossAndB
   ASSERT_TRUE(runUntil([&] { return part("mcLoadMC.LoaderBar1").frame() > 15; }));
   shot("loading-animation");
   waitForStartScreen(kShippedLevel);
-  shot("level-start");
   toGameScreen(kShippedLevel);
 
   // Idle: 40 s of game time without input on the game screen.
