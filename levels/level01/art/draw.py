@@ -33,9 +33,17 @@ KIT_HUD = "../../../art/hud/"
 # ---------------------------------------------------------------- pictures
 
 
-def svg(name, box, body, note=""):
-    """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units."""
+DUSK = ('<filter id="dusk" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+        'values=".62 .06 .04 0 .01  .04 .66 .08 0 .015  .04 .1 .82 0 .04  0 0 0 1 0"/></filter>')
+
+
+def svg(name, box, body, note="", tint=None):
+    """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units. `tint: "dusk"` lays the
+    yard's evening light over it, for things that stand outdoors."""
     x, y, w, h = box
+    if tint == "dusk":
+        body = f'<defs>{DUSK}</defs><g filter="url(#dusk)">{body}</g>'
+
     files[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x:g} {y:g} {w:g} {h:g}">\n'
                    f"<!-- {note} -->\n{body}\n</svg>\n")
     return f"{PICS}/{name}.svg"
@@ -295,7 +303,7 @@ def box3d(x0, y0, x1, y1, depth, side, fill, filt, top_fill=None, side_fill=None
             f'<rect x="{x0:g}" y="{y0:g}" width="{x1 - x0:g}" height="{y1 - y0:g}" rx="{r}" fill="{fill}" filter="url(#{filt})"/>')
 
 
-def lock_chest(name, wood, band, signs, prefix, reward, note, lab=True, side=1):
+def lock_chest(name, wood, band, signs, prefix, reward, note, lab=True, side=1, tint=None):
     """A cabinet: four pip dials under four carved signs, and a drawer below that slides out."""
     dx = 28 * side
     body = (shadow(8 * side, 122, 185, 20, .75) +
@@ -311,7 +319,7 @@ def lock_chest(name, wood, band, signs, prefix, reward, note, lab=True, side=1):
         x = -111 + 74 * i
         body += (f'<circle cx="{x}" cy="-74" r="20" fill="url(#ivory)" filter="url(#bevel)"/>'
                  + sign(s, x, -74, 28, "#3b2412", 'filter="url(#carve)"'))
-    svg(f"{name}-body", (-172, -150, 344, 290), body, note)
+    svg(f"{name}-body", (-172, -150, 344, 290), body, note, tint=tint)
     svg(f"{name}-front", (-144, 26, 288, 84),
         f'<rect x="-144" y="28" width="288" height="80" rx="4" fill="url(#{wood})" filter="url(#wood-relief)"/>'
         f'<rect x="-134" y="36" width="268" height="64" rx="3" fill="none" stroke="#000" stroke-opacity=".35" stroke-width="3"/>'
@@ -319,7 +327,7 @@ def lock_chest(name, wood, band, signs, prefix, reward, note, lab=True, side=1):
         f'<path d="M-30 60 Q0 80 30 60" fill="none" stroke="#000" stroke-opacity=".5" stroke-width="9" stroke-linecap="round"/>'
         f'<path d="M-30 58 Q0 78 30 58" fill="none" stroke="url(#{band})" stroke-width="7" stroke-linecap="round"/>'
         f'<circle cx="-30" cy="58" r="6" fill="url(#{band})"/><circle cx="30" cy="58" r="6" fill="url(#{band})"/>',
-        "the drawer's front")
+        "the drawer's front", tint=tint)
     svg(f"{name}-tray", (-160, 20, 320, 50),
         '<polygon points="-138,26 138,26 156,66 -156,66" fill="#3a2412"/>'
         '<polygon points="-130,30 130,30 144,62 -144,62" fill="#1e1108"/>'
@@ -374,7 +382,7 @@ def things():
     # the four drawer locks and drawer5 (its own lock: dials V1-V4)
     lock_chest("drawer5", "oak", "brass", ["sun", "moon", "leaf", "star"], "V", "box", "the hall's dial cabinet", lab=False)
     lock_chest("drawer4", "walnut", "iron", ["feather", "sun", "moon", "leaf"], "a", "sword", "the sword cabinet", side=-1)
-    lock_chest("drawer3", "weathered", "iron", ["acorn", "drop", "flame", "star"], "k", "amulet", "the yard's chest")
+    lock_chest("drawer3", "weathered", "iron", ["acorn", "drop", "flame", "star"], "k", "amulet", "the yard's chest", tint="dusk")
     lock_chest("drawer2", "pine", "copper", ["moon", "acorn", "feather", "drop"], "m", "scroll", "the alcove chest")
     lock_chest("drawer1", "walnut", "brass", ["star", "flame", "sun", "acorn"], "n", "key", "the tower chest")
 
@@ -540,15 +548,15 @@ def skull_stand():
     skulls = ["skull-sun", "skull-moon", "skull-leaf", "skull-star"]
     svg("stand6-base", cbox(380, 250), shadow(0, 118, 200, 16) +
         '<rect x="-180" y="-40" width="360" height="160" rx="8" fill="#120c08"/>'
-        '<rect x="-150" y="10" width="300" height="90" rx="6" fill="#070504"/>', "the skull table's body and its hidden shelf")
+        '<rect x="-150" y="10" width="300" height="90" rx="6" fill="#070504"/>', "the skull table's body and its hidden shelf", tint="dusk")
     svg("stand6-top", (-190, -125, 380, 100), stone_block(380, 100, "mossy-stone").replace('y="-50"', 'y="-125"'),
-        "the skull table's top")
+        "the skull table's top", tint="dusk")
     svg("stand6-slab", (-180, -25, 360, 145), '<rect x="-180" y="-25" width="360" height="145" rx="8" fill="url(#mossy-stone)" filter="url(#stone-relief)"/>'
-        '<path d="M-150 30 H150" stroke="#000" stroke-opacity=".25" stroke-width="4"/>', "the front slab")
+        '<path d="M-150 30 H150" stroke="#000" stroke-opacity=".25" stroke-width="4"/>', "the front slab", tint="dusk")
     for s in signs:
         svg(f"socket-{s}", cbox(84, 84), '<ellipse rx="38" ry="34" fill="#1a140d" filter="url(#hollow)"/>'
             '<use href="#outline-skull" x="-34" y="-34" width="68" height="68" fill="#0b0806"/>'
-            + sign(s, 0, 24, 20, "#c8b68a", 'opacity=".85"'), f"a skull hollow marked with the {s}")
+            + sign(s, 0, 24, 20, "#c8b68a", 'opacity=".85"'), f"a skull hollow marked with the {s}", tint="dusk")
     for i, (s, sk) in enumerate(zip(signs, skulls), 1):
         clips[f"socket_{s}"] = {"frames": 6, "stops": [1, 6], "input": False, "svg": f"{PICS}/socket-{s}.svg",
                                 "children": [item(None, sk, (0, -60), 0.62, [2, 6],
@@ -565,12 +573,12 @@ def sword_stand():
     shows drawer3's code: acorn 2, drop 3, flame 5, star 4."""
     svg("stand9-block", cbox(240, 300), shadow(0, 140, 130, 14) + stone_block(220, 270, "granite") +
         '<path d="M0 -120 L12 -100 L12 60 L30 60 L30 72 L6 72 L6 96 L-6 96 L-6 72 L-30 72 L-30 60 L-12 60 L-12 -100 Z" fill="#0a0705" filter="url(#hollow)"/>',
-        "the sword block with its slot")
+        "the sword block with its slot", tint="dusk")
     code = "".join(sign(s, -66 + 44 * i, -14, 26, "#2a1a0c") + pips(n, -66 + 44 * i, 18, 3.2)
                    for i, (s, n) in enumerate(zip(["acorn", "drop", "flame", "star"], [2, 3, 5, 4])))
     svg("stand9-plate", cbox(196, 80), '<rect x="-98" y="-40" width="196" height="80" rx="6" fill="url(#brass)" filter="url(#metal-relief)"/>'
         '<rect x="-90" y="-32" width="180" height="64" rx="4" fill="url(#ivory)"/>' + code, "the plate with the code")
-    svg("stand9-cover", cbox(200, 84), stone_block(200, 84, "granite", 6), "the stone cover over the plate")
+    svg("stand9-cover", cbox(200, 84), stone_block(200, 84, "granite", 6), "the stone cover over the plate", tint="dusk")
     clips["stand9hit"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/stand9-block.svg", "children": [
         pic(f"{PICS}/stand9-plate.svg", at=(0, 88)),
         pic(f"{PICS}/stand9-cover.svg", at=(0, 88), keys={5: {"at": [0, 88]}, 8: {"at": [0, 180], "alpha": 0}}),
@@ -588,18 +596,22 @@ def wheel_box():
         x, y = 92 * math.cos(r), 92 * math.sin(r)
         rim += (f'<path d="M{78 * math.cos(r):.1f} {78 * math.sin(r):.1f} L{86 * math.cos(r):.1f} {86 * math.sin(r):.1f}" stroke="#f0d890" stroke-width="4"/>'
                 f'<circle cx="{x:.1f}" cy="{y:.1f}" r="11" fill="url(#ivory)"/>' + pips(n, x, y, 2))
-    svg("wheelbox-body", cbox(340, 280), shadow(0, 132, 180, 14) +
-        '<rect x="-160" y="-110" width="320" height="240" rx="10" fill="url(#copper)" filter="url(#metal-relief)"/>'
-        '<rect x="-148" y="-98" width="296" height="216" rx="6" fill="url(#verdigris)" opacity=".55"/>'
-        '<rect x="-150" y="-126" width="300" height="40" rx="6" fill="#0c0805"/>', "the wheel box")
-    svg("wheelbox-lid", (-160, -140, 320, 40), '<rect x="-160" y="-140" width="320" height="40" rx="8" fill="url(#copper)" filter="url(#metal-relief)"/>',
-        "its lid")
+    svg("wheelbox-body", (-180, -160, 360, 310), shadow(0, 132, 185, 16, .7) +
+        box3d(-160, -110, 160, 130, 30, 1, "url(#walnut)", "wood-relief", r=8) +
+        "".join(f'<path d="M{x} {y} h{24 * sx} M{x} {y} v{24 * sy}" stroke="url(#brass)" stroke-width="8" stroke-linecap="round"/>'
+                for x, y, sx, sy in ((-156, -106, 1, 1), (156, -106, -1, 1), (-156, 126, 1, -1), (156, 126, -1, -1))) +
+        '<rect x="-150" y="-130" width="300" height="26" rx="5" fill="#0c0805"/>', "the wheel box", tint="dusk")
+    svg("wheelbox-lid", (-170, -160, 360, 60), box3d(-164, -140, 164, -108, 30, 1, "url(#walnut)", "wood-relief", r=6) +
+        '<path d="M-164 -112 H164" stroke="url(#brass)" stroke-width="5"/>', "its lid", tint="dusk")
     for k in range(1, 5):
-        lamps = "".join(f'<circle cx="{-66 + 44 * j}" cy="0" r="9" fill="{"#f2c24a" if j < k - 1 else "#2c1c10"}" stroke="url(#brass)" stroke-width="3"/>'
+        lamps = "".join(f'<circle cx="{-66 + 44 * j}" cy="0" r="11" fill="url(#brass)"/>'
+                        f'<circle cx="{-66 + 44 * j}" cy="0" r="7" fill="{"#ffd65a" if j < k - 1 else "#2c1c10"}"/>'
+                        + (f'<circle cx="{-66 + 44 * j}" cy="0" r="14" fill="#ffd65a" opacity=".35" filter="url(#glow)"/>' if j < k - 1 else "")
                         for j in range(4))
-        svg(f"wheel-{k}", cbox(240, 250), '<circle cy="-10" r="104" fill="#1a120b"/>'
-            f'<g transform="translate(0 -10)">{rim}</g><g transform="translate(0 112)">{lamps}</g>',
-            f"the wheel's rim and its lamps, {k - 1} lit")
+        svg(f"wheel-{k}", cbox(260, 260), '<circle cy="-10" r="112" fill="#000" opacity=".5" filter="url(#soft)"/>'
+            '<circle cy="-10" r="108" fill="#1a120b"/><circle cy="-10" r="108" fill="none" stroke="url(#brass)" stroke-width="5"/>'
+            f'<g transform="translate(0 -10)">{backdrops.wheel_marks(80, 92)}</g><g transform="translate(0 112)">{lamps}</g>',
+            f"the wheel's rim, its four stops, and its lamps, {k - 1} lit")
     svg("wheel-rota", cbox(160, 160), '<circle r="76" fill="url(#brass-round)" filter="url(#metal-relief)"/>'
         '<circle r="62" fill="none" stroke="#6b4513" stroke-width="3"/>'
         '<path d="M0 -76 L10 -52 L-10 -52 Z" fill="#7a1e10"/>'
@@ -623,19 +635,34 @@ def globe():
     """clobe: a stone globe on a pedestal. The Handle fits the square socket and turns (first
     part); the globe's upper half swings back (second part) and shows the wheel box."""
     wheel_box()
-    svg("pedestal", cbox(260, 200), shadow(0, 92, 140, 14) +
-        '<polygon points="-90,-90 90,-90 120,90 -120,90" fill="url(#sandstone)" filter="url(#stone-relief)"/>'
-        '<rect x="-28" y="-12" width="56" height="56" rx="6" fill="#0a0705" filter="url(#hollow)"/>'
-        '<rect x="-12" y="4" width="24" height="24" fill="#000"/>', "the pedestal with its crank socket")
-    svg("crank", cbox(120, 120), '<rect x="-8" y="-8" width="16" height="16" fill="url(#iron)"/>'
-        '<path d="M0 0 L0 -46 L30 -46" fill="none" stroke="url(#iron)" stroke-width="10" stroke-linecap="round"/>'
-        '<rect x="26" y="-56" width="26" height="20" rx="8" fill="url(#oak)"/>', "the fitted handle")
-    svg("globe-low", cbox(260, 140), '<path d="M-125 -10 A125 110 0 0 0 125 -10 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
-        '<ellipse cx="0" cy="-10" rx="125" ry="24" fill="#0c0906"/>', "the globe's lower half")
-    svg("globe-top", (-130, -130, 260, 130), '<path d="M-125 0 A125 120 0 0 1 125 0 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
-        '<path d="M-125 0 A125 120 0 0 1 125 0" fill="none" stroke="#000" stroke-opacity=".3" stroke-width="3"/>'
-        '<path d="M-118 -40 Q0 -70 118 -40 M-60 -108 Q-20 -60 -40 0 M60 -108 Q20 -60 40 0" fill="none" stroke="#3a3530" stroke-width="3" opacity=".5"/>',
-        "the globe's upper half")
+    svg("pedestal", (-130, -110, 270, 220), shadow(4, 96, 140, 14, .7) +
+        box3d(-120, 60, 120, 100, 24, 1, "url(#sandstone)", "stone-relief", r=3) +
+        '<polygon points="-80,-62 80,-62 84,60 -84,60" fill="url(#sandstone)" filter="url(#stone-relief)"/>'
+        '<polygon points="80,-62 92,-72 96,52 84,60" fill="url(#sandstone)"/><polygon points="80,-62 92,-72 96,52 84,60" fill="#000" opacity=".4"/>'
+        + box3d(-100, -92, 100, -62, 24, 1, "url(#sandstone)", "stone-relief", r=3) +
+        '<path d="M-82 -44 H82 M-83 40 H83" stroke="#3a2a1a" stroke-width="3" opacity=".5"/>'
+        '<rect x="-30" y="-14" width="60" height="60" rx="6" fill="url(#iron)" filter="url(#metal-relief)"/>'
+        '<rect x="-22" y="-6" width="44" height="44" rx="3" fill="#0a0705" filter="url(#hollow)"/>'
+        '<rect x="-10" y="6" width="20" height="20" fill="#000"/>', "the pedestal with its square crank socket", tint="dusk")
+    svg("crank", cbox(130, 130), '<rect x="-10" y="-10" width="20" height="20" fill="url(#iron)"/>'
+        '<path d="M0 0 L0 -48 L34 -48" fill="none" stroke="#000" stroke-width="13" stroke-linecap="round" opacity=".4" transform="translate(3 4)"/>'
+        '<path d="M0 0 L0 -48 L34 -48" fill="none" stroke="#5a5652" stroke-width="11" stroke-linecap="round"/>'
+        '<circle r="10" fill="url(#iron)" filter="url(#metal-relief)"/>'
+        '<rect x="28" y="-60" width="30" height="24" rx="10" fill="url(#oak)" filter="url(#wood-relief)"/>', "the fitted handle", tint="dusk")
+    meridians = "".join(f'<path d="M{x} 0 Q{x * .6:.0f} -84 0 -120" fill="none" stroke="#2a2620" stroke-width="3"/>' for x in (-96, -50, 50, 96))
+    svg("globe-low", cbox(270, 150), '<path d="M-125 -10 A125 110 0 0 0 125 -10 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        '<path d="M-125 -10 A125 110 0 0 0 125 -10 Z" fill="url(#globeShade)"/>'
+        '<ellipse cx="0" cy="-10" rx="125" ry="24" fill="#0c0906"/><ellipse cx="0" cy="-10" rx="125" ry="24" fill="none" stroke="url(#brass)" stroke-width="6"/>'
+        '<defs><radialGradient id="globeShade" cx=".35" cy=".1" r=".9"><stop offset=".3" stop-color="#000" stop-opacity="0"/>'
+        '<stop offset="1" stop-color="#000" stop-opacity=".6"/></radialGradient></defs>', "the globe's lower half", tint="dusk")
+    svg("globe-top", (-132, -150, 264, 160), '<path d="M-125 0 A125 120 0 0 1 125 0 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        f'<g filter="url(#carve)">{meridians}<path d="M-112 -50 Q0 -70 112 -50 M-70 -98 Q0 -112 70 -98" fill="none" stroke="#2a2620" stroke-width="3"/></g>'
+        '<path d="M-125 0 A125 120 0 0 1 125 0 Z" fill="url(#globeTop)"/>'
+        '<path d="M-125 0 A125 24 0 0 0 125 0" fill="none" stroke="url(#brass)" stroke-width="7"/>'
+        '<circle cy="-124" r="10" fill="url(#brass-round)"/>'
+        '<defs><radialGradient id="globeTop" cx=".32" cy=".3" r=".85"><stop offset="0" stop-color="#fff" stop-opacity=".18"/>'
+        '<stop offset=".45" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".55"/></radialGradient></defs>',
+        "the globe's upper half", tint="dusk")
     part1 = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/pedestal.svg", "children": [
         pic(f"{PICS}/crank.svg", at=(0, 16), frames=[2, 8], keys={2: {"alpha": 0, "scale": 1.4}, 4: {"alpha": 1, "scale": 1},
                                                                     8: {"rotate": 270}}),
@@ -663,14 +690,14 @@ def popinjay():
     svg("pole", (-140, -230, 280, 470), shadow(0, 225, 120, 14) +
         '<rect x="-9" y="-190" width="18" height="410" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
         '<rect x="-40" y="-196" width="80" height="12" rx="4" fill="url(#weathered)"/>'
-        '<path d="M-60 225 L0 170 L60 225" fill="none" stroke="url(#weathered)" stroke-width="14"/>', "the popinjay's pole")
+        '<path d="M-60 225 L0 170 L60 225" fill="none" stroke="url(#weathered)" stroke-width="14"/>', "the popinjay's pole", tint="dusk")
     svg("popinjay", cbox(110, 100), '<path d="M-40 20 Q-50 -30 0 -40 Q40 -42 46 -10 L30 0 Q40 30 -10 38 Z" fill="#2f7a4a"/>'
         '<path d="M-40 20 Q-50 -30 0 -40 Q40 -42 46 -10 L30 0 Q40 30 -10 38 Z" fill="url(#leaf)" opacity=".6" filter="url(#wood-relief)"/>'
         '<path d="M30 -22 L52 -16 L32 -6 Z" fill="#e0a030"/><circle cx="22" cy="-22" r="5" fill="#fff"/><circle cx="23" cy="-22" r="2.5" fill="#111"/>'
         '<path d="M-44 14 L-58 40 L-30 28 Z" fill="#b3402a"/><path d="M-20 -10 Q-5 10 18 4" fill="none" stroke="#e0c050" stroke-width="5"/>',
-        "the wooden popinjay")
+        "the wooden popinjay", tint="dusk")
     svg("broken", cbox(120, 60), '<path d="M-50 20 Q-50 -10 -10 -14 L0 10 Z" fill="#2f7a4a"/><path d="M6 12 L14 -16 Q50 -14 52 16 Z" fill="#2f7a4a"/>'
-        '<path d="M-50 20 H52" stroke="#000" stroke-opacity=".3" stroke-width="4"/>', "the popinjay, broken on the ground")
+        '<path d="M-50 20 H52" stroke="#000" stroke-opacity=".3" stroke-width="4"/>', "the popinjay, broken on the ground", tint="dusk")
     clips["bird"] = {"frames": 16, "labels": {"s1": 1, "s2": 7, "s3": 16}, "stops": [1, 7, 16], "children": [
         pic(f"{PICS}/pole.svg"),
         pic(f"{PICS}/bow-rest.svg", at=(0, 190)),
@@ -1072,33 +1099,7 @@ def rooms():
     shelf = '<rect x="450" y="165" width="140" height="10" fill="url(#oak)"/><path d="M460 175 l10 16 M580 175 l-10 16" stroke="url(#oak)" stroke-width="5"/>'
     svg("main1", (0, 0, 800, 500), backdrops.hall(), "the hall: sandstone walls, the tower door between two torches, the yard door in the left wall")
     svg("rack", cbox(620, 460), backdrops.weapon_rack(RACK), "the weapon rack: seven quivers holding 6, 3, 4, 7, 5, 3 and 6 arrows")
-    marks = "".join(f'<g transform="rotate({a})"><path d="M0 -150 V-126" stroke="#e8d8a8" stroke-width="8"/></g>'
-                    f'<circle cx="{190 * math.cos(math.radians(a - 90)):.1f}" cy="{190 * math.sin(math.radians(a - 90)):.1f}" r="26" fill="url(#ivory)"/>'
-                    + pips(n, 190 * math.cos(math.radians(a - 90)), 190 * math.sin(math.radians(a - 90)), 4.5)
-                    for n, a in ((1, 0), (2, 114), (3, 72), (4, 105)))
-    svg("wheel-carving", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#mossy-stone)", 'filter="url(#stone-relief)"') +
-        f'<g transform="translate(354 260)"><circle r="160" fill="#2a2218" filter="url(#carve)"/><circle r="110" fill="#3a3024"/>'
-        f'<path d="M0 -110 V-70" stroke="#7a1e10" stroke-width="12"/>{marks}</g>' + rect(0, 0, 800, 500, "url(#vignette-night)"),
-        "the wheel carved in the yard wall: four marks numbered by pips")
-    # main2: the archery yard at dusk
-    yard = (rect(0, 0, 800, 500, "url(#sky-dusk)") +
-            '<path d="M0 210 Q120 150 240 200 Q360 130 480 190 Q600 140 800 200 V300 H0 Z" fill="#22352a"/>'
-            + "".join(f'<path d="M{x} 250 l26 -110 l26 110 Z" fill="#183024"/>' for x in range(-10, 800, 70))
-            + rect(0, 250, 800, 90, "url(#mossy-stone)", 'filter="url(#stone-relief)"')
-            + '<path d="M0 250 H800" stroke="#000" stroke-opacity=".3" stroke-width="4"/>'
-            + '<path d="M0 500 L0 330 H800 V500 Z" fill="url(#moss)"/>'
-            + '<path d="M0 500 L0 330 H800 V500 Z" fill="url(#leaf-dark)" opacity=".5"/>'
-            + '<path d="M20 330 V150 Q20 120 60 118 Q100 120 100 150 V330 Z" fill="#3a2412"/>'
-            + '<path d="M28 330 V156 Q30 128 60 126 Q92 128 92 156 V330 Z" fill="url(#warm-light)" opacity=".9"/>'
-            + '<g transform="translate(250 300)"><rect x="-60" y="-20" width="120" height="150" rx="6" fill="url(#granite)" filter="url(#stone-relief)"/>'
-              '<path d="M-52 -12 Q-10 20 40 -40 L52 -30 Q0 44 -56 12 Z" fill="#0c0906" filter="url(#hollow)"/></g>'
-            + '<circle cx="180" cy="120" r="70" fill="url(#cool-light)" opacity=".5"/>'
-            + '<g transform="translate(450 120) scale(.8)"><circle r="88" fill="#2a2218"/>'
-              + "".join(f'<circle cx="{72 * math.cos(math.radians(a - 90)):.1f}" cy="{72 * math.sin(math.radians(a - 90)):.1f}" r="10" fill="#c8b68a"/>'
-                        for a in (0, 114, 72, 105))
-              + '<circle r="50" fill="#3a3024"/><path d="M0 -50 V-30" stroke="#7a1e10" stroke-width="6"/></g>'
-            + rect(0, 0, 800, 500, "url(#vignette-night)"))
-    svg("main2", (0, 0, 800, 500), yard, "the archery yard at dusk, a carved wheel on the wall")
+    svg("main2", (0, 0, 800, 500), backdrops.yard(), "the archery yard at dusk: the garden wall, the pines, the keep's door")
     # main3: the cellar
     svg("main3", (0, 0, 800, 500), backdrops.cellar(), "the cellar: a barrel vault of granite rubble, a lantern, a light well, the ladder")
     # main4: the tower room
@@ -1143,8 +1144,7 @@ def rooms():
     svg("inner", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#walnut)", 'filter="url(#wood-relief)"') +
         '<ellipse cx="354" cy="250" rx="330" ry="220" fill="url(#warm-light)" opacity=".5"/>' + rect(0, 0, 800, 500, "url(#vignette)"),
         "a table under a lamp, where view items are looked at")
-    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "inner", "cave-painting",
-              "wheel-carving", "alcove-wall"]:
+    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "inner", "cave-painting", "alcove-wall"]:
         clips["bg_" + n] = {"svg": f"{PICS}/{n}.svg", "input": False}
     clips["bg_alcove-open"] = {"svg": f"{PICS}/alcove-open.svg", "input": False}
 
@@ -1187,11 +1187,11 @@ def downbtn():
     return {"name": "downbtn", "is": "backArrow", "at": [354, 468]}
 
 
-def closeup(label, room, things, extra=(), about=None, backdrop=None, want=1.0, under=()):
+def closeup(label, room, things, extra=(), about=None, backdrop=None, want=1.0, under=(), mmax=4.5):
     """things: (name, symbol, room point, room scale); all magnified about `about` (default: the first).
     `under`: more of the room (placements in room units) drawn over its backdrop, magnified alike."""
     P, s = about or (things[0][2], things[0][3])
-    o, m = magnify(P, s, want=want)
+    o, m = magnify(P, s, want=want, mmax=mmax)
     ch = [{"is": backdrop or "bg_" + room, "at": [round(o[0], 1), round(o[1], 1)], "scale": round(m, 3)}]
     for u in under:
         ch.append(dict(u, at=at_zoom(o, m, u.get("at", (0, 0))), scale=round(m * u.get("scale", 1), 3)))
@@ -1256,33 +1256,38 @@ def layout():
     closeup("zoom9", "main1", [(None, "rackRoom", (160, 154), 0.22)], want=0.9)
 
     # main2, the archery yard
-    Y = {"horn": ((250, 290), 0.45), "stand9": ((140, 400), 0.35), "drawer3": ((380, 410), 0.38), "psymbol10": ((470, 462), 0.35),
-         "psymbol3": ((70, 462), 0.4), "clobe": ((470, 300), 0.4), "stand6": ((560, 405), 0.38), "psymbol5": ((658, 452), 0.35),
-         "bird": ((610, 240), 0.42)}
+    Y = {"horn": (backdrops.HORN_AT, 0.45), "stand9": ((320, 372), 0.3), "drawer3": ((330, 462), 0.32),
+         "psymbol10": ((420, 470), 0.4), "psymbol3": ((150, 470), 0.4), "clobe": ((455, 335), 0.4), "stand6": ((560, 430), 0.36),
+         "psymbol5": ((655, 455), 0.4), "bird": ((655, 300), 0.42)}
     sym2 = {"horn": "horn", "stand9": "stand9_r", "drawer3": "drawer3_r", "clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}
-    things = [{"is": "bg_main2"}]
+    svg("wheel-carving", cbox(360, 360), backdrops.wheel_carving(), "the wheel carved in the yard wall: its four stops numbered by pips")
+    clips["wheelCarving"] = {"svg": f"{PICS}/wheel-carving.svg", "input": False}
+    WC = ((332, 262), 0.27)
+    things = [{"is": "bg_main2"}, {"is": "wheelCarving", "at": list(WC[0]), "scale": WC[1]}]
     for n, (P, s) in Y.items():
         if n != "horn":
             things.append({"name": n, "is": sym2.get(n, "p_" + n), "at": list(P), "scale": s})
     things += [over(*Y["stand9"], (240, 300), "zoom17"), over(*Y["drawer3"], (320, 250), "zoom19"),
                over(*Y["psymbol10"], (120, 120), "zoom2"), over(*Y["psymbol3"], (120, 120), "zoom24"),
-               link("zoom10", (418, 214, 104, 126)), over(*Y["stand6"], (380, 250), "zoom27"),
-               over(*Y["psymbol5"], (120, 120), "zoom22"), link("zoom15", (572, 122, 76, 56)),
-               link("zoom11", (394, 64, 112, 112)), link("shit2", (20, 118, 80, 212))]
-    things.insert(1, {"name": "horn", "is": "horn", "at": list(Y["horn"][0]), "scale": Y["horn"][1]})
+               link("zoom10", (403, 220, 104, 155)), over(*Y["stand6"], (380, 250), "zoom27"),
+               over(*Y["psymbol5"], (120, 120), "zoom22"), link("zoom15", (630, 168, 52, 60)),
+               over(*WC, (330, 330), "zoom11"), link("shit2", (22, 190, 72, 270))]
+    things.insert(2, {"name": "horn", "is": "horn", "at": list(Y["horn"][0]), "scale": Y["horn"][1]})
     things.append({"name": "msgMc", "is": "msgMc", "at": [0, 0]})
     scenes["main2"] = {"things": things}
-    closeup("zoom17", "main2", [("stand9", "stand9", *Y["stand9"])])
+    closeup("zoom17", "main2", [("stand9", "stand9", *Y["stand9"])], want=0.95)
     closeup("zoom19", "main2", [("drawer3", "drawer3", *Y["drawer3"])])
-    closeup("zoom2", "main2", [("psymbol10", "p_psymbol10", *Y["psymbol10"])])
-    closeup("zoom24", "main2", [("psymbol3", "p_psymbol3", *Y["psymbol3"])])
-    closeup("zoom22", "main2", [("psymbol5", "p_psymbol5", *Y["psymbol5"])])
+    closeup("zoom2", "main2", [("psymbol10", "p_psymbol10", *Y["psymbol10"])], want=2.0)
+    closeup("zoom24", "main2", [("psymbol3", "p_psymbol3", *Y["psymbol3"])], want=2.0)
+    closeup("zoom22", "main2", [("psymbol5", "p_psymbol5", *Y["psymbol5"])], want=2.0)
     closeup("zoom27", "main2", [("stand6", "stand6", *Y["stand6"])])
-    closeup("zoom10", "main2", [("clobe", "globeZoom", *Y["clobe"])])
-    closeup("zoom12", "main2", [("cupb2", "wheelbox", (470, 240), 0.34)], about=((470, 240), 0.34))
+    G, gs = Y["clobe"]
+    closeup("zoom10", "main2", [("clobe", "globeZoom", G, gs)], about=((G[0], G[1] - 25), gs), want=0.85)
+    box_at, box_s = (G[0], G[1] + gs * (-70 - 150)), gs * 0.42
+    closeup("zoom12", "main2", [("cupb2", "wheelbox", box_at, box_s)], want=0.9, mmax=6)
     closeup("zoom15", "main2", [(n, {"clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}.get(n, "p_" + n), *Y[n])
-                                for n in ("psymbol5", "clobe", "stand6", "bird")], about=((560, 330), 0.5))
-    picture_view("zoom11", "bg_wheel-carving")
+                                for n in ("psymbol5", "clobe", "stand6", "bird")], about=((640, 300), 0.42), want=0.7)
+    closeup("zoom11", "main2", [(None, "wheelCarving", *WC)], want=1.0)
     for z in ("zoom18", "zoom46"):
         picture_view(z, "bg_plain")
 

@@ -319,3 +319,171 @@ def tally_tablet(pairs):
                 x += 17
         out.append(f'<g filter="url(#carve)">{marks}</g>')
     return "".join(out)
+
+
+# ---------------------------------------------------------------- main2, the archery yard
+
+YARD_FOOT = 330     # the foot of the yard's back wall
+WHEEL_MARKS = ((1, 0), (2, 114), (3, 72), (4, 105))   # the wheel's stops: mark number, angle clockwise from the top
+
+
+def kit_picture(rel):
+    """The body of a kit picture, to be drawn inside one of ours."""
+    import os
+    p = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../art/props", rel)
+    t = open(p).read()
+    return t.split(">", 1)[1].rsplit("</svg>", 1)[0].split("-->", 1)[-1]
+
+
+def wheel_marks(r_tick, r_label, carve=False, pip_fill="#2a1a0c"):
+    """The four stops of the wheel round a rim: a tick at each angle and its number in pips on a
+    roundel outside it. Marks 4 and 2 lie close together, so 2's roundel stands further out."""
+    out = []
+    for n, a in WHEEL_MARKS:
+        r = math.radians(a - 90)
+        rl = r_label * (1.24 if n == 2 else 1)
+        tx, ty = math.cos(r), math.sin(r)
+        out.append(f'<path d="M{f(tx * r_tick * .82)} {f(ty * r_tick * .82)} L{f(tx * (rl - r_label * .17))} {f(ty * (rl - r_label * .17))}" '
+                   f'stroke="{"#20150c" if carve else "#f0d890"}" stroke-width="{f(r_tick * .045)}" stroke-linecap="round"/>')
+        cx, cy, rr = tx * rl, ty * rl, r_label * .16
+        out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(rr)}" fill="url(#ivory)" filter="url(#bevel)"/>')
+        lay = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)]}[n]
+        out.append("".join(f'<circle cx="{f(cx + dx * rr * .42)}" cy="{f(cy + dy * rr * .42)}" r="{f(rr * .2)}" fill="{pip_fill}"/>'
+                           for dx, dy in lay))
+    return "".join(out)
+
+
+def wheel_carving():
+    """zoom11's clue (close-up size 360 x 360, origin at its centre): a round stone set in the yard
+    wall, carved as the wheel of the box: a pointer at the top, the way it turns, the four stops."""
+    ring = "".join(f'<path d="M0 -118 v10" stroke="#2a2016" stroke-width="3" transform="rotate({a})"/>' for a in range(0, 360, 15))
+    return ('<circle r="176" fill="#000" opacity=".5" filter="url(#soft)" transform="translate(6 8)"/>'
+            '<circle r="172" fill="url(#mossy-stone)" filter="url(#stone-relief)"/>'
+            '<circle r="172" fill="none" stroke="#1a1610" stroke-width="4"/>'
+            '<circle r="124" fill="#242018" filter="url(#carve)" opacity=".5"/>'
+            '<circle r="120" fill="url(#sandstone)" filter="url(#stone-relief)"/>'
+            f'<g filter="url(#carve)">{ring}'
+            '<path d="M-60 -86 A105 105 0 0 1 60 -86" fill="none" stroke="#2a2016" stroke-width="5"/>'
+            '<path d="M60 -86 l-4 -18 l18 8 Z" fill="#2a2016"/>'
+            '<circle r="34" fill="#2a2016"/><path d="M-9 -30 L0 -104 L9 -30 Z" fill="#7a2a18"/></g>'
+            '<circle r="24" fill="url(#granite)" filter="url(#stone-relief)"/>'
+            + wheel_marks(120, 134, carve=True) +
+            '<path d="M-150 40 q-10 40 10 90 M140 -90 q20 30 10 70" stroke="#4a5a2a" stroke-width="10" opacity=".55" fill="none" filter="url(#foliage)"/>')
+
+
+def yard():
+    """main2: the archery yard at dusk. A garden wall with the carved wheel set in it, the pine
+    forest beyond, the keep's wall on the left with the warm hall door, grass and a flagged path."""
+    rng = random.Random(202)
+    foot = YARD_FOOT
+    out = [kit_picture("yard/sky-dusk.svg"), stars(rng, 30, 0, 0, 800, 150, 1.2)]
+    # the pine wood beyond the wall: a far row in the haze, a near row dark against the sky
+    out.append(path("M0 190 C120 160 240 176 360 158 C480 142 600 170 800 150 V260 H0 Z", "#3a4466", 'opacity=".9"'))
+    for x in range(-10, 820, 26):
+        out.append(pine(x + rng.uniform(-8, 8), 214, rng.uniform(50, 80), "#26324a"))
+    for x in range(-20, 820, 44):
+        out.append(pine(x + rng.uniform(-12, 12), 214, rng.uniform(80, 135), "#122019"))
+    # the garden wall: coping, three courses of mossy stone
+    blocks = []
+    for y0, h, widths in ((202, 14, (110, 130, 96)), (218, 36, (70, 92, 84, 106)), (256, 36, (88, 74, 102)), (294, 36, (96, 82, 110))):
+        x = -20 - rng.uniform(0, 40)
+        while x < 820:
+            w = rng.choice(widths)
+            blocks.append([(x + 1.5, y0 + 1.5), (x + w - 1.5, y0 + 1.5), (x + w - 1.5, y0 + h - 1.5), (x + 1.5, y0 + h - 1.5)])
+            x += w
+    out.append(rect(0, 200, 800, foot - 200, "#14120d"))
+    out.append(surface(blocks, "url(#mossy-stone)", rng=rng))
+    out.append(rect(0, 216, 800, 8, "#000", 'opacity=".35" filter="url(#soft)"'))
+    out.append(moss_strip([(0, 203), (260, 204), (520, 202), (800, 204)], rng, 6))
+    # the carved wheel's hollow in the wall (the stone itself is a clip over it)
+    out.append('<circle cx="332" cy="262" r="50" fill="#0a0806" opacity=".8" filter="url(#soft)"/>')
+    # ivy over the wall
+    out.append(ivy(560, 200, .7, seed=9, length=120))
+    out.append(ivy(90, 204, .6, flip=True, seed=11, length=100))
+    # the ground: grass, and a path of flags from the hall door into the yard
+    out.append('<defs><linearGradient id="grass" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#34452a"/>'
+               '<stop offset="1" stop-color="#1c2a16"/></linearGradient></defs>')
+    out.append(rect(0, foot, 800, 500 - foot, "url(#grass)"))
+    R = Room((344, 200), 0, 800, foot)
+    flags = []
+    for row, (ya, yb) in enumerate(((foot + 1, foot + 22), (foot + 23, foot + 52), (foot + 54, foot + 94), (foot + 96, foot + 150),
+                                    (foot + 152, 520))):
+        x = 60 + (row % 2) * 30
+        for k in range(5):
+            u0, u1 = 80 + 62 * k + (row % 2) * 26, 80 + 62 * (k + 1) + (row % 2) * 26 - 4
+            p = [R.floor_pt(u0, ya), R.floor_pt(u1, ya), R.floor_pt(u1, yb), R.floor_pt(u0, yb)]
+            flags.append(p)
+    out.append(surface(flags, "url(#flagstone)", rng=rng))
+    out.append(rect(0, foot, 800, 12, "#000", 'opacity=".35" filter="url(#soft)"'))
+    for _ in range(70):
+        x, y = rng.uniform(0, 800), rng.uniform(foot + 4, 500)
+        s = 3 + (y - foot) / 22
+        out.append(f'<path d="M{f(x)} {f(y)} l{f(-s * .4)} {f(-s)} M{f(x)} {f(y)} l{f(s * .1)} {f(-s * 1.2)} M{f(x)} {f(y)} l{f(s * .5)} {f(-s * .9)}" '
+                   f'stroke="{"#4d6a34" if rng.random() < .6 else "#2c4020"}" stroke-width="{f(1 + s * .12)}" stroke-linecap="round"/>')
+    # dusk over the yard
+    out.append(rect(0, 196, 800, 304, "#0b1430", 'opacity=".38"'))
+    for _ in range(14):
+        x, y = rng.uniform(120, 800), rng.uniform(foot + 20, 500)
+        out.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(30 + (y - foot) * .5)}" ry="{f(6 + (y - foot) * .08)}" fill="#0c160a" opacity=".35" filter="url(#soft)"/>')
+    out.append(moss_strip([(112, foot + 2), (400, foot + 2), (800, foot + 2)], rng, 8, fill="url(#leaf-dark)"))
+    # the keep's wall on the left, its door to the hall glowing
+    kw = Room((344, 200), 112, 700, 420)
+    wall = []
+    y = 420
+    while y > -40:
+        for d0, d1 in (((0, .45), (.45, 1.05)) if (y // 30) % 2 else ((0, .6), (.6, 1.05))):
+            xa, xb = 112 + (-20 - 112) * d0, 112 + (-20 - 112) * d1
+            wall.append([(xa, kw.side(112, xa, y - 28)), (xb, kw.side(112, xb, y - 28)), (xb, kw.side(112, xb, y - 1.5)),
+                         (xa, kw.side(112, xa, y - 1.5))])
+        y -= 30
+    out.append(poly([(112, -40), (112, 420), (-20, kw.side(112, -20, 420)), (-20, -40)], "#171009"))
+    out.append(surface(wall, "url(#sandstone)", rng=rng))
+    out.append(poly([(112, -40), (112, 420), (-20, kw.side(112, -20, 420)), (-20, -40)], "#0a0c18", 'opacity=".55"'))
+    door = side_arch(kw, True, 26, 92, 420, 230, 44)
+    out.append('<defs><radialGradient id="hallGlow" cx=".6" cy=".8" r=".8"><stop offset="0" stop-color="#ffe2a0"/>'
+               '<stop offset=".5" stop-color="#e0902e"/><stop offset="1" stop-color="#5a2a0e"/></radialGradient></defs>')
+    out.append(poly(door, "url(#hallGlow)"))
+    # inside: the hall's flagstones and a torch far within
+    out.append(f'<clipPath id="hallDoor">{poly(door, "#000")}</clipPath><g clip-path="url(#hallDoor)">'
+               + poly([(0, 400), (120, 372), (120, 500), (0, 500)], "#6a3a16", 'opacity=".6"')
+               + torch(70, 300, .35, pool=False) + "</g>")
+    frame = side_arch(kw, True, 18, 100, 420, 230, 52)
+    out.append(f'<path d="M{" L".join(f"{f(x)} {f(y)}" for x, y in frame)} Z M{" L".join(f"{f(x)} {f(y)}" for x, y in reversed(door))} Z" '
+               'fill="url(#oak)" fill-rule="evenodd" filter="url(#wood-relief-v)"/>')
+    out.append(banner(40, 120, 40, 96, "wool-red", "leaf"))
+    # the warm light from the door spills onto the grass; the moon's cool light on the right
+    out.append(f'<g filter="url(#soft)">{beam([(92, 400), (26, 470), (200, 520), (330, 500)], "url(#warm-beam)", .8)}</g>')
+    # the horn's plinth, left of the path, and the five stones of its blasts in the grass before it
+    out.append(horn_plinth())
+    # the two lights
+    out.append(glow(110, 400, 250, 140))
+    out.append(glow(100, 330, 90, 130, op=.7))
+    out.append(glow(540, 360, 300, 180, "url(#cool-light)"))
+    out.append(vignette(night=True))
+    return "".join(out)
+
+
+HORN_AT = (210, 362)    # where the horn clip stands: the hollow in the plinth's face
+
+
+def horn_plinth():
+    """The plinth that the horn is laid in: a squat block with a horn-shaped hollow in its face, a
+    stone basin at its foot (it opens for the seeds) and five stones in the grass (they light)."""
+    x, y = HORN_AT
+    s = .45
+    out = [glow(x + 6, y + 58, 96, 18, "url(#contact-shadow)")]
+    veil = ('<g fill="#0b1430" opacity=".35"><polygon points="-56,-44 56,-44 70,-56 -42,-56"/><polygon points="56,-44 70,-56 70,40 56,54"/>'
+            '<rect x="-56" y="-44" width="112" height="98" rx="3"/></g>')
+    out.append(f'<g transform="translate({x} {y})">'
+               '<polygon points="-56,-44 56,-44 70,-56 -42,-56" fill="url(#granite)" filter="url(#stone-relief)"/>'
+               '<polygon points="56,-44 70,-56 70,40 56,54" fill="url(#granite)" filter="url(#stone-relief)"/>'
+               '<polygon points="56,-44 70,-56 70,40 56,54" fill="#000" opacity=".4"/>'
+               '<rect x="-56" y="-44" width="112" height="98" rx="3" fill="url(#granite)" filter="url(#stone-relief)"/>'
+               f'<g transform="scale({s})"><path d="M-80 10 Q-20 40 60 -30 L80 -10 Q0 70 -86 30 Z" fill="#0a0806" filter="url(#hollow)" '
+               'transform="translate(0 -20)"/></g>'
+               '<ellipse cx="0" cy="28" rx="42" ry="11" fill="#2a2620" filter="url(#stone-relief)"/>'
+               '<ellipse cx="0" cy="27" rx="36" ry="7" fill="url(#granite)"/>' + veil + '</g>')
+    for k in range(5):
+        sx, sy = x - 45 + 22.5 * k, y + 56 + (abs(k - 2) * -2)
+        out.append(f'<ellipse cx="{f(sx)}" cy="{f(sy)}" rx="7" ry="4" fill="#4a4640"/><ellipse cx="{f(sx - 1)}" cy="{f(sy - 1)}" rx="5" ry="2.5" fill="#77726a"/>')
+    return "".join(out)
