@@ -18,6 +18,7 @@ from scenery import surface, voussoirs
 import rooms as backdrops
 
 RACK = [6, 3, 4, 7, 5, 3, 6]
+ALTAR_X = {1: -340, 2: -190, 4: 0, 3: 190, 5: 340}  # the altar's parts: pillars 1-3, the button, the capped pedestal
 # where the cellar's things stand (room point, room scale); the hearth's clip needs its own place
 CELLAR_THINGS = {"FPlace": ((440, 291), 0.5), "tablet5": ((196, 166), 0.2), "tablet6": ((296, 166), 0.2),
                  "box10": ((246, 164), 0.2), "psymbol7": ((246, 164), 0.2), "stand8": ((202, 262), 0.22),
@@ -904,7 +905,7 @@ def diamond_stands():
     they stand together as one altar (`stand1` there)."""
     signs = ["sun", "moon", "star"]
     for i, s in enumerate(signs, 1):
-        svg(f"pillar-{i}", cbox(200, 300), shadow(0, 140, 110, 12) + stone_block(160, 260, "slate") +
+        svg(f"pillar-{i}", cbox(200, 300), shadow(0, 140, 100, 12) + stone_block(140, 260, "slate") +
             '<polygon points="0,-110 34,-76 0,-30 -34,-76" fill="#07090b" filter="url(#hollow)"/>'
             + sign(s, 0, 40, 46, "#c8d0d8", 'opacity=".5"'), f"diamond pillar {i}, marked with the {s}")
         clips[f"pillar{i}"] = {"frames": 6, "stops": [1, 6], "svg": f"{PICS}/pillar-{i}.svg", "children": [
@@ -933,14 +934,15 @@ def diamond_stands():
         pic(f"{PICS}/stand5-cap.svg", frames=[1, 1]), pic(f"{PICS}/stand5-cap.svg", at=(150, 70), frames=[2, 2])]}
     clips["opcap"]["children"][1]["rotate"] = 80
     # the altar of the tower room: the three pillars, the button, the capped pedestal
+    X = ALTAR_X
     clips["altar"] = {"passes": False, "children": [
-        pic(f"{PICS}/pillar-1.svg", at=(-300, 0), name=None), pic(f"{PICS}/pillar-2.svg", at=(-160, 0)),
-        pic(f"{PICS}/pillar-3.svg", at=(160, 0)),
-        *[dict(item(f"b{i}", "diamond", (x, -72), 0.7), visible=False) for i, x in ((1, -300), (2, -160), (3, 160))],
-        pic(f"{PICS}/stand5-base.svg", at=(300, 40)),
-        {"name": "hit", "is": "stand4hit", "at": [0, 30]},
-        {"name": "b4", "is": "item", "item": "pouch", "at": [300, -20], "scale": 0.8, "visible": False},
-        {"name": "opcap", "is": "opcap", "at": [300, 40]}]}
+        pic(f"{PICS}/pillar-1.svg", at=(X[1], 0)), pic(f"{PICS}/pillar-2.svg", at=(X[2], 0)),
+        pic(f"{PICS}/pillar-3.svg", at=(X[3], 0)),
+        *[dict(item(f"b{i}", "diamond", (X[i], -72), 0.7), visible=False) for i in (1, 2, 3)],
+        pic(f"{PICS}/stand5-base.svg", at=(X[5], 40)),
+        {"name": "hit", "is": "stand4hit", "at": [X[4], 30]},
+        {"name": "b4", "is": "item", "item": "pouch", "at": [X[5], -20], "scale": 0.8, "visible": False},
+        {"name": "opcap", "is": "opcap", "at": [X[5], 40]}]}
     clips["altar_r"] = clips["altar"]
 
 
@@ -1103,14 +1105,7 @@ def rooms():
     # main3: the cellar
     svg("main3", (0, 0, 800, 500), backdrops.cellar(), "the cellar: a barrel vault of granite rubble, a lantern, a light well, the ladder")
     # main4: the tower room
-    window = ('<path d="M330 60 V170 H390 V60 Q360 30 330 60 Z" fill="url(#sky-night)"/>'
-              '<path d="M330 60 V170 H390 V60 Q360 30 330 60 Z" fill="none" stroke="url(#slate)" stroke-width="8"/>')
-    stair = '<path d="M0 330 L80 300 V500 H0 Z" fill="#0c0a08"/>' + "".join(
-        f'<path d="M0 {350 + 30 * i} L{70 - 6 * i} {330 + 30 * i}" stroke="url(#slate)" stroke-width="12"/>' for i in range(6))
-    out_door = ('<path d="M470 330 V150 Q470 110 515 108 Q560 110 560 150 V330 Z" fill="url(#sky-night)"/>'
-                '<path d="M470 330 V150 Q470 110 515 108 Q560 110 560 150 V330" fill="none" stroke="url(#slate)" stroke-width="10"/>'
-                '<circle cx="530" cy="160" r="6" fill="#f8f0d0"/>')
-    indoor("main4", "slate", "slate", "flagstone", "cool", "the tower room", window + stair + out_door)
+    svg("main4", (0, 0, 800, 500), backdrops.tower(), "the tower room: a round wall of slate, planks, a window, the door to the well yard")
     # main5: the well yard at night
     svg("main5", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#sky-night)") +
         "".join(f'<circle cx="{(37 * i) % 700 + 20}" cy="{(53 * i) % 160 + 10}" r="1.6" fill="#f8f0d8"/>' for i in range(40)) +
@@ -1346,25 +1341,25 @@ def layout():
         picture_view(z, "bg_plain")
 
     # main4, the tower room
-    T = {"drawer7": ((270, 272), 0.35), "board1": ((210, 132), 0.3), "drawer1": ((622, 300), 0.33), "stand1": ((330, 420), 0.3)}
+    T = {"drawer7": ((236, 318), 0.35), "board1": ((196, 188), 0.3), "drawer1": ((604, 372), 0.33), "stand1": ((330, 428), 0.32)}
     things = [{"is": "bg_main4"},
               {"name": "drawer7", "is": "drawer7_r", "at": list(T["drawer7"][0]), "scale": 0.35},
               {"name": "board1", "is": "board1_r", "at": list(T["board1"][0]), "scale": 0.3},
               {"name": "drawer1", "is": "drawer1_r", "at": list(T["drawer1"][0]), "scale": 0.33},
-              {"name": "stand1", "is": "altar", "at": list(T["stand1"][0]), "scale": 0.3},
-              over(*T["drawer7"], (440, 260), "zoom35"), over(*T["board1"], (300, 300), "zoom36"),
+              {"name": "stand1", "is": "altar", "at": list(T["stand1"][0]), "scale": 0.32},
+              over(*T["drawer7"], (440, 260), "zoom35"), over(*T["board1"], (280, 260), "zoom36"),
               over(*T["drawer1"], (320, 250), "zoom42")]
-    ax, ay = T["stand1"][0]
-    for lab, dx in (("zoom30", -360), ("zoom31", -200), ("zoom33", 0), ("zoom32", 200), ("zoom34", 360)):
-        things.append(link(lab, (ax + dx * 0.3 - 23, ay - 50, 46, 95)))
-    things += [link("main5", (470, 108, 90, 222)), link("shit6", (0, 300, 80, 170))]
+    (ax, ay), asc = T["stand1"]
+    for lab, k in (("zoom30", 1), ("zoom31", 2), ("zoom33", 4), ("zoom32", 3), ("zoom34", 5)):
+        things.append(link(lab, (ax + ALTAR_X[k] * asc - 23, ay - 48, 46, 96)))
+    things += [link("main5", (416, 160, 72, 196)), link("shit6", (4, 384, 120, 110))]
     scenes["main4"] = {"things": things}
     closeup("zoom35", "main4", [("drawer7", "drawer7", *T["drawer7"])])
     closeup("zoom36", "main4", [("board1", "board1", *T["board1"])])
     closeup("zoom42", "main4", [("drawer1", "drawer1", *T["drawer1"])])
-    for lab, nm, sym, dx in (("zoom30", "stand1", "pillar1", -360), ("zoom31", "stand2", "pillar2", -200),
-                             ("zoom32", "stand3", "pillar3", 200), ("zoom33", "stand4", "stand4", 0), ("zoom34", "stand5", "stand5", 360)):
-        closeup(lab, "main4", [(nm, sym, (ax + dx * 0.3, ay), 0.3)])
+    for lab, nm, sym, k in (("zoom30", "stand1", "pillar1", 1), ("zoom31", "stand2", "pillar2", 2),
+                            ("zoom32", "stand3", "pillar3", 3), ("zoom33", "stand4", "stand4", 4), ("zoom34", "stand5", "stand5", 5)):
+        closeup(lab, "main4", [(nm, sym, (ax + ALTAR_X[k] * asc, ay), asc)], about=((ax + ALTAR_X[k] * asc, ay - 10), asc), want=0.95)
 
     # main5, the well yard; main6, the cave
     W = {"Well1": ((380, 330), 0.5), "Gboard": ((180, 300), 0.4), "cup1": ((580, 385), 0.4)}

@@ -487,3 +487,124 @@ def horn_plinth():
         sx, sy = x - 45 + 22.5 * k, y + 56 + (abs(k - 2) * -2)
         out.append(f'<ellipse cx="{f(sx)}" cy="{f(sy)}" rx="7" ry="4" fill="#4a4640"/><ellipse cx="{f(sx - 1)}" cy="{f(sy - 1)}" rx="5" ry="2.5" fill="#77726a"/>')
     return "".join(out)
+
+
+# ---------------------------------------------------------------- main4, the tower room
+
+TOWER = dict(cx=344, vy=200, F=240, floor=348)
+
+
+def tw(theta, h):
+    """A point of the round tower's wall: at angle theta (degrees, 0 straight ahead) and height h
+    as measured straight ahead. The wall curves towards the viewer at the sides."""
+    t = math.radians(theta)
+    return (TOWER["cx"] + TOWER["F"] * math.tan(t), TOWER["vy"] + (h - TOWER["vy"]) / math.cos(t))
+
+
+def tower_wall_blocks(rng, course=28, step=7.0, t0=-62, t1=62):
+    shapes = []
+    h, row = TOWER["floor"], 0
+    while h > -260:
+        top = h - course
+        t = t0 - (row % 2) * step * rng.uniform(.3, .7)
+        while t < t1:
+            w = step * rng.choice([1, 1.3, 1.6, .8])
+            a, b = t + .25, min(t + w, t1) - .25
+            if b > a:
+                pts = [tw(a + (b - a) * i / 3, top + 1.5) for i in range(4)] + [tw(b - (b - a) * i / 3, h - 1.5) for i in range(4)]
+                shapes.append(pts)
+            t += w
+        h, row = top, row + 1
+    return shapes
+
+
+def tower_floor_line(t0=-62, t1=62, n=40):
+    return [tw(t0 + (t1 - t0) * i / n, TOWER["floor"]) for i in range(n + 1)]
+
+
+def tower_opening(ta, tb, sill, spring, rise, n=16):
+    """An arched opening in the round wall between angles ta and tb."""
+    out = [tw(ta, sill)]
+    for i in range(n + 1):
+        t = math.pi * i / n
+        th = (ta + tb) / 2 - math.cos(t) * (tb - ta) / 2
+        out.append(tw(th, spring - math.sin(t) * rise))
+    return out + [tw(tb, sill)]
+
+
+def tower():
+    """main4: the room at the top of the tower. A round wall of slate, a plank floor, a narrow
+    window on the night, the door out to the well yard, the stair down at the front."""
+    rng = random.Random(404)
+    out = [rect(0, 0, 800, 500, "#0e1014")]
+    out.append(surface(tower_wall_blocks(rng), "url(#slate)", rng=rng))
+    # the plank floor, running towards the door
+    fl = tower_floor_line()
+    floor_poly = fl + [(820, 520), (-20, 520)]
+    R = Room((344, 200), 100, 588, TOWER["floor"])
+    out.append(f'<clipPath id="towerFloor">{poly(floor_poly, "#000")}</clipPath><g clip-path="url(#towerFloor)">'
+               + rect(-20, 300, 840, 220, "#140b06")
+               + f'<g filter="url(#wood-relief-v)">{"".join(poly(p, "url(#oak)") for p in floor_boards(R, 18))}</g>'
+               + floor_depth(R, .3, .55) + "</g>")
+    out.append(path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in fl), "none", 'stroke="#000" stroke-width="8" opacity=".5" filter="url(#soft)"'))
+    # roof beams overhead
+    for th in (-50, -25, 0, 25, 50):
+        a, b = tw(th - 2.2, -20), tw(th + 2.2, -20)
+        out.append(poly([a, b, (b[0] + (b[0] - 344) * 1.2, -60), (a[0] + (a[0] - 344) * 1.2, -60)], "url(#walnut)", 'filter="url(#wood-relief-v)"'))
+    # the window: a slit with its deep reveal and the night beyond
+    win = tower_opening(-9, 1, 178, 104, 20)
+    out.append(poly(win, "url(#sky-night)"))
+    out.append(stars(rng, 6, 300, 80, 346, 170, 1.1))
+    out.append(poly(win, "none", 'stroke="#1a1e24" stroke-width="7"'))
+    out.append(poly([tw(-9, 178), tw(1, 178), tw(1.6, 186), tw(-9.6, 186)], "url(#slate)", 'filter="url(#stone-relief)"'))
+    # the door out to the well yard: night sky, the yard's wall and the well's roof beyond
+    door = tower_opening(17, 31, TOWER["floor"], 210, 52)
+    xs = [x for x, _ in door]
+    out.append(f'<clipPath id="wellDoor">{poly(door, "#000")}</clipPath><g clip-path="url(#wellDoor)">'
+               + rect(min(xs), 100, max(xs) - min(xs), 280, "url(#sky-night)")
+               + f'<circle cx="{f(min(xs) + 40)}" cy="196" r="9" fill="#f4eed8"/>'
+               + rect(min(xs), 290, max(xs) - min(xs), 80, "#1c2a22")
+               + f'<path d="M{f(min(xs) + 14)} 300 l22 -22 l22 22 Z" fill="#3a2a1a"/><rect x="{f(min(xs) + 18)}" y="300" width="36" height="16" fill="#4a4a50"/>'
+               + "</g>")
+    frame = tower_opening(15.6, 32.4, TOWER["floor"], 210, 60)
+    out.append(f'<path d="M{" L".join(f"{f(x)} {f(y)}" for x, y in frame)} Z M{" L".join(f"{f(x)} {f(y)}" for x, y in reversed(door))} Z" '
+               'fill="url(#granite)" fill-rule="evenodd" filter="url(#stone-relief)"/>')
+    # the stair down, in the floor at the front left: steps going down into the dark
+    hole = [(-20, 384), (112, 368), (168, 520), (-20, 520)]
+    out.append(poly(hole, "#050302"))
+    for i in range(4):
+        y0 = 392 + 30 * i
+        d = 1 - i * .22
+        out.append(poly([(-20, y0), (110 + 14 * i, y0 - 10), (116 + 14 * i, y0 + 4), (-20, y0 + 14)], "url(#oak)",
+                        'filter="url(#wood-relief)"'))
+        out.append(poly([(-20, y0), (110 + 14 * i, y0 - 10), (116 + 14 * i, y0 + 4), (-20, y0 + 14)], "#000",
+                        f'opacity="{.15 + i * .2:.2f}"'))
+    out.append(poly(hole, "url(#shade-down)", 'opacity=".5"'))
+    out.append(path("M-20 384 L112 368 L168 520", "none", 'stroke="url(#walnut)" stroke-width="9"'))
+    out.append(poly([(104, 368), (112, 368), (112, 300), (104, 300)], "url(#walnut)", 'filter="url(#wood-relief-v)"'))
+    out.append(poly([(-20, 318), (108, 300), (108, 308), (-20, 327)], "url(#walnut)", 'filter="url(#wood-relief)"'))
+    # a torch between the door and the cabinet: the warm light
+    out.append(torch(522, 206, .7))
+    out.append(banner(372, 84, 36, 80, "velvet-blue", "star", "gold"))
+    out.append(cobweb(tw(-58, 40)[0], 58, 40, "tl", .3))
+    # light: darker at the sides, cool from the window, warm from the brazier, vignette
+    out.append('<defs><radialGradient id="towerDark" cx=".45" cy=".45" r=".65"><stop offset=".45" stop-color="#000" stop-opacity="0"/>'
+               '<stop offset="1" stop-color="#000" stop-opacity=".65"/></radialGradient></defs>')
+    out.append(rect(0, 0, 800, 500, "url(#towerDark)"))
+    out.append(rect(0, 0, 800, 500, "#060a14", 'opacity=".25"'))
+    out.append(f'<g filter="url(#soft)">{beam([tw(-9, 178), tw(1, 178), (430, 470), (250, 470)], "url(#cool-beam)", .5)}</g>')
+    out.append(glow(330, 140, 160, 120, "url(#cool-light)"))
+    out.append(glow(522, 240, 220, 190))
+    out.append(vignette())
+    return "".join(out)
+
+
+def brazier(x, y):
+    """An iron brazier on three legs with glowing coals."""
+    return (f'<g transform="translate({x} {y})">'
+            '<ellipse cx="4" cy="4" rx="34" ry="8" fill="url(#contact-shadow)"/>'
+            '<path d="M-22 0 L-8 -44 M22 0 L8 -44 M0 4 L0 -44" stroke="url(#iron)" stroke-width="4"/>'
+            '<path d="M-26 -60 Q0 -40 26 -60 L22 -44 Q0 -30 -22 -44 Z" fill="url(#iron)" filter="url(#metal-relief)"/>'
+            '<ellipse cx="0" cy="-60" rx="26" ry="7" fill="#ff8a2a"/><ellipse cx="0" cy="-61" rx="18" ry="4" fill="#ffd27a"/>'
+            '<path d="M-10 -62 C-6 -80 4 -84 2 -100 C12 -86 14 -76 8 -62 Z" fill="url(#fire)" filter="url(#flicker)"/>'
+            '<circle cx="0" cy="-70" r="40" fill="#ffb050" opacity=".25" filter="url(#glow)"/></g>')
