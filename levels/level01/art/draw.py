@@ -34,6 +34,8 @@ KIT_HUD = "../../../art/hud/"
 # ---------------------------------------------------------------- pictures
 
 
+NIGHT = ('<filter id="night" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+         'values=".5 .05 .04 0 .01  .04 .56 .08 0 .015  .05 .12 .78 0 .05  0 0 0 1 0"/></filter>')
 DUSK = ('<filter id="dusk" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
         'values=".62 .06 .04 0 .01  .04 .66 .08 0 .015  .04 .1 .82 0 .04  0 0 0 1 0"/></filter>')
 
@@ -42,8 +44,8 @@ def svg(name, box, body, note="", tint=None):
     """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units. `tint: "dusk"` lays the
     yard's evening light over it, for things that stand outdoors."""
     x, y, w, h = box
-    if tint == "dusk":
-        body = f'<defs>{DUSK}</defs><g filter="url(#dusk)">{body}</g>'
+    if tint:
+        body = f'<defs>{DUSK if tint == "dusk" else NIGHT}</defs><g filter="url(#{tint})">{body}</g>'
 
     files[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x:g} {y:g} {w:g} {h:g}">\n'
                    f"<!-- {note} -->\n{body}\n</svg>\n")
@@ -714,7 +716,8 @@ def horn_plinth():
     """horn: its plinth with a horn-shaped hollow is drawn in the yard; the clip shows the placed
     horn (s2), five blows each lighting a stone (s3 to s7), the bowl opening with three seed hollows
     (s7) and three sprouts once the seeds are in (s8)."""
-    svg("horn-ghost", cbox(200, 120), '<path d="M-80 10 Q-20 40 60 -30 L80 -10 Q0 70 -86 30 Z" fill="#f2d48a" opacity=".35" filter="url(#glow)"/>',
+    svg("horn-ghost", cbox(220, 220), f'<path d="{backdrops.HORN_PATH}" transform="scale(1.5) translate(-60 -60)" fill="none" stroke="#f2d48a" '
+        'stroke-width="6" opacity=".45" filter="url(#glow)"/>',
         "a glow over the empty hollow")
     svg("blow-ring", cbox(120, 120), '<circle r="50" fill="none" stroke="#f8e8b0" stroke-width="5" opacity=".8"/>', "a blast of the horn")
     svg("blow-lamp", cbox(40, 40), '<circle r="14" fill="#f6d060" filter="url(#glow)"/><circle r="8" fill="#fff3c0"/>', "a lit stone")
@@ -948,31 +951,63 @@ def diamond_stands():
 
 def notice_board():
     """Gboard: the well yard's notice board: drawer2's code as four signs with their tallies."""
-    rows = "".join(sign(s, -96, -54 + 40 * i, 28, "#2a1a0c") + tally(n, -66, -66 + 40 * i, 24)
+    rows = "".join(sign(s, -92, -62 + 38 * i, 28, "#2a1a0c") + tally(n, -62, -74 + 38 * i, 24, 9, "#2a1a0c", 3.6)
                    for i, (s, n) in enumerate(zip(["moon", "acorn", "feather", "drop"], [3, 5, 2, 4])))
-    svg("gboard", cbox(280, 260), shadow(0, 124, 150, 12) +
-        '<rect x="-10" y="40" width="20" height="90" fill="url(#weathered)"/>'
-        '<rect x="-130" y="-100" width="260" height="180" rx="8" fill="url(#weathered)" filter="url(#wood-relief)"/>'
-        '<rect x="-118" y="-88" width="236" height="156" rx="4" fill="url(#parchment)" opacity=".9"/>' + rows,
-        "the notice board with four signs and their tallies")
+    pins = "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#brass-round)"/>' for x, y in ((-110, -80), (110, -80), (-110, 60), (110, 60)))
+    svg("gboard", (-150, -150, 300, 290), shadow(0, 126, 150, 14, .7) +
+        '<rect x="-120" y="30" width="14" height="100" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
+        '<rect x="106" y="30" width="14" height="100" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
+        '<path d="M-146 -112 L0 -142 L146 -112 L140 -104 L0 -132 L-140 -104 Z" fill="url(#weathered)" filter="url(#wood-relief)"/>'
+        + box3d(-130, -100, 130, 82, 14, -1, "url(#weathered)", "wood-relief", r=6) +
+        '<path d="M-116 -88 L118 -90 L116 70 L-118 68 Z" fill="url(#parchment)" filter="url(#cloth-relief)"/>'
+        '<path d="M118 -90 L104 -80 L116 -76 Z" fill="#c8b890"/>' + rows + pins,
+        "the notice board with four signs and their tallies", tint="dusk")
     clips["Gboard"] = {"svg": f"{PICS}/gboard.svg", "input": False}
+
+
+def curved_course(rx, ry, ya, yb, n, offset, cx=0):
+    """The blocks of one course of a round wall seen a little from above: arcs of an ellipse."""
+    out = []
+    for k in range(n):
+        a0 = math.pi * (k + offset) / n + .012
+        a1 = math.pi * (k + 1 + offset) / n - .012
+        a0, a1 = max(a0, 0), min(a1, math.pi)
+        if a1 <= a0:
+            continue
+        arc = [(cx + rx * math.cos(a0 + (a1 - a0) * i / 6), math.sin(a0 + (a1 - a0) * i / 6) * ry) for i in range(7)]
+        out.append([(x, y + ya + 1.2) for x, y in arc] + [(x, y + yb - 1.2) for x, y in reversed(arc)])
+    return out
 
 
 def well():
     """Well1: a stone well under a winch, its rope frayed and its hook empty; the Chain goes on the
     winch and a bucket goes down; then the well leads down."""
-    svg("well", cbox(320, 340), shadow(0, 160, 170, 16) +
-        '<rect x="-130" y="-150" width="18" height="200" fill="url(#oak)"/><rect x="112" y="-150" width="18" height="200" fill="url(#oak)"/>'
-        '<rect x="-140" y="-160" width="280" height="20" rx="6" fill="url(#oak)" filter="url(#wood-relief)"/>'
-        '<rect x="-100" y="-128" width="200" height="22" rx="11" fill="url(#weathered)"/>'
-        '<path d="M-20 -106 Q-18 -80 -24 -60 M-20 -106 Q-14 -86 -10 -66" stroke="#a08050" stroke-width="5" fill="none"/>'
-        '<ellipse cx="0" cy="40" rx="150" ry="44" fill="url(#mossy-stone)" filter="url(#stone-relief)"/>'
-        '<ellipse cx="0" cy="36" rx="118" ry="30" fill="#040302"/>'
-        '<path d="M-150 40 V140 Q0 190 150 140 V40 Q0 90 -150 40 Z" fill="url(#ashlar)" filter="url(#stone-relief)"/>', "the well")
-    svg("chain-down", (-12, -110, 24, 170), '<path d="M0 -110 V60" stroke="url(#iron)" stroke-width="8" stroke-dasharray="10 4"/>', "the chain let down")
-    svg("chain-wound", cbox(200, 30), '<rect x="-80" y="-12" width="160" height="24" rx="10" fill="url(#iron)" filter="url(#metal-relief)"/>', "the chain on the winch")
+    rng = random.Random(37)
+    ring = []
+    for j, (ya, yb) in enumerate(((40, 74), (74, 108), (108, 142))):
+        ring += curved_course(150, 44, ya, yb, 7, .5 * (j % 2))
+    svg("well", (-170, -220, 340, 400), shadow(0, 160, 175, 18, .7) +
+        f'<rect x="-152" y="40" width="304" height="104" fill="#14100c"/>{surface(ring, "url(#mossy-stone)", rng=rng)}'
+        '<path d="M-150 40 V142 A150 44 0 0 0 150 142 V40 Z" fill="url(#wellRound)"/>'
+        '<defs><linearGradient id="wellRound" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#fff" stop-opacity=".08"/>'
+        '<stop offset=".4" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".55"/></linearGradient></defs>'
+        '<ellipse cx="0" cy="40" rx="152" ry="46" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        '<ellipse cx="0" cy="38" rx="124" ry="32" fill="#040302"/><ellipse cx="0" cy="44" rx="110" ry="24" fill="#0e1418" opacity=".6"/>'
+        '<rect x="-136" y="-170" width="20" height="216" fill="url(#oak)" filter="url(#wood-relief-v)"/>'
+        '<rect x="116" y="-170" width="20" height="216" fill="url(#oak)" filter="url(#wood-relief-v)"/>'
+        '<path d="M-168 -150 L0 -214 L168 -150 L156 -140 L0 -200 L-156 -140 Z" fill="url(#weathered)" filter="url(#wood-relief)"/>'
+        '<path d="M-150 -150 L0 -206 L150 -150" fill="none" stroke="#2a2218" stroke-width="3"/>'
+        '<rect x="-108" y="-134" width="216" height="26" rx="12" fill="url(#weathered)" filter="url(#wood-relief)"/>'
+        '<path d="M136 -121 H152 V-92 H168" fill="none" stroke="url(#iron)" stroke-width="7" stroke-linecap="round"/>'
+        '<path d="M-20 -108 Q-18 -92 -22 -74 M-22 -74 l-6 12 M-22 -74 l2 13 M-22 -74 l8 10" stroke="#a08050" stroke-width="5" '
+        'fill="none" stroke-linecap="round"/>', "the well with its winch, its rope frayed", tint="night")
+    svg("chain-down", (-12, -110, 24, 170), "".join(f'<ellipse cx="0" cy="{-104 + 11 * i}" rx="{4 if i % 2 else 2.4}" ry="6" fill="none" '
+                                                     f'stroke="url(#iron)" stroke-width="3"/>' for i in range(15))
+        + '<path d="M-10 56 h20 l-4 12 h-12 Z" fill="url(#oak)"/>', "the chain let down with a bucket", tint="night")
+    svg("chain-wound", cbox(220, 34), '<rect x="-100" y="-13" width="200" height="26" rx="12" fill="url(#iron)" filter="url(#metal-relief)"/>'
+        + "".join(f'<path d="M{x} -13 v26" stroke="#2a2a2a" stroke-width="2"/>' for x in range(-92, 96, 9)), "the chain on the winch", tint="night")
     clips["Well1"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/well.svg", "children": [
-        pic(f"{PICS}/chain-wound.svg", at=(0, -117), frames=[2, 8], keys={2: {"alpha": 0}, 4: {"alpha": 1}}),
+        pic(f"{PICS}/chain-wound.svg", at=(0, -121), frames=[2, 8], keys={2: {"alpha": 0}, 4: {"alpha": 1}}),
         pic(f"{PICS}/chain-down.svg", at=(0, -60), frames=[4, 8], keys={4: {"scale": [1, 0.2]}, 8: {"scale": [1, 1]}}),
         {"name": "hit", "svg": area("well-hit", 300, 200), "at": [-150, -150], "hit": [0, 0, 300, 200]}]}
 
@@ -980,12 +1015,20 @@ def well():
 def urn():
     """cup1: a bronze-lidded stone urn with a keyhole; the Key turns and the lid comes off: a purse
     and an arrow inside."""
-    svg("urn", cbox(280, 300), shadow(0, 140, 140, 14) +
-        '<path d="M-100 -60 Q-130 60 -60 130 H60 Q130 60 100 -60 Z" fill="url(#terracotta)" filter="url(#stone-relief)"/>'
-        '<ellipse cx="0" cy="-60" rx="104" ry="24" fill="#1a0e06"/>', "the urn")
-    svg("urn-lid", (-110, -110, 220, 70), '<ellipse cx="0" cy="-60" rx="110" ry="26" fill="url(#verdigris)" filter="url(#metal-relief)"/>'
-        '<path d="M-40 -70 Q0 -110 40 -70" fill="url(#verdigris)"/>', "its lid")
-    svg("keyhole", cbox(60, 70), '<circle r="26" fill="url(#brass)" filter="url(#metal-relief)"/>'
+    svg("urn", (-140, -110, 290, 260), shadow(6, 136, 130, 14, .7) +
+        '<path d="M-100 -60 Q-140 40 -70 128 H70 Q140 40 100 -60 Z" fill="url(#terracotta)" filter="url(#stone-relief)"/>'
+        '<path d="M-100 -60 Q-140 40 -70 128 H70 Q140 40 100 -60 Z" fill="url(#urnRound)"/>'
+        '<defs><linearGradient id="urnRound" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#000" stop-opacity=".35"/>'
+        '<stop offset=".3" stop-color="#fff" stop-opacity=".12"/><stop offset=".6" stop-color="#000" stop-opacity="0"/>'
+        '<stop offset="1" stop-color="#000" stop-opacity=".6"/></linearGradient></defs>'
+        '<path d="M-116 -20 Q-150 -10 -130 30 M116 -20 Q150 -10 130 30" fill="none" stroke="#7a3a1c" stroke-width="10" stroke-linecap="round"/>'
+        '<path d="M-118 0 Q0 30 118 0 M-96 100 Q0 120 96 100" fill="none" stroke="#5a2a12" stroke-width="5" opacity=".6"/>'
+        '<ellipse cx="0" cy="-60" rx="104" ry="24" fill="#1a0e06"/><ellipse cx="0" cy="-60" rx="104" ry="24" fill="none" stroke="#8a4a24" stroke-width="6"/>',
+        "the urn", tint="night")
+    svg("urn-lid", (-114, -120, 228, 90), '<ellipse cx="0" cy="-60" rx="112" ry="27" fill="url(#verdigris)" filter="url(#metal-relief)"/>'
+        '<path d="M-90 -64 Q0 -120 90 -64 Z" fill="url(#verdigris)" filter="url(#metal-relief)"/>'
+        '<circle cx="0" cy="-98" r="10" fill="url(#verdigris)"/>', "its lid", tint="night")
+    svg("keyhole", cbox(64, 74), '<circle r="27" fill="#000" opacity=".4" cx="2" cy="3"/><circle r="26" fill="url(#brass)" filter="url(#metal-relief)"/>'
         '<circle cy="-6" r="7" fill="#0a0604"/><path d="M-4 -2 L-8 16 H8 L4 -2 Z" fill="#0a0604"/>', "the keyhole")
     clips["cup1"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/urn.svg", "children": [
         item("oc1", "purse", (-36, -90), 0.7, [8, 8]), item("oc2", "arrow", (44, -96), 0.75, [8, 8], rotate=-60),
@@ -998,10 +1041,10 @@ def sea_chest():
     svg("seachest", cbox(300, 220), shadow(0, 100, 160, 14) +
         '<rect x="-140" y="-40" width="280" height="140" rx="8" fill="url(#weathered)" filter="url(#wood-relief)"/>'
         '<rect x="-130" y="-50" width="260" height="20" fill="#0a0604"/>'
-        '<path d="M-100 -40 V100 M100 -40 V100" stroke="url(#iron)" stroke-width="12"/>', "the sea chest")
+        '<path d="M-100 -40 V100 M100 -40 V100" stroke="url(#iron)" stroke-width="12"/>', "the sea chest", tint="night")
     svg("seachest-lid", (-146, -110, 292, 76), '<path d="M-146 -34 V-70 Q0 -118 146 -70 V-34 Z" fill="url(#weathered)" filter="url(#wood-relief)"/>'
         '<path d="M-100 -34 V-96 M100 -34 V-96" stroke="url(#iron)" stroke-width="12"/><rect x="-16" y="-44" width="32" height="34" rx="4" fill="url(#iron)"/>',
-        "its lid with the hasp")
+        "its lid with the hasp", tint="night")
     opener("box9", 300, 220, f"{PICS}/seachest.svg", f"{PICS}/seachest-lid.svg", (0, -34),
            {8: {"scale": [1, -0.5]}}, (-40, -70, 80, 80), [("oc", "horn", (0, -30), 0.9)])
 
@@ -1107,39 +1150,14 @@ def rooms():
     # main4: the tower room
     svg("main4", (0, 0, 800, 500), backdrops.tower(), "the tower room: a round wall of slate, planks, a window, the door to the well yard")
     # main5: the well yard at night
-    svg("main5", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#sky-night)") +
-        "".join(f'<circle cx="{(37 * i) % 700 + 20}" cy="{(53 * i) % 160 + 10}" r="1.6" fill="#f8f0d8"/>' for i in range(40)) +
-        '<circle cx="600" cy="70" r="28" fill="#f4eed8"/>' +
-        '<path d="M0 230 Q200 180 400 220 Q600 170 800 220 V500 H0 Z" fill="#1c2a22"/>' +
-        rect(0, 300, 800, 200, "url(#flags)", 'opacity=".8"') + rect(0, 300, 800, 200, "#0c1410", 'opacity=".5"') +
-        '<path d="M0 120 H120 V330 H0 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
-        '<path d="M30 330 V210 Q30 180 60 178 Q90 180 90 210 V330 Z" fill="url(#warm-light)"/>' +
-        rect(0, 0, 800, 500, "url(#vignette-night)"), "the well yard at night, the tower's door on the left")
+    svg("main5", (0, 0, 800, 500), backdrops.well_yard(), "the well yard at night: a parapet over the forest, the tower's lit door")
     # main6: the cave at the bottom of the well
-    svg("main6", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0a0c0e") +
-        '<path d="M0 0 H800 V120 Q600 60 400 100 Q200 60 0 130 Z" fill="#1b2126"/>'
-        '<path d="M0 130 Q200 70 400 110 Q600 70 800 120 V360 H0 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
-        '<path d="M0 360 Q400 320 800 360 V500 H0 Z" fill="url(#water-deep)"/>'
-        '<path d="M0 360 Q400 320 800 360 V380 Q400 340 0 380 Z" fill="url(#water)" opacity=".7" filter="url(#water-surface)"/>'
-        '<path d="M360 340 Q460 300 620 330 L640 370 Q480 350 340 372 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
-        '<path d="M110 0 V330" stroke="#a08050" stroke-width="6"/><path d="M100 330 l10 30 l10 -30" stroke="#a08050" stroke-width="4" fill="none"/>'
-        '<g transform="translate(250 200)" opacity=".8"><path d="M-40 10 Q-10 30 30 -20 L40 -10 Q0 44 -44 22 Z" fill="#a8442a"/>'
-        '<circle cx="70" cy="-10" r="14" fill="none" stroke="#a8442a" stroke-width="3"/></g>'
-        '<ellipse cx="400" cy="420" rx="420" ry="120" fill="url(#cool-light)" opacity=".6"/>' +
-        rect(0, 0, 800, 500, "url(#vignette-night)"), "the cave under the well, lit by the water")
-    svg("cave-painting", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#slate)", 'filter="url(#stone-relief)"') +
-        '<g fill="#a8442a" stroke="#a8442a">'
-        '<g transform="translate(150 260)"><rect x="-40" y="0" width="80" height="90"/><path d="M-40 -10 Q0 20 40 -40 L48 -30 Q0 40 -46 8 Z"/></g>'
-        + "".join(f'<circle cx="300" cy="220" r="{20 + 16 * i}" fill="none" stroke-width="5"/>' for i in range(5))
-        + "".join(f'<ellipse cx="{460 + 36 * i}" cy="330" rx="10" ry="14"/>' for i in range(3)) +
-        '<path d="M640 360 V220" stroke-width="10"/><circle cx="640" cy="200" r="46"/></g>'
-        + rect(0, 0, 800, 500, "url(#vignette-night)"),
-        "the cave painting: a horn set on a plinth, five blasts, three seeds, a tree")
+    svg("main6", (0, 0, 800, 500), backdrops.cave(), "the cave under the well, lit by its pool and the shaft above")
     svg("plain", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#slate)") + rect(0, 0, 800, 500, "url(#vignette-night)"), "a plain backdrop")
     svg("inner", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#walnut)", 'filter="url(#wood-relief)"') +
         '<ellipse cx="354" cy="250" rx="330" ry="220" fill="url(#warm-light)" opacity=".5"/>' + rect(0, 0, 800, 500, "url(#vignette)"),
         "a table under a lamp, where view items are looked at")
-    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "inner", "cave-painting", "alcove-wall"]:
+    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "inner", "alcove-wall"]:
         clips["bg_" + n] = {"svg": f"{PICS}/{n}.svg", "input": False}
     clips["bg_alcove-open"] = {"svg": f"{PICS}/alcove-open.svg", "input": False}
 
@@ -1362,21 +1380,26 @@ def layout():
         closeup(lab, "main4", [(nm, sym, (ax + ALTAR_X[k] * asc, ay), asc)], about=((ax + ALTAR_X[k] * asc, ay - 10), asc), want=0.95)
 
     # main5, the well yard; main6, the cave
-    W = {"Well1": ((380, 330), 0.5), "Gboard": ((180, 300), 0.4), "cup1": ((580, 385), 0.4)}
+    W = {"Well1": ((408, 352), 0.5), "Gboard": ((188, 338), 0.4), "cup1": ((585, 402), 0.4)}
     things = [{"is": "bg_main5"}, {"name": "Gboard", "is": "Gboard", "at": list(W["Gboard"][0]), "scale": 0.4},
               {"name": "Well1", "is": "Well1_r", "at": list(W["Well1"][0]), "scale": 0.5},
               {"name": "cup1", "is": "cup1_r", "at": list(W["cup1"][0]), "scale": 0.4},
               over(*W["Well1"], (320, 340), "zoom37"), over(*W["Gboard"], (280, 260), "zoom40"),
-              over(*W["cup1"], (280, 300), "zoom43"), link("shit8", (25, 175, 70, 155))]
+              over(*W["cup1"], (280, 300), "zoom43"), link("shit8", (30, 216, 66, 130))]
     scenes["main5"] = {"things": things}
     closeup("zoom37", "main5", [("Well1", "Well1", *W["Well1"])])
     closeup("zoom40", "main5", [("Gboard", "Gboard", *W["Gboard"])])
     closeup("zoom43", "main5", [("cup1", "cup1", *W["cup1"])])
-    things = [{"is": "bg_main6"}, {"name": "box9", "is": "box9_r", "at": [500, 318], "scale": 0.35},
-              over((500, 318), 0.35, (300, 220), "zoom38"), link("zoom39", (196, 160, 150, 90)), link("shit10", (85, 40, 55, 320))]
+    svg("cave-painting", cbox(540, 340), backdrops.cave_painting(), "the cave painting: a horn set on a plinth, five blasts, three seeds, a tree",
+        tint="night")
+    clips["cavePainting"] = {"svg": f"{PICS}/cave-painting.svg", "input": False}
+    CP, B9 = ((242, 200), 0.3), ((560, 298), 0.35)
+    things = [{"is": "bg_main6"}, {"is": "cavePainting", "at": list(CP[0]), "scale": CP[1]},
+              {"name": "box9", "is": "box9_r", "at": list(B9[0]), "scale": B9[1]},
+              over(*B9, (300, 220), "zoom38"), over(*CP, (520, 320), "zoom39"), link("shit10", (88, 70, 60, 300))]
     scenes["main6"] = {"things": things}
-    closeup("zoom38", "main6", [("box9", "box9", (500, 318), 0.35)])
-    scenes["zoom39"] = {"things": [{"is": "bg_cave-painting"}, downbtn()]}
+    closeup("zoom38", "main6", [("box9", "box9", *B9)])
+    closeup("zoom39", "main6", [(None, "cavePainting", *CP)], want=1.2)
 
 
 def inner_views():

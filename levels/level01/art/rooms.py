@@ -464,6 +464,7 @@ def yard():
 
 
 HORN_AT = (210, 362)    # where the horn clip stands: the hollow in the plinth's face
+HORN_PATH = ("M12 40 C26 62 52 76 84 72 L98 54 C104 80 106 92 102 100 C94 92 82 88 74 88 C44 90 18 72 8 44 Z")  # the Horn item's outline
 
 
 def horn_plinth():
@@ -479,8 +480,7 @@ def horn_plinth():
                '<polygon points="56,-44 70,-56 70,40 56,54" fill="url(#granite)" filter="url(#stone-relief)"/>'
                '<polygon points="56,-44 70,-56 70,40 56,54" fill="#000" opacity=".4"/>'
                '<rect x="-56" y="-44" width="112" height="98" rx="3" fill="url(#granite)" filter="url(#stone-relief)"/>'
-               f'<g transform="scale({s})"><path d="M-80 10 Q-20 40 60 -30 L80 -10 Q0 70 -86 30 Z" fill="#0a0806" filter="url(#hollow)" '
-               'transform="translate(0 -20)"/></g>'
+               f'<path d="{HORN_PATH}" transform="translate(0 {-20 * s}) scale({1.5 * s}) translate(-60 -60)" fill="#0a0806" filter="url(#hollow)"/>'
                '<ellipse cx="0" cy="28" rx="42" ry="11" fill="#2a2620" filter="url(#stone-relief)"/>'
                '<ellipse cx="0" cy="27" rx="36" ry="7" fill="url(#granite)"/>' + veil + '</g>')
     for k in range(5):
@@ -608,3 +608,220 @@ def brazier(x, y):
             '<ellipse cx="0" cy="-60" rx="26" ry="7" fill="#ff8a2a"/><ellipse cx="0" cy="-61" rx="18" ry="4" fill="#ffd27a"/>'
             '<path d="M-10 -62 C-6 -80 4 -84 2 -100 C12 -86 14 -76 8 -62 Z" fill="url(#fire)" filter="url(#flicker)"/>'
             '<circle cx="0" cy="-70" r="40" fill="#ffb050" opacity=".25" filter="url(#glow)"/></g>')
+
+
+# ---------------------------------------------------------------- main5, the well yard
+
+WELL_YARD_FOOT = 300
+
+
+def well_yard():
+    """main5: the high yard behind the tower, at night: a parapet over the forest far below, the
+    moon and stars, the tower's curved wall with its lit door on the left, old flags underfoot."""
+    rng = random.Random(505)
+    foot = WELL_YARD_FOOT
+    out = [rect(0, 0, 800, 500, "url(#sky-night)")]
+    out.append(rect(0, 0, 800, 500, "#06101e", 'opacity=".45"'))
+    out.append(stars(rng, 70, 0, 0, 800, 220, 1.5))
+    out.append('<circle cx="560" cy="86" r="24" fill="#f6f0dc"/><circle cx="560" cy="86" r="64" fill="#dfe8ff" opacity=".18" filter="url(#glow)"/>')
+    out.append('<circle cx="552" cy="80" r="5" fill="#d8d0b8" opacity=".6"/><circle cx="568" cy="94" r="3.5" fill="#d8d0b8" opacity=".5"/>')
+    # the forest far below, in mist, and hills beyond
+    out.append(path("M0 220 C140 196 260 210 400 190 C540 176 660 206 800 186 V300 H0 Z", "#1d2c3c"))
+    for x in range(-10, 820, 18):
+        out.append(pine(x + rng.uniform(-6, 6), 262, rng.uniform(28, 46), "#142230"))
+    out.append(rect(0, 236, 800, 40, "#9ab4c8", 'opacity=".18" filter="url(#soft)"'))
+    # the parapet: a low wall of big blocks with a coping, moss on top
+    blocks = []
+    for y0, h, ws in ((246, 12, (120, 140)), (260, 40, (90, 110, 74))):
+        x = -20 - rng.uniform(0, 40)
+        while x < 820:
+            w = rng.choice(ws)
+            blocks.append([(x + 1.5, y0 + 1.5), (x + w - 1.5, y0 + 1.5), (x + w - 1.5, y0 + h - 1.5), (x + 1.5, y0 + h - 1.5)])
+            x += w
+    out.append(rect(0, 244, 800, foot - 244, "#101418"))
+    out.append(surface(blocks, "url(#granite)", rng=rng))
+    out.append(moss_strip([(0, 247), (400, 246), (800, 248)], rng, 5))
+    # the ground: old flags with grass between them
+    out.append(rect(0, foot, 800, 500 - foot, "#18201a"))
+    R = Room((344, 190), 0, 800, foot)
+    flags = []
+    rows = [foot, foot + 18, foot + 44, foot + 82, foot + 136, 520]
+    for r, (ya, yb) in enumerate(zip(rows, rows[1:])):
+        for k in range(-8, 14):
+            u0 = 60 * k + (r % 2) * 30 + rng.uniform(-4, 4)
+            u1 = u0 + 60 - 3
+            p = [R.floor_pt(u0, ya + 1.5), R.floor_pt(u1, ya + 1.5), R.floor_pt(u1, yb - 1.5), R.floor_pt(u0, yb - 1.5)]
+            if max(x for x, _ in p) < -20 or min(x for x, _ in p) > 820:
+                continue
+            flags.append(p)
+    out.append(surface(flags, "url(#flagstone)", rng=rng))
+    for _ in range(50):
+        x, y = rng.uniform(0, 800), rng.uniform(foot + 4, 500)
+        s = 2 + (y - foot) / 26
+        out.append(f'<path d="M{f(x)} {f(y)} l{f(-s * .4)} {f(-s)} M{f(x)} {f(y)} l{f(s * .2)} {f(-s * 1.2)} M{f(x)} {f(y)} l{f(s * .5)} {f(-s * .8)}" '
+                   f'stroke="#3a5230" stroke-width="{f(1 + s * .1)}" stroke-linecap="round"/>')
+    out.append(rect(0, foot, 800, 10, "#000", 'opacity=".4" filter="url(#soft)"'))
+    # the night over the yard
+    out.append(rect(0, 244, 800, 256, "#061024", 'opacity=".42"'))
+    # the tower on the left: a curved wall of slate and its door, lit from within
+    tw_blocks = []
+    for row in range(16):
+        y0 = foot + 40 - 30 * (row + 1)
+        for j in range(4):
+            a0, a1 = -90 + 30 * j + (row % 2) * 15, -90 + 30 * (j + 1) + (row % 2) * 15
+            xs = [130 * math.sin(math.radians(min(max(a, -90), 90))) * .5 + 60 for a in (a0, a1)]
+            if xs[1] - xs[0] < 2:
+                continue
+            tw_blocks.append([(xs[0] + 1.2, y0 + 1.5), (xs[1] - 1.2, y0 + 1.5), (xs[1] - 1.2, y0 + 28.5), (xs[0] + 1.2, y0 + 28.5)])
+    out.append(rect(-5, -20, 131, foot + 60, "#0c0e12"))
+    out.append(surface(tw_blocks, "url(#slate)", rng=rng))
+    out.append('<defs><linearGradient id="towerRound" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#000" stop-opacity=".7"/>'
+               '<stop offset=".55" stop-color="#000" stop-opacity=".1"/><stop offset="1" stop-color="#000" stop-opacity=".55"/></linearGradient></defs>')
+    out.append(rect(-5, -20, 131, foot + 60, "url(#towerRound)"))
+    door = arch_path(30, 96, foot + 46, 214)
+    out.append('<defs><radialGradient id="towerGlow" cx=".5" cy=".85" r=".8"><stop offset="0" stop-color="#ffd890"/>'
+               '<stop offset=".6" stop-color="#c8702a"/><stop offset="1" stop-color="#4a2410"/></radialGradient></defs>')
+    out.append(path(door, "url(#towerGlow)"))
+    out.append(path(door, "none", 'stroke="#1a1c22" stroke-width="8"'))
+    out.append(surface(voussoirs(63, 214, 33, 46, 7), "url(#slate)"))
+    out.append(ivy(118, 40, .7, flip=True, seed=21, length=180))
+    # light: the moon's wash, the warm spill from the door, a lantern on the notice board's post
+    out.append(glow(560, 300, 360, 200, "url(#cool-light)"))
+    out.append(f'<g filter="url(#soft)">{beam([(96, foot + 46), (30, foot + 46), (60, 500), (260, 500)], "url(#warm-beam)", .8)}</g>')
+    out.append(glow(110, 390, 200, 110, op=.9))
+    out.append(poly([(294, 420), (302, 420), (301, 164), (295, 164)], "url(#weathered)", 'filter="url(#wood-relief-v)"'))
+    out.append(poly([(262, 166), (302, 162), (302, 169), (262, 172)], "url(#weathered)"))
+    out.append(glow(300, 420, 26, 6, "url(#contact-shadow)"))
+    out.append(lantern(266, 220, .6))
+    out.append(vignette(night=True))
+    return "".join(out)
+
+
+# ---------------------------------------------------------------- main6, the cave under the well
+
+def _blob(rng, cx, cy, rx, ry, n=14, jag=.18):
+    pts = []
+    for i in range(n):
+        a = 2 * math.pi * i / n
+        r = 1 + rng.uniform(-jag, jag)
+        pts.append((cx + rx * r * math.cos(a), cy + ry * r * math.sin(a)))
+    return pts
+
+
+def _smooth(pts):
+    """A closed path through points, rounded with quadratic curves between their midpoints."""
+    mids = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(pts, pts[1:] + pts[:1])]
+    d = f"M{f(mids[-1][0])} {f(mids[-1][1])}"
+    for p, m in zip(pts, mids):
+        d += f" Q{f(p[0])} {f(p[1])} {f(m[0])} {f(m[1])}"
+    return d + " Z"
+
+
+def cave():
+    """main6: the cave at the bottom of the well. Rock all round, a still pool that holds the
+    light, the well's shaft above with moonlight falling down it, a ledge on the right."""
+    rng = random.Random(606)
+    out = [rect(0, 0, 800, 500, "#06090c")]
+    # the rock: fractured faces of slate, a jittered grid of facets
+    cols, rows = 9, 6
+    grid = {}
+    for i in range(cols + 1):
+        for j in range(rows + 1):
+            grid[i, j] = (-30 + i * 100 + rng.uniform(-34, 34) * (0 < i < cols), -20 + j * 72 + rng.uniform(-26, 26) * (0 < j < rows))
+    facets = []
+    for i in range(cols):
+        for j in range(rows):
+            a_, b_, c_, d_ = grid[i, j], grid[i + 1, j], grid[i + 1, j + 1], grid[i, j + 1]
+            mid = lambda p, q: ((p[0] + q[0]) / 2 + rng.uniform(-8, 8), (p[1] + q[1]) / 2 + rng.uniform(-6, 6))
+            cell = [a_, mid(a_, b_), b_, mid(b_, c_), c_, mid(c_, d_), d_, mid(d_, a_)]
+            cx = sum(x for x, _ in cell) / 8
+            cy = sum(y for _, y in cell) / 8
+            facets.append([(cx + (x - cx) * .96, cy + (y - cy) * .96) for x, y in cell])
+    out.append(surface(facets, "url(#slate)", rng=rng))
+    out.append('<defs><linearGradient id="caveDepth" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#020406" stop-opacity=".85"/>'
+               '<stop offset=".55" stop-color="#04080c" stop-opacity=".4"/><stop offset=".8" stop-color="#0a2a30" stop-opacity=".15"/></linearGradient></defs>')
+    out.append(rect(0, 0, 800, 500, "url(#caveDepth)"))
+    out.append(path("M-20 -20 H820 V30 Q700 70 600 40 Q520 90 420 50 Q330 80 240 36 Q120 70 -20 40 Z", "#05080a"))
+    # the shaft of the well overhead, the moon far up it
+    out.append('<ellipse cx="130" cy="-6" rx="70" ry="34" fill="#0c1a26"/><ellipse cx="130" cy="-10" rx="40" ry="18" fill="#6a8aa8" opacity=".7"/>')
+    out.append(f'<g filter="url(#soft)">{beam([(90, -10), (170, -10), (320, 420), (40, 430)], "url(#cool-beam)", .9)}</g>')
+    # stalactites
+    for x, h in ((250, 40), (290, 60), (420, 34), (470, 70), (520, 44), (640, 56)):
+        out.append(path(f"M{x - 10} -4 Q{x - 4} {h * .5} {x} {h} Q{x + 4} {h * .5} {x + 12} -4 Z", "url(#slate)", 'filter="url(#stone-relief)"'))
+    # the smooth face on the left where the painting is (the painting is a clip over it)
+    out.append(path(_smooth(_blob(rng, 250, 196, 118, 74, 16, .06)), "#1a2026", 'opacity=".5" filter="url(#soft)"'))
+    # the ledge on the right, and a lower shelf of rock at the left under the rope
+    ledge = [(380, 356), (430, 330), (540, 318), (660, 322), (820, 334), (820, 392), (600, 384), (440, 380)]
+    out.append(path(_smooth(ledge), "url(#granite)", 'filter="url(#stone-relief)"'))
+    out.append(path(_smooth([(420, 336), (540, 322), (660, 326), (800, 338), (660, 342), (520, 340)]), "#fff", 'opacity=".08"'))
+    shelf = [(-20, 372), (60, 356), (170, 360), (220, 380), (140, 396), (-20, 398)]
+    out.append(path(_smooth(shelf), "url(#granite)", 'filter="url(#stone-relief)"'))
+    out.append(path(_smooth(ledge), "#0a1418", 'opacity=".45"'))
+    out.append(path(_smooth(shelf), "#0a1418", 'opacity=".45"'))
+    # the cave's mouth round the view: dark rock close by
+    out.append(path("M-20 100 Q40 180 20 300 Q10 340 -20 360 Z", "#05080a"))
+    out.append(path("M820 80 Q740 160 760 280 Q770 330 820 340 Z", "#05080a"))
+    # the pool: deep water filling the floor, its surface rippling, the light coming up off it
+    out.append(path("M-20 384 Q200 370 420 378 Q620 386 820 380 V520 H-20 Z", "url(#water-deep)"))
+    pool = path("M-20 384 Q200 370 420 378 Q620 386 820 380 V520 H-20 Z", "url(#water)", 'opacity=".75"')
+    out.append(f'<g filter="url(#water-surface)">{pool}</g>')
+    out.append(glow(180, 420, 220, 40, "url(#cool-light)"))
+    out.append(path("M40 392 Q180 384 300 392", "none", 'stroke="#cfeff8" stroke-width="2" opacity=".35"'))
+    # the pool's glow on the rock above it
+    out.append('<defs><linearGradient id="poolGlow" x1="0" y1="1" x2="0" y2="0"><stop offset="0" stop-color="#4ac0c8" stop-opacity=".35"/>'
+               '<stop offset=".6" stop-color="#4ac0c8" stop-opacity="0"/></linearGradient></defs>')
+    out.append(rect(0, 200, 800, 190, "url(#poolGlow)"))
+    # the rope down the shaft: the way back up
+    out.append(path("M126 -10 Q122 160 118 300 Q117 340 112 372", "none", 'stroke="#000" stroke-width="9" opacity=".4" transform="translate(5 3)"'))
+    out.append(path("M126 -10 Q122 160 118 300 Q117 340 112 372", "none", 'stroke="#a08050" stroke-width="6"'))
+    out.append(path("M126 -10 Q122 160 118 300 Q117 340 112 372", "none", 'stroke="#5a4020" stroke-width="6" stroke-dasharray="3 5"'))
+    out.append('<ellipse cx="112" cy="374" rx="14" ry="5" fill="#a08050"/>')
+    # moss and drips
+    out.append(moss_strip([(380, 352), (470, 328), (600, 320)], rng, 6))
+    out.append(moss_strip([(0, 368), (120, 358)], rng, 6))
+    for x in (300, 470, 640):
+        out.append(f'<circle cx="{x}" cy="{rng.uniform(120, 200):.0f}" r="1.6" fill="#bfe8f0" opacity=".6"/>')
+    out.append(vignette(night=True))
+    out.append(vignette(night=True, op=.5))
+    return "".join(out)
+
+
+def tone_marks_paths(rng, blobs):
+    out = []
+    for p in blobs:
+        r = rng.random()
+        if r < .35:
+            out.append(path(_smooth(p), "#000", f'opacity="{.1 + rng.random() * .3:.2f}"'))
+    return "".join(out)
+
+
+def cave_painting():
+    """zoom39's clue (close-up size 520 x 320, origin at its centre), painted in ochre and soot on
+    a smooth face of the rock: the horn laid on its plinth, five blasts, three seeds, a tree."""
+    rng = random.Random(39)
+    ochre, soot = "#a8442a", "#1a1410"
+    face = _smooth(_blob(rng, 0, 0, 250, 150, 18, .05))
+    out = [path(face, "#000", 'opacity=".5" filter="url(#soft)" transform="translate(4 6)"'),
+           path(face, "url(#granite)", 'filter="url(#stone-relief)"'), path(face, "#5a6068", 'opacity=".35"')]
+    paint = [f'<g fill="{ochre}" stroke="{ochre}" stroke-linecap="round" stroke-linejoin="round" opacity=".88">',
+             # the plinth and the horn on it
+             '<rect x="-214" y="24" width="80" height="64" rx="4"/>',
+             f'<path d="{HORN_PATH}" transform="translate(-176 -10) scale(1.05) translate(-60 -60)" stroke-width="2"/>',
+             '</g>', f'<g fill="none" stroke="{ochre}" stroke-width="6" stroke-linecap="round" opacity=".88">']
+    # five blasts: arcs going out from the horn's mouth, numbered by their count
+    for k in range(5):
+        r = 22 + 16 * k
+        paint.append(f'<path d="M{-124 + r * .5:.0f} {-10 - r * .87:.0f} A{r} {r} 0 0 1 {-124 + r * .5:.0f} {-10 + r * .87:.0f}"/>')
+    paint.append('</g>')
+    # three seeds, then a tree, each step marked with a soot dot
+    paint.append(f'<g fill="{ochre}" opacity=".88">')
+    for i in range(3):
+        paint.append(f'<ellipse cx="{10 + 34 * i}" cy="40" rx="10" ry="14" transform="rotate(-20 {10 + 34 * i} 40)"/>')
+    paint.append('</g>')
+    paint.append(f'<g fill="none" stroke="{soot}" stroke-width="5" stroke-linecap="round" opacity=".8">'
+                 '<path d="M-34 40 h16 m-6 -6 l6 6 l-6 6"/><path d="M112 40 h20 m-6 -6 l6 6 l-6 6"/></g>')
+    paint.append(f'<g fill="{ochre}" stroke="{ochre}" opacity=".88"><path d="M196 86 V0" stroke-width="10"/>'
+                 '<circle cx="196" cy="-24" r="38"/><circle cx="170" cy="-2" r="22"/><circle cx="222" cy="-4" r="22"/></g>')
+    paint.append(f'<path d="M-240 96 Q0 110 240 92" stroke="{soot}" stroke-width="4" fill="none" opacity=".6"/>')
+    out.append(f'<g filter="url(#carve)">{"".join(paint)}</g>')
+    return "".join(out)
