@@ -166,7 +166,7 @@ def hud_layers():
     clips["slot"] = kinds_clip(0.45, 62)
     clips["slot"]["children"] = [dict(c, at=[31, 31]) for c in clips["slot"]["children"]]
     clips["slot"]["hit"] = [0, 0, 62, 62]
-    clips["items_flying"] = kinds_clip(0.25, None)
+    clips["items_flying"] = kinds_clip(0.45, None)  # the size of a slot's item, whose pictures it shares
     pad = svg("slot-pad", (0, 0, 62, 60), rect(0, 0, 62, 60, "#000", 'opacity="0"'),
               "pads the slot container so that the last slot scrolls into view with either range")
     clips["mcContainer"] = {"input": True, "children": [
@@ -748,12 +748,12 @@ def horn_plinth():
 def message():
     """msgMc: nothing on frame 1; the closing words from frame 2 (s3 stands there, so that the
     level ends as soon as the message is set to frame 2); s2 on frame 3."""
-    svg("message", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".55"') +
+    svg("message", (160, 160, 480, 170),
         '<rect x="170" y="170" width="460" height="150" rx="18" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
         + text(400, 232, "The old horn answers.", 30, "#3b2412") + text(400, 275, "The forest wakes.", 26, "#3b2412"),
         "the closing words")
     clips["msgMc"] = {"frames": 3, "labels": {"s1": 1, "s3": 2, "s2": 3}, "stops": [1, 2, 3],
-                      "children": [pic(f"{PICS}/message.svg", frames=[2, 3])]}
+                      "children": [pic(f"{PICS}/veil.svg", frames=[2, 3]), pic(f"{PICS}/message.svg", frames=[2, 3])]}
 
 
 STONE_PATH = ("M18 58 C16 38 30 26 52 24 C76 22 98 30 103 50 C107 68 100 88 80 95 C60 101 34 99 24 86 "
@@ -1154,11 +1154,10 @@ def rooms():
     # main6: the cave at the bottom of the well
     svg("main6", (0, 0, 800, 500), backdrops.cave(), "the cave under the well, lit by its pool and the shaft above")
     svg("plain", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#slate)") + rect(0, 0, 800, 500, "url(#vignette-night)"), "a plain backdrop")
-    svg("inner", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#walnut)", 'filter="url(#wood-relief)"') +
-        '<ellipse cx="354" cy="250" rx="330" ry="220" fill="url(#warm-light)" opacity=".5"/>' + rect(0, 0, 800, 500, "url(#vignette)"),
-        "a table under a lamp, where view items are looked at")
-    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "inner", "alcove-wall"]:
+    svg("veil", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".66"'), "the room dimmed behind what is held up to look at")
+    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "alcove-wall"]:
         clips["bg_" + n] = {"svg": f"{PICS}/{n}.svg", "input": False}
+    clips["bg_inner"] = {"input": False, "children": [{"is": "bg_main1"}, {"svg": f"{PICS}/veil.svg", "input": False}]}
     clips["bg_alcove-open"] = {"svg": f"{PICS}/alcove-open.svg", "input": False}
 
 
@@ -1266,7 +1265,7 @@ def layout():
     closeup("zoom21", "main1", [("psymbol6", "p_psymbol6", *H["psymbol6"])], want=2.0)
     closeup("zoom13", "main1", [("psymbol8", "p_psymbol8", *H["psymbol8"])], want=2.0)
     closeup("zoom23", "main1", [("psymbol4", "p_psymbol4", *H["psymbol4"])], want=2.0)
-    closeup("zoom9", "main1", [(None, "rackRoom", (160, 154), 0.22)], want=0.9)
+    closeup("zoom9", "main1", [(None, "rackRoom", (160, 154), 0.22)], about=((160, 146), 0.22), want=0.78)
 
     # main2, the archery yard
     Y = {"horn": (backdrops.HORN_AT, 0.45), "stand9": ((320, 372), 0.3), "drawer3": ((330, 462), 0.32),
@@ -1422,7 +1421,7 @@ def screens():
     plate("again", 200, 64, "Play again", 24)
     plate("home", 200, 64, "Home", 24)
     plate("share", 200, 64, "Share", 24)
-    svg("title-card", (0, 0, 800, 500), '<rect x="140" y="60" width="520" height="130" rx="20" fill="#0b0806" opacity=".6"/>'
+    svg("title-card", (130, 50, 540, 150), '<rect x="140" y="60" width="520" height="130" rx="20" fill="#0b0806" opacity=".6"/>'
         + text(400, 130, "The Archers' Keep", 46) + text(400, 170, "Level 1", 22, "#e8c88a"), "the level's title")
     clips["title"] = {"svg": f"{PICS}/title-card.svg", "input": False}
     scenes["add"] = {"things": [{"is": "bg_main2"}]}
@@ -1433,7 +1432,7 @@ def screens():
     clips["playButton"] = {"frames": 6, "stops": [6], "children": [
         {"is": "plate_play", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
     clips["continueButton"] = {"frames": 2, "children": [{"is": "plate_continue"}]}
-    svg("instructions", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".55"') +
+    svg("instructions", (100, 50, 520, 350),
         '<rect x="110" y="60" width="500" height="330" rx="18" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
         + "".join(text(360, 110 + 40 * i, t, 20, "#3b2412") for i, t in enumerate([
             "Tap what you see to look closer.", "Tap things to take them:", "they go into the bar on the right.",
@@ -1441,12 +1440,12 @@ def screens():
         "how to play")
     clips["instructions"] = {"svg": f"{PICS}/instructions.svg", "input": False}
     clips["backButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_start", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
-    scenes["inst"] = {"things": [{"is": "bg_main1"}, {"is": "instructions"}, {"name": "backbtn", "is": "backButton", "at": [360, 440]}]}
+    scenes["inst"] = {"things": [{"is": "bg_inner"}, {"is": "instructions"}, {"name": "backbtn", "is": "backButton", "at": [360, 440]}]}
     scenes["game"] = {"things": [{"is": "bg_main1"}]}
-    svg("end-card", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".5"') +
+    svg("end-card", (140, 40, 520, 270),
         '<rect x="150" y="50" width="500" height="250" rx="20" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
         + text(400, 115, "The forest wakes", 40, "#3b2412") + text(400, 170, "Score", 24, "#6b4513"), "the end screen")
-    clips["endCard"] = {"svg": f"{PICS}/end-card.svg", "input": False}
+    clips["endCard"] = {"input": False, "children": [{"svg": f"{PICS}/veil.svg"}, {"svg": f"{PICS}/end-card.svg"}]}
     clips["scoreText"] = {"text": {"text": "0", "box": [-200, -26, 400, 52], "size": 40, "color": "#3b2412", "align": "center",
                                    "bold": True}, "input": False}
     scenes["cong"] = {"things": [{"is": "bg_main2"}, {"is": "endCard"}, {"name": "score", "is": "scoreText", "at": [400, 230]},
@@ -1472,21 +1471,31 @@ def fold_first_keys(node):
             fold_first_keys(v)
 
 
-def inline(node, seen=()):
+def inline(node, seen=(), span=None):
     """Replaces each `is:` of a clip of ours by the clip itself, merged with its placement, so that
     the packer bakes a picture only at the sizes at which it is shown (a clip kept under `clips:`
-    is also baked at full size). A placement with a frame range of a clip with frames of its own
-    keeps its reference: one child cannot hold both."""
+    is also baked at full size). A child cannot hold both a frame range in its parent and frames of
+    its own: inside a clip of `span` frames such a child lives on all of them instead, hidden by
+    keys outside its range."""
     if isinstance(node, list):
-        return [inline(v, seen) for v in node]
+        return [inline(v, seen, span) for v in node]
     if not isinstance(node, dict):
         return node
-    out = {k: inline(v, seen) for k, v in node.items()}
+    own = node.get("frames") if isinstance(node.get("frames"), int) else None
+    out = {k: inline(v, seen, own if k == "children" else None) for k, v in node.items()}
     ref = out.get("is")
     if isinstance(ref, str) and ref in clips and ref not in seen:
         body = clips[ref]
         if isinstance(out.get("frames"), list) and "frames" in body:
-            return out
+            if not span or "keys" in out or "visible" in out:
+                return out
+            a, b = out.pop("frames")
+            keys = {a: {"visible": True}} if a > 1 else {}
+            if b < span:
+                keys[b + 1] = {"visible": False}
+            out["visible"] = a == 1
+            if keys:
+                out["keys"] = keys
         merged = inline(body, seen + (ref,))
         place = {k: v for k, v in out.items() if k != "is"}
         clash = set(place) & set(merged) - {"name"}

@@ -109,7 +109,7 @@ def weapon_rack(counts):
                           '<path d="M0 0 L-7 10 V32 L0 24 L7 32 V10 Z" fill="#ece6da" stroke="#6e685e" stroke-width="1.2"/>'
                           '<path d="M0 2 V28" stroke="#9a3a22" stroke-width="2"/><circle r="3" fill="#3a2010"/></g>')
     out.append("".join(arrows))
-    out.append('<g filter="url(#leather-relief)">' + "".join(quivers) + "</g>")
+    out.append("".join(quivers))
     out.append('<rect x="-296" y="-104" width="592" height="26" rx="6" fill="url(#oak)" filter="url(#wood-relief)"/>')
     out.append("".join(f'<circle cx="{-240 + 80 * i}" cy="-91" r="6" fill="url(#brass-round)"/>' for i in range(7)))
     out.append('<circle cx="-290" cy="-91" r="5" fill="url(#iron)"/><circle cx="290" cy="-91" r="5" fill="url(#iron)"/>')
