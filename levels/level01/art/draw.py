@@ -65,6 +65,12 @@ def poly(pts, fill, extra=""):
     return f'<polygon points="{d}" fill="{fill}" {extra}/>'
 
 
+def room_svg(name, body, note):
+    """A room's backdrop. Right of x 722 it lies under the inventory bar in every view, room or
+    close-up, so it is left plain: noise there would only weigh."""
+    return svg(name, (0, 0, 800, 500), body + '<rect x="722" y="0" width="78" height="500" fill="#080604"/>', note)
+
+
 def path_d(d, fill, extra=""):
     return f'<path d="{d}" fill="{fill}" {extra}/>'
 
@@ -871,13 +877,16 @@ def grille():
 def reel_chest():
     """drawer7: seven pip reels, a quiver carved over each, a button under each; solved, its lid
     lifts and a pulled rope shows (it lets the wall board down)."""
-    svg("drawer7-body", cbox(440, 260), shadow(0, 124, 230, 16) +
-        '<rect x="-220" y="-110" width="440" height="230" rx="10" fill="url(#walnut)" filter="url(#wood-relief)"/>'
-        '<rect x="-206" y="-60" width="412" height="90" rx="6" fill="#0d0805"/>'
-        + "".join(f'<path d="M{x - 8} -96 L{x + 8} -96 L{x + 6} -72 L{x - 6} -72 Z" fill="url(#leather)"/><path d="M{x - 4} -96 v-10 M{x + 3} -96 v-12" stroke="#d8d4cc" stroke-width="2"/>'
-                  for x in range(-174, 175, 58)), "the reel chest, a quiver over each reel")
-    svg("drawer7-lid", (-224, -140, 448, 36), '<rect x="-224" y="-140" width="448" height="36" rx="8" fill="url(#walnut)" filter="url(#wood-relief)"/>'
-        '<rect x="-224" y="-140" width="448" height="8" rx="4" fill="url(#brass)"/>', "its lid")
+    svg("drawer7-body", (-240, -150, 480, 290), shadow(8, 126, 240, 18, .75) +
+        box3d(-220, -110, 220, 120, 36, 1, "url(#walnut)", "wood-relief", r=8) +
+        '<rect x="-208" y="-102" width="416" height="36" rx="5" fill="#000" opacity=".22"/>'
+        '<rect x="-206" y="-58" width="412" height="88" rx="6" fill="#0d0805"/>'
+        '<rect x="-206" y="-58" width="412" height="20" fill="#000" opacity=".5"/>'
+        '<path d="M-220 44 H220" stroke="url(#brass)" stroke-width="5"/>'
+        + "".join(f'<g transform="translate({x} -84)"><path d="M-9 -14 L9 -14 L7 14 Q0 18 -7 14 Z" fill="url(#leather)"/>'
+                  f'<path d="M-5 -14 l-3 -12 M0 -14 v-14 M5 -14 l3 -12" stroke="#e6e0d4" stroke-width="2.2"/></g>' for x in range(-174, 175, 58)), "the reel chest, a quiver over each reel")
+    svg("drawer7-lid", (-230, -170, 480, 70), box3d(-224, -142, 224, -108, 36, 1, "url(#walnut)", "wood-relief", r=6) +
+        '<path d="M-224 -112 H224" stroke="url(#brass)" stroke-width="5"/>', "its lid")
     svg("rope-pulled", cbox(120, 80), '<path d="M-50 30 Q0 -40 50 30" fill="none" stroke="#a08050" stroke-width="8"/>', "the pulled rope")
     svg("reel-button", cbox(52, 46), '<rect x="-25" y="-21" width="50" height="42" rx="8" fill="url(#brass)" filter="url(#metal-relief)"/>'
         '<path d="M0 -10 L10 6 L-10 6 Z" fill="#3b2412"/>', "a reel's button")
@@ -893,10 +902,18 @@ def wall_board():
     """board1: a board hung on the wall; released, it swings down on its lower hinge: a chain hangs
     in the niche behind."""
     svg("board-niche", cbox(300, 300), '<rect x="-130" y="-130" width="260" height="240" rx="8" fill="#0a0705" filter="url(#hollow)"/>'
-        '<rect x="-140" y="110" width="280" height="24" fill="url(#iron)"/>', "the niche behind the board")
-    svg("board", (-134, -134, 268, 246), '<rect x="-134" y="-134" width="268" height="246" rx="6" fill="url(#planks)" filter="url(#wood-relief)"/>'
-        '<rect x="-134" y="-134" width="268" height="246" rx="6" fill="url(#oak)" opacity=".5"/>'
-        '<path d="M-134 -80 H134 M-134 60 H134" stroke="url(#iron)" stroke-width="8"/>', "the wall board")
+        '<rect x="-130" y="-130" width="260" height="60" fill="url(#shade-down)"/>'
+        '<circle cx="0" cy="-112" r="8" fill="url(#iron)"/>'
+        '<rect x="-140" y="108" width="280" height="16" rx="3" fill="url(#slate)" filter="url(#stone-relief)"/>', "the niche behind the board")
+    planks = "".join(f'<rect x="{-134 + 54 * i}" y="-134" width="52" height="246" rx="2" fill="url(#oak)"/>' for i in range(5))
+    svg("board", (-140, -140, 280, 260), '<rect x="-130" y="-128" width="268" height="246" rx="6" fill="#000" opacity=".45" filter="url(#soft)"/>'
+        f'<rect x="-134" y="-134" width="268" height="246" rx="4" fill="#1a0e06"/><g filter="url(#wood-relief-v)">{planks}</g>'
+        + "".join(f'<rect x="-138" y="{y}" width="276" height="14" rx="3" fill="url(#iron)" filter="url(#metal-relief)"/>'
+                  + "".join(f'<circle cx="{x}" cy="{y + 7}" r="3" fill="#d8d0c0" opacity=".7"/>' for x in (-120, -60, 0, 60, 120))
+                  for y in (-110, 84))
+        + '<path d="M-70 112 h-24 v-10 h24 M70 112 h24 v-10 h-24" fill="url(#iron)" stroke="url(#iron)" stroke-width="4"/>'
+        '<rect x="-16" y="-134" width="32" height="22" rx="4" fill="url(#brass)" filter="url(#metal-relief)"/>'
+        '<circle cx="0" cy="-123" r="4" fill="#1a1008"/>', "the wall board, hinged at its foot, latched at its head")
     clips["board1"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/board-niche.svg", "children": [
         item("oc", "chain", (0, -10), 1.2, [8, 8]),
         pic(f"{PICS}/board.svg", pivot=(0, 112), keys={2: {"at": [0, 112]}, 8: {"scale": [1, -0.2]}})]}
@@ -908,15 +925,20 @@ def diamond_stands():
     they stand together as one altar (`stand1` there)."""
     signs = ["sun", "moon", "star"]
     for i, s in enumerate(signs, 1):
-        svg(f"pillar-{i}", cbox(200, 300), shadow(0, 140, 100, 12) + stone_block(140, 260, "slate") +
+        svg(f"pillar-{i}", (-100, -170, 210, 320), shadow(6, 136, 92, 12, .75) +
+            box3d(-70, 104, 70, 134, 20, 1, "url(#slate)", "stone-relief", r=3) +
+            box3d(-52, -118, 52, 104, 16, 1, "url(#slate)", "stone-relief", r=2) +
+            box3d(-66, -150, 66, -118, 20, 1, "url(#slate)", "stone-relief", r=3) +
+            '<polygon points="0,-112 36,-76 0,-28 -36,-76" fill="#9fc8e8" opacity=".5"/>'
             '<polygon points="0,-110 34,-76 0,-30 -34,-76" fill="#07090b" filter="url(#hollow)"/>'
-            + sign(s, 0, 40, 46, "#c8d0d8", 'opacity=".5"'), f"diamond pillar {i}, marked with the {s}")
+            + sign(s, 0, 40, 46, "#1a2026", 'filter="url(#carve)"'), f"diamond pillar {i}, a diamond's hollow at its head, marked with the {s}")
         clips[f"pillar{i}"] = {"frames": 6, "stops": [1, 6], "svg": f"{PICS}/pillar-{i}.svg", "children": [
             item(None, "diamond", (0, -170), 0.7, [2, 6], keys={2: {"alpha": 0}, 5: {"at": [0, -72], "alpha": 1}}),
             pic(f"{PICS}/glow-gem.svg", at=(0, -72), frames=[5, 6], keys={5: {"alpha": 0}, 6: {"alpha": 1}}),
             {"name": "hit", "svg": area(f"pillar-hit-{i}", 120, 120), "at": [-60, -132], "input": False}]}
     svg("glow-gem", cbox(120, 120), '<circle r="50" fill="#bfe8ff" opacity=".45" filter="url(#glow)"/>', "a diamond's glow")
-    svg("stand4-base", cbox(240, 240), shadow(0, 108, 130, 12) + stone_block(200, 200, "slate") +
+    svg("stand4-base", (-120, -120, 250, 240), shadow(6, 106, 120, 12, .75) +
+        box3d(-100, -90, 100, 100, 24, 1, "url(#slate)", "stone-relief", r=4) +
         "".join(f'<polygon points="{x},{-70} {x + 12},{-58} {x},{-44} {x - 12},{-58}" fill="#9fc8e8" opacity=".6"/>' for x in (-50, 0, 50)),
         "the button's pedestal, three diamonds carved above it")
     svg("big-button", cbox(110, 110), '<circle r="50" fill="#000" opacity=".4" cy="4"/><circle r="48" fill="url(#steel-round)" filter="url(#metal-relief)"/>'
@@ -926,10 +948,20 @@ def diamond_stands():
          "keys": {2: {"at": [0, 20]}, 6: {"at": [0, 28], "scale": 0.94}}},
         pic(f"{PICS}/glow-gem.svg", at=(0, 20), frames=[4, 6], keys={4: {"alpha": 0}, 6: {"alpha": 0.8}})]}
     clips["stand4"] = {"children": [{"name": "hit", "is": "stand4hit"}]}
-    svg("stand5-base", cbox(260, 240), shadow(0, 108, 140, 12) + stone_block(220, 160, "slate").replace('y="-80"', 'y="-40"') +
-        '<ellipse cx="0" cy="-40" rx="100" ry="26" fill="#07090b"/>', "the capped pedestal")
-    svg("stand5-cap", (-112, -110, 224, 80), '<path d="M-108 -40 Q-100 -110 0 -110 Q100 -110 108 -40 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
-        '<ellipse cx="0" cy="-40" rx="108" ry="20" fill="#56616b"/>', "its stone cap")
+    svg("stand5-base", (-130, -70, 270, 190), shadow(6, 106, 130, 12, .75) +
+        '<path d="M-110 -40 V96 A110 18 0 0 0 110 96 V-40 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
+        '<path d="M-110 -40 V96 A110 18 0 0 0 110 96 V-40 Z" fill="url(#wellRound5)"/>'
+        '<defs><linearGradient id="wellRound5" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#fff" stop-opacity=".1"/>'
+        '<stop offset=".45" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".55"/></linearGradient></defs>'
+        '<path d="M-110 20 A110 18 0 0 0 110 20" fill="none" stroke="#1a2026" stroke-width="4"/>'
+        '<ellipse cx="0" cy="-40" rx="110" ry="22" fill="url(#slate)"/><ellipse cx="0" cy="-40" rx="96" ry="17" fill="#07090b"/>',
+        "the capped pedestal")
+    svg("stand5-cap", (-116, -130, 232, 116), '<path d="M-112 -40 Q-106 -112 0 -112 Q106 -112 112 -40 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
+        '<path d="M-112 -40 Q-106 -112 0 -112 Q106 -112 112 -40 Z" fill="url(#capShade)"/>'
+        '<defs><radialGradient id="capShade" cx=".35" cy=".3" r=".8"><stop offset="0" stop-color="#fff" stop-opacity=".15"/>'
+        '<stop offset=".5" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".5"/></radialGradient></defs>'
+        '<path d="M-112 -40 A112 20 0 0 0 112 -40" fill="none" stroke="url(#brass)" stroke-width="6"/>'
+        '<circle cx="0" cy="-116" r="11" fill="url(#brass-round)"/>', "its stone cap")
     clips["stand5"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/stand5-base.svg", "children": [
         {"name": "vc", "frames": [8, 8], "children": [item("oc", "pouch", (0, -60), 0.8)]},
         pic(f"{PICS}/stand5-cap.svg", pivot=(0, -40), keys={2: {"at": [0, -40]}, 8: {"at": [150, 30], "rotate": 80}})]}
@@ -1142,17 +1174,17 @@ def rooms():
     panels = "".join(f'<rect x="{x}" y="230" width="90" height="100" rx="4" fill="url(#oak)" filter="url(#wood-relief)" opacity=".9"/>'
                      for x in (140, 240, 500))
     shelf = '<rect x="450" y="165" width="140" height="10" fill="url(#oak)"/><path d="M460 175 l10 16 M580 175 l-10 16" stroke="url(#oak)" stroke-width="5"/>'
-    svg("main1", (0, 0, 800, 500), backdrops.hall(), "the hall: sandstone walls, the tower door between two torches, the yard door in the left wall")
+    room_svg("main1", backdrops.hall(), "the hall: sandstone walls, the tower door between two torches, the yard door in the left wall")
     svg("rack", cbox(620, 460), backdrops.weapon_rack(RACK), "the weapon rack: seven quivers holding 6, 3, 4, 7, 5, 3 and 6 arrows")
-    svg("main2", (0, 0, 800, 500), backdrops.yard(), "the archery yard at dusk: the garden wall, the pines, the keep's door")
+    room_svg("main2", backdrops.yard(), "the archery yard at dusk: the garden wall, the pines, the keep's door")
     # main3: the cellar
-    svg("main3", (0, 0, 800, 500), backdrops.cellar(), "the cellar: a barrel vault of granite rubble, a lantern, a light well, the ladder")
+    room_svg("main3", backdrops.cellar(), "the cellar: a barrel vault of granite rubble, a lantern, a light well, the ladder")
     # main4: the tower room
-    svg("main4", (0, 0, 800, 500), backdrops.tower(), "the tower room: a round wall of slate, planks, a window, the door to the well yard")
+    room_svg("main4", backdrops.tower(), "the tower room: a round wall of slate, planks, a window, the door to the well yard")
     # main5: the well yard at night
-    svg("main5", (0, 0, 800, 500), backdrops.well_yard(), "the well yard at night: a parapet over the forest, the tower's lit door")
+    room_svg("main5", backdrops.well_yard(), "the well yard at night: a parapet over the forest, the tower's lit door")
     # main6: the cave at the bottom of the well
-    svg("main6", (0, 0, 800, 500), backdrops.cave(), "the cave under the well, lit by its pool and the shaft above")
+    room_svg("main6", backdrops.cave(), "the cave under the well, lit by its pool and the shaft above")
     svg("plain", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#slate)") + rect(0, 0, 800, 500, "url(#vignette-night)"), "a plain backdrop")
     svg("veil", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".66"'), "the room dimmed behind what is held up to look at")
     for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "alcove-wall"]:
@@ -1241,7 +1273,7 @@ def layout():
 
     # main1, the hall
     H = {"house": ((345, 253), 0.5), "box1": ((345, 428), 0.45), "drawer5": ((178, 306), 0.38), "drawer4": ((512, 306), 0.38),
-         "stand10": ((150, 448), 0.4), "stand11": ((150, 402), 0.4), "psymbol9": ((566, 458), 0.4), "psymbol6": ((628, 414), 0.4),
+         "stand10": ((150, 448), 0.4), "stand11": ((150, 402), 0.4), "psymbol9": ((566, 450), 0.4), "psymbol6": ((628, 414), 0.4),
          "psymbol8": ((506, 188), 0.35), "psymbol4": ((566, 184), 0.38)}
     sym1 = {"house": "house_w", "box1": "trapdoor_w", "drawer5": "drawer5_r", "drawer4": "drawer4_r", "stand10": "stand10_r",
             "stand11": "stand11_r"}
@@ -1253,7 +1285,7 @@ def layout():
                over(*H["drawer5"], (320, 250), "zoom7"), over(*H["drawer4"], (320, 250), "zoom16"),
                link("zoom8", (78, 372, 144, 104)), over(*H["psymbol9"], (120, 120), "zoom1"),
                over(*H["psymbol6"], (120, 120), "zoom21"), over(*H["psymbol8"], (120, 120), "zoom13"),
-               over(*H["psymbol4"], (120, 120), "zoom23"), link("zoom9", (96, 106, 128, 96)), link("shit1", (4, 130, 80, 290))]
+               over(*H["psymbol4"], (120, 120), "zoom23"), link("zoom9", (96, 106, 128, 96)), link("shit1", (4, 130, 72, 262))]
     scenes["main1"] = {"things": things}
     closeup("zoom29", "main1", [("house", "houseDoor", *H["house"])], about=((345, 258), 0.5), want=0.95)
     closeup("zoom3", "main1", [("box1", "trapdoor", *H["box1"])])
@@ -1261,15 +1293,15 @@ def layout():
     closeup("zoom16", "main1", [("drawer4", "drawer4", *H["drawer4"])])
     closeup("zoom8", "main1", [("stand10", "stand10", *H["stand10"]), ("stand11", "stand11", *H["stand11"])],
             about=((150, 425), 0.4))
-    closeup("zoom1", "main1", [("psymbol9", "p_psymbol9", *H["psymbol9"])], want=2.0)
-    closeup("zoom21", "main1", [("psymbol6", "p_psymbol6", *H["psymbol6"])], want=2.0)
-    closeup("zoom13", "main1", [("psymbol8", "p_psymbol8", *H["psymbol8"])], want=2.0)
-    closeup("zoom23", "main1", [("psymbol4", "p_psymbol4", *H["psymbol4"])], want=2.0)
+    closeup("zoom1", "main1", [("psymbol9", "p_psymbol9", *H["psymbol9"])], want=1.15)
+    closeup("zoom21", "main1", [("psymbol6", "p_psymbol6", *H["psymbol6"])], want=1.15)
+    closeup("zoom13", "main1", [("psymbol8", "p_psymbol8", *H["psymbol8"])], want=1.15)
+    closeup("zoom23", "main1", [("psymbol4", "p_psymbol4", *H["psymbol4"])], want=1.15)
     closeup("zoom9", "main1", [(None, "rackRoom", (160, 154), 0.22)], about=((160, 146), 0.22), want=0.78)
 
     # main2, the archery yard
     Y = {"horn": (backdrops.HORN_AT, 0.45), "stand9": ((320, 372), 0.3), "drawer3": ((330, 462), 0.32),
-         "psymbol10": ((420, 470), 0.4), "psymbol3": ((150, 470), 0.4), "clobe": ((455, 335), 0.4), "stand6": ((560, 430), 0.36),
+         "psymbol10": ((420, 450), 0.4), "psymbol3": ((150, 452), 0.4), "clobe": ((455, 335), 0.4), "stand6": ((560, 430), 0.36),
          "psymbol5": ((655, 455), 0.4), "bird": ((655, 300), 0.42)}
     sym2 = {"horn": "horn", "stand9": "stand9_r", "drawer3": "drawer3_r", "clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}
     svg("wheel-carving", cbox(360, 360), backdrops.wheel_carving(), "the wheel carved in the yard wall: its four stops numbered by pips")
@@ -1289,9 +1321,9 @@ def layout():
     scenes["main2"] = {"things": things}
     closeup("zoom17", "main2", [("stand9", "stand9", *Y["stand9"])], want=0.95)
     closeup("zoom19", "main2", [("drawer3", "drawer3", *Y["drawer3"])])
-    closeup("zoom2", "main2", [("psymbol10", "p_psymbol10", *Y["psymbol10"])], want=2.0)
-    closeup("zoom24", "main2", [("psymbol3", "p_psymbol3", *Y["psymbol3"])], want=2.0)
-    closeup("zoom22", "main2", [("psymbol5", "p_psymbol5", *Y["psymbol5"])], want=2.0)
+    closeup("zoom2", "main2", [("psymbol10", "p_psymbol10", *Y["psymbol10"])], want=1.15)
+    closeup("zoom24", "main2", [("psymbol3", "p_psymbol3", *Y["psymbol3"])], want=1.15)
+    closeup("zoom22", "main2", [("psymbol5", "p_psymbol5", *Y["psymbol5"])], want=1.15)
     closeup("zoom27", "main2", [("stand6", "stand6", *Y["stand6"])])
     G, gs = Y["clobe"]
     closeup("zoom10", "main2", [("clobe", "globeZoom", G, gs)], about=((G[0], G[1] - 25), gs), want=0.85)
@@ -1299,7 +1331,7 @@ def layout():
     closeup("zoom12", "main2", [("cupb2", "wheelbox", box_at, box_s)], want=0.9, mmax=6)
     closeup("zoom15", "main2", [(n, {"clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}.get(n, "p_" + n), *Y[n])
                                 for n in ("psymbol5", "clobe", "stand6", "bird")], about=((640, 300), 0.42), want=0.7)
-    closeup("zoom11", "main2", [(None, "wheelCarving", *WC)], want=1.0)
+    closeup("zoom11", "main2", [(None, "wheelCarving", *WC)], want=0.85)
     for z in ("zoom18", "zoom46"):
         picture_view(z, "bg_plain")
 
@@ -1346,7 +1378,7 @@ def layout():
     open_room = [{"is": "bg_alcove-open"}]
     closeup("zoom20", "main3", [("stand8", "stand8", *C["stand8"])], under=open_room)
     closeup("zoom25", "main3", [("stand7", "stand7", *C["stand7"])], under=open_room)
-    closeup("zoom28", "main3", [("psymbol1", "p_psymbol1", *C["psymbol1"])], under=open_room, want=2.0)
+    closeup("zoom28", "main3", [("psymbol1", "p_psymbol1", *C["psymbol1"])], under=open_room, want=1.15)
     closeup("zoom41", "main3", [("drawer2", "drawer2", *C["drawer2"])], under=open_room)
     closeup("zoom14", "main3", [("psymbol7", "p_psymbol7", *C["psymbol7"]), ("box10", "box10", *C["box10"])], under=open_room)
     clips["stand7open"] = {"svg": f"{PICS}/stand7-post.svg", "input": False}
@@ -1389,8 +1421,7 @@ def layout():
     closeup("zoom37", "main5", [("Well1", "Well1", *W["Well1"])])
     closeup("zoom40", "main5", [("Gboard", "Gboard", *W["Gboard"])])
     closeup("zoom43", "main5", [("cup1", "cup1", *W["cup1"])])
-    svg("cave-painting", cbox(540, 340), backdrops.cave_painting(), "the cave painting: a horn set on a plinth, five blasts, three seeds, a tree",
-        tint="night")
+    svg("cave-painting", cbox(540, 340), backdrops.cave_painting(), "the cave painting: a horn set on a plinth, five blasts, three seeds, a tree")
     clips["cavePainting"] = {"svg": f"{PICS}/cave-painting.svg", "input": False}
     CP, B9 = ((242, 200), 0.3), ((560, 298), 0.35)
     things = [{"is": "bg_main6"}, {"is": "cavePainting", "at": list(CP[0]), "scale": CP[1]},
@@ -1398,7 +1429,7 @@ def layout():
               over(*B9, (300, 220), "zoom38"), over(*CP, (520, 320), "zoom39"), link("shit10", (88, 70, 60, 300))]
     scenes["main6"] = {"things": things}
     closeup("zoom38", "main6", [("box9", "box9", *B9)])
-    closeup("zoom39", "main6", [(None, "cavePainting", *CP)], want=1.2)
+    closeup("zoom39", "main6", [(None, "cavePainting", *CP)], want=0.95)
 
 
 def inner_views():

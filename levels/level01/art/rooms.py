@@ -368,7 +368,7 @@ def wheel_carving():
             '<circle r="34" fill="#2a2016"/><path d="M-9 -30 L0 -104 L9 -30 Z" fill="#7a2a18"/></g>'
             '<circle r="24" fill="url(#granite)" filter="url(#stone-relief)"/>'
             + wheel_marks(120, 134, carve=True) +
-            '<path d="M-150 40 q-10 40 10 90 M140 -90 q20 30 10 70" stroke="#4a5a2a" stroke-width="10" opacity=".55" fill="none" filter="url(#foliage)"/>')
+            '')
 
 
 def yard():
@@ -802,7 +802,7 @@ def cave_painting():
     ochre, soot = "#a8442a", "#1a1410"
     face = _smooth(_blob(rng, 0, 0, 250, 150, 18, .05))
     out = [path(face, "#000", 'opacity=".5" filter="url(#soft)" transform="translate(4 6)"'),
-           path(face, "url(#granite)", 'filter="url(#stone-relief)"'), path(face, "#5a6068", 'opacity=".35"')]
+           path(face, "url(#granite)", 'filter="url(#stone-relief)"'), path(face, "#0c1418", 'opacity=".45"')]
     paint = [f'<g fill="{ochre}" stroke="{ochre}" stroke-linecap="round" stroke-linejoin="round" opacity=".88">',
              # the plinth and the horn on it
              '<rect x="-214" y="24" width="80" height="64" rx="4"/>',
