@@ -9,6 +9,7 @@ Run it after any change and commit what it writes.
 import math
 import os
 import random
+import re
 import shutil
 
 import yaml
@@ -36,16 +37,43 @@ KIT_HUD = "../../../art/hud/"
 
 NIGHT = ('<filter id="night" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
          'values=".5 .05 .04 0 .01  .04 .56 .08 0 .015  .05 .12 .78 0 .05  0 0 0 1 0"/></filter>')
+CELLAR_DIM = ('<filter id="cellar" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+              'values=".74 .05 .02 0 0  .04 .68 .03 0 0  .02 .05 .6 0 0  0 0 0 1 0"/></filter>')
 DUSK = ('<filter id="dusk" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
         'values=".62 .06 .04 0 .01  .04 .66 .08 0 .015  .04 .1 .82 0 .04  0 0 0 1 0"/></filter>')
+
+
+AXIS_LINE = re.compile(r'<path d="((?:M-?[\d.]+ -?[\d.]+ [HV]-?[\d.]+ ?)+)"([^>]*)/>')
+
+
+def axis_lines_as_rects(body):
+    """A stroke filled with a material's gradient vanishes on a straight level or upright line,
+    whose box has no height or width; such lines are drawn as thin rectangles instead."""
+    def rects(m):
+        attrs = m.group(2)
+        paint = re.search(r' stroke="(url\(#[\w-]+\))"', attrs)
+        width = re.search(r' stroke-width="([\d.]+)"', attrs)
+        if not paint or not width:
+            return m.group(0)
+        rest = re.sub(r' (stroke|stroke-width|stroke-linecap|fill)="[^"]*"', "", attrs)
+        w, out = float(width.group(1)), []
+        for x, y, hv, v in re.findall(r"M(-?[\d.]+) (-?[\d.]+) ([HV])(-?[\d.]+)", m.group(1)):
+            x, y, v = float(x), float(y), float(v)
+            if hv == "H":
+                out.append(f'<rect x="{min(x, v):g}" y="{y - w / 2:g}" width="{abs(v - x):g}" height="{w:g}" fill="{paint.group(1)}"{rest}/>')
+            else:
+                out.append(f'<rect x="{x - w / 2:g}" y="{min(y, v):g}" width="{w:g}" height="{abs(v - y):g}" fill="{paint.group(1)}"{rest}/>')
+        return "".join(out)
+    return AXIS_LINE.sub(rects, body)
 
 
 def svg(name, box, body, note="", tint=None):
     """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units. `tint: "dusk"` lays the
     yard's evening light over it, for things that stand outdoors."""
     x, y, w, h = box
+    body = axis_lines_as_rects(body)
     if tint:
-        body = f'<defs>{DUSK if tint == "dusk" else NIGHT}</defs><g filter="url(#{tint})">{body}</g>'
+        body = f'<defs>{ {"dusk": DUSK, "night": NIGHT, "cellar": CELLAR_DIM}[tint]}</defs><g filter="url(#{tint})">{body}</g>'
 
     files[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x:g} {y:g} {w:g} {h:g}">\n'
                    f"<!-- {note} -->\n{body}\n</svg>\n")
@@ -392,7 +420,7 @@ def things():
     lock_chest("drawer5", "oak", "brass", ["sun", "moon", "leaf", "star"], "V", "box", "the hall's dial cabinet", lab=False)
     lock_chest("drawer4", "walnut", "iron", ["feather", "sun", "moon", "leaf"], "a", "sword", "the sword cabinet", side=-1)
     lock_chest("drawer3", "weathered", "iron", ["acorn", "drop", "flame", "star"], "k", "amulet", "the yard's chest", tint="dusk")
-    lock_chest("drawer2", "pine", "copper", ["moon", "acorn", "feather", "drop"], "m", "scroll", "the alcove chest")
+    lock_chest("drawer2", "pine", "copper", ["moon", "acorn", "feather", "drop"], "m", "scroll", "the alcove chest", side=1, tint="cellar")
     lock_chest("drawer1", "walnut", "brass", ["star", "flame", "sun", "acorn"], "n", "key", "the tower chest")
 
     # stand10: a low stone chest with four sign buttons on its front; stand11: the casket on it
@@ -815,15 +843,21 @@ def rooms_alcove_height():
 
 def lever_stand():
     """stand7: a stone post with a stick-shaped socket; the Stick goes in, is pulled down as a
-    lever, and a niche in the post slides open on a skull."""
-    svg("stand7-post", cbox(240, 300), shadow(0, 140, 130, 14) + stone_block(200, 280, "granite") +
-        '<rect x="-60" y="-10" width="120" height="100" rx="8" fill="#090604"/>'
-        '<rect x="-12" y="-132" width="24" height="100" rx="6" fill="#0a0705" filter="url(#hollow)"/>', "the lever post")
-    svg("stand7-door", (-60, -10, 120, 100), '<rect x="-60" y="-10" width="120" height="100" rx="8" fill="url(#granite)" filter="url(#stone-relief)"/>',
-        "the niche's stone door")
+    lever, and the stone over a niche in the post slides up into it: a skull inside."""
+    svg("stand7-post", (-110, -170, 230, 320), shadow(6, 138, 120, 14, .75) +
+        box3d(-90, -140, 90, 130, 24, 1, "url(#granite)", "stone-relief", r=4) +
+        '<rect x="-60" y="-10" width="120" height="100" rx="6" fill="#090604" filter="url(#hollow)"/>', "the lever post", tint="cellar")
+    svg("stand7-door", (-60, -10, 120, 100), '<rect x="-58" y="-8" width="116" height="96" rx="5" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        '<path d="M-40 40 H40" stroke="#2a2620" stroke-width="3" opacity=".5"/>', "the niche's stone", tint="cellar")
+    svg("stand7-head", (-92, -142, 184, 134), '<rect x="-90" y="-140" width="180" height="132" rx="4" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        '<rect x="-90" y="-140" width="180" height="132" fill="#fff" opacity=".06"/>'
+        '<rect x="-12" y="-128" width="24" height="96" rx="6" fill="#0a0705" filter="url(#hollow)"/>'
+        '<path d="M-12 -124 h24 M-12 -36 h24" stroke="#d8ccb0" stroke-width="1" opacity=".4"/>'
+        '<rect x="-90" y="-12" width="180" height="4" fill="#000" opacity=".35"/>', "the post's head with the stick's socket", tint="cellar")
     clips["stand7"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/stand7-post.svg", "children": [
         item("oc", "skull-leaf", (0, 40), 0.7, [8, 8]),
-        pic(f"{PICS}/stand7-door.svg", keys={5: {"at": [0, 0]}, 8: {"at": [0, 96], "alpha": 0}}),
+        pic(f"{PICS}/stand7-door.svg", keys={5: {"at": [0, 0]}, 8: {"at": [0, -100]}}),
+        pic(f"{PICS}/stand7-head.svg"),
         item(None, "stick", (0, -220), 1.3, [2, 8], rotate=45, keys={2: {"alpha": 0}, 4: {"at": [0, -110], "alpha": 1},
                                                                       6: {"at": [20, -100], "rotate": 75}}),
         {"name": "hit", "svg": area("stand7-hit", 100, 140), "at": [-50, -150], "input": False}]}
@@ -833,9 +867,14 @@ def amulet_stand():
     """stand8's hit: a stone tablet with an amulet-shaped hollow; set in, six buttons rise. Each
     pressed button opens a little drawer: the sun's holds a diamond."""
     signs = ["sun", "moon", "leaf", "flame", "drop", "acorn"]
-    svg("stand8-tablet", cbox(360, 300), shadow(0, 142, 190, 14) + stone_block(340, 280, "sandstone") +
+    svg("stand8-tablet", (-190, -170, 390, 320), shadow(6, 142, 190, 14, .7) +
+        box3d(-170, -140, 170, 136, 22, 1, "url(#sandstone)", "stone-relief", r=6) +
+        '<rect x="-150" y="-120" width="300" height="236" rx="6" fill="none" stroke="#2a1d12" stroke-width="3" opacity=".5"/>'
+        '<circle cx="0" cy="-70" r="52" fill="#c8b090" opacity=".4"/>'
         '<circle cx="0" cy="-70" r="50" fill="#0a0705" filter="url(#hollow)"/>'
-        '<use href="#sign-triquetra" x="-30" y="-100" width="60" height="60" fill="#1d140c"/>', "the amulet tablet")
+        '<use href="#sign-triquetra" x="-30" y="-100" width="60" height="60" fill="#3a2a1a"/>'
+        + "".join(f'<rect x="{-138 + 110 * c}" y="{-2 + 80 * r}" width="56" height="64" rx="6" fill="#140c06" opacity=".7"/>'
+                  for r in range(2) for c in range(3)), "the amulet tablet, six wells for its buttons", tint="cellar")
     for st in (1, 2):
         svg(f"sbutton-{st}", cbox(64, 64), ('<rect x="-28" y="-28" width="56" height="56" rx="8" fill="url(#brass)" filter="url(#metal-relief)"/>'
                                             if st == 1 else
@@ -860,8 +899,11 @@ def amulet_stand():
 
 def grille():
     """box10: an iron grille over a niche, the diamond behind it; a tap on its padlock swings it open."""
-    svg("niche", cbox(240, 240), shadow(0, 112, 130, 12) + stone_block(240, 230, "granite") +
-        '<rect x="-80" y="-80" width="160" height="160" rx="10" fill="#0b0806" filter="url(#hollow)"/>', "the niche")
+    svg("niche", (-130, -130, 270, 260), shadow(6, 114, 130, 12, .7) +
+        box3d(-116, -112, 116, 112, 18, 1, "url(#granite)", "stone-relief", r=6) +
+        '<rect x="-80" y="-80" width="160" height="160" rx="8" fill="#0b0806" filter="url(#hollow)"/>'
+        '<polygon points="-80,-80 80,-80 62,-62 -62,-62" fill="#000" opacity=".5"/>'
+        '<polygon points="-80,80 80,80 62,62 -62,62" fill="#3a3530" opacity=".6"/>', "the niche", tint="cellar")
     svg("grille-door", (-84, -84, 168, 168), '<rect x="-84" y="-84" width="168" height="168" rx="6" fill="none" stroke="url(#iron)" stroke-width="10"/>'
         + "".join(f'<path d="M{x} -84 V84" stroke="url(#iron)" stroke-width="7"/>' for x in (-42, 0, 42))
         + '<path d="M-84 0 H84" stroke="url(#iron)" stroke-width="7"/>', "the grille")
