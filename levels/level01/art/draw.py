@@ -566,7 +566,7 @@ def house():
             pic(f"{PICS}/house-inside.svg"),
             {"name": "stand1", "is": "altar_r", "at": [0, 120], "scale": 0.26},
             {"name": "drawer1", "is": drawer1_small, "at": [-60, 160], "scale": 0.22},
-            item("oc", "pouch", (0, 62), 0.4),
+            item("oc", "pouch", (0, 62), 0.5),
             child(svg=f"{PICS}/house-door.svg", pivot=[-110, 0], input=False, keys=door_keys),
             pic(f"{PICS}/arrow-stuck.svg", at=(0, -20), frames=[8, 14],
                 keys={13: {"at": [-97, -20], "scale": [0.12, 1]}}),
@@ -1260,7 +1260,8 @@ def magnify(P, s, mmax=4.5, want=1.0):
     """The close-up's pose for a room point P of a thing at room scale s: backdrop offset, zoom.
     The thing is shown at `want` times its close-up size, the backdrop magnified as much."""
     m = min(want / s, mmax)
-    ox = min(max(Q0[0] - m * P[0], 800 - 800 * m), 0)
+    # the backdrop right of x 722 is plain, and lies under the bar only while it stays right of 688
+    ox = min(max(Q0[0] - m * P[0], 688 - 722 * m), 0)
     oy = min(max(Q0[1] - m * P[1], 500 - 500 * m), 0)
     return (ox, oy), m
 
@@ -1329,8 +1330,8 @@ def layout():
                over(*H["psymbol6"], (120, 120), "zoom21"), over(*H["psymbol8"], (120, 120), "zoom13"),
                over(*H["psymbol4"], (120, 120), "zoom23"), link("zoom9", (96, 106, 128, 96)), link("shit1", (4, 130, 72, 262))]
     scenes["main1"] = {"things": things}
-    closeup("zoom29", "main1", [("house", "houseDoor", *H["house"])], about=((345, 258), 0.5), want=0.95)
-    closeup("zoom3", "main1", [("box1", "trapdoor", *H["box1"])])
+    closeup("zoom29", "main1", [("house", "houseDoor", *H["house"])], about=((345, 275), 0.5), want=0.85)
+    closeup("zoom3", "main1", [("box1", "trapdoor", *H["box1"])], want=0.85)
     closeup("zoom7", "main1", [("drawer5", "drawer5", *H["drawer5"])])
     closeup("zoom16", "main1", [("drawer4", "drawer4", *H["drawer4"])])
     closeup("zoom8", "main1", [("stand10", "stand10", *H["stand10"]), ("stand11", "stand11", *H["stand11"])],
@@ -1342,8 +1343,8 @@ def layout():
     closeup("zoom9", "main1", [(None, "rackRoom", (160, 154), 0.22)], about=((160, 146), 0.22), want=0.78)
 
     # main2, the archery yard
-    Y = {"horn": (backdrops.HORN_AT, 0.45), "stand9": ((320, 372), 0.3), "drawer3": ((330, 462), 0.32),
-         "psymbol10": ((420, 450), 0.4), "psymbol3": ((150, 452), 0.4), "clobe": ((455, 335), 0.4), "stand6": ((560, 430), 0.36),
+    Y = {"horn": (backdrops.HORN_AT, 0.45), "stand9": ((320, 364), 0.3), "drawer3": ((405, 442), 0.3),
+         "psymbol10": ((256, 452), 0.4), "psymbol3": ((150, 452), 0.4), "clobe": ((455, 335), 0.4), "stand6": ((560, 430), 0.36),
          "psymbol5": ((655, 455), 0.4), "bird": ((655, 300), 0.42)}
     sym2 = {"horn": "horn", "stand9": "stand9_r", "drawer3": "drawer3_r", "clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}
     svg("wheel-carving", cbox(360, 360), backdrops.wheel_carving(), "the wheel carved in the yard wall: its four stops numbered by pips")
@@ -1362,7 +1363,7 @@ def layout():
     things.append({"name": "msgMc", "is": "msgMc", "at": [0, 0]})
     scenes["main2"] = {"things": things}
     closeup("zoom17", "main2", [("stand9", "stand9", *Y["stand9"])], want=0.95)
-    closeup("zoom19", "main2", [("drawer3", "drawer3", *Y["drawer3"])])
+    closeup("zoom19", "main2", [("drawer3", "drawer3", *Y["drawer3"])], want=0.9)
     closeup("zoom2", "main2", [("psymbol10", "p_psymbol10", *Y["psymbol10"])], want=1.15)
     closeup("zoom24", "main2", [("psymbol3", "p_psymbol3", *Y["psymbol3"])], want=1.15)
     closeup("zoom22", "main2", [("psymbol5", "p_psymbol5", *Y["psymbol5"])], want=1.15)
