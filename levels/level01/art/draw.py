@@ -583,13 +583,15 @@ def skull_stand():
     skulls in, its front slab sinks and shows an arrow."""
     signs = ["sun", "moon", "leaf", "star"]
     skulls = ["skull-sun", "skull-moon", "skull-leaf", "skull-star"]
-    svg("stand6-base", cbox(380, 250), shadow(0, 118, 200, 16) +
-        '<rect x="-180" y="-40" width="360" height="160" rx="8" fill="#120c08"/>'
-        '<rect x="-150" y="10" width="300" height="90" rx="6" fill="#070504"/>', "the skull table's body and its hidden shelf", tint="dusk")
-    svg("stand6-top", (-190, -125, 380, 100), stone_block(380, 100, "mossy-stone").replace('y="-50"', 'y="-125"'),
-        "the skull table's top", tint="dusk")
-    svg("stand6-slab", (-180, -25, 360, 145), '<rect x="-180" y="-25" width="360" height="145" rx="8" fill="url(#mossy-stone)" filter="url(#stone-relief)"/>'
-        '<path d="M-150 30 H150" stroke="#000" stroke-opacity=".25" stroke-width="4"/>', "the front slab", tint="dusk")
+    svg("stand6-base", (-200, -60, 420, 200), shadow(8, 122, 205, 18, .75) +
+        box3d(-172, -40, 172, 120, 28, 1, "url(#mossy-stone)", "stone-relief", r=4) +
+        '<rect x="-150" y="-10" width="300" height="110" rx="6" fill="#070504" filter="url(#hollow)"/>',
+        "the skull table's body and its hidden shelf", tint="dusk")
+    svg("stand6-top", (-196, -170, 420, 140), box3d(-190, -125, 190, -35, 30, 1, "url(#mossy-stone)", "stone-relief", r=5) +
+        '<path d="M-190 -40 H190" stroke="#000" stroke-width="6" opacity=".3"/>', "the skull table's top", tint="dusk")
+    svg("stand6-slab", (-172, -40, 344, 160), '<rect x="-172" y="-38" width="344" height="158" rx="4" fill="url(#mossy-stone)" filter="url(#stone-relief)"/>'
+        '<rect x="-150" y="-14" width="300" height="112" rx="6" fill="none" stroke="#1a1c12" stroke-width="4" opacity=".5"/>'
+        '<path d="M-150 40 H150" stroke="#1a1c12" stroke-width="3" opacity=".4"/>', "the front slab", tint="dusk")
     for s in signs:
         svg(f"socket-{s}", cbox(84, 84), '<ellipse rx="38" ry="34" fill="#1a140d" filter="url(#hollow)"/>'
             '<use href="#outline-skull" x="-34" y="-34" width="68" height="68" fill="#0b0806"/>'
@@ -724,17 +726,28 @@ def globe():
 def popinjay():
     """bird: the wooden popinjay on its pole, an empty bow rest at the foot (s1); the bow on the
     rest (s2); an arrow knocks the bird down, and it lies broken with a note beside it (s3)."""
-    svg("pole", (-140, -230, 280, 470), shadow(0, 225, 120, 14) +
-        '<rect x="-9" y="-190" width="18" height="410" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
-        '<rect x="-40" y="-196" width="80" height="12" rx="4" fill="url(#weathered)"/>'
-        '<path d="M-60 225 L0 170 L60 225" fill="none" stroke="url(#weathered)" stroke-width="14"/>', "the popinjay's pole", tint="dusk")
-    svg("popinjay", cbox(110, 100), '<path d="M-40 20 Q-50 -30 0 -40 Q40 -42 46 -10 L30 0 Q40 30 -10 38 Z" fill="#2f7a4a"/>'
-        '<path d="M-40 20 Q-50 -30 0 -40 Q40 -42 46 -10 L30 0 Q40 30 -10 38 Z" fill="url(#leaf)" opacity=".6" filter="url(#wood-relief)"/>'
-        '<path d="M30 -22 L52 -16 L32 -6 Z" fill="#e0a030"/><circle cx="22" cy="-22" r="5" fill="#fff"/><circle cx="23" cy="-22" r="2.5" fill="#111"/>'
-        '<path d="M-44 14 L-58 40 L-30 28 Z" fill="#b3402a"/><path d="M-20 -10 Q-5 10 18 4" fill="none" stroke="#e0c050" stroke-width="5"/>',
-        "the wooden popinjay", tint="dusk")
-    svg("broken", cbox(120, 60), '<path d="M-50 20 Q-50 -10 -10 -14 L0 10 Z" fill="#2f7a4a"/><path d="M6 12 L14 -16 Q50 -14 52 16 Z" fill="#2f7a4a"/>'
-        '<path d="M-50 20 H52" stroke="#000" stroke-opacity=".3" stroke-width="4"/>', "the popinjay, broken on the ground", tint="dusk")
+    svg("pole", (-140, -240, 280, 480), shadow(0, 225, 110, 14, .7) +
+        '<polygon points="-11,-200 11,-200 14,222 -14,222" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
+        '<polygon points="4,-200 11,-200 14,222 6,222" fill="#000" opacity=".3"/>'
+        + "".join(f'<rect x="-14" y="{y}" width="28" height="8" rx="2" fill="url(#iron)" filter="url(#metal-relief)"/>' for y in (-150, 40, 160))
+        + '<rect x="-46" y="-208" width="92" height="12" rx="4" fill="url(#weathered)" filter="url(#wood-relief)"/>'
+        '<path d="M-70 228 L-8 176 M70 228 L8 176 M0 232 V190" stroke="#5a5044" stroke-width="12" stroke-linecap="round"/>'
+        '<path d="M-46 -202 l-10 -26 M46 -202 l10 -26" stroke="#3a3228" stroke-width="3"/>', "the popinjay's mast", tint="dusk")
+    svg("popinjay", (-70, -60, 140, 120),
+        '<path d="M-34 26 Q-60 44 -66 58 Q-44 52 -26 36 Z" fill="#b3402a"/><path d="M-30 24 Q-48 48 -50 62 Q-34 50 -20 32 Z" fill="#e0a030"/>'
+        '<ellipse cx="-2" cy="6" rx="38" ry="26" transform="rotate(-24)" fill="#2f7a4a" filter="url(#bevel)"/>'
+        '<path d="M-24 -6 Q0 -20 26 4 Q4 24 -22 14 Z" fill="#1f5a34" filter="url(#bevel)"/>'
+        '<path d="M-18 2 Q2 -8 20 6 M-16 8 Q0 2 14 12" stroke="#e0c050" stroke-width="2.5" fill="none"/>'
+        '<circle cx="26" cy="-22" r="17" fill="#3a8a54" filter="url(#bevel)"/>'
+        '<path d="M40 -28 Q56 -24 50 -12 Q46 -16 38 -16 Z" fill="#e0a030"/>'
+        '<circle cx="30" cy="-26" r="5" fill="#fff"/><circle cx="31" cy="-26" r="2.6" fill="#111"/>'
+        '<path d="M-4 30 v14 M6 30 v14 M-8 44 h8 M2 44 h8" stroke="#5a4020" stroke-width="3"/>',
+        "the wooden popinjay, painted green, gold and red", tint="dusk")
+    svg("broken", cbox(130, 70), '<ellipse cx="0" cy="24" rx="60" ry="8" fill="url(#contact-shadow)"/>'
+        '<path d="M-56 20 Q-54 -8 -14 -12 L-4 12 Z" fill="#2f7a4a" filter="url(#bevel)"/><path d="M4 14 L14 -14 Q52 -12 56 18 Z" fill="#2f7a4a" filter="url(#bevel)"/>'
+        '<circle cx="44" cy="-4" r="11" fill="#3a8a54"/><path d="M52 -8 l10 4 l-8 5 Z" fill="#e0a030"/>'
+        '<path d="M-56 20 l-12 8 l14 -2 Z" fill="#b3402a"/><path d="M-4 12 L4 14" stroke="#e8d8b0" stroke-width="2"/>',
+        "the popinjay, shot down and broken on the ground", tint="dusk")
     clips["bird"] = {"frames": 16, "labels": {"s1": 1, "s2": 7, "s3": 16}, "stops": [1, 7, 16], "children": [
         pic(f"{PICS}/pole.svg"),
         pic(f"{PICS}/bow-rest.svg", at=(0, 190)),
@@ -1344,8 +1357,8 @@ def layout():
 
     # main2, the archery yard
     Y = {"horn": (backdrops.HORN_AT, 0.45), "stand9": ((320, 364), 0.3), "drawer3": ((405, 442), 0.3),
-         "psymbol10": ((256, 452), 0.4), "psymbol3": ((150, 452), 0.4), "clobe": ((455, 335), 0.4), "stand6": ((560, 430), 0.36),
-         "psymbol5": ((655, 455), 0.4), "bird": ((655, 300), 0.42)}
+         "psymbol10": ((256, 452), 0.4), "psymbol3": ((150, 452), 0.4), "clobe": ((455, 335), 0.4), "stand6": ((532, 442), 0.36),
+         "psymbol5": ((660, 450), 0.4), "bird": ((618, 296), 0.42)}
     sym2 = {"horn": "horn", "stand9": "stand9_r", "drawer3": "drawer3_r", "clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}
     svg("wheel-carving", cbox(360, 360), backdrops.wheel_carving(), "the wheel carved in the yard wall: its four stops numbered by pips")
     clips["wheelCarving"] = {"svg": f"{PICS}/wheel-carving.svg", "input": False}
@@ -1357,7 +1370,7 @@ def layout():
     things += [over(*Y["stand9"], (240, 300), "zoom17"), over(*Y["drawer3"], (320, 250), "zoom19"),
                over(*Y["psymbol10"], (120, 120), "zoom2"), over(*Y["psymbol3"], (120, 120), "zoom24"),
                link("zoom10", (403, 220, 104, 155)), over(*Y["stand6"], (380, 250), "zoom27"),
-               over(*Y["psymbol5"], (120, 120), "zoom22"), link("zoom15", (630, 168, 52, 60)),
+               over(*Y["psymbol5"], (120, 120), "zoom22"), link("zoom15", (592, 166, 56, 62)),
                over(*WC, (330, 330), "zoom11"), link("shit2", (22, 190, 72, 270))]
     things.insert(2, {"name": "horn", "is": "horn", "at": list(Y["horn"][0]), "scale": Y["horn"][1]})
     things.append({"name": "msgMc", "is": "msgMc", "at": [0, 0]})
@@ -1373,7 +1386,7 @@ def layout():
     box_at, box_s = (G[0], G[1] + gs * (-70 - 150)), gs * 0.42
     closeup("zoom12", "main2", [("cupb2", "wheelbox", box_at, box_s)], want=0.9, mmax=6)
     closeup("zoom15", "main2", [(n, {"clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}.get(n, "p_" + n), *Y[n])
-                                for n in ("psymbol5", "clobe", "stand6", "bird")], about=((640, 300), 0.42), want=0.7)
+                                for n in ("psymbol5", "clobe", "stand6", "bird")], about=((610, 300), 0.42), want=0.7)
     closeup("zoom11", "main2", [(None, "wheelCarving", *WC)], want=0.85)
     for z in ("zoom18", "zoom46"):
         picture_view(z, "bg_plain")
