@@ -67,11 +67,30 @@ def axis_lines_as_rects(body):
     return AXIS_LINE.sub(rects, body)
 
 
-def svg(name, box, body, note="", tint=None):
+ROOM_RELIEF = (
+    '<filter id="stone-room" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
+    '<feTurbulence type="fractalNoise" baseFrequency=".035" numOctaves="3" seed="3" result="grain"/>'
+    '<feTurbulence type="fractalNoise" baseFrequency=".11" numOctaves="2" seed="8" result="pits"/>'
+    '<feGaussianBlur in="SourceAlpha" stdDeviation="2.2" result="edge"/>'
+    '<feComposite in="edge" in2="grain" operator="arithmetic" k2=".7" k3=".5" result="h1"/>'
+    '<feComposite in="h1" in2="pits" operator="arithmetic" k2="1" k3=".09" k4="-.045" result="height"/>'
+    '<feDiffuseLighting in="height" surfaceScale="9" diffuseConstant="1.3" lighting-color="#fff6e8" result="light">'
+    '<feDistantLight azimuth="225" elevation="48"/></feDiffuseLighting>'
+    '<feComposite in="light" in2="SourceGraphic" operator="arithmetic" k1="1" result="lit"/>'
+    '<feTurbulence type="fractalNoise" baseFrequency=".012" numOctaves="2" seed="21" result="slow"/>'
+    '<feColorMatrix in="slow" type="matrix" values="0 0 0 0 .16  0 0 0 0 .17  0 0 0 0 .10  2.2 0 0 0 -1.05" result="stain"/>'
+    '<feComposite in="stain" in2="lit" operator="over"/><feComposite in2="SourceAlpha" operator="in"/></filter>')
+
+
+def svg(name, box, body, note="", tint=None, room=False):
     """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units. `tint: "dusk"` lays the
     yard's evening light over it, for things that stand outdoors."""
     x, y, w, h = box
     body = axis_lines_as_rects(body)
+    if room:
+        # a room's stone is the kit's relief with finer pits: it reads the same from across a room
+        # and weighs less in a picture this size
+        body = f"<defs>{ROOM_RELIEF}</defs>" + body.replace("url(#stone-relief)", "url(#stone-room)")
     if tint:
         body = f'<defs>{ {"dusk": DUSK, "night": NIGHT, "cellar": CELLAR_DIM}[tint]}</defs><g filter="url(#{tint})">{body}</g>'
 
@@ -96,7 +115,7 @@ def poly(pts, fill, extra=""):
 def room_svg(name, body, note):
     """A room's backdrop. Right of x 722 it lies under the inventory bar in every view, room or
     close-up, so it is left plain: noise there would only weigh."""
-    return svg(name, (0, 0, 800, 500), body + '<rect x="722" y="0" width="78" height="500" fill="#080604"/>', note)
+    return svg(name, (0, 0, 800, 500), body + '<rect x="722" y="0" width="78" height="500" fill="#080604"/>', note, room=True)
 
 
 def path_d(d, fill, extra=""):
@@ -1384,7 +1403,7 @@ def layout():
     G, gs = Y["clobe"]
     closeup("zoom10", "main2", [("clobe", "globeZoom", G, gs)], about=((G[0], G[1] - 25), gs), want=0.85)
     box_at, box_s = (G[0], G[1] + gs * (-70 - 150)), gs * 0.42
-    closeup("zoom12", "main2", [("cupb2", "wheelbox", box_at, box_s)], want=0.9, mmax=6)
+    closeup("zoom12", "main2", [("cupb2", "wheelbox", box_at, box_s)], want=1.2, mmax=7.2)
     closeup("zoom15", "main2", [(n, {"clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}.get(n, "p_" + n), *Y[n])
                                 for n in ("psymbol5", "clobe", "stand6", "bird")], about=((610, 300), 0.42), want=0.7)
     closeup("zoom11", "main2", [(None, "wheelCarving", *WC)], want=0.85)
@@ -1397,10 +1416,10 @@ def layout():
                            "children": [item(None, "stone", (x, -2), 0.6) for x in (-46, 46)]}
     A = backdrops.ALCOVE
     abox = (A["x0"] - 4, A["spring"] - A["rise"] - 4, A["x1"] - A["x0"] + 8, backdrops.CELLAR.yf - A["spring"] + A["rise"] + 8)
-    svg("alcove-wall", abox, backdrops.alcove_wall(), "the wall over the alcove: the same rubble, a hairline crack round an arch")
-    svg("alcove-open", abox, backdrops.alcove_open(), "the alcove behind the wall")
+    svg("alcove-wall", abox, backdrops.alcove_wall(), "the wall over the alcove: the same rubble, a hairline crack round an arch", room=True)
+    svg("alcove-open", abox, backdrops.alcove_open(), "the alcove behind the wall", room=True)
     svg("floor-strip", (A["x0"] - 4, backdrops.CELLAR.yf, A["x1"] - A["x0"] + 8, 500 - backdrops.CELLAR.yf),
-        backdrops.cellar_floor_strip(), "the cellar floor in front of the alcove, which the wall sinks behind")
+        backdrops.cellar_floor_strip(), "the cellar floor in front of the alcove, which the wall sinks behind", room=True)
     for k, pairs in ((5, (("sun", 2), ("moon", 5))), (6, (("leaf", 3), ("star", 4)))):
         svg(f"tablet-{k}", cbox(240, 200), backdrops.tally_tablet(pairs), f"tally tablet {k}: {pairs}")
         clips[f"tablet{k}"] = {"svg": f"{PICS}/tablet-{k}.svg", "input": False}

@@ -183,8 +183,8 @@ def alcove_open():
     bx0, bx1 = back[0][0], back[-1][0]
     bb = back_blocks(rng, bx0, bx1, back[12][1] - 10, back[0][1], course=22, widths=(34, 44, 52), rough=.15)
     out.append(f'<clipPath id="alcoveBack">{poly(back, "#000")}</clipPath>'
-               f'<g clip-path="url(#alcoveBack)">{surface(bb, "url(#granite)", rng=rng)}</g>')
-    out.append(poly(back, "#000", 'opacity=".38"'))
+               f'<g clip-path="url(#alcoveBack)">{surface(bb, "url(#mossy-stone)", rng=rng)}</g>')
+    out.append(poly(back, "#000", 'opacity=".52"'))
     out.append(moss_strip([back[0], back[-1]], rng, 5))
     out.append(cobweb(back[8][0], back[8][1], 26, "tl", .35))
     # the dark at its sides and the cool light of the cellar reaching in
