@@ -414,10 +414,13 @@ def opener(name, w, h, base, lid, hinge, lid_keys, hit, rewards=(), inside=None,
         c["labels"] = {"s1": 2}
     if inside:
         c["children"].append(pic(inside, frames=[2, frames], keys={2: {"alpha": 0}, frames: {"alpha": 1}}))
-    for nm, it, at, sc in rewards:
-        c["children"].append(item(nm, it, at, sc, [frames, frames]))
+    held = [item(nm, it, at, sc, [frames, frames]) for nm, it, at, sc in rewards]
+    if lid_over:
+        c["children"] += held
     if lid:
         c["children"].append(child(svg=lid, pivot=list(hinge), input=False, keys=lid_keys))
+    if not lid_over:
+        c["children"] += held
     if hit:
         c["children"].append({"name": "hit", "svg": area(f"{name}-hit", hit[2], hit[3]), "at": [hit[0], hit[1]],
                               "hit": [0, 0, hit[2], hit[3]]})
@@ -640,7 +643,7 @@ def sword_stand():
     clips["stand9hit"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/stand9-block.svg", "children": [
         pic(f"{PICS}/stand9-plate.svg", at=(0, 88)),
         pic(f"{PICS}/stand9-cover.svg", at=(0, 88), keys={5: {"at": [0, 88]}, 8: {"at": [0, 180], "alpha": 0}}),
-        item(None, "sword", (0, -140), 1.9, [2, 8], rotate=-45, keys={2: {"alpha": 0}, 5: {"at": [0, -40], "alpha": 1}})]}
+        item(None, "sword", (0, -170), 1.9, [2, 8], rotate=-135, keys={2: {"alpha": 0}, 5: {"at": [0, -70], "alpha": 1}})]}
     clips["stand9"] = {"children": [{"name": "hit", "is": "stand9hit"}]}
 
 
@@ -1152,7 +1155,7 @@ def sea_chest():
         '<path d="M-100 -34 V-96 M100 -34 V-96" stroke="url(#iron)" stroke-width="12"/><rect x="-16" y="-44" width="32" height="34" rx="4" fill="url(#iron)"/>',
         "its lid with the hasp", tint="night")
     opener("box9", 300, 220, f"{PICS}/seachest.svg", f"{PICS}/seachest-lid.svg", (0, -34),
-           {8: {"scale": [1, -0.5]}}, (-40, -70, 80, 80), [("oc", "horn", (0, -30), 0.9)])
+           {8: {"scale": [1, -0.5]}}, (-40, -70, 80, 80), [("oc", "horn", (0, -24), 0.9)], lid_over=False)
 
 
 def inner_containers():
