@@ -414,10 +414,13 @@ def opener(name, w, h, base, lid, hinge, lid_keys, hit, rewards=(), inside=None,
         c["labels"] = {"s1": 2}
     if inside:
         c["children"].append(pic(inside, frames=[2, frames], keys={2: {"alpha": 0}, frames: {"alpha": 1}}))
-    for nm, it, at, sc in rewards:
-        c["children"].append(item(nm, it, at, sc, [frames, frames]))
+    held = [item(nm, it, at, sc, [frames, frames]) for nm, it, at, sc in rewards]
+    if lid_over:
+        c["children"] += held
     if lid:
         c["children"].append(child(svg=lid, pivot=list(hinge), input=False, keys=lid_keys))
+    if not lid_over:
+        c["children"] += held
     if hit:
         c["children"].append({"name": "hit", "svg": area(f"{name}-hit", hit[2], hit[3]), "at": [hit[0], hit[1]],
                               "hit": [0, 0, hit[2], hit[3]]})
@@ -640,7 +643,7 @@ def sword_stand():
     clips["stand9hit"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/stand9-block.svg", "children": [
         pic(f"{PICS}/stand9-plate.svg", at=(0, 88)),
         pic(f"{PICS}/stand9-cover.svg", at=(0, 88), keys={5: {"at": [0, 88]}, 8: {"at": [0, 180], "alpha": 0}}),
-        item(None, "sword", (0, -140), 1.9, [2, 8], rotate=-45, keys={2: {"alpha": 0}, 5: {"at": [0, -40], "alpha": 1}})]}
+        item(None, "sword", (0, -170), 1.9, [2, 8], rotate=-135, keys={2: {"alpha": 0}, 5: {"at": [0, -70], "alpha": 1}})]}
     clips["stand9"] = {"children": [{"name": "hit", "is": "stand9hit"}]}
 
 
@@ -1152,18 +1155,29 @@ def sea_chest():
         '<path d="M-100 -34 V-96 M100 -34 V-96" stroke="url(#iron)" stroke-width="12"/><rect x="-16" y="-44" width="32" height="34" rx="4" fill="url(#iron)"/>',
         "its lid with the hasp", tint="night")
     opener("box9", 300, 220, f"{PICS}/seachest.svg", f"{PICS}/seachest-lid.svg", (0, -34),
-           {8: {"scale": [1, -0.5]}}, (-40, -70, 80, 80), [("oc", "horn", (0, -30), 0.9)])
+           {8: {"scale": [1, -0.5]}}, (-40, -70, 80, 80), [("oc", "horn", (0, -24), 0.9)], lid_over=False)
 
 
 def inner_containers():
     """What the view items hold, seen in the hands: each opens with one tap."""
     def cloth(name, mat, note, tie):
-        svg(f"{name}-shut", cbox(300, 300), shadow(0, 120, 150, 16) +
-            f'<path d="M-110 110 Q-150 -10 -60 -80 L-30 -110 H30 L60 -80 Q150 -10 110 110 Z" fill="url(#{mat})" filter="url(#cloth-relief)"/>'
-            f'<path d="M-50 -84 Q0 -70 50 -84" fill="none" stroke="{tie}" stroke-width="10"/>', note)
-        svg(f"{name}-open", cbox(300, 300), shadow(0, 120, 150, 16) +
-            f'<path d="M-110 110 Q-150 -10 -80 -70 Q0 -96 80 -70 Q150 -10 110 110 Z" fill="url(#{mat})" filter="url(#cloth-relief)"/>'
-            '<ellipse cx="0" cy="-66" rx="80" ry="22" fill="#140c06"/>', note + ", open")
+        shade = ('<defs><radialGradient id="bagShade" cx=".36" cy=".42" r=".72"><stop offset="0" stop-color="#fff" stop-opacity=".16"/>'
+                 '<stop offset=".5" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".55"/></radialGradient></defs>')
+        body = "M-96 112 Q-150 30 -104 -26 Q-70 -60 -26 -74 L26 -74 Q70 -60 104 -26 Q150 30 96 112 Q0 134 -96 112 Z"
+        folds = ('<path d="M-20 -70 Q-40 0 -60 96 M12 -70 Q20 10 30 104 M-46 -50 Q-90 20 -84 90 M44 -52 Q90 10 80 92" '
+                 'fill="none" stroke="#000" stroke-width="4" opacity=".18"/>')
+        svg(f"{name}-shut", cbox(300, 300), shade + shadow(6, 118, 140, 18, .7) +
+            f'<path d="{body}" fill="url(#{mat})" filter="url(#cloth-relief)"/><path d="{body}" fill="url(#bagShade)"/>' + folds +
+            f'<path d="M-28 -72 Q-40 -104 -30 -126 L30 -126 Q40 -104 28 -72 Z" fill="url(#{mat})" filter="url(#cloth-relief)"/>'
+            '<path d="M-30 -126 Q0 -118 30 -126 M-18 -124 l-4 48 M0 -122 v48 M18 -124 l4 48" fill="none" stroke="#000" stroke-width="3" opacity=".25"/>'
+            f'<path d="M-34 -80 Q0 -66 34 -80" fill="none" stroke="{tie}" stroke-width="9" stroke-linecap="round"/>'
+            f'<path d="M4 -74 q14 26 4 52 M8 -74 q30 14 34 40" fill="none" stroke="{tie}" stroke-width="6" stroke-linecap="round"/>'
+            f'<circle cx="6" cy="-75" r="8" fill="{tie}"/>', note)
+        svg(f"{name}-open", cbox(300, 300), shade + shadow(6, 118, 140, 18, .7) +
+            f'<path d="{body}" fill="url(#{mat})" filter="url(#cloth-relief)"/><path d="{body}" fill="url(#bagShade)"/>' + folds +
+            f'<path d="M-92 -60 Q-60 -92 0 -94 Q60 -92 92 -60 Q60 -36 0 -34 Q-60 -36 -92 -60 Z" fill="url(#{mat})" filter="url(#cloth-relief)"/>'
+            '<ellipse cx="0" cy="-64" rx="74" ry="22" fill="#140c06"/>'
+            f'<path d="M70 -50 q40 20 30 60" fill="none" stroke="{tie}" stroke-width="6" stroke-linecap="round"/>', note + ", open")
         clips[name] = {"frames": 8, "labels": {"s1": 2}, "stops": [1, 8], "children": [
             pic(f"{PICS}/{name}-shut.svg", frames=[1, 4], keys={2: {"alpha": 1}, 4: {"alpha": 0}}),
             pic(f"{PICS}/{name}-open.svg", frames=[2, 8], keys={2: {"alpha": 0}, 4: {"alpha": 1}}),
