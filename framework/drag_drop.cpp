@@ -21,6 +21,13 @@ void playFrom(Clip& c, const From& from) {
     c.playFrom(from.frame);
 }
 
+void jumpTo(Clip& c, const From& at) {
+  if (!at.label.empty())
+    c.jumpTo(at.label);
+  else
+    c.jumpTo(at.frame);
+}
+
 bool takes(const std::vector<int>& items, int kind) {
   return std::find(items.begin(), items.end(), kind) != items.end();
 }
@@ -87,9 +94,11 @@ bool Level::tryDrop(const Drop& rule, int kind, int k, Clip& dragged) {
   if (!onto.hitTest(dragged)) return false;
   useSlot(k, rule.keepsItem);
   if (rule.hit) rule.hit->set(true);
-  enablefalse();
+  if (rule.locks) enablefalse();
   if (rule.sets) rule.sets->set(true);
-  playFrom(rule.plays.empty() ? target : clip(rule.plays), rule.from);
+  Clip& plays = rule.plays.empty() ? target : clip(rule.plays);
+  if (rule.action == DropAction::PlayFrom) playFrom(plays, rule.from);
+  if (rule.action == DropAction::JumpAndStop) jumpTo(plays, rule.from);
   dragged.stopDrag();
   dragging_ = false;
   if (!rule.keepsItem) inventory_->rearrange();

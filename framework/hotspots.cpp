@@ -21,6 +21,12 @@ void playFrom(Clip& c, const From& from) {
     c.playFrom(from.frame);
 }
 
+// Dials play their faces unless something stops them: an open lock shows its answer, standing.
+void stillDials(Clip& lockClip, const Lock& lock) {
+  for (std::size_t i = 0; i < lock.answer.size(); ++i)
+    if (Clip* dial = lockClip.child(lock.dials + std::to_string(i + 1))) dial->jumpTo(lock.answer[i]);
+}
+
 }  // namespace
 
 struct LockState {
@@ -37,11 +43,16 @@ Clip& Level::puzzle(std::string_view path, Puzzle config) {
   c.stop();
   const std::weak_ptr<Clip> weak = c.self();
   auto shared = std::make_shared<Puzzle>(std::move(config));
-  c.setFrameScript(0, guard([weak, shared] {
+  c.setFrameScript(0, guard([this, weak, shared] {
                      auto p = weak.lock();
                      if (!p) return;
                      p->stop();
-                     if (shared->solved && shared->solved->value()) return p->jumpTo(p->totalFrames());
+                     if (shared->solved && shared->solved->value()) {
+                       p->jumpTo(p->totalFrames());
+                       if (shared->atEnd) shared->atEnd(*p);
+                       return;
+                     }
+                     if (shared->freesInput) enabletrue();
                      if (shared->arm) shared->arm(*p);
                    }));
   c.setFrameScript(c.totalFrames() - 1, guard([this, weak, shared] {
@@ -57,25 +68,38 @@ Clip& Level::puzzle(std::string_view path, Puzzle config) {
 
 Clip& Level::lockedContainer(std::string_view path, Lock lock, Reward prize) {
   FlagRef solved = lock.solved;
-  return puzzle(path, Puzzle{solved, [this, lock](Clip& c) { openLock(c, lock); }, {}, std::move(prize)});
+  return puzzle(path, Puzzle{.solved = solved,
+                             .arm = [this, lock](Clip& c) { openLock(c, lock); },
+                             .reward = std::move(prize),
+                             .atEnd = [lock](Clip& c) { stillDials(c, lock); }});
 }
 
 Clip& Level::clickBox(std::string_view path, OneShot shot, Reward prize) {
   FlagRef flag = shot.flag;
-  return puzzle(path, Puzzle{flag,
-                             [this, shot](Clip& c) {
-                               Clip& tap = shot.tap.empty() ? c : c.at(shot.tap);
-                               Clip& plays = shot.plays.empty() ? c : c.at(shot.plays);
-                               Click_Movefun(tap, plays, *shot.flag, shot.from, shot.sound);
-                             },
-                             {},
-                             std::move(prize)});
+  return puzzle(path, Puzzle{.solved = flag,
+                             .arm =
+                                 [this, shot](Clip& c) {
+                                   Clip& tap = shot.tap.empty() ? c : c.at(shot.tap);
+                                   Clip& plays = shot.plays.empty() ? c : c.at(shot.plays);
+                                   Click_Movefun(tap, plays, *shot.flag, shot.from, shot.sound);
+                                 },
+                             .reward = std::move(prize)});
 }
 
 void Level::onLabel(Clip& c, std::string_view label, Script script) {
   auto frame = c.frameOf(label);
   if (!frame) throw ScriptError(c.name() + " has no label " + std::string(label));
   c.setFrameScript(*frame - 1, guard(std::move(script)));
+}
+
+void Level::onFrame(Clip& c, int frameIndex, Script script) {
+  if (frameIndex < 0 || frameIndex >= c.totalFrames())
+    throw ScriptError(c.name() + " has no frame " + std::to_string(frameIndex + 1));
+  c.setFrameScript(frameIndex, guard(std::move(script)));
+}
+
+Reaction Level::reaction(Reaction f) const {
+  return guard(std::move(f));
 }
 
 void Level::expectLabelAt(const Clip& c, std::string_view label, int frame) const {
