@@ -33,6 +33,7 @@ struct LockState {
   std::weak_ptr<Clip> lock;
   Lock config;
   std::vector<std::weak_ptr<Clip>> dials;
+  std::vector<std::weak_ptr<Clip>> turns;  // the clip whose click turns dial k: the dial or its button
   std::weak_ptr<Clip> button;
   bool open = false;
 };
@@ -120,20 +121,24 @@ void Level::openLock(Clip& lockClip, Lock config) {
     Clip& dial = lockClip.at(config.dials + std::to_string(i));
     frames.push_back(dial.totalFrames());
     state->dials.push_back(dial.self());
+    state->turns.push_back(config.buttons.empty() ? dial.self()
+                                                  : lockClip.at(config.buttons + std::to_string(i)).self());
   }
   // A dial of F frames shows only 1 to F-1: an answer it cannot show is the package's fault.
   if (auto why = puzzles::unreachableAnswer(frames, config.answer))
     throw ScriptError("the lock " + lockClip.name() + " can never open: " + *why);
   state->config = std::move(config);
-  for (auto& weakDial : state->dials) {
-    Clip& dial = *weakDial.lock();
-    dial.stop();
-    dial.setHandCursor(true);
-    dial.off(ClipEvent::Click, kLockKey);
-    dial.on(ClipEvent::Click, kLockKey, guard([this, state, weakDial](const Event&) {
+  for (std::size_t i = 0; i < state->dials.size(); ++i) {
+    const std::weak_ptr<Clip> weakDial = state->dials[i];
+    weakDial.lock()->stop();
+    Clip& turn = *state->turns[i].lock();
+    turn.stop();
+    turn.setHandCursor(true);
+    turn.off(ClipEvent::Click, kLockKey);
+    turn.on(ClipEvent::Click, kLockKey, guard([this, state, weakDial](const Event&) {
               auto d = weakDial.lock();
               if (!d || state->open) return;
-              playsound(state->config.dialSound);
+              if (!state->config.dialSound.empty()) playsound(state->config.dialSound);
               puzzles::Dial model(d->totalFrames(), d->frame());
               model.step();
               d->jumpTo(model.value());
@@ -159,22 +164,38 @@ void Level::checkLock(const std::shared_ptr<LockState>& state) {
     auto d = state->dials[i].lock();
     if (!d || i >= config.answer.size() || d->frame() != config.answer[i]) return;
   }
-  if (!config.needs.holdsOrNone()) return;
+  if (!config.needs.holdsOrNone() || (config.when && !config.when())) return;
   state->open = true;
-  for (auto& weakDial : state->dials)
-    if (auto d = weakDial.lock()) {
-      d->off(ClipEvent::Click, kLockKey);
-      d->setHandCursor(false);
+  for (auto& weakTurn : state->turns)
+    if (auto t = weakTurn.lock()) {
+      t->off(ClipEvent::Click, kLockKey);
+      t->setHandCursor(false);
     }
   if (auto b = state->button.lock()) {
     b->off(ClipEvent::Click, kLockKey);
     b->setHandCursor(false);
   }
-  if (!config.sound.empty()) playsound(config.sound);
-  enablefalse();
+  auto opens = [this, sound = config.sound] {
+    if (!sound.empty()) playsound(sound);
+    enablefalse();
+  };
+  if (config.openDelayMs == 0) {
+    opens();
+    config.solved->set(true);
+    onLockOpened();
+    return playFrom(*lockClip, config.plays);
+  }
   config.solved->set(true);
   onLockOpened();
-  playFrom(*lockClip, config.plays);
+  after(
+      config.openDelayMs,
+      [opens, weak = state->lock, plays = config.plays] {
+        auto c = weak.lock();
+        if (!c) return;
+        opens();
+        playFrom(*c, plays);
+      },
+      Hold::View);
 }
 
 void Level::Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string soundName) {

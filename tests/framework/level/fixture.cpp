@@ -224,6 +224,11 @@ Harness::Harness(MemoryStorage storage, const Package& package, LevelMaker make)
   setUp(make);
 }
 
+Harness::Harness(Library library, LevelMaker make)
+    : ownLibrary_(std::move(library)), library_(&ownLibrary_), pictures_(&files_) {
+  setUp(make);
+}
+
 Harness::~Harness() = default;
 
 void Harness::setUp(const LevelMaker& make) {

@@ -83,6 +83,8 @@ class Harness {
   explicit Harness(MemoryStorage storage, LevelMaker make = {});
   // The level on a real package: its clips, pictures and sounds.
   Harness(MemoryStorage storage, const Package& package, LevelMaker make = {});
+  // The level on a variation of the package built in code (testLibrary() changed by the test).
+  Harness(Library library, LevelMaker make);
   ~Harness();
 
   testlevel::TestLevel& level() { return *level_; }

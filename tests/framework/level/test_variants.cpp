@@ -102,6 +102,103 @@ TEST(PuzzleVariant, AStartScriptThatFreesInputLiftsTheLockBeforeItArms) {
   }
 }
 
+// main1's drawer as a lock whose dials a1 and a2 are turned by buttons b1 and b2, silently, that
+// opens on two conditions and 300 ms after the solving turn.
+struct ButtonDrawer : TestLevel {
+  ButtonDrawer(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
+    scene("main1", [this] {
+      lockedContainer("drawer1", {.dials = "a",
+                                  .answer = {2, 3},
+                                  .solved = drawer_open,
+                                  .sound = "quor_drawer",
+                                  .dialSound = "",
+                                  .when = [this] { return clueA && clueB; },
+                                  .openDelayMs = 300,
+                                  .buttons = "b"});
+    });
+  }
+  bool clueA = false, clueB = false;
+};
+
+Library withTurnButtons() {
+  Library lib = testLibrary();
+  auto& drawer = lib.symbols.at("drawer").children;
+  for (int k = 1; k <= 2; ++k) {
+    Placement button = drawer[0];
+    button.name = "b" + std::to_string(k);
+    button.symbol = "item";
+    button.keys[0].pose.x = (k - 1) * 60.0;
+    button.keys[0].pose.y = 100;
+    drawer.push_back(button);
+  }
+  return lib;
+}
+
+Harness buttonDrawer() {
+  return Harness(withTurnButtons(), [](LevelDevices d, SoundPanelFactory p) {
+    return std::make_unique<ButtonDrawer>(d, std::move(p));
+  });
+}
+
+// Taps `button` until `dial` shows `frame`.
+void turnBy(Harness& h, std::string_view button, std::string_view dial, int frame) {
+  for (int taps = 0; taps < 8 && (taps == 0 || h.at(dial).frame() != frame); ++taps) h.tap(button);
+  ASSERT_EQ(h.at(dial).frame(), frame) << dial;
+}
+
+TEST(LockVariant, ButtonsTurnTheDialsAndTheOpeningWaitsForItsConditionsAndItsDelay) {
+  Harness h = buttonDrawer();
+  h.enter();
+  h.play();
+  auto& level = static_cast<ButtonDrawer&>(h.level());
+  h.tap("drawer1.a1");  // the dial itself takes no turn
+  EXPECT_EQ(h.at("drawer1.a1").frame(), 1);
+  h.tap("drawer1.b1");
+  EXPECT_EQ(h.at("drawer1.a1").frame(), 2);
+  turnBy(h, "drawer1.b2", "drawer1.a2", 3);
+  EXPECT_FALSE(level.drawer_open);  // the right answer, neither condition
+  level.clueA = true;
+  turnBy(h, "drawer1.b2", "drawer1.a2", 3);  // round once more
+  EXPECT_FALSE(level.drawer_open);
+  level.clueB = true;
+  turnBy(h, "drawer1.b2", "drawer1.a2", 3);
+  EXPECT_TRUE(level.drawer_open);  // set at once
+  EXPECT_EQ(h.sound().count("quor_click"), 0);
+  EXPECT_EQ(h.sound().count("quor_drawer"), 0);
+  EXPECT_FALSE(h.level().inputLocked());
+  EXPECT_EQ(h.at("drawer1").frame(), 1);
+  h.tap("drawer1.b1");  // disarmed
+  EXPECT_EQ(h.at("drawer1.a1").frame(), 2);
+  h.wait(300);
+  EXPECT_GT(h.at("drawer1").frame(), 1);
+  EXPECT_TRUE(h.level().inputLocked());
+  EXPECT_EQ(h.sound().count("quor_drawer"), 1);
+  h.settle();
+  EXPECT_EQ(h.at("drawer1").frame(), 5);
+  EXPECT_FALSE(h.level().inputLocked());
+  EXPECT_EQ(h.failures(), 0);
+}
+
+TEST(LockVariant, ALateOpeningHoldsBackWhenTheViewIsLeft) {
+  Harness h = buttonDrawer();
+  h.enter();
+  h.play();
+  auto& level = static_cast<ButtonDrawer&>(h.level());
+  level.clueA = level.clueB = true;
+  h.tap("drawer1.b1");
+  turnBy(h, "drawer1.b2", "drawer1.a2", 3);
+  ASSERT_TRUE(level.drawer_open);
+  h.tap("shit1");
+  h.wait(400);
+  EXPECT_EQ(h.label(), "main2");
+  EXPECT_FALSE(h.level().inputLocked());
+  EXPECT_EQ(h.sound().count("quor_drawer"), 0);
+  h.level().goTo("main1");  // the open drawer, as after any solved lock
+  h.wait(100);
+  EXPECT_EQ(h.at("drawer1").frame(), 5);
+  EXPECT_EQ(h.failures(), 0);
+}
+
 TEST(Guard, FrameScriptsAndReactionsDoNothingOnceTheLevelIsGone) {
   Stage stage;
   FakeSound sound;
