@@ -120,18 +120,35 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
   useSlot(k, false);
   (*rule.hits)[*socket].set(true);
   enablefalse();
-  box.at(rule.socket + std::to_string(*socket)).playFrom(2);
+  Clip& filled = box.at(rule.socket + std::to_string(*socket));
+  filled.playFrom(2);
   dragged.stopDrag();
   dragging_ = false;
   inventory_->rearrange();
   if (rule.hits->all()) {
     if (rule.full) rule.full->set(true);
     enablefalse();
-    after(
-        rule.delayMs, [this, path = rule.box, opens = rule.opens] { playFrom(clip(path), opens); },
-        Hold::View);
+    auto opening = [this, path = rule.box, opens = rule.opens] { playFrom(clip(path), opens); };
+    if (rule.opensAfterLast)
+      afterPlayed(filled, opening);
+    else
+      after(rule.delayMs, opening, Hold::View);
   }
   return true;
+}
+
+// The socket's own end script stays its own: the set watches the socket reach its last frame. A
+// socket taken off the screen with its view takes the watch with it.
+void Level::afterPlayed(Clip& c, std::function<void()> step) {
+  constexpr const char* kKey = "qv.played";
+  c.off(ClipEvent::Tick, kKey);
+  c.on(ClipEvent::Tick, kKey,
+       guard([w = std::weak_ptr<Clip>(c.self()), step = std::move(step)](const Event&) {
+         auto played = w.lock();
+         if (!played || played->frame() < played->totalFrames()) return;
+         played->off(ClipEvent::Tick, kKey);
+         step();
+       }));
 }
 
 void Level::useSlot(int k, bool keepsItem) {

@@ -39,7 +39,7 @@ struct Drop {
 
 // A set of sockets in one clip (socket boxes, skull stands): any item of the set goes into the
 // first free socket that takes it; when every socket is filled the set's flag is set and, after
-// a delay, the box plays.
+// a delay (or once the last socket's animation has ended), the box plays.
 struct SocketDrop {
   std::string view;
   std::string box;                     // the clip that holds the sockets (its bounds are the target)
@@ -52,6 +52,7 @@ struct SocketDrop {
   FlagRef full;                 // set when every socket is filled
   std::uint64_t delayMs = 300;  // then the box plays
   From opens = 2;
+  bool opensAfterLast = false;  // the box plays once the last socket has played to its end instead
 };
 
 }  // namespace qv::fw

@@ -246,6 +246,7 @@ class Level : public LevelObject {
   bool tryDrop(const Drop& rule, int kind, int slot, Clip& dragged);
   bool tryDrop(const SocketDrop& rule, int kind, int slot, Clip& dragged);
   void useSlot(int slot, bool keepsItem);
+  void afterPlayed(Clip& clip, std::function<void()> step);  // once `clip` shows its last frame
   // hotspots
   void checkLock(const std::shared_ptr<struct LockState>& lock);
   // guards

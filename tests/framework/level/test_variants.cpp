@@ -76,6 +76,40 @@ TEST(DropVariant, EachFormUsesTheItemAsItSays) {
   }
 }
 
+// zoom2's sockets take the Stone as well, in a set of one socket whose filling opens the box
+// once the socket has played, long before the set's delay.
+struct StoneSocket : TestLevel {
+  StoneSocket(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
+    drop(SocketDrop{.view = "zoom2",
+                    .box = "sockets",
+                    .items = {Stone},
+                    .hits = &stone_socket,
+                    .delayMs = 5000,
+                    .opensAfterLast = true});
+  }
+  QV_FLAGS(stone_socket, 1);
+};
+
+TEST(SocketVariant, TheBoxOpensWhenTheLastSocketHasPlayed) {
+  Harness h(MemoryStorage{}, [](LevelDevices d, SoundPanelFactory p) {
+    return std::make_unique<StoneSocket>(d, std::move(p));
+  });
+  h.enter();
+  h.play();
+  h.level().clickFunction(Stone, h.level().stone_taken);
+  h.wait(kFlight);
+  h.tap("shit1");
+  h.tap("zoom2");
+  h.use(1, "sockets");
+  ASSERT_TRUE(static_cast<StoneSocket&>(h.level()).stone_socket[1]);
+  EXPECT_EQ(h.at("sockets").frame(), 1);
+  EXPECT_TRUE(h.at("sockets.i1").playing());
+  h.wait(200);
+  EXPECT_EQ(h.at("sockets.i1").frame(), h.at("sockets.i1").totalFrames());
+  EXPECT_GT(h.at("sockets").frame(), 1);
+  EXPECT_EQ(h.failures(), 0);
+}
+
 // zoom1's stand, armed as a puzzle whose start script frees input or not.
 struct FreeingStand : TestLevel {
   FreeingStand(LevelDevices d, SoundPanelFactory p, bool frees) : TestLevel(d, std::move(p)) {
