@@ -21,10 +21,23 @@ void playFrom(Clip& c, const From& from) {
     c.playFrom(from.frame);
 }
 
-// Dials play their faces unless something stops them: an open lock shows its answer, standing.
+// A descendant by its path, or null: a solved clip's end frame may hold fewer parts.
+Clip* findPart(Clip& root, const std::string& path) {
+  try {
+    return &root.at(path);
+  } catch (const ScriptError&) {
+    return nullptr;
+  }
+}
+
+// Dials play their faces unless something stops them: an open lock shows its answer, standing,
+// and its turn buttons stand too.
 void stillDials(Clip& lockClip, const Lock& lock) {
-  for (std::size_t i = 0; i < lock.answer.size(); ++i)
-    if (Clip* dial = lockClip.child(lock.dials + std::to_string(i + 1))) dial->jumpTo(lock.answer[i]);
+  for (std::size_t i = 0; i < lock.answer.size(); ++i) {
+    const std::string k = std::to_string(i + 1);
+    if (Clip* dial = findPart(lockClip, lock.dials + k)) dial->jumpTo(lock.answer[i]);
+    if (Clip* button = lock.buttons.empty() ? nullptr : findPart(lockClip, lock.buttons + k)) button->stop();
+  }
 }
 
 }  // namespace
