@@ -158,20 +158,27 @@ class Level : public LevelObject {
   void tweenTo(Clip& clip, TweenProperty property, double to, std::uint64_t ms,
                std::function<void()> done = {}, Hold hold = Hold::Level, Ease ease = kDefaultEase);
 
-  // Puzzle clips: the clip stops; its first frame shows its end at once when `solved` is true,
-  // else runs `arm`; its last frame stops it, lifts the input lock, runs `opened` and offers the
-  // reward.
+  // Puzzle clips: the clip stops; its first frame shows its end at once when `solved` is true
+  // (then runs `atEnd`), else lifts the input lock if `freesInput` and runs `arm`; its last frame
+  // stops it, lifts the input lock, runs `opened` and offers the reward.
   struct Puzzle {
     FlagRef solved;
     std::function<void(Clip&)> arm;
     std::function<void(Clip&)> opened;
     Reward reward;
+    bool freesInput = false;           // the start script lifts the input lock before it arms
+    std::function<void(Clip&)> atEnd;  // a solved clip shown at its end: still what plays by itself
   };
   Clip& puzzle(std::string_view path, Puzzle config);
   Clip& lockedContainer(std::string_view path, Lock lock, Reward reward = {});
   Clip& clickBox(std::string_view path, OneShot shot, Reward reward = {});
   // Binds a script to the frame of a stage label of `clip` (its frame number less 1).
   void onLabel(Clip& clip, std::string_view label, Script script);
+  // Binds a script to frame `frameIndex` of `clip` (0 is its first frame); ScriptError outside it.
+  // Like every script the framework binds, it does nothing once the level object is gone.
+  void onFrame(Clip& clip, int frameIndex, Script script);
+  // A clip reaction that does nothing once the level object is gone.
+  Reaction reaction(Reaction f) const;
   // Requires `label` of `clip` on `frame`: a package that puts it elsewhere fails the script.
   void expectLabelAt(const Clip& clip, std::string_view label, int frame) const;
 
@@ -240,6 +247,7 @@ class Level : public LevelObject {
   bool tryDrop(const Drop& rule, int kind, int slot, Clip& dragged);
   bool tryDrop(const SocketDrop& rule, int kind, int slot, Clip& dragged);
   void useSlot(int slot, bool keepsItem);
+  void afterPlayed(Clip& clip, std::function<void()> step);  // once `clip` shows its last frame
   // hotspots
   void checkLock(const std::shared_ptr<struct LockState>& lock);
   // guards

@@ -28,9 +28,9 @@ TEST(Contract, TheTestLevelsPackageHoldsEverythingItsDeclarationsName) {
   EXPECT_EQ(h.failures(), 0);
   EXPECT_TRUE(h.level().contractProblems().empty());
   const auto lines = h.level().requires_();
-  for (const char* line :
-       {"label zoom2", "label cong", "child zoom1 stand", "child zoom2 sockets",
-        "child game mcContent.mcContainer.i1", "sound quor_drawer", "sound quor_itemcollect"})
+  for (const char* line : {"label zoom2", "label cong", "child zoom1 stand", "child zoom2 sockets",
+                           "child game mcContent.mcContainer.i1", "child game mcContent.mcContainer.i6",
+                           "sound quor_drawer", "sound quor_itemcollect"})
     EXPECT_TRUE(has(lines, line)) << line;
 }
 
