@@ -1268,7 +1268,7 @@ def layout():
     things += [over(*Y["stand9"], (240, 300), "zoom17"), over(*Y["drawer3"], (320, 250), "zoom19"),
                over(*Y["psymbol10"], (120, 120), "zoom2"), over(*Y["psymbol3"], (120, 120), "zoom24"),
                link("zoom10", (418, 214, 104, 126)), over(*Y["stand6"], (380, 250), "zoom27"),
-               over(*Y["psymbol5"], (120, 120), "zoom22"), link("zoom15", (572, 122, 76, 56)),
+               over(*Y["psymbol5"], (120, 120), "zoom22"), link("zoom15", (586, 244, 48, 44)),  # on the pole, clear of the bird and the bow
                link("zoom11", (394, 64, 112, 112)), link("shit2", (20, 118, 80, 212))]
     things.insert(1, {"name": "horn", "is": "horn", "at": list(Y["horn"][0]), "scale": Y["horn"][1]})
     things.append({"name": "msgMc", "is": "msgMc", "at": [0, 0]})
