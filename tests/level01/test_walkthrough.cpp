@@ -87,7 +87,7 @@ void play(bool restart) {
   run.hp = run.owned.get();
   run.hh().enter();
   run.hh().play();
-  std::ifstream in(std::string(QUORVELS_SOURCE_DIR) + "/levels/level01/walkthrough.draft.txt");
+  std::ifstream in(std::string(QUORVELS_SOURCE_DIR) + "/levels/level01/walkthrough.txt");
   ASSERT_TRUE(in) << "no walkthrough";
   std::string goal, until;
   auto endGoal = [&] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tools/playtest/links.h"
 #include "tools/playtest/player.h"
 #include "toy_game.h"
 
@@ -48,6 +49,31 @@ TEST_F(Steps, GoFindsAWayOverSeveralViewsAndOutOfAnInnerView) {
 TEST_F(Steps, GoFailsWhereNoLinkLeads) {
   EXPECT_EQ(run("go cong"), "1: no way to 'cong' from 'main1' through the links on screen");
   EXPECT_EQ(run("go attic"), "1: the level has no label 'attic'");
+}
+
+// A link named after a view that the level routes elsewhere leads where the route says.
+TEST(Links, ARouteOutranksTheNameOfTheLink) {
+  toy::Files files;
+  Player player{toy::maker(files, {.zoom1LeadsOn = true}), 1};
+  player.start();
+  player.enterLevel(Player::Entry::Play, 1);
+  Game& game = player.game();
+  Clip& level = *game.levelClip();
+  std::set<std::string> shown;
+  for (const Link& l : linksShown(game, level))
+    if (l.clip->name() == "zoom1") shown.insert(l.to);
+  EXPECT_EQ(shown, std::set<std::string>{"main2"});
+  const LinkGraph graph = linkGraph(game, level);
+  EXPECT_TRUE(graph.at("main1").contains("main2"));
+  EXPECT_FALSE(graph.at("main1").contains("zoom1"));
+  Parsed p = parse("go zoom1", "t");
+  try {
+    player.perform(std::get<Walkthrough>(p).prelude[0]);
+    ADD_FAILURE() << "zoom1 was reached";
+  } catch (const Failure& f) {
+    EXPECT_STREQ(f.what(), "no way to 'zoom1' from 'main1' through the links on screen");
+  }
+  EXPECT_EQ(game.levelClip()->label(), "main1") << "nothing was tapped on a way that does not exist";
 }
 
 TEST_F(Steps, TapWaitsForThePickupFlightToLand) {

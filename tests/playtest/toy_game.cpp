@@ -206,6 +206,11 @@ std::optional<bool> ToyGame::flag(std::string_view name) {
   return record_.flags[std::string(name)];
 }
 
+std::optional<std::string> ToyGame::route(std::string_view name) {
+  if (faults_.zoom1LeadsOn && name == "zoom1") return "main2";
+  return std::nullopt;
+}
+
 Clip& ToyGame::part(std::string_view path) const {
   if (Clip* c = level_->child("hud"); c && path.starts_with("hud.")) return c->at(path.substr(4));
   if (path == "icon_clip2") return shell_->at(path);
@@ -263,7 +268,7 @@ void ToyGame::click(const Event& e) {
   } else if (name == "btnContinue" || name == "backbtn") {
     level_->jumpTo("game");
   } else if (kViews.contains(name) && name != here) {
-    level_->jumpTo(name);
+    level_->jumpTo(route(name).value_or(name));
   } else if (name == "closeBtn") {
     level_->jumpTo(lastView_);
   } else if (name == "key") {

@@ -25,6 +25,7 @@ struct Faults {
   bool forgetDialOnSave = false;  // the save leaves out the dial's flag
   bool slowPickup = false;        // the pickup holds the input lock for 12 s
   bool traps = true;              // the second room's clips that break the rules when tapped
+  bool zoom1LeadsOn = false;      // main1's link named zoom1 leads to main2, as an opened trapdoor leads down
 };
 
 class ToyGame : public Game {
@@ -41,7 +42,7 @@ class ToyGame : public Game {
   Clip& screen() override { return *shell_; }
   Clip* levelClip() override;
   std::optional<bool> flag(std::string_view name) override;
-  std::optional<std::string> route(std::string_view) override { return std::nullopt; }
+  std::optional<std::string> route(std::string_view name) override;
   std::vector<std::string> scriptFailures() override { return failures_; }
   DrawList drawList() override { return stage_.draw(); }
   // Writes the path itself into the files, in place of a picture; "full" refuses.

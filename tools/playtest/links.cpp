@@ -21,13 +21,14 @@ bool backName(const std::string& name) {
   return name == names::kClose || name == names::kBack;
 }
 
-// The label a clip of this name leads to: its own name when that is a label, else where the
-// level routes it; nothing for a clip that is no link.
+// The label a clip of this name leads to: where the level routes it now, else its own name when
+// that is a label; nothing for a clip that is no link. The route comes first: a link named after
+// a view may lead on past it (an opened trapdoor leads down, not to its close-up).
 std::optional<std::string> leadsTo(Game& game, const std::set<std::string>& labels, const std::string& name) {
   if (name.empty()) return std::nullopt;
-  if (labels.contains(name)) return name;
   std::optional<std::string> routed = game.route(name);
   if (routed && labels.contains(*routed)) return routed;
+  if (labels.contains(name)) return name;
   return std::nullopt;
 }
 

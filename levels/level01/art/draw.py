@@ -1403,7 +1403,7 @@ def layout():
     things += [over(*Y["stand9"], (240, 300), "zoom17"), over(*Y["drawer3"], (320, 250), "zoom19"),
                over(*Y["psymbol10"], (120, 120), "zoom2"), over(*Y["psymbol3"], (120, 120), "zoom24"),
                link("zoom10", (403, 220, 104, 155)), over(*Y["stand6"], (380, 250), "zoom27"),
-               over(*Y["psymbol5"], (120, 120), "zoom22"), link("zoom15", (592, 166, 56, 62)),
+               over(*Y["psymbol5"], (120, 120), "zoom22"), link("zoom15", (594, 226, 48, 46)),  # on the pole, between the bird and the centre of its mast
                over(*WC, (330, 330), "zoom11"), link("shit2", (22, 190, 72, 270))]
     things.insert(2, {"name": "horn", "is": "horn", "at": list(Y["horn"][0]), "scale": Y["horn"][1]})
     things.append({"name": "msgMc", "is": "msgMc", "at": [0, 0]})
