@@ -153,9 +153,9 @@ DemoStage::DemoStage(Stage& stage) : files_(std::make_unique<Files>()) {
                    [r](const Event&) { r->jumpTo(r->label() == "home" ? "away" : "home"); });
   r->at("backdrop").setTakesInput(false);
   knob->on(ClipEvent::Press, "demo", [knob](const Event&) {
-    knob->startDrag(Rect{kKnob.x, kKnob.y, kTrackLength, 0});
+    knob->beginDrag(Rect{kKnob.x, kKnob.y, kTrackLength, 0});
   });
-  stage.on(StageEvent::Release, "demo-knob", [knob] { knob->stopDrag(); });
+  stage.on(StageEvent::Release, "demo-knob", [knob] { knob->endDrag(); });
 }
 
 DemoStage::~DemoStage() {

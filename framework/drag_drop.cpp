@@ -58,7 +58,7 @@ void Level::downFun(int k) {
     goTo(inner->second);
     return;
   }
-  s.startDrag();
+  s.beginDrag();
   dragging_ = true;
 }
 
@@ -78,7 +78,7 @@ void Level::upFun() {
       if (held) break;  // one item, one use
     }
   }
-  if (dragging_) s.stopDrag();
+  if (dragging_) s.endDrag();
   dragging_ = false;
   inventory_->home(k);
 }
@@ -91,7 +91,7 @@ bool Level::tryDrop(const Drop& rule, int kind, int k, Clip& dragged) {
   Clip& onto = clip(rule.onto);
   Clip& target = rule.target.empty() ? onto : clip(rule.target);
   if (!inState(target, rule.accepts)) return false;
-  if (!onto.hitTest(dragged)) return false;
+  if (!onto.overlaps(dragged)) return false;
   useSlot(k, rule.keepsItem);
   if (rule.hit) rule.hit->set(true);
   if (rule.locks) enablefalse();
@@ -99,7 +99,7 @@ bool Level::tryDrop(const Drop& rule, int kind, int k, Clip& dragged) {
   Clip& plays = rule.plays.empty() ? target : clip(rule.plays);
   if (rule.action == DropAction::PlayFrom) playFrom(plays, rule.from);
   if (rule.action == DropAction::JumpAndStop) jumpTo(plays, rule.from);
-  dragged.stopDrag();
+  dragged.endDrag();
   dragging_ = false;
   if (!rule.keepsItem) inventory_->rearrange();
   if (rule.then) rule.then();
@@ -116,13 +116,13 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
       rule.fits.empty() ? puzzles::SocketSet::anyOrder(rule.hits->size()) : puzzles::SocketSet(rule.fits);
   sockets.setFilled(rule.hits->values());
   const auto socket = sockets.socketFor(kind);
-  if (!socket || !box.hitTest(dragged)) return false;
+  if (!socket || !box.overlaps(dragged)) return false;
   useSlot(k, false);
   (*rule.hits)[*socket].set(true);
   enablefalse();
   Clip& filled = box.at(rule.socket + std::to_string(*socket));
   filled.playFrom(2);
-  dragged.stopDrag();
+  dragged.endDrag();
   dragging_ = false;
   inventory_->rearrange();
   if (rule.hits->all()) {

@@ -18,7 +18,7 @@ Level::Level(LevelDevices devices, LevelSettings settings)
 }
 
 Level::~Level() {
-  if (clockRunning_) devices_.stage.clearInterval(id_);
+  if (clockRunning_) devices_.stage.stopInterval(id_);
   devices_.stage.off(StageEvent::Release, releaseKey());
 }
 

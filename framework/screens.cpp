@@ -175,8 +175,8 @@ void Level::jumpToCurrentView() {
 
 void Level::interaction() {
   // One play clock: a game entry stops the one before it, whoever forgot to.
-  if (clockRunning_) devices_.stage.clearInterval(id_);
-  id_ = devices_.stage.setInterval(kClockMs, guard([this] { timerfun(); }));
+  if (clockRunning_) devices_.stage.stopInterval(id_);
+  id_ = devices_.stage.startInterval(kClockMs, guard([this] { timerfun(); }));
   clockRunning_ = true;
   if (!sharedobj_.saved()) hud("timeText").setText("0:0");
   Clip& mute = hud("btnMute");
@@ -226,18 +226,18 @@ void Level::Homeclickfun() {
 void Level::leaveLevel() {
   ++levelVisit_;
   ++viewVisit_;
-  if (dragging_ && pressed_ != 0) inventory_->slot(pressed_).stopDrag();
+  if (dragging_ && pressed_ != 0) inventory_->slot(pressed_).endDrag();
   dragging_ = false;
   pressed_ = 0;
   devices_.stage.off(StageEvent::Release, releaseKey());  // another level's releases are not ours
-  if (clockRunning_) devices_.stage.clearInterval(id_);
+  if (clockRunning_) devices_.stage.stopInterval(id_);
   clockRunning_ = false;
 }
 
 void Level::removel() {
   ending_ = true;
   devices_.sound.stopAll();
-  if (clockRunning_) devices_.stage.clearInterval(id_);
+  if (clockRunning_) devices_.stage.stopInterval(id_);
   clockRunning_ = false;
   for (int k = 1; k <= inventory_->count(); ++k) inventory_->slot(k).off(ClipEvent::Press, "qv.slot");
   if (Clip* mute = findHud("btnMute")) mute->off(ClipEvent::Click, "qv.mute");
@@ -258,7 +258,7 @@ std::string scoreText(std::int32_t seconds) {
 void Level::congHandler() {
   props_->sount = false;
   enabletrue();
-  if (clockRunning_) devices_.stage.clearInterval(id_);  // the end screen counts no time
+  if (clockRunning_) devices_.stage.stopInterval(id_);  // the end screen counts no time
   clockRunning_ = false;
   Clip& again = clip("playagnbtn");
   again.setHandCursor(true);

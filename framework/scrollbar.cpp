@@ -21,7 +21,7 @@ ScrollBar::ScrollBar(Stage& stage, Clip& skin, std::function<void(double)> moved
     auto t = thumb_.lock();
     if (!t) return;
     dragging_ = true;
-    t->startDrag(Rect{t->x(), top(), 0, travel()});
+    t->beginDrag(Rect{t->x(), top(), 0, travel()});
   });
   thumb.on(ClipEvent::Tick, key_, [this](const Event&) {
     if (dragging_) report();
@@ -37,7 +37,7 @@ ScrollBar::ScrollBar(Stage& stage, Clip& skin, std::function<void(double)> moved
   stage_.on(StageEvent::Release, key_, [this] {
     if (!dragging_) return;
     dragging_ = false;
-    if (auto t = thumb_.lock()) t->stopDrag();
+    if (auto t = thumb_.lock()) t->endDrag();
     report();
   });
 }
@@ -45,7 +45,7 @@ ScrollBar::ScrollBar(Stage& stage, Clip& skin, std::function<void(double)> moved
 ScrollBar::~ScrollBar() {
   stage_.off(StageEvent::Release, key_);
   if (auto t = thumb_.lock()) {
-    if (dragging_) t->stopDrag();
+    if (dragging_) t->endDrag();
     t->off(ClipEvent::Press, key_);
     t->off(ClipEvent::Tick, key_);
   }

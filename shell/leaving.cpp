@@ -29,7 +29,7 @@ void Shell::levelComplete() {
 void Shell::removeLevel() {
   CachedLevel& level = *shown();
   LevelObject* object = level.props->classInstance;
-  devices_.stage.clearInterval(object->id());
+  devices_.stage.stopInterval(object->id());
   level.clip->jumpTo("start");
   devices_.sound.stopAll();
   object->setPausevar(false);

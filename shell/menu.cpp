@@ -61,11 +61,11 @@ void Shell::funNavigate(bool forward) {
   Clip& prev = part(art::kPrevArrow);
   Clip& next = part(art::kNextArrow);
   if (forward) {
-    strip.nextFrame();
+    strip.stepForward();
     if (strip.frame() == strip.totalFrames()) next.setVisible(false);
     prev.setVisible(true);
   } else {
-    strip.prevFrame();
+    strip.stepBackward();
     if (strip.frame() == 1) prev.setVisible(false);
     next.setVisible(true);
   }

@@ -93,12 +93,12 @@ void SoundPanel::init(Clip& skin, SoundSettings& settings) {
   skin_->on(ClipEvent::Tick, key("tick"), [this](const Event&) { checkSlider(); });
   knob_->on(ClipEvent::Press, key("drag"), [this](const Event&) {
     dragging_ = true;
-    knob_->startDrag(bounds_);
+    knob_->beginDrag(bounds_);
   });
   stage_.on(StageEvent::Release, key("drop"), [this] {
     if (!dragging_) return;
     dragging_ = false;
-    knob_->stopDrag();
+    knob_->endDrag();
   });
   listening_ = true;
 
@@ -158,7 +158,7 @@ void SoundPanel::checkSlider() {
 void SoundPanel::detach() {
   if (!listening_) return;
   listening_ = false;
-  if (dragging_) knob_->stopDrag();
+  if (dragging_) knob_->endDrag();
   dragging_ = false;
   effectsoundBtn_->off(ClipEvent::Click, key("effects"));
   bgsoundBtn_->off(ClipEvent::Click, key("music"));

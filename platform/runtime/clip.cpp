@@ -119,16 +119,16 @@ void detail::detachChild(Clip& parent, std::size_t index) {
 }
 
 Clip& Clip::addChild(ClipPtr child) {
-  return addChildAt(std::move(child), numChildren());
+  return insertChild(std::move(child), numChildren());
 }
 
-Clip& Clip::addChildAt(ClipPtr child, int index) {
+Clip& Clip::insertChild(ClipPtr child, int index) {
   if (!child) throw ScriptError("no clip to add to '" + name() + "'");
   for (const Clip* up = this; up; up = up->state_->parent)
     if (up == child.get()) throw ScriptError("'" + child->name() + "' cannot hold itself");
   Clip& added = *child;
   if (added.state_->parent == this) {
-    setChildIndex(added, index);
+    moveChild(added, index);
     return added;
   }
   const bool wasOnDisplay = added.onDisplay();
@@ -157,7 +157,7 @@ ClipPtr Clip::removeChild(Clip& child) {
   return kept;
 }
 
-void Clip::setChildIndex(Clip& child, int index) {
+void Clip::moveChild(Clip& child, int index) {
   const int from = indexOf(&child);
   if (from < 0) return;
   auto& kids = state_->children;
@@ -170,7 +170,7 @@ void Clip::setChildIndex(Clip& child, int index) {
 }
 
 void Clip::bringToFront(Clip& child) {
-  setChildIndex(child, numChildren() - 1);
+  moveChild(child, numChildren() - 1);
 }
 
 namespace {

@@ -67,8 +67,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void jumpTo(std::string_view label);  // a label the clip lacks changes nothing
   void playFrom(int frame);
   void playFrom(std::string_view label);
-  void nextFrame();  // stops; stays at the last frame
-  void prevFrame();  // stops; stays at the first frame
+  void stepForward();   // stops; stays at the last frame
+  void stepBackward();  // stops; stays at the first frame
   // Binds `script` to the frame with index `frameIndex` (counted from 0); binding again replaces
   // it, an empty script removes it.
   void setFrameScript(int frameIndex, Script script);
@@ -81,9 +81,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // A descendant by a dotted path of instance names; throws ScriptError when one is missing.
   Clip& at(std::string_view path) const;
   Clip& addChild(ClipPtr child);  // on top; taken from its old parent first
-  Clip& addChildAt(ClipPtr child, int index);
+  Clip& insertChild(ClipPtr child, int index);
   ClipPtr removeChild(Clip& child);  // sends the leaving event; harmless if not a child
-  void setChildIndex(Clip& child, int index);
+  void moveChild(Clip& child, int index);
   void bringToFront(Clip& child);  // changes both drawing and hit order
 
   // --- pose, in the parent's units
@@ -110,9 +110,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Rect bounds(const Clip* space) const;  // in `space`'s units; null means the stage
   Point localToStage(Point local) const;
   Point stageToLocal(Point stagePoint) const;
-  bool hitTest(const Clip& other) const;  // their stage bounds overlap
+  bool overlaps(const Clip& other) const;  // their stage bounds overlap
   // Whether a stage point falls inside this clip's hit shape or one of its visible children's.
-  bool hitTestPoint(Point stagePoint) const;
+  bool coversPoint(Point stagePoint) const;
 
   // --- filters and look
   void setGlow(std::optional<Glow> glow);
@@ -136,8 +136,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void setHitShape(HitShape shape);  // for code-made clips such as a scroll bar's track
   // Follows the pointer keeping the offset from where it was grabbed, inside `limits` (in the
   // parent's units; a rectangle of width 200 and height 0 makes a slider). One drag at a time.
-  void startDrag(std::optional<Rect> limits = std::nullopt);
-  void stopDrag();
+  void beginDrag(std::optional<Rect> limits = std::nullopt);
+  void endDrag();
 
   // --- reactions. A reaction is known by its event and key; adding the same pair again adds
   // nothing, reactions run in the order they were added, removing an unknown one is harmless.

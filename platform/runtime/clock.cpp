@@ -88,7 +88,7 @@ void detail::runFrame(StageState& ss) {
   std::vector<ClipPtr> advanced;
   for (const ClipPtr& clip : moving) {
     if (!clip->onDisplay() || !animates(*clip)) continue;  // an ancestor's advance dropped it
-    enterFrame(*clip, nextPlayedFrame(*clip), dropped);
+    tickFrame(*clip, nextPlayedFrame(*clip), dropped);
     advanced.push_back(clip);
   }
   sendLeaving(dropped, true, true);
@@ -173,7 +173,7 @@ bool Stage::waiting() const {
   return false;
 }
 
-Stage::TimerId Stage::setInterval(std::uint64_t periodMs, std::function<void()> tick) {
+Stage::TimerId Stage::startInterval(std::uint64_t periodMs, std::function<void()> tick) {
   detail::StageState& ss = detail::Access::of(*this);
   const std::uint64_t period = std::max<std::uint64_t>(periodMs, 1);  // 0 would never let time pass
   const int id = ++ss.lastInterval;
@@ -183,7 +183,7 @@ Stage::TimerId Stage::setInterval(std::uint64_t periodMs, std::function<void()> 
   return id;
 }
 
-void Stage::clearInterval(TimerId id) {
+void Stage::stopInterval(TimerId id) {
   detail::StageState& ss = detail::Access::of(*this);
   auto it = ss.intervals.find(id);
   if (it == ss.intervals.end()) return;

@@ -136,13 +136,13 @@ Point Clip::stageToLocal(Point stagePoint) const {
   return inverse ? inverse->apply(stagePoint) : Point{};
 }
 
-bool Clip::hitTest(const Clip& other) const {
+bool Clip::overlaps(const Clip& other) const {
   const Rect a = bounds(nullptr);
   const Rect b = other.bounds(nullptr);
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-bool Clip::hitTestPoint(Point stagePoint) const {
+bool Clip::coversPoint(Point stagePoint) const {
   const std::optional<Affine> inverse = detail::stageMatrix(*this).inverse();
   return inverse && detail::pieceContains(*this, inverse->apply(stagePoint));
 }

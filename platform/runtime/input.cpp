@@ -103,7 +103,7 @@ void Clip::setHitShape(HitShape shape) {
   state_->hit = std::move(shape);
 }
 
-void Clip::startDrag(std::optional<Rect> limits) {
+void Clip::beginDrag(std::optional<Rect> limits) {
   Stage* stage = this->stage();
   if (!stage) return;  // off the display there is no pointer to follow
   detail::StageState& ss = Access::of(*stage);
@@ -113,7 +113,7 @@ void Clip::startDrag(std::optional<Rect> limits) {
   ss.dragLimits = limits;
 }
 
-void Clip::stopDrag() {
+void Clip::endDrag() {
   // The clip may have left the display meanwhile: look in every stage.
   detail::forEachStage([this](Stage& stage) {
     detail::StageState& ss = Access::of(stage);

@@ -123,7 +123,7 @@ void ScrollBar::grab() {
   const Range r = range();
   const Rect limits =
       r.down ? Rect{thumb->x(), r.min, 0, r.max - r.min} : Rect{r.min, thumb->y(), r.max - r.min, 0};
-  thumb->startDrag(limits);
+  thumb->beginDrag(limits);
   dragging_ = true;
   std::weak_ptr<ScrollBar> weak = std::static_pointer_cast<ScrollBar>(self());
   thumb->stage()->on(StageEvent::Release, stageKey(this), [weak] {
@@ -135,7 +135,7 @@ void ScrollBar::letGo() {
   ClipPtr thumb = thumb_.lock();
   dragging_ = false;
   if (!thumb) return;
-  thumb->stopDrag();
+  thumb->endDrag();
   if (Stage* stage = thumb->stage()) stage->off(StageEvent::Release, stageKey(this));
   reportIfMoved();
 }

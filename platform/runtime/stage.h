@@ -52,8 +52,8 @@ class Stage {
   bool waiting() const;  // a tween or a delay is pending, whatever plays
 
   using TimerId = int;
-  TimerId setInterval(std::uint64_t periodMs, std::function<void()> tick);
-  void clearInterval(TimerId id);  // harmless for an unknown or stopped id
+  TimerId startInterval(std::uint64_t periodMs, std::function<void()> tick);
+  void stopInterval(TimerId id);  // harmless for an unknown or stopped id
   void delay(std::uint64_t ms, std::function<void()> step);
   // Animates one property of `clip` to `to` over `ms`; a newer tween of the same property of the
   // same clip takes over. `done` runs when it ends, even if nothing changed.

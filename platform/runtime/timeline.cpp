@@ -134,7 +134,7 @@ void goTo(Clip& clip, int frame, bool play) {
   const bool wasOnDisplay = clip.onDisplay();
   st.playing = play;
   std::vector<ClipPtr> dropped;
-  detail::enterFrame(clip, frame, dropped);
+  detail::tickFrame(clip, frame, dropped);
   detail::sendLeaving(dropped, wasOnDisplay, true);
   detail::arrive(clip);
 }
@@ -158,7 +158,7 @@ ClipPtr detail::build(const Library& library, const Symbol& symbol, const Packag
   return clip;
 }
 
-void detail::enterFrame(Clip& clip, int frame, std::vector<ClipPtr>& dropped) {
+void detail::tickFrame(Clip& clip, int frame, std::vector<ClipPtr>& dropped) {
   detail::ClipState& st = Access::of(clip);
   const int from = st.frame;
   st.frame = frame;
@@ -255,10 +255,10 @@ void Clip::playFrom(std::string_view label) {
   if (std::optional<int> at = frameOf(label)) goTo(*this, *at, true);
 }
 
-void Clip::nextFrame() {
+void Clip::stepForward() {
   goTo(*this, std::min(frame() + 1, totalFrames()), false);
 }
-void Clip::prevFrame() {
+void Clip::stepBackward() {
   goTo(*this, std::max(frame() - 1, 1), false);
 }
 

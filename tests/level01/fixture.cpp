@@ -34,7 +34,7 @@ Sound::Handle FakeSound::play(const PackageFiles&, const std::string& file, doub
 }
 
 void FakeShell::rootcallfunction() {
-  stage->clearInterval(level->id());
+  stage->stopInterval(level->id());
   levelClip->jumpTo("start");
   props->sount = false;
   level->setPausevar(false);

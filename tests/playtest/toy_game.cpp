@@ -324,10 +324,10 @@ void ToyGame::pressed(const Event& e) {
   } else if (name.size() == 2 && name[0] == 'i') {
     dragged_ = name[1] - '0';
     movedSlot_ = false;
-    e.target->startDrag();
+    e.target->beginDrag();
   } else if (name == "knob") {
     knobHeld_ = true;
-    e.target->startDrag(Rect{150, 330, 250, 0});
+    e.target->beginDrag(Rect{150, 330, 250, 0});
   } else if (name == "bell") {
     bellHeld_ = true;
     bellSince_ = stage_.now();
@@ -339,9 +339,9 @@ void ToyGame::released() {
     const int k = dragged_ - 1;
     dragged_ = 0;
     Clip& slot = part("hud.mcContent.mcContainer.i" + std::to_string(k + 1));
-    slot.stopDrag();
+    slot.endDrag();
     movedSlot_ = std::hypot(slot.x() - kSlotHome[k].x, slot.y() - kSlotHome[k].y) > 5;
-    if (level_->label() == "zoom1" && record_.slots[k] == 1 && slot.hitTest(part("stand"))) {
+    if (level_->label() == "zoom1" && record_.slots[k] == 1 && slot.overlaps(part("stand"))) {
       record_.flags["key_used"] = true;
       record_.slots[k] = 0;
       lock(true);
@@ -353,7 +353,7 @@ void ToyGame::released() {
   if (knobHeld_) {
     knobHeld_ = false;
     Clip& knob = part("knob");
-    knob.stopDrag();
+    knob.endDrag();
     record_.flags["knob_right"] = knob.x() > 350;
   }
   if (bellHeld_) {

@@ -32,20 +32,20 @@ TEST_F(Clock, ADelayStartedByAStepCountsFromThatStep) {
 
 TEST_F(Clock, AnIntervalTicksOnePeriodAfterItStartsUntilItsHandleStopsIt) {
   stage.advanceTo(5);
-  const Stage::TimerId id = stage.setInterval(1000, stamp("tick"));
+  const Stage::TimerId id = stage.startInterval(1000, stamp("tick"));
   stage.advanceTo(3100);
-  stage.clearInterval(id);
-  stage.clearInterval(id);
-  stage.clearInterval(12345);
+  stage.stopInterval(id);
+  stage.stopInterval(id);
+  stage.stopInterval(12345);
   stage.advanceTo(9000);
   EXPECT_EQ(log, (std::vector<std::string>{"tick@1005", "tick@2005", "tick@3005"}));
 }
 
 TEST_F(Clock, AnIntervalStoppedInItsOwnTickEnds) {
   Stage::TimerId id = 0;
-  id = stage.setInterval(10, [&] {
+  id = stage.startInterval(10, [&] {
     log.push_back("tick");
-    stage.clearInterval(id);
+    stage.stopInterval(id);
   });
   stage.advanceTo(100);
   EXPECT_EQ(log, std::vector<std::string>{"tick"});

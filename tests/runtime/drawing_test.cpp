@@ -117,10 +117,10 @@ TEST_F(Drawing, NextDueSaysHowLongTheAppMaySleep) {
   stage.advanceTo(600);
   EXPECT_EQ(stage.nextDue(), kNever);
 
-  const Stage::TimerId clock = stage.setInterval(1000, [] {});
+  const Stage::TimerId clock = stage.startInterval(1000, [] {});
   EXPECT_EQ(stage.nextDue(), 1600u);
   EXPECT_FALSE(stage.busy());  // an interval runs for good: it is not a pending step
-  stage.clearInterval(clock);
+  stage.stopInterval(clock);
 }
 
 TEST_F(Drawing, TheIdleEventComesOnceAfterTheThresholdWithoutInput) {

@@ -41,13 +41,13 @@ TEST_F(Failures, EveryKindOfCallbackIsGuarded) {
   stage.on(StageEvent::Release, "r", fail("stage reaction"));
   stage.delay(5, fail("delay"));
   stage.delay(5, note("next delay runs"));
-  const Stage::TimerId id = stage.setInterval(5, fail("interval"));
+  const Stage::TimerId id = stage.startInterval(5, fail("interval"));
   stage.tween(*strip, TweenProperty::X, 10, 5, Ease::Linear, fail("tween"));
 
   stage.pointerDown({10, 10});
   stage.pointerUp({10, 10});
   stage.advanceTo(5);
-  stage.clearInterval(id);
+  stage.stopInterval(id);
 
   EXPECT_EQ(stage.scriptFailures(), 5);
   EXPECT_EQ(log, (std::vector<std::string>{"next reaction runs", "next delay runs"}));

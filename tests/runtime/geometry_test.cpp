@@ -56,9 +56,9 @@ TEST_F(Geometry, ClipsHitEachOtherByTheirStageBounds) {
   ClipPtr probe = make("plate");
   stage.root().addChild(probe);
   probe->moveTo({95, 35});
-  EXPECT_TRUE(probe->hitTest(*plate));
+  EXPECT_TRUE(probe->overlaps(*plate));
   probe->moveTo({105, 35});  // beside the turned plate, though inside its unturned box
-  EXPECT_FALSE(probe->hitTest(*plate));
+  EXPECT_FALSE(probe->overlaps(*plate));
 }
 
 TEST_F(Geometry, AnInvisibleHitAreaHasTheSizeOfItsShape) {

@@ -78,8 +78,8 @@ TEST_F(Input, HitShapesAreUsedInsteadOfWhatIsDrawn) {
   EXPECT_EQ(stage.clipAt({310, 10}), tri.get());
   EXPECT_EQ(stage.clipAt({390, 90}), &level_->at("back"));  // inside the picture, outside the shape
   EXPECT_EQ(stage.clipAt({625, 325}), pad.get());           // outside the picture, inside the shape
-  EXPECT_TRUE(pad->hitTestPoint({585, 285}));
-  EXPECT_FALSE(pad->hitTestPoint({575, 285}));
+  EXPECT_TRUE(pad->coversPoint({585, 285}));
+  EXPECT_FALSE(pad->coversPoint({575, 285}));
 }
 
 TEST_F(Input, ReactionsAreKnownByKeyAndRunInTheOrderAdded) {
@@ -150,11 +150,11 @@ TEST_F(Input, ADragKeepsItsOffsetAndEndsWhereItIs) {
   item->moveTo({100, 100});  // stage (250, 100)
   holder->addChild(item);
   stage.pointerDown({260, 105});
-  item->startDrag();
+  item->beginDrag();
   stage.pointerMove({300, 145});
   EXPECT_EQ(item->x(), 120);  // 40 stage units are 20 of the holder's
   EXPECT_EQ(item->y(), 140);
-  item->stopDrag();
+  item->endDrag();
   stage.pointerMove({500, 300});
   EXPECT_EQ(item->x(), 120);
   EXPECT_EQ(item->y(), 140);
@@ -165,7 +165,7 @@ TEST_F(Input, ADragStaysInsideItsRectangle) {
   knob->moveTo({300, 200});
   stage.root().addChild(knob);
   stage.pointerDown({305, 205});
-  knob->startDrag(Rect{300, 200, 200, 0});  // a slider
+  knob->beginDrag(Rect{300, 200, 200, 0});  // a slider
   struct Case {
     Point pointer;
     double x;

@@ -103,14 +103,14 @@ TEST_F(Jumps, SteppingStopsAtTheEnds) {
   ClipPtr level = show("level");
   level->setFrameScript(0, note("first"));
   log.clear();
-  level->prevFrame();
+  level->stepBackward();
   EXPECT_EQ(level->frame(), 1);
   EXPECT_FALSE(level->playing());
-  level->nextFrame();
-  level->nextFrame();
-  level->nextFrame();
+  level->stepForward();
+  level->stepForward();
+  level->stepForward();
   EXPECT_EQ(level->frame(), 3);
-  level->prevFrame();
+  level->stepBackward();
   EXPECT_EQ(level->frame(), 2);
   EXPECT_TRUE(log.empty());  // frame 1 was never reached again
 }

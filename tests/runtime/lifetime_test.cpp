@@ -52,7 +52,7 @@ TEST_F(Lifetime, AnAnimationDroppedByAnotherScriptInTheSameTickSkipsItsScript) {
   anim.jumpTo(3);
   anim.play();
   ClipPtr bottom = make("anim");
-  stage.root().addChildAt(bottom, 0);  // its script runs first in the tick
+  stage.root().insertChild(bottom, 0);  // its script runs first in the tick
   bottom->setFrameScript(1, [&] { level->jumpTo(3); });
   anim.setFrameScript(3, note("end script"));
   frames(1);

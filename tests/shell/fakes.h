@@ -155,7 +155,7 @@ class FakeLevel : public LevelObject {
     levelClip.setFrameScript(frameOf("start"), [this] { ++startArrivals; });
     levelClip.setFrameScript(frameOf("game"), [this] {
       this->props->sount = true;
-      clock = devices_.stage.setInterval(1000, [this] {
+      clock = devices_.stage.startInterval(1000, [this] {
         if (!paused) ++seconds;
       });
     });

@@ -105,7 +105,7 @@ using ClipState = Access::ClipState;
 ClipPtr build(const Library& library, const Symbol& symbol, const PackageFiles* files, int nesting);
 // Moves `clip` to `frame` and updates its timeline children; what the timeline dropped is added to
 // `dropped`. Runs no script.
-void enterFrame(Clip& clip, int frame, std::vector<ClipPtr>& dropped);
+void tickFrame(Clip& clip, int frame, std::vector<ClipPtr>& dropped);
 // Runs the script of the clip's pending arrival, then those of its children whose arrival is
 // pending, parent first and siblings bottom first.
 void arrive(Clip& clip);

@@ -201,7 +201,7 @@ bool MemoryStorage::write(const std::string& name, const Bytes& content) {
 
 void FakeShell::rootcallfunction() {
   removegameAtLeave = props->removegame;
-  stage->clearInterval(level->id());
+  stage->stopInterval(level->id());
   levelClip->jumpTo("start");
   props->sount = false;
   level->setPausevar(false);
