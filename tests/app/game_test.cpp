@@ -3,12 +3,12 @@
 
 #include <map>
 
+#include "../soundpanel/fake_sound.h"
 #include "app/app.h"
 #include "app/level_classes.h"
 #include "fake_devices.h"
 #include "platform/device/headless_display.h"
 #include "platform/net/curl_http.h"
-#include "platform/sdl/sound.h"
 #include "shell/shell.h"
 
 namespace qv::app {
@@ -39,6 +39,34 @@ class Game : public ::testing::Test {
     display.inject({DeviceEvent::Kind::Release, p});
     run(500);
   }
+  void press(Point p) {
+    display.inject({DeviceEvent::Kind::Press, p});
+    run(100);
+  }
+  void drag(Point from, Point to) {
+    display.inject({DeviceEvent::Kind::Press, from});
+    for (int i = 1; i <= 10; ++i)
+      display.inject(
+          {DeviceEvent::Kind::Move, {from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10}});
+    display.inject({DeviceEvent::Kind::Release, to});
+    run(500);
+  }
+  // From the title to the first view of a new game of level 1.
+  Clip& newGameOfLevelOne() {
+    Shell& shell = *app->shell();
+    run(6000);
+    tap(centreOf(shell.clip().at("Titlecontinue")));
+    tap(centreOf(shell.clip().at("icon_clip2")));
+    run(3000);
+    Clip& level = *shell.levelClip(1);
+    tap(centreOf(level.at("btnPlay")));
+    run(1000);
+    tap(centreOf(level.at("backbtn")));
+    run(2000);
+    return level;
+  }
+  bool loopPlays() const { return !sound.handlesOf("sounds/quor1_soundBg.ogg").empty(); }
+
   // The centre of a clip on the stage, so that taps go where the art put it.
   Point centreOf(const Clip& clip) {
     const Rect r = clip.bounds(nullptr);
@@ -46,7 +74,7 @@ class Game : public ::testing::Test {
   }
 
   HeadlessDisplay display;
-  sdl::MixerSound sound{sdl::MixerSound::Start::Never};
+  testing::FakeSound sound;
   TestSystem system;
   MemoryStorage storage;
   CurlHttp http;
@@ -73,6 +101,47 @@ TEST_F(Game, EntersLevelOneFromTheMenu) {
   tap(centreOf(level.at("backbtn")));
   run(2000);
   EXPECT_EQ(level.label(), "main1");  // a new game starts in the hall
+}
+
+// The level's music through its sound panel and the shell's pause popup, by real taps.
+TEST_F(Game, TheMusicFollowsThePanelAndThePopup) {
+  Clip& level = newGameOfLevelOne();
+  ASSERT_EQ(level.label(), "main1");
+  EXPECT_TRUE(loopPlays());
+
+  Clip& panel = level.at("_soundmc");
+  tap(centreOf(level.at("btnMute")));
+  ASSERT_TRUE(panel.visible());
+  tap(centreOf(panel.at("bgsoundBtn")));
+  EXPECT_FALSE(loopPlays());
+  tap(centreOf(panel.at("bgsoundBtn")));
+  ASSERT_TRUE(loopPlays());
+
+  // The knob's track is 200 units: halfway down, the loop plays at half volume.
+  const Point knob = centreOf(panel.at("volumeslider.mc"));
+  drag(knob, {knob.x - 100, knob.y});
+  EXPECT_NEAR(sound.playing.at(sound.handlesOf("sounds/quor1_soundBg.ogg").front()).volume, 0.5, 0.01);
+
+  // Effects off: taking an item plays nothing.
+  tap(centreOf(panel.at("effectsoundBtn")));
+  tap(centreOf(panel.at("_closeBtn")));
+  EXPECT_FALSE(panel.visible());
+  const int collected = sound.count("play sounds/quor_itemcollect.ogg");
+  tap(centreOf(level.at("zoom1")));
+  tap(centreOf(level.at("psymbol9")));
+  run(3000);
+  EXPECT_EQ(sound.count("play sounds/quor_itemcollect.ogg"), collected);
+
+  // Deactivation silences the game, saves it and shows the popup; continue brings the music back.
+  display.inject({DeviceEvent::Kind::Deactivate, {}});
+  run(500);
+  EXPECT_FALSE(loopPlays());
+  EXPECT_TRUE(app->shell()->popup()->visible());
+  EXPECT_TRUE(storage.files.contains("quorvel1.conf"));
+  display.inject({DeviceEvent::Kind::Activate, {}});
+  press(centreOf(app->shell()->popup()->at("continu")));
+  EXPECT_FALSE(app->shell()->popup()->visible());
+  EXPECT_TRUE(loopPlays());
 }
 
 }  // namespace
