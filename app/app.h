@@ -73,9 +73,10 @@ class App {
   const std::string& settingsProblems() const;
 
   Stage& stage();
-  Clip& content();  // the shell's clip, or the demo stage's
-  Shell* shell();  // null for the demo stage or when the game could not start  // the clip the app shows (the
-                   // demo stage until the shell takes over)
+  // The clip the app shows: the shell's, the demo stage's, or the bare root when the game could
+  // not start.
+  Clip& content();
+  Shell* shell();  // null for the demo stage or when the game could not start
   const AppDevices& devices() const;
   int framesDrawn() const;
   std::vector<std::string> scriptFailures() const;

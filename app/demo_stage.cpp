@@ -76,7 +76,8 @@ struct DemoStage::Files : PackageFiles {
   }
 };
 
-DemoStage::DemoStage(Stage& stage) : files_(std::make_unique<Files>()) {
+// The pictures, drawn in code, and the symbols that place them.
+void DemoStage::buildLibrary() {
   auto& f = files_->files;
   f["backdrop.png"] = gradient(4, 50, 0x1d2b45ff, 0x3f6e6aff);
   f["door.png"] = gradient(24, 36, 0x9a5b2eff, 0x5b3118ff);
@@ -121,7 +122,10 @@ DemoStage::DemoStage(Stage& stage) : files_(std::make_unique<Files>()) {
                    place("knob", "knob", kKnob)};
   add(root);
   library_.root = "demo";
+}
 
+DemoStage::DemoStage(Stage& stage) : files_(std::make_unique<Files>()) {
+  buildLibrary();
   root_ = Clip::make(library_, "demo", files_.get());
   stage.root().addChild(root_);
   Clip* r = root_.get();

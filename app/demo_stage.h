@@ -1,7 +1,7 @@
 // The app's own small test stage, built in code: a door that jumps the stage between the labels
 // "home" and "away", a ball that tweens to its place on each, a knob dragged along a track, and
-// a spinner that plays once on each arrival at "away". Shown until the shell takes over, and by
-// the tests of the app.
+// a spinner that plays once on each arrival at "away". Shown in place of the shell only when asked
+// for (--demo), and by the tests of the app.
 #pragma once
 
 #include <map>
@@ -30,6 +30,7 @@ class DemoStage {
 
  private:
   struct Files;
+  void buildLibrary();
   std::unique_ptr<Files> files_;
   Library library_;
   ClipPtr root_;

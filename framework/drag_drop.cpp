@@ -21,6 +21,13 @@ void playFrom(Clip& c, const From& from) {
     c.playFrom(from.frame);
 }
 
+void jumpTo(Clip& c, const From& at) {
+  if (!at.label.empty())
+    c.jumpTo(at.label);
+  else
+    c.jumpTo(at.frame);
+}
+
 bool takes(const std::vector<int>& items, int kind) {
   return std::find(items.begin(), items.end(), kind) != items.end();
 }
@@ -87,9 +94,11 @@ bool Level::tryDrop(const Drop& rule, int kind, int k, Clip& dragged) {
   if (!onto.hitTest(dragged)) return false;
   useSlot(k, rule.keepsItem);
   if (rule.hit) rule.hit->set(true);
-  enablefalse();
+  if (rule.locks) enablefalse();
   if (rule.sets) rule.sets->set(true);
-  playFrom(rule.plays.empty() ? target : clip(rule.plays), rule.from);
+  Clip& plays = rule.plays.empty() ? target : clip(rule.plays);
+  if (rule.action == DropAction::PlayFrom) playFrom(plays, rule.from);
+  if (rule.action == DropAction::JumpAndStop) jumpTo(plays, rule.from);
   dragged.stopDrag();
   dragging_ = false;
   if (!rule.keepsItem) inventory_->rearrange();
@@ -111,18 +120,35 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
   useSlot(k, false);
   (*rule.hits)[*socket].set(true);
   enablefalse();
-  box.at(rule.socket + std::to_string(*socket)).playFrom(2);
+  Clip& filled = box.at(rule.socket + std::to_string(*socket));
+  filled.playFrom(2);
   dragged.stopDrag();
   dragging_ = false;
   inventory_->rearrange();
   if (rule.hits->all()) {
     if (rule.full) rule.full->set(true);
     enablefalse();
-    after(
-        rule.delayMs, [this, path = rule.box, opens = rule.opens] { playFrom(clip(path), opens); },
-        Hold::View);
+    auto opening = [this, path = rule.box, opens = rule.opens] { playFrom(clip(path), opens); };
+    if (rule.opensAfterLast)
+      afterPlayed(filled, opening);
+    else
+      after(rule.delayMs, opening, Hold::View);
   }
   return true;
+}
+
+// The socket's own end script stays its own: the set watches the socket reach its last frame. A
+// socket taken off the screen with its view takes the watch with it.
+void Level::afterPlayed(Clip& c, std::function<void()> step) {
+  constexpr const char* kKey = "qv.played";
+  c.off(ClipEvent::Tick, kKey);
+  c.on(ClipEvent::Tick, kKey,
+       guard([w = std::weak_ptr<Clip>(c.self()), step = std::move(step)](const Event&) {
+         auto played = w.lock();
+         if (!played || played->frame() < played->totalFrames()) return;
+         played->off(ClipEvent::Tick, kKey);
+         step();
+       }));
 }
 
 void Level::useSlot(int k, bool keepsItem) {

@@ -2,7 +2,8 @@
 // holds when, in this order: the item is one of the rule's, the view is the rule's, its hit flag
 // is still false, its further condition holds, the target is in the state that accepts it, and
 // the target's bounds overlap the dragged slot's. A rule that holds hides and frees the slot, sets
-// the hit flag, locks input, plays the target and compacts the bar.
+// the hit flag, locks input (unless told not to), plays the target (or jumps it, or leaves it) and
+// compacts the bar.
 #pragma once
 
 #include <string>
@@ -12,16 +13,25 @@
 
 namespace qv::fw {
 
+// What a rule that holds does with the clip that plays.
+enum class DropAction {
+  PlayFrom,     // plays on from `from`; its end script lifts the input lock
+  JumpAndStop,  // shows `from` and stops there
+  None,         // animates nothing: the item is simply used up
+};
+
 struct Drop {
-  std::string view;            // the label the level clip must show
-  std::vector<int> items;      // item kinds the rule takes
-  FlagRef hit;                 // each target takes its item once
-  Condition when;              // further flags the rule asks for (may be empty)
-  std::string onto;            // the clip whose bounds must overlap (path from the level clip)
-  std::string target;          // the clip whose state is tested; "" for `onto`
-  From accepts = 1;            // the target's frame or stage label that takes the item
-  std::string plays;           // the clip that plays; "" for the target
-  From from = 2;               // where it plays from
+  std::string view;        // the label the level clip must show
+  std::vector<int> items;  // item kinds the rule takes
+  FlagRef hit;             // each target takes its item once
+  Condition when;          // further flags the rule asks for (may be empty)
+  std::string onto;        // the clip whose bounds must overlap (path from the level clip)
+  std::string target;      // the clip whose state is tested; "" for `onto`
+  From accepts;            // the target's frame or stage label that takes the item; none: any
+  std::string plays;       // the clip that plays; "" for the target
+  From from = 2;           // where it plays from (or the frame it jumps to)
+  DropAction action = DropAction::PlayFrom;
+  bool locks = true;           // input is locked until what plays lifts it
   FlagRef sets;                // a further flag set true (a puzzle solved, say); may be none
   bool keepsItem = false;      // a tool used on several targets: hidden, but kept in its slot
   std::function<void()> then;  // the rule's own steps, after the standard ones
@@ -29,7 +39,7 @@ struct Drop {
 
 // A set of sockets in one clip (socket boxes, skull stands): any item of the set goes into the
 // first free socket that takes it; when every socket is filled the set's flag is set and, after
-// a delay, the box plays.
+// a delay (or once the last socket's animation has ended), the box plays.
 struct SocketDrop {
   std::string view;
   std::string box;                     // the clip that holds the sockets (its bounds are the target)
@@ -37,11 +47,12 @@ struct SocketDrop {
   std::vector<std::vector<int>> fits;  // fits[k-1]: item kinds socket k takes; {} takes any item of `items`
   std::vector<int> items;              // every item kind the set takes
   FlagFamily* hits = nullptr;          // hit flag of socket k: hits[k]
-  From accepts = 1;                    // the box's state that takes items
+  From accepts;                        // the box's state that takes items; none: any
   Condition when;
   FlagRef full;                 // set when every socket is filled
   std::uint64_t delayMs = 300;  // then the box plays
   From opens = 2;
+  bool opensAfterLast = false;  // the box plays once the last socket has played to its end instead
 };
 
 }  // namespace qv::fw

@@ -21,12 +21,32 @@ void playFrom(Clip& c, const From& from) {
     c.playFrom(from.frame);
 }
 
+// A descendant by its path, or null: a solved clip's end frame may hold fewer parts.
+Clip* findPart(Clip& root, const std::string& path) {
+  try {
+    return &root.at(path);
+  } catch (const ScriptError&) {
+    return nullptr;
+  }
+}
+
+// Dials play their faces unless something stops them: an open lock shows its answer, standing,
+// and its turn buttons stand too.
+void stillDials(Clip& lockClip, const Lock& lock) {
+  for (std::size_t i = 0; i < lock.answer.size(); ++i) {
+    const std::string k = std::to_string(i + 1);
+    if (Clip* dial = findPart(lockClip, lock.dials + k)) dial->jumpTo(lock.answer[i]);
+    if (Clip* button = lock.buttons.empty() ? nullptr : findPart(lockClip, lock.buttons + k)) button->stop();
+  }
+}
+
 }  // namespace
 
 struct LockState {
   std::weak_ptr<Clip> lock;
   Lock config;
   std::vector<std::weak_ptr<Clip>> dials;
+  std::vector<std::weak_ptr<Clip>> turns;  // the clip whose click turns dial k: the dial or its button
   std::weak_ptr<Clip> button;
   bool open = false;
 };
@@ -37,11 +57,16 @@ Clip& Level::puzzle(std::string_view path, Puzzle config) {
   c.stop();
   const std::weak_ptr<Clip> weak = c.self();
   auto shared = std::make_shared<Puzzle>(std::move(config));
-  c.setFrameScript(0, guard([weak, shared] {
+  c.setFrameScript(0, guard([this, weak, shared] {
                      auto p = weak.lock();
                      if (!p) return;
                      p->stop();
-                     if (shared->solved && shared->solved->value()) return p->jumpTo(p->totalFrames());
+                     if (shared->solved && shared->solved->value()) {
+                       p->jumpTo(p->totalFrames());
+                       if (shared->atEnd) shared->atEnd(*p);
+                       return;
+                     }
+                     if (shared->freesInput) enabletrue();
                      if (shared->arm) shared->arm(*p);
                    }));
   c.setFrameScript(c.totalFrames() - 1, guard([this, weak, shared] {
@@ -57,25 +82,38 @@ Clip& Level::puzzle(std::string_view path, Puzzle config) {
 
 Clip& Level::lockedContainer(std::string_view path, Lock lock, Reward prize) {
   FlagRef solved = lock.solved;
-  return puzzle(path, Puzzle{solved, [this, lock](Clip& c) { openLock(c, lock); }, {}, std::move(prize)});
+  return puzzle(path, Puzzle{.solved = solved,
+                             .arm = [this, lock](Clip& c) { openLock(c, lock); },
+                             .reward = std::move(prize),
+                             .atEnd = [lock](Clip& c) { stillDials(c, lock); }});
 }
 
 Clip& Level::clickBox(std::string_view path, OneShot shot, Reward prize) {
   FlagRef flag = shot.flag;
-  return puzzle(path, Puzzle{flag,
-                             [this, shot](Clip& c) {
-                               Clip& tap = shot.tap.empty() ? c : c.at(shot.tap);
-                               Clip& plays = shot.plays.empty() ? c : c.at(shot.plays);
-                               Click_Movefun(tap, plays, *shot.flag, shot.from, shot.sound);
-                             },
-                             {},
-                             std::move(prize)});
+  return puzzle(path, Puzzle{.solved = flag,
+                             .arm =
+                                 [this, shot](Clip& c) {
+                                   Clip& tap = shot.tap.empty() ? c : c.at(shot.tap);
+                                   Clip& plays = shot.plays.empty() ? c : c.at(shot.plays);
+                                   Click_Movefun(tap, plays, *shot.flag, shot.from, shot.sound);
+                                 },
+                             .reward = std::move(prize)});
 }
 
 void Level::onLabel(Clip& c, std::string_view label, Script script) {
   auto frame = c.frameOf(label);
   if (!frame) throw ScriptError(c.name() + " has no label " + std::string(label));
   c.setFrameScript(*frame - 1, guard(std::move(script)));
+}
+
+void Level::onFrame(Clip& c, int frameIndex, Script script) {
+  if (frameIndex < 0 || frameIndex >= c.totalFrames())
+    throw ScriptError(c.name() + " has no frame " + std::to_string(frameIndex + 1));
+  c.setFrameScript(frameIndex, guard(std::move(script)));
+}
+
+Reaction Level::reaction(Reaction f) const {
+  return guard(std::move(f));
 }
 
 void Level::expectLabelAt(const Clip& c, std::string_view label, int frame) const {
@@ -96,20 +134,24 @@ void Level::openLock(Clip& lockClip, Lock config) {
     Clip& dial = lockClip.at(config.dials + std::to_string(i));
     frames.push_back(dial.totalFrames());
     state->dials.push_back(dial.self());
+    state->turns.push_back(config.buttons.empty() ? dial.self()
+                                                  : lockClip.at(config.buttons + std::to_string(i)).self());
   }
   // A dial of F frames shows only 1 to F-1: an answer it cannot show is the package's fault.
   if (auto why = puzzles::unreachableAnswer(frames, config.answer))
     throw ScriptError("the lock " + lockClip.name() + " can never open: " + *why);
   state->config = std::move(config);
-  for (auto& weakDial : state->dials) {
-    Clip& dial = *weakDial.lock();
-    dial.stop();
-    dial.setHandCursor(true);
-    dial.off(ClipEvent::Click, kLockKey);
-    dial.on(ClipEvent::Click, kLockKey, guard([this, state, weakDial](const Event&) {
+  for (std::size_t i = 0; i < state->dials.size(); ++i) {
+    const std::weak_ptr<Clip> weakDial = state->dials[i];
+    weakDial.lock()->stop();
+    Clip& turn = *state->turns[i].lock();
+    turn.stop();
+    turn.setHandCursor(true);
+    turn.off(ClipEvent::Click, kLockKey);
+    turn.on(ClipEvent::Click, kLockKey, guard([this, state, weakDial](const Event&) {
               auto d = weakDial.lock();
               if (!d || state->open) return;
-              playsound(state->config.dialSound);
+              if (!state->config.dialSound.empty()) playsound(state->config.dialSound);
               puzzles::Dial model(d->totalFrames(), d->frame());
               model.step();
               d->jumpTo(model.value());
@@ -135,22 +177,38 @@ void Level::checkLock(const std::shared_ptr<LockState>& state) {
     auto d = state->dials[i].lock();
     if (!d || i >= config.answer.size() || d->frame() != config.answer[i]) return;
   }
-  if (!config.needs.holdsOrNone()) return;
+  if (!config.needs.holdsOrNone() || (config.when && !config.when())) return;
   state->open = true;
-  for (auto& weakDial : state->dials)
-    if (auto d = weakDial.lock()) {
-      d->off(ClipEvent::Click, kLockKey);
-      d->setHandCursor(false);
+  for (auto& weakTurn : state->turns)
+    if (auto t = weakTurn.lock()) {
+      t->off(ClipEvent::Click, kLockKey);
+      t->setHandCursor(false);
     }
   if (auto b = state->button.lock()) {
     b->off(ClipEvent::Click, kLockKey);
     b->setHandCursor(false);
   }
-  if (!config.sound.empty()) playsound(config.sound);
-  enablefalse();
+  auto opens = [this, sound = config.sound] {
+    if (!sound.empty()) playsound(sound);
+    enablefalse();
+  };
+  if (config.openDelayMs == 0) {
+    opens();
+    config.solved->set(true);
+    onLockOpened();
+    return playFrom(*lockClip, config.plays);
+  }
   config.solved->set(true);
   onLockOpened();
-  playFrom(*lockClip, config.plays);
+  after(
+      config.openDelayMs,
+      [opens, weak = state->lock, plays = config.plays] {
+        auto c = weak.lock();
+        if (!c) return;
+        opens();
+        playFrom(*c, plays);
+      },
+      Hold::View);
 }
 
 void Level::Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string soundName) {

@@ -3,6 +3,7 @@
 // it armed; any number can be live at once and none replaces another.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,12 @@ struct Lock {
   std::string sound;        // played when it opens; "" for none
   std::string button;       // child of the lock clip that runs the check; "" checks every turn
   bool stopButton = true;   // the button clip stops when armed (some levels leave it playing)
-  std::string dialSound = std::string(sounds::kClick);
+  std::string dialSound = std::string(sounds::kClick);  // "" for none
+  Condition when;  // further conditions of the opening, beside `needs` (may be empty)
+  // The opening comes this late after the solving turn (its flag is set at once); input stays
+  // free meanwhile, and it holds back when the view is left.
+  std::uint64_t openDelayMs = 0;
+  std::string buttons;  // button k (the lock clip's child buttons + k) turns dial k; "" for the dials
 };
 
 // A one-shot click hotspot (`Click_Movefun`): one tap sets a flag and plays a clip.

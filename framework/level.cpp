@@ -221,9 +221,11 @@ std::vector<std::string> Level::requires_(std::string_view hud) const {
   for (const auto& [label, view] : views_) out.push_back("label " + label);
   for (const char* c : {"btnPlay", "btnContinue"}) out.push_back(std::string("child start ") + c);
   out.push_back("child inst backbtn");
+  for (int k = 1; k <= settings_.slots; ++k)
+    out.push_back("child game " + in + "mcContent.mcContainer.i" + std::to_string(k));
   for (const char* c :
-       {"mcContent.mcContainer.i1", "_soundmc", "_mcScrollbar.thumb", "_mcScrollbar.track", "_tween",
-        "timeText", "pauseMc", "Home_btn", "btnMute", "pausebut", "WalkThroughMc", "rateMc1", "txtObject"})
+       {"_soundmc", "_mcScrollbar.thumb", "_mcScrollbar.track", "_tween", "timeText", "pauseMc", "Home_btn",
+        "btnMute", "pausebut", "WalkThroughMc", "rateMc1", "txtObject"})
     out.push_back("child game " + in + c);
   for (const char* c : {"score", "playagnbtn", "Homebtn", "ShareGameMc"})
     out.push_back(std::string("child cong ") + c);

@@ -88,6 +88,11 @@ class Level : public LevelObject {
   SoundPanelApi* soundmc() override { return soundmc_.get(); }
   bool pausevar() const override { return pausevar_; }
   void setPausevar(bool paused) override { pausevar_ = paused; }
+  std::optional<std::string> routeTarget(std::string_view name) const override;
+  std::optional<bool> flagValue(std::string_view name) const override {
+    const Flag* f = flags_.find(name);
+    return f ? std::optional<bool>(f->value()) : std::nullopt;
+  }
 
   // --- state that level code and tests read
   const LevelSettings& settings() const { return settings_; }
@@ -153,20 +158,27 @@ class Level : public LevelObject {
   void tweenTo(Clip& clip, TweenProperty property, double to, std::uint64_t ms,
                std::function<void()> done = {}, Hold hold = Hold::Level, Ease ease = kDefaultEase);
 
-  // Puzzle clips: the clip stops; its first frame shows its end at once when `solved` is true,
-  // else runs `arm`; its last frame stops it, lifts the input lock, runs `opened` and offers the
-  // reward.
+  // Puzzle clips: the clip stops; its first frame shows its end at once when `solved` is true
+  // (then runs `atEnd`), else lifts the input lock if `freesInput` and runs `arm`; its last frame
+  // stops it, lifts the input lock, runs `opened` and offers the reward.
   struct Puzzle {
     FlagRef solved;
     std::function<void(Clip&)> arm;
     std::function<void(Clip&)> opened;
     Reward reward;
+    bool freesInput = false;           // the start script lifts the input lock before it arms
+    std::function<void(Clip&)> atEnd;  // a solved clip shown at its end: still what plays by itself
   };
   Clip& puzzle(std::string_view path, Puzzle config);
   Clip& lockedContainer(std::string_view path, Lock lock, Reward reward = {});
   Clip& clickBox(std::string_view path, OneShot shot, Reward reward = {});
   // Binds a script to the frame of a stage label of `clip` (its frame number less 1).
   void onLabel(Clip& clip, std::string_view label, Script script);
+  // Binds a script to frame `frameIndex` of `clip` (0 is its first frame); ScriptError outside it.
+  // Like every script the framework binds, it does nothing once the level object is gone.
+  void onFrame(Clip& clip, int frameIndex, Script script);
+  // A clip reaction that does nothing once the level object is gone.
+  Reaction reaction(Reaction f) const;
   // Requires `label` of `clip` on `frame`: a package that puts it elsewhere fails the script.
   void expectLabelAt(const Clip& clip, std::string_view label, int frame) const;
 
@@ -183,6 +195,7 @@ class Level : public LevelObject {
   void visibletrue(int kind);                // show it again (a tool used on several targets)
   void rearrange();                          // compaction
   bool holds(int kind) const;
+  // Whether members 1 to `count` of a numbered flag family are all set.
   bool checkvariables(int count, const FlagFamily& family) const { return family.allUpTo(count); }
 
   // The end of the level: stops sounds and the clock and drops the game screen's input.
@@ -210,30 +223,31 @@ class Level : public LevelObject {
   void instHandler();
   void gameHandler();
   void startgame();
-  void interaction();
+  void interaction();  // the game screen: the play clock, its sound and pause buttons
   void jumpToCurrentView();
   void congHandler();
-  void Homeclickfun();
+  void Homeclickfun();  // the Home buttons: leave the level through the shell
   void leaveLevel();
-  void resets();
-  void sharedfun();
+  void resets();     // a new game: flags, clock, sound settings and view back to their start
+  void sharedfun();  // Continue: the view, the clock and the flags from the save record
   // clock, pause, sound
   void timerfun();
   void pauseGame();
   void resetpause();
-  void soundActions();
+  void soundActions();  // the sound button: shows the sound panel
   // navigation and inner views
-  void zoomFun(const Event& event);
+  void zoomFun(const Event& event);  // a tap on the level clip: navigation by the tapped name
   void closeInnerView();
   void showViewedItemAgain();
   bool isInnerLabel(std::string_view label) const { return label.starts_with("iner"); }
   void applyUsedUp(std::optional<int> viewedKind);
   // drag and drop
-  void downFun(int slot);
-  void upFun();
+  void downFun(int slot);  // a press on a slot: its name, its inner view or a drag
+  void upFun();            // any release: the drop rules, or the item back to its slot
   bool tryDrop(const Drop& rule, int kind, int slot, Clip& dragged);
   bool tryDrop(const SocketDrop& rule, int kind, int slot, Clip& dragged);
   void useSlot(int slot, bool keepsItem);
+  void afterPlayed(Clip& clip, std::function<void()> step);  // once `clip` shows its last frame
   // hotspots
   void checkLock(const std::shared_ptr<struct LockState>& lock);
   // guards
@@ -251,11 +265,11 @@ class Level : public LevelObject {
   LevelDevices devices_;
   LevelSettings settings_;
   ClipPtr display_;
-  Clip* thisAccess_ = nullptr;
+  Clip* thisAccess_ = nullptr;  // the level clip, once the shell has bound it
   LevelClipProps* props_ = nullptr;
   ShellServices* shell_ = nullptr;
 
-  SaveRecord sharedobj_;
+  SaveRecord sharedobj_;  // the save record: flags, slots and the view, as the save file holds them
   FlagRegistry flags_{sharedobj_};
   std::string currentlabel_ = "main1";
   std::int32_t timeCount_ = 0;

@@ -69,4 +69,10 @@ void Level::applyUsedUp(std::optional<int> viewedKind) {
   }
 }
 
+std::optional<std::string> Level::routeTarget(std::string_view name) const {
+  for (const Route& r : routes_)
+    if (r.name == name) return r.target();
+  return std::nullopt;
+}
+
 }  // namespace qv::fw

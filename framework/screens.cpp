@@ -134,6 +134,7 @@ void Level::startgame() {
     panel->init(hud("_soundmc"), sound_);
     soundmc_ = std::move(panel);
   }
+  if (!soundmc_) hud("_soundmc").setVisible(false);
   interaction();
   const bool newGame = !sharedobj_.saved();
   inventory_->hideinventary(newGame);
@@ -210,8 +211,9 @@ void Level::resetpause() {
   if (soundmc_) soundmc_->Soundinit();
 }
 
+// Only a panel closes its skin again: without one, the skin would cover the game for good.
 void Level::soundActions() {
-  hud("_soundmc").setVisible(true);
+  if (soundmc_) hud("_soundmc").setVisible(true);
 }
 
 void Level::Homeclickfun() {

@@ -31,14 +31,19 @@ install_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
-# Installs the outline set from npm, pinned by package-lock.json (packer only).
+# Installs the outline set from npm, pinned by package-lock.json: art/materials/signs.py draws
+# the kit's signs from it. A machine without npm gets Debian's.
 install_outlines() {
   step "Checking the icon outlines used by the art kit"
   if [ -d art/node_modules/@iconify-json/game-icons ]; then
     echo "installed"
-  else
-    (cd art && npm ci --no-audit --no-fund --loglevel=error)
+    return
   fi
+  if ! command -v npm >/dev/null; then
+    as_root apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q npm
+  fi
+  (cd art && npm ci --no-audit --no-fund --loglevel=error)
 }
 
 build() {

@@ -10,10 +10,10 @@ void Shell::initLevel(std::unique_ptr<Package> package) {
   attempt.level.package = std::move(package);
   const Library& library = attempt.level.package->library();
   attempt.level.root = Clip::make(library, library.root, attempt.level.package.get());
-  // The level clip is the root's child of that name, or the root itself when the root is of the
-  // level clip's symbol, as the packer builds level packages.
-  Clip* levelClip = attempt.level.root->child(art::kLevelClip);
-  if (!levelClip && library.root == art::kLevelClip) levelClip = attempt.level.root.get();
+  // The packer makes the level clip the package's root; a package may also hold it as the
+  // root's child of that name.
+  Clip* levelClip =
+      library.root == art::kLevelClip ? attempt.level.root.get() : attempt.level.root->child(art::kLevelClip);
   if (!gameMcc_ || !levelClip) return abandonEntry();  // every shipped level has both
   attempt.level.clip = levelClip->self();
 

@@ -19,7 +19,6 @@ void Shell::walk_url_Array(int level) {
 
 void Shell::timerFun(int, int) {}
 
-
 void Shell::showRatePrompt(const std::string& title, const std::string& message) {
   if (!ratePrompt_) {
     ratePrompt_ = Clip::make(package_.library(), art::kRatePromptSymbol, &package_);

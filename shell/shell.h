@@ -84,7 +84,7 @@ class Shell final : public ShellServices {
   void startUp();
   void registerPush();
   void titleScreen();
-  void levelsSetup();
+  void levelsSetup();  // arrival at the menu frame: the idle and pause wiring, then the menu
   void wireArtClips();
   Clip& part(const char* name) const;
 
@@ -92,19 +92,19 @@ class Shell final : public ShellServices {
   void buildMenu();
   void selectGame();
   void gameSelected(int level);
-  void funNavigate(bool forward);
-  void checkGameEntryStatus();
+  void funNavigate(bool forward);  // the menu arrows: one page on or back
+  void checkGameEntryStatus();     // the preview pressed: enters its level unless one is on its way
   void loadGame();
 
   // Entering a level (loading.cpp).
   void setUpLoadPanel();
   void loadHandler();
   void loadGraphics(int level);
-  void DynamicCall();
-  void callLoad();
+  void DynamicCall();  // picks the level class of the level being entered
+  void callLoad();     // the local bar reached its call frame: the request goes out
   void loaderOnProgress(std::uint64_t loaded, std::uint64_t total);
   void ErrorOnLoading(const std::string& reason);
-  void refFun();
+  void refFun();  // the retry button: hides the error and fetches again
   void graphicsLoaded(std::unique_ptr<Package> package);
   void initLevel(std::unique_ptr<Package> package);
   void initCachedLevel();
@@ -114,10 +114,10 @@ class Shell final : public ShellServices {
   // Leaving a level (leaving.cpp) and the pause popup (pause.cpp).
   void levelComplete();
   void removeLevel();
-  void userIdele();
-  void deActivate();
+  void userIdele();   // idle: silence, the save file, and the level paused under the popup
+  void deActivate();  // the app went to the background: as idle
   void continueFun();
-  void soundreset();
+  void soundreset();  // after the popup: the level runs and its music comes back
   void quitFun();
   CachedLevel* shown();
 

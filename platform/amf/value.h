@@ -11,8 +11,8 @@
 namespace qv::amf {
 
 struct Value;
-using Array = std::vector<Value>;               // dense array
-using Object = std::map<std::string, Value>;    // dynamic object (anonymous class)
+using Array = std::vector<Value>;             // dense array
+using Object = std::map<std::string, Value>;  // dynamic object (anonymous class)
 
 struct Value {
   struct Undefined {

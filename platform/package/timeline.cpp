@@ -29,18 +29,6 @@ std::string colorText(std::uint32_t rgba) {
   return buf;
 }
 
-const char* alignText(TextStyle::Align a) {
-  switch (a) {
-    case TextStyle::Align::Center:
-      return "center";
-    case TextStyle::Align::Right:
-      return "right";
-    case TextStyle::Align::Left:
-      break;
-  }
-  return "left";
-}
-
 json keyJson(const PoseKey& key) {
   const Pose def;
   const Pose& p = key.pose;
@@ -85,7 +73,7 @@ json symbolJson(const Symbol& s) {
                  {"rect", rectJson(t.rect)},
                  {"size", t.size},
                  {"color", colorText(t.color)},
-                 {"align", alignText(t.align)},
+                 {"align", alignName(t.align)},
                  {"bold", t.bold}};
   }
   if (s.hit.kind == HitShape::Kind::Rect) j["hit"] = {{"rect", rectJson(s.hit.rect)}};
@@ -188,14 +176,9 @@ TextStyle textStyle(const json& v, const std::string& where) {
   if (v.contains("color")) t.color = color(v["color"], where + ".color");
   if (v.contains("align")) {
     std::string a = text(v["align"], where + ".align");
-    if (a == "left")
-      t.align = TextStyle::Align::Left;
-    else if (a == "center")
-      t.align = TextStyle::Align::Center;
-    else if (a == "right")
-      t.align = TextStyle::Align::Right;
-    else
-      refuse(where + ".align is \"" + a + "\", not left, center or right");
+    const auto align = alignNamed(a);
+    if (!align) refuse(where + ".align is \"" + a + "\", not left, center or right");
+    t.align = *align;
   }
   t.bold = flag(v, "bold", false, where);
   return t;

@@ -162,11 +162,15 @@ std::uint64_t Stage::nextDue() const {
 }
 
 bool Stage::busy() const {
+  return waiting() || anyAnimates(*detail::Access::of(*this).root);
+}
+
+bool Stage::waiting() const {
   const detail::StageState& ss = detail::Access::of(*this);
   if (!ss.tweens.empty()) return true;
   for (const auto& entry : ss.timers)
     if (entry.second.id == 0) return true;
-  return anyAnimates(*ss.root);
+  return false;
 }
 
 Stage::TimerId Stage::setInterval(std::uint64_t periodMs, std::function<void()> tick) {

@@ -48,7 +48,8 @@ class Stage {
   // delay or interval, the idle event, a tween's end. While a tween runs it is now(): the app
   // then draws at its display's rate. kNever when nothing is pending at all.
   std::uint64_t nextDue() const;
-  bool busy() const;  // a tween, a delay or a playing clip is pending
+  bool busy() const;     // a tween, a delay or a playing clip is pending
+  bool waiting() const;  // a tween or a delay is pending, whatever plays
 
   using TimerId = int;
   TimerId setInterval(std::uint64_t periodMs, std::function<void()> tick);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qv {
@@ -84,6 +85,24 @@ struct TextStyle {
   bool bold = false;
 };
 
+// An alignment as packages and layouts write it: "left", "center" or "right".
+inline const char* alignName(TextStyle::Align align) {
+  switch (align) {
+    case TextStyle::Align::Center:
+      return "center";
+    case TextStyle::Align::Right:
+      return "right";
+    case TextStyle::Align::Left:
+      break;
+  }
+  return "left";
+}
+inline std::optional<TextStyle::Align> alignNamed(std::string_view name) {
+  for (auto align : {TextStyle::Align::Left, TextStyle::Align::Center, TextStyle::Align::Right})
+    if (name == alignName(align)) return align;
+  return std::nullopt;
+}
+
 struct Symbol {
   std::string name;
   int frames = 1;
@@ -93,9 +112,9 @@ struct Symbol {
   std::optional<Picture> picture;
   std::optional<TextStyle> text;
   HitShape hit;
-  bool takesInput = true;      // the clip reacts to the pointer itself
-  bool passesInput = true;     // the pointer reaches its children
-  bool denseBoard = false;     // its children are the cells of a dense board (36-unit taps)
+  bool takesInput = true;   // the clip reacts to the pointer itself
+  bool passesInput = true;  // the pointer reaches its children
+  bool denseBoard = false;  // its children are the cells of a dense board (36-unit taps)
 };
 
 // All the symbols of one package, and its sounds by name.

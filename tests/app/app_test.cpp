@@ -5,6 +5,7 @@
 #include <map>
 
 #include "app/demo_stage.h"
+#include "fake_devices.h"
 #include "platform/device/headless_display.h"
 #include "platform/net/curl_http.h"
 #include "platform/sdl/canvas.h"
@@ -13,30 +14,8 @@
 namespace qv::app {
 namespace {
 
-class MemoryStorage : public Storage {
- public:
-  std::map<std::string, Bytes> files;
-  std::optional<Bytes> read(const std::string& name) const override {
-    auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  }
-  bool write(const std::string& name, const Bytes& content) override {
-    files[name] = content;
-    return true;
-  }
-};
-
-class TestSystem : public System {
- public:
-  void openUrl(const std::string&) override {}
-  std::string version() const override { return "0.1.0"; }
-  void quit() override { quit_ = true; }
-  bool quitRequested() const override { return quit_; }
-
- private:
-  bool quit_ = false;
-};
+using test::MemoryStorage;
+using test::TestSystem;
 
 class HeadlessApp : public ::testing::Test {
  protected:

@@ -2,7 +2,7 @@
 // fill the stage, and its text fields show.
 #include <gtest/gtest.h>
 
-#include "../packer/temp_dir.h"
+#include "../packer/test_package_stage.h"
 #include "platform/package/package.h"
 #include "platform/runtime/stage.h"
 #include "platform/sdl/canvas.h"
@@ -11,24 +11,8 @@
 namespace qv::app {
 namespace {
 
-class TestPackageDrawn : public testing::Test {
+class TestPackageDrawn : public packer::test::TestPackageOnStage {
  protected:
-  void SetUp() override {
-    work_.write("sounds/quor_click.ogg", "OggS");
-    packer::PackOptions options;
-    options.outDir = (work_ / "out").string();
-    options.cacheDir = (work_ / "cache").string();
-    options.soundDirs = {(work_ / "sounds").string()};
-    options.threads = 4;
-    packer::pack({QV_SOURCE_DIR "/tests/fixtures/testlevel/package.yaml"}, options);
-    auto opened = Package::openFile((work_ / "out" / "testlevel.pack").string());
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Package>>(opened)) << std::get<std::string>(opened);
-    package_ = std::move(std::get<std::unique_ptr<Package>>(opened));
-    stage_.onScriptFailure([](const std::string& what) { ADD_FAILURE() << "script failed: " << what; });
-    level_ = Clip::make(package_->library(), package_->library().root, package_.get());
-    stage_.root().addChild(level_);
-  }
-
   // The share of pixels that are not black, sampled on a grid.
   double covered(const sdl::Canvas& c) const {
     int lit = 0;
@@ -38,11 +22,6 @@ class TestPackageDrawn : public testing::Test {
     }
     return static_cast<double>(lit) / all;
   }
-
-  packer::test::TempDir work_;
-  std::unique_ptr<Package> package_;
-  Stage stage_;
-  ClipPtr level_;
 };
 
 TEST_F(TestPackageDrawn, ScenesFillTheStageAndDifferFromEachOther) {

@@ -107,4 +107,3 @@ BENCHMARK(JumpBuildingThreeHundredChildren)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qv
-

@@ -1,6 +1,8 @@
 // Which folders a target may include: levels -> framework -> soundpanel -> platform, shell -> platform.
 // A folder is reachable when its CMakeLists.txt can be found through the target's include roots.
 
+// Left unformatted: clang-format would indent the continued conditions as if they were code.
+// clang-format off
 #if !__has_include("platform/CMakeLists.txt")
 #error "every target reaches platform"
 #endif
@@ -27,3 +29,4 @@
 #error "the shell reaches only platform"
 #endif
 #endif
+// clang-format on

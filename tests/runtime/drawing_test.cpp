@@ -100,17 +100,20 @@ TEST_F(Drawing, NextDueSaysHowLongTheAppMaySleep) {
   stage.delay(500, [] {});
   EXPECT_EQ(stage.nextDue(), 500u);
   EXPECT_TRUE(stage.busy());
+  EXPECT_TRUE(stage.waiting());
   stage.advanceTo(500);
 
   symbol("strip", 4);
   ClipPtr strip = show("strip");
   EXPECT_EQ(stage.nextDue(), frameTime(13));  // the next frame of the grid after 500 ms
   EXPECT_TRUE(stage.busy());
+  EXPECT_FALSE(stage.waiting());  // only a clip plays
   strip->stop();
   EXPECT_EQ(stage.nextDue(), kNever);
 
   stage.tween(*strip, TweenProperty::X, 10, 100);
   EXPECT_EQ(stage.nextDue(), stage.now());  // draw at the display's rate
+  EXPECT_TRUE(stage.waiting());
   stage.advanceTo(600);
   EXPECT_EQ(stage.nextDue(), kNever);
 

@@ -2,11 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <set>
 #include <thread>
 
+#include "../net/loopback_server.h"
 #include "fakes.h"
-#include "loopback_server.h"
 #include "packages.h"
 #include "platform/net/curl_http.h"
 #include "shell/shell.h"
@@ -18,9 +19,9 @@ const char* kPath = "/quorvels/assets/quorvel3.pack";
 
 class Download : public ::testing::Test {
  protected:
-  void make(int port) {
+  void make(const LoopbackServer& server) {
     ShellSettings settings;
-    settings.assetHost = "http://127.0.0.1:" + std::to_string(port);
+    settings.assetHost = server.url("");
     settings.packagesUrl = "file:///nowhere";
     settings.walkthroughHost = "http://walk.test";
     settings.storeHost = "https://store.test";
@@ -64,14 +65,21 @@ class Download : public ::testing::Test {
   RecordingSystem system;
   std::unique_ptr<Package> package = shellPackage();
   std::unique_ptr<Shell> shell;
-  LoopbackServer server;
   std::vector<int> barFrames;
 };
 
+// The level package as the server sends it: in `parts` sends, 40 ms apart.
+LoopbackServer::Route levelRoute(std::size_t padding, std::size_t parts) {
+  const Bytes bytes = levelPackageBytes(padding);
+  return {
+      LoopbackServer::Reply::Body, std::string(bytes.begin(), bytes.end()), bytes.size() / parts + 1, 40, {}};
+}
+
 TEST_F(Download, TheBarFollowsThePercentagesAndThePanelHidesAtTheEnd) {
-  int port = server.start();
-  server.serve(kPath, levelPackageBytes(400 * 1024), 10);
-  make(port);
+  LoopbackServer server;
+  server.route(kPath, levelRoute(400 * 1024, 10));
+  server.listen();
+  make(server);
   ASSERT_TRUE(runUntil([&] { return entered(); }));
   ASSERT_FALSE(barFrames.empty());
   std::set<int> between;
@@ -82,33 +90,36 @@ TEST_F(Download, TheBarFollowsThePercentagesAndThePanelHidesAtTheEnd) {
   EXPECT_GE(between.size(), 2u) << "the bar stood on some frames between its ends";
   EXPECT_FALSE(shell->clip().at("mcLoadMC").visible());
   EXPECT_EQ(shell->levelClip(3)->label(), "start");
-  EXPECT_EQ(server.hits(kPath), 1);
+  EXPECT_EQ(server.requests(kPath), 1);
 }
 
 struct FailureCase {
   const char* name;
-  LoopbackServer::Mode mode;
-  bool refused;  // no server at all on the first attempt
+  bool listening;                              // whether the server accepts connections on the first attempt
+  std::optional<LoopbackServer::Reply> reply;  // its answer then; none: the path is unknown
 };
 
 TEST_F(Download, EachFailureShowsTheMessageAndTheRetryLoadsOnceTheServerAnswers) {
-  const FailureCase cases[] = {{"refused connection", LoopbackServer::Mode::Serve, true},
-                               {"404", LoopbackServer::Mode::NotFound, false},
-                               {"body cut short", LoopbackServer::Mode::CutShort, false}};
+  const FailureCase cases[] = {{"refused connection", false, LoopbackServer::Reply::Body},
+                               {"404", true, std::nullopt},
+                               {"body cut short", true, LoopbackServer::Reply::CutShort}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     shell.reset();
-    server.stop();
-    int port = c.refused ? LoopbackServer::freePort() : server.start();
-    server.serve(kPath, levelPackageBytes(64 * 1024), 2);
-    server.setMode(c.mode);
-    make(port);
+    LoopbackServer server;  // bound at once, refusing connections until it listens
+    if (c.reply) {
+      LoopbackServer::Route first = levelRoute(64 * 1024, 2);
+      first.reply = *c.reply;
+      server.route(kPath, first);
+    }
+    if (c.listening) server.listen();
+    make(server);
     ASSERT_TRUE(runUntil([&] { return errorShown(); }));
     EXPECT_TRUE(shell->clip().at("mcLoadMC.txtInfo1").visible());
     EXPECT_FALSE(entered());
 
-    if (c.refused) server.start(port);
-    server.setMode(LoopbackServer::Mode::Serve);
+    if (!c.listening) server.listen();
+    server.route(kPath, levelRoute(64 * 1024, 2));
     click(kRetryAt);
     EXPECT_FALSE(errorShown());
     ASSERT_TRUE(runUntil([&] { return entered(); }));

@@ -72,10 +72,11 @@ BENCHMARK(PreviewToStartShipped)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PreviewToStartServed(benchmark::State& state) {
   test::LoopbackServer server;
-  const int port = server.start();
-  server.serve("/quorvels/assets/quorvel" + std::to_string(kRemoteLevel) + ".pack",
-               testLevelPackage(QV_GAME_PACKAGES));
-  previewToStart(state, kRemoteLevel, "http://127.0.0.1:" + std::to_string(port));
+  const Bytes package = testLevelPackage(QV_GAME_PACKAGES);
+  server.route("/quorvels/assets/quorvel" + std::to_string(kRemoteLevel) + ".pack",
+               {.body = std::string(package.begin(), package.end())});
+  server.listen();
+  previewToStart(state, kRemoteLevel, server.url(""));
 }
 BENCHMARK(PreviewToStartServed)->Unit(benchmark::kMillisecond)->UseRealTime();
 

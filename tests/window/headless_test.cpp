@@ -124,11 +124,10 @@ TEST_F(HeadlessGame, FromTheIntroIntoAShippedLevelThePopupOnIdleAndFocusLossAndB
 
 TEST_F(HeadlessGame, AServedLevelAfterAFailedFetchAndARetry) {
   test::LoopbackServer server;
-  const int port = server.start();
-  server.serve("/quorvels/assets/quorvel" + std::to_string(kRemoteLevel) + ".pack",
-               testLevelPackage(QV_GAME_PACKAGES), 20);
-  server.setMode(test::LoopbackServer::Mode::NotFound);
-  start("http://127.0.0.1:" + std::to_string(port));
+  const std::string path = "/quorvels/assets/quorvel" + std::to_string(kRemoteLevel) + ".pack";
+  server.route(path, {.reply = test::LoopbackServer::Reply::NotFound});
+  server.listen();
+  start(server.url(""));
   toMenu();
 
   enter(kRemoteLevel);
@@ -138,13 +137,18 @@ TEST_F(HeadlessGame, AServedLevelAfterAFailedFetchAndARetry) {
   EXPECT_TRUE(part("mcLoadMC.txtInfo1").visible());
   shot("error-panel");
 
-  server.setMode(test::LoopbackServer::Mode::Serve);
+  // Now the package comes, in twenty sends, so that the bar can be seen on its way.
+  const Bytes package = testLevelPackage(QV_GAME_PACKAGES);
+  server.route(path, {.reply = test::LoopbackServer::Reply::Body,
+                      .body = std::string(package.begin(), package.end()),
+                      .chunk = package.size() / 20 + 1,
+                      .pauseMs = 20});
   tap("mcLoadMC.refresBtn");
   EXPECT_FALSE(part("mcLoadMC.refresBtn").visible());
   ASSERT_TRUE(runUntil([&] { return part("mcLoadMC.LoaderBar").frame() >= 30; }));
   shot("progress-bar");
   waitForStartScreen(kRemoteLevel);
-  EXPECT_EQ(server.hits("/quorvels/assets/quorvel" + std::to_string(kRemoteLevel) + ".pack"), 2);
+  EXPECT_EQ(server.requests(path), 2);
   toGameScreen(kRemoteLevel);
   leave(kRemoteLevel);
   EXPECT_TRUE(app->scriptFailures().empty());

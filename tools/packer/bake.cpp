@@ -130,24 +130,35 @@ std::map<std::pair<int, int>, Bytes> renderPicture(const PictureJob& job) {
   return out;
 }
 
+namespace {
+
+// The jobs that the cache lacks one of the sizes of.
+std::vector<const PictureJob*> uncached(const std::map<std::string, PictureJob>& jobs,
+                                        const std::string& cacheDir) {
+  std::vector<const PictureJob*> todo;
+  for (const auto& [key, job] : jobs) {
+    bool cached = true;
+    for (const auto& [w, h] : job.sizes)
+      cached = cached && fs::exists(fs::path(cacheDir) / bakedName(key, w, h));
+    if (!cached) todo.push_back(&job);
+  }
+  return todo;
+}
+
+}  // namespace
+
 BakeStats bakeAll(const std::map<std::string, PictureJob>& jobs, const std::string& cacheDir, int threads,
                   bool progress) {
   const auto start = std::chrono::steady_clock::now();
   fs::create_directories(cacheDir);
   BakeStats stats;
-  std::vector<const PictureJob*> todo;
+  for (const auto& [key, job] : jobs) stats.pictures += static_cast<int>(job.sizes.size());
+  const std::vector<const PictureJob*> todo = uncached(jobs, cacheDir);
   double totalWork = 0;  // in pixels, the measure of how long a render takes
-  for (const auto& [key, job] : jobs) {
-    stats.pictures += static_cast<int>(job.sizes.size());
-    bool cached = true;
-    for (const auto& [w, h] : job.sizes)
-      cached = cached && fs::exists(fs::path(cacheDir) / bakedName(key, w, h));
-    if (!cached) {
-      todo.push_back(&job);
-      totalWork += static_cast<double>(job.width) * job.height;
-    }
+  for (const PictureJob* j : todo) {
+    stats.baked += static_cast<int>(j->sizes.size());
+    totalWork += static_cast<double>(j->width) * j->height;
   }
-  for (const PictureJob* j : todo) stats.baked += static_cast<int>(j->sizes.size());
   if (todo.empty()) return stats;
 
   if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));

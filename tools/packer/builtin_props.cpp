@@ -27,6 +27,38 @@ void checkKind(const std::string& kind, const std::string& value, const YAML::No
     fail(at, scope, "\"" + value + "\" is not a colour #rrggbb");
 }
 
+// A prop's parameters into `ps`: the kit's defaults, then what the placement (`entry`) gives,
+// each checked against its kind.
+void readParams(const PropSource& source, const YAML::Node& entry, const Scope& scope, Scope& ps,
+                const Kit& kit) {
+  const YAML::Node& y = source.yaml;
+  std::map<std::string, std::string> kinds;
+  if (const YAML::Node params = y["params"]) {
+    if (!params.IsMap()) fail(params, ps, "params are a map: {name: {kind: default}}");
+    for (const auto& kv : params) {
+      const std::string name = kv.first.Scalar();
+      if (!kv.second.IsMap() || kv.second.size() != 1)
+        fail(kv.second, ps,
+             "parameter \"" + name + "\" is {kind: default}, one of material, number, text, color, prop");
+      const auto def = *kv.second.begin();
+      const std::string kind = def.first.Scalar();
+      if (!isField(kind, {"material", "number", "text", "color", "prop"}))
+        fail(def.first, ps, "unknown kind of parameter \"" + kind + "\"");
+      kinds[name] = kind;
+      ps.params[name] = str(def.second, Scope{ps.file, ps.dir, {}, {}, 0});
+      checkKind(kind, ps.params[name], def.second, ps, kit);
+    }
+  }
+  for (const auto& kv : entry) {
+    const std::string key = kv.first.Scalar();
+    if (isField(key, kPlacementFields)) continue;
+    if (!kinds.count(key))
+      fail(kv.first, scope, "prop \"" + source.name + "\" has no parameter \"" + key + "\"");
+    ps.params[key] = str(kv.second, scope);
+    checkKind(kinds[key], ps.params[key], kv.second, scope, kit);
+  }
+}
+
 }  // namespace
 
 NodePtr Composer::instance(const YAML::Node& entry, const Scope& scope, double& roomScale) {
@@ -53,32 +85,7 @@ NodePtr Composer::prop(const PropSource& source, const YAML::Node& entry, const 
   const YAML::Node& y = source.yaml;
   onlyFields(y, ps, kPropFields, "a prop");
 
-  // Parameters: the kit's defaults, then what the placement gives.
-  std::map<std::string, std::string> kinds;
-  if (const YAML::Node params = y["params"]) {
-    if (!params.IsMap()) fail(params, ps, "params are a map: {name: {kind: default}}");
-    for (const auto& kv : params) {
-      const std::string name = kv.first.Scalar();
-      if (!kv.second.IsMap() || kv.second.size() != 1)
-        fail(kv.second, ps,
-             "parameter \"" + name + "\" is {kind: default}, one of material, number, text, color, prop");
-      const auto def = *kv.second.begin();
-      const std::string kind = def.first.Scalar();
-      if (!isField(kind, {"material", "number", "text", "color", "prop"}))
-        fail(def.first, ps, "unknown kind of parameter \"" + kind + "\"");
-      kinds[name] = kind;
-      ps.params[name] = str(def.second, Scope{ps.file, ps.dir, {}, {}, 0});
-      checkKind(kind, ps.params[name], def.second, ps, kit_);
-    }
-  }
-  for (const auto& kv : entry) {
-    const std::string key = kv.first.Scalar();
-    if (isField(key, kPlacementFields)) continue;
-    if (!kinds.count(key))
-      fail(kv.first, scope, "prop \"" + source.name + "\" has no parameter \"" + key + "\"");
-    ps.params[key] = str(kv.second, scope);
-    checkKind(kinds[key], ps.params[key], kv.second, scope, kit_);
-  }
+  readParams(source, entry, scope, ps, kit_);
 
   std::string memoKey = source.name;
   for (const auto& [k, v] : ps.params) memoKey += "\n" + k + "=" + v;

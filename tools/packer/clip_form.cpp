@@ -142,16 +142,8 @@ void Composer::placeChildren(const YAML::Node& list, const Scope& scope, int fra
   }
 }
 
-void Composer::placeCopies(const YAML::Node& entry, const Scope& scope, int frames, bool inRoom,
-                           std::vector<Child>& out) {
-  int kinds =
-      (entry["row"] ? 1 : 0) + (entry["grid"] ? 1 : 0) + (entry["ring"] ? 1 : 0) + (entry["steps"] ? 1 : 0);
-  if (kinds > 1) fail(entry, scope, "a child is one of row, grid, ring or steps, not several");
-  struct Planned {
-    Vars vars;
-    Copy copy;
-  };
-  std::vector<Planned> plan;
+std::vector<Composer::PlannedCopy> Composer::planCopies(const YAML::Node& entry, const Scope& scope) {
+  std::vector<PlannedCopy> plan;
   if (const YAML::Node row = entry["row"]) {
     onlyFields(row, scope, {"count", "step"}, "a row");
     Point step = point(row["step"], scope);
@@ -187,6 +179,15 @@ void Composer::placeCopies(const YAML::Node& entry, const Scope& scope, int fram
     int from = entry["frames"] && entry["frames"].IsSequence() ? whole(entry["frames"][0], scope) : 1;
     for (int i = 1; i <= count; ++i) plan.push_back({{{"i", std::to_string(i)}}, {{0, 0}, 0, from + i - 1}});
   }
+  return plan;
+}
+
+void Composer::placeCopies(const YAML::Node& entry, const Scope& scope, int frames, bool inRoom,
+                           std::vector<Child>& out) {
+  int kinds =
+      (entry["row"] ? 1 : 0) + (entry["grid"] ? 1 : 0) + (entry["ring"] ? 1 : 0) + (entry["steps"] ? 1 : 0);
+  if (kinds > 1) fail(entry, scope, "a child is one of row, grid, ring or steps, not several");
+  std::vector<PlannedCopy> plan = planCopies(entry, scope);
   if (plan.empty()) fail(entry, scope, "a repeat of no copies");
 
   const YAML::Node each = entry["each"];

@@ -71,6 +71,12 @@ class Composer {
                 const Copy& copy);
   void placeCopies(const YAML::Node& entry, const Scope& scope, int frames, bool inRoom,
                    std::vector<Child>& out);
+  // The copies that a repeat (row, grid, ring or steps) makes: each one's `{i}` values and place.
+  struct PlannedCopy {
+    Vars vars;
+    Copy copy;
+  };
+  static std::vector<PlannedCopy> planCopies(const YAML::Node& entry, const Scope& scope);
   std::vector<PoseKey> keys(const YAML::Node& entry, const Scope& scope, Pose base, int from, int to,
                             Point offset);
   NodePtr holding(const NodePtr& node, const YAML::Node& holds, const Scope& scope);

@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
   app.add_option("--out", options.outDir, "where the archives go");
   app.add_option("--cache", options.cacheDir, "where baked pictures are kept between runs");
   app.add_option("--kit", options.kit, "the kit folder, unless a layout names its own");
-  app.add_option("--sounds", options.soundDirs, "more folders of <name>.ogg sounds");
-  app.add_option("--requires-dir", options.requireDirs, "folders of <package>.txt: names the code needs");
+  app.add_option("--sounds", options.soundDirs, "more folders of <name>.ogg sounds")->allow_extra_args(false);
+  app.add_option("--requires-dir", options.requireDirs, "folders of <package>.txt: names the code needs")
+      ->allow_extra_args(false);
   app.add_option("--stamp", options.stamp, "touched when done, with a depfile beside it");
   app.add_option("--jobs", options.threads, "threads for baking (default: one per core)");
   app.add_flag("--check", options.checkOnly, "check the layouts and write nothing");

@@ -41,6 +41,38 @@ void writeDepfile(const std::string& stamp, const std::set<std::string>& inputs)
   std::ofstream(stamp, std::ios::trunc) << "packed\n";
 }
 
+// What the level's code needs of the package: the layout's requires files and, from every
+// requires folder that has one, the list its build wrote. Each file read is an input.
+std::vector<Requirement> requirementsOf(const Composed& composed, const PackOptions& options,
+                                        std::set<std::string>& inputs, std::vector<std::string>& faults) {
+  std::vector<std::string> files = composed.requireFiles;
+  for (const std::string& dir : options.requireDirs) {
+    fs::path generated = fs::path(dir) / (composed.package + ".txt");
+    if (fs::is_regular_file(generated)) files.push_back(generated.string());
+  }
+  std::vector<Requirement> wanted;
+  for (const std::string& f : files) {
+    inputs.insert(f);
+    auto more = readRequirements(f, faults);
+    wanted.insert(wanted.end(), more.begin(), more.end());
+  }
+  return wanted;
+}
+
+// Writes one archive from its timeline, its baked pictures and its sounds; returns its path.
+std::string writePackage(const Prepared& p, const PackOptions& options) {
+  std::map<std::string, ArchiveEntry> entries;
+  std::string json = encodeTimeline(p.emitted.library);
+  entries["timeline.json"] = {Bytes(json.begin(), json.end()), true};
+  for (const auto& [file, baked] : p.emitted.pictures)
+    entries[file] = {readBytes(fs::path(options.cacheDir) / baked), false};
+  for (const auto& [name, source] : p.composed.sounds)
+    entries[p.emitted.library.sounds.at(name)] = {readBytes(source), false};
+  const std::string path = (fs::path(options.outDir) / (p.composed.package + kPackageExtension)).string();
+  writeArchive(path, entries);
+  return path;
+}
+
 }  // namespace
 
 PackResult pack(const std::vector<std::string>& layouts, const PackOptions& options) {
@@ -70,18 +102,7 @@ PackResult pack(const std::vector<std::string>& layouts, const PackOptions& opti
       };
       add(checkNames(p.composed));
       add(checkTapTargets(p.composed));
-      std::vector<std::string> files = p.composed.requireFiles;
-      for (const std::string& dir : options.requireDirs) {
-        fs::path generated = fs::path(dir) / (p.composed.package + ".txt");
-        if (fs::is_regular_file(generated)) files.push_back(generated.string());
-      }
-      std::vector<Requirement> wanted;
-      for (const std::string& f : files) {
-        inputs.insert(f);
-        auto more = readRequirements(f, faults);
-        wanted.insert(wanted.end(), more.begin(), more.end());
-      }
-      add(checkRequirements(p.emitted.library, wanted));
+      add(checkRequirements(p.emitted.library, requirementsOf(p.composed, options, inputs, faults)));
       packages.push_back(std::move(p));
     } catch (const SourceError& e) {
       faults.insert(faults.end(), e.faults().begin(), e.faults().end());
@@ -95,18 +116,7 @@ PackResult pack(const std::vector<std::string>& layouts, const PackOptions& opti
 
   result.bake = bakeAll(jobs, options.cacheDir, options.threads, options.progress);
   fs::create_directories(options.outDir);
-  for (const Prepared& p : packages) {
-    std::map<std::string, ArchiveEntry> entries;
-    std::string json = encodeTimeline(p.emitted.library);
-    entries["timeline.json"] = {Bytes(json.begin(), json.end()), true};
-    for (const auto& [file, baked] : p.emitted.pictures)
-      entries[file] = {readBytes(fs::path(options.cacheDir) / baked), false};
-    for (const auto& [name, source] : p.composed.sounds)
-      entries[p.emitted.library.sounds.at(name)] = {readBytes(source), false};
-    const std::string path = (fs::path(options.outDir) / (p.composed.package + kPackageExtension)).string();
-    writeArchive(path, entries);
-    result.archives.push_back(path);
-  }
+  for (const Prepared& p : packages) result.archives.push_back(writePackage(p, options));
   if (!options.stamp.empty()) writeDepfile(options.stamp, inputs);
   return result;
 }

@@ -95,14 +95,9 @@ TextStyle textStyle(const YAML::Node& node, const Scope& scope) {
   if (node["bold"]) t.bold = boolean(node["bold"], scope);
   if (node["align"]) {
     std::string a = str(node["align"], scope);
-    if (a == "left")
-      t.align = TextStyle::Align::Left;
-    else if (a == "center")
-      t.align = TextStyle::Align::Center;
-    else if (a == "right")
-      t.align = TextStyle::Align::Right;
-    else
-      fail(node["align"], scope, "align is left, center or right, not \"" + a + "\"");
+    const auto align = alignNamed(a);
+    if (!align) fail(node["align"], scope, "align is left, center or right, not \"" + a + "\"");
+    t.align = *align;
   }
   return t;
 }

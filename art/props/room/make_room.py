@@ -146,17 +146,21 @@ def shaded_sides(out):
     out.append(f'<path d="M{left} -10 V{BACK[2]} M{right} -10 V{BACK[2]}" stroke="#000" stroke-width="6" opacity=".35" filter="url(#soft)"/>')
 
 
+def plastered_walls(out):
+    """The dark ground, and the three wall planes plastered with `${walls}` under one relief."""
+    out.append('<rect width="800" height="500" fill="#1c150f"/>')
+    out.append('<g filter="url(#plaster-relief)">')
+    for plane in wall_planes():
+        out.append(poly(plane, fill="url(#${walls})"))
+    out.append("</g>")
+
+
 def walls_plaster():
     rng = random.Random(5)
     left, right, floor = BACK
     out = head("Limewashed walls: plaster of ${walls} over stone, a plinth course of blocks along "
                "the floor, and patches where the plaster has fallen away. Written by make_room.py.")
-    out.append('<rect width="800" height="500" fill="#1c150f"/>')
-    back, lw, rw = wall_planes()
-    out.append('<g filter="url(#plaster-relief)">')
-    for plane in (back, lw, rw):
-        out.append(poly(plane, fill="url(#${walls})"))
-    out.append("</g>")
+    plastered_walls(out)
     # Fallen patches: a few bare blocks showing through ragged holes.
     for n, (cx, cy) in enumerate(((230, 90), (560, 210), (420, 60))):
         rim = (f'M{cx - 46} {cy} C{cx - 44} {cy - 30} {cx - 10} {cy - 40} {cx + 20} {cy - 36} '
@@ -202,12 +206,7 @@ def walls_timber():
     out = head("Half-timbered walls: panels of ${walls} plaster between oak posts, rails and "
                "braces, the side walls' timbers running to the vanishing point. Written by "
                "make_room.py.")
-    out.append('<rect width="800" height="500" fill="#1c150f"/>')
-    back, lw, rw = wall_planes()
-    out.append('<g filter="url(#plaster-relief)">')
-    for plane in (back, lw, rw):
-        out.append(poly(plane, fill="url(#${walls})"))
-    out.append("</g>")
+    plastered_walls(out)
     beams = []
     posts = [left, left + 180, right - 180, right]
     for x in posts:

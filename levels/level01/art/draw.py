@@ -8,9 +8,22 @@ Run it after any change and commit what it writes.
 """
 import math
 import os
+import random
+import re
 import shutil
 
 import yaml
+
+from scenery import surface, voussoirs
+
+import rooms as backdrops
+
+RACK = [6, 3, 4, 7, 5, 3, 6]
+ALTAR_X = {1: -340, 2: -190, 4: 0, 3: 190, 5: 340}  # the altar's parts: pillars 1-3, the button, the capped pedestal
+# where the cellar's things stand (room point, room scale); the hearth's clip needs its own place
+CELLAR_THINGS = {"FPlace": ((440, 291), 0.5), "tablet5": ((196, 166), 0.2), "tablet6": ((296, 166), 0.2),
+                 "box10": ((246, 164), 0.2), "psymbol7": ((246, 164), 0.2), "stand8": ((202, 262), 0.22),
+                 "stand7": ((300, 268), 0.22), "drawer2": ((250, 345), 0.2), "psymbol1": ((150, 345), 0.35)}  # arrows in the quivers of the hall's rack: drawer7's code
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICS = "pics"
@@ -22,9 +35,65 @@ KIT_HUD = "../../../art/hud/"
 # ---------------------------------------------------------------- pictures
 
 
-def svg(name, box, body, note=""):
-    """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units."""
+NIGHT = ('<filter id="night" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+         'values=".5 .05 .04 0 .01  .04 .56 .08 0 .015  .05 .12 .78 0 .05  0 0 0 1 0"/></filter>')
+CELLAR_DIM = ('<filter id="cellar" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+              'values=".74 .05 .02 0 0  .04 .68 .03 0 0  .02 .05 .6 0 0  0 0 0 1 0"/></filter>')
+DUSK = ('<filter id="dusk" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+        'values=".62 .06 .04 0 .01  .04 .66 .08 0 .015  .04 .1 .82 0 .04  0 0 0 1 0"/></filter>')
+
+
+AXIS_LINE = re.compile(r'<path d="((?:M-?[\d.]+ -?[\d.]+ [HV]-?[\d.]+ ?)+)"([^>]*)/>')
+
+
+def axis_lines_as_rects(body):
+    """A stroke filled with a material's gradient vanishes on a straight level or upright line,
+    whose box has no height or width; such lines are drawn as thin rectangles instead."""
+    def rects(m):
+        attrs = m.group(2)
+        paint = re.search(r' stroke="(url\(#[\w-]+\))"', attrs)
+        width = re.search(r' stroke-width="([\d.]+)"', attrs)
+        if not paint or not width:
+            return m.group(0)
+        rest = re.sub(r' (stroke|stroke-width|stroke-linecap|fill)="[^"]*"', "", attrs)
+        w, out = float(width.group(1)), []
+        for x, y, hv, v in re.findall(r"M(-?[\d.]+) (-?[\d.]+) ([HV])(-?[\d.]+)", m.group(1)):
+            x, y, v = float(x), float(y), float(v)
+            if hv == "H":
+                out.append(f'<rect x="{min(x, v):g}" y="{y - w / 2:g}" width="{abs(v - x):g}" height="{w:g}" fill="{paint.group(1)}"{rest}/>')
+            else:
+                out.append(f'<rect x="{x - w / 2:g}" y="{min(y, v):g}" width="{w:g}" height="{abs(v - y):g}" fill="{paint.group(1)}"{rest}/>')
+        return "".join(out)
+    return AXIS_LINE.sub(rects, body)
+
+
+ROOM_RELIEF = (
+    '<filter id="stone-room" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
+    '<feTurbulence type="fractalNoise" baseFrequency=".035" numOctaves="3" seed="3" result="grain"/>'
+    '<feTurbulence type="fractalNoise" baseFrequency=".11" numOctaves="2" seed="8" result="pits"/>'
+    '<feGaussianBlur in="SourceAlpha" stdDeviation="2.2" result="edge"/>'
+    '<feComposite in="edge" in2="grain" operator="arithmetic" k2=".7" k3=".5" result="h1"/>'
+    '<feComposite in="h1" in2="pits" operator="arithmetic" k2="1" k3=".09" k4="-.045" result="height"/>'
+    '<feDiffuseLighting in="height" surfaceScale="9" diffuseConstant="1.3" lighting-color="#fff6e8" result="light">'
+    '<feDistantLight azimuth="225" elevation="48"/></feDiffuseLighting>'
+    '<feComposite in="light" in2="SourceGraphic" operator="arithmetic" k1="1" result="lit"/>'
+    '<feTurbulence type="fractalNoise" baseFrequency=".012" numOctaves="2" seed="21" result="slow"/>'
+    '<feColorMatrix in="slow" type="matrix" values="0 0 0 0 .16  0 0 0 0 .17  0 0 0 0 .10  2.2 0 0 0 -1.05" result="stain"/>'
+    '<feComposite in="stain" in2="lit" operator="over"/><feComposite in2="SourceAlpha" operator="in"/></filter>')
+
+
+def svg(name, box, body, note="", tint=None, room=False):
+    """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units. `tint: "dusk"` lays the
+    yard's evening light over it, for things that stand outdoors."""
     x, y, w, h = box
+    body = axis_lines_as_rects(body)
+    if room:
+        # a room's stone is the kit's relief with finer pits: it reads the same from across a room
+        # and weighs less in a picture this size
+        body = f"<defs>{ROOM_RELIEF}</defs>" + body.replace("url(#stone-relief)", "url(#stone-room)")
+    if tint:
+        body = f'<defs>{ {"dusk": DUSK, "night": NIGHT, "cellar": CELLAR_DIM}[tint]}</defs><g filter="url(#{tint})">{body}</g>'
+
     files[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x:g} {y:g} {w:g} {h:g}">\n'
                    f"<!-- {note} -->\n{body}\n</svg>\n")
     return f"{PICS}/{name}.svg"
@@ -41,6 +110,16 @@ def rect(x, y, w, h, fill, extra=""):
 def poly(pts, fill, extra=""):
     d = " ".join(f"{x:g},{y:g}" for x, y in pts)
     return f'<polygon points="{d}" fill="{fill}" {extra}/>'
+
+
+def room_svg(name, body, note):
+    """A room's backdrop. Right of x 722 it lies under the inventory bar in every view, room or
+    close-up, so it is left plain: noise there would only weigh."""
+    return svg(name, (0, 0, 800, 500), body + '<rect x="722" y="0" width="78" height="500" fill="#080604"/>', note, room=True)
+
+
+def path_d(d, fill, extra=""):
+    return f'<path d="{d}" fill="{fill}" {extra}/>'
 
 
 def shadow(cx, cy, rx, ry, op=0.55):
@@ -140,7 +219,7 @@ def hud_layers():
     clips["slot"] = kinds_clip(0.45, 62)
     clips["slot"]["children"] = [dict(c, at=[31, 31]) for c in clips["slot"]["children"]]
     clips["slot"]["hit"] = [0, 0, 62, 62]
-    clips["items_flying"] = kinds_clip(0.25, None)
+    clips["items_flying"] = kinds_clip(0.45, None)  # the size of a slot's item, whose pictures it shares
     pad = svg("slot-pad", (0, 0, 62, 60), rect(0, 0, 62, 60, "#000", 'opacity="0"'),
               "pads the slot container so that the last slot scrolls into view with either range")
     clips["mcContainer"] = {"input": True, "children": [
@@ -268,37 +347,58 @@ def dial_faces():
 # ---------------------------------------------------------------- the drawer locks
 
 
-def lock_chest(name, wood, band, signs, prefix, reward, note, lab=True):
+def box3d(x0, y0, x1, y1, depth, side, fill, filt, top_fill=None, side_fill=None, r=6):
+    """A box seen a little from above and from one side: its front x0..x1, y0..y1, its top and
+    the side towards the room's middle (side 1: the right one shows, -1: the left one)."""
+    dx, dy = depth * 0.7 * side, -depth * 0.55
+    top = [(x0, y0), (x1, y0), (x1 + dx, y0 + dy), (x0 + dx, y0 + dy)]
+    xs = x1 if side > 0 else x0
+    sd = [(xs, y0), (xs + dx, y0 + dy), (xs + dx, y1 + dy), (xs, y1)]
+    return (poly(sd, side_fill or fill, f'filter="url(#{filt})"') + poly(sd, "#000", 'opacity=".38"') +
+            poly(top, top_fill or fill, f'filter="url(#{filt})"') + poly(top, "#fff", 'opacity=".08"') +
+            f'<rect x="{x0:g}" y="{y0:g}" width="{x1 - x0:g}" height="{y1 - y0:g}" rx="{r}" fill="{fill}" filter="url(#{filt})"/>')
+
+
+def lock_chest(name, wood, band, signs, prefix, reward, note, lab=True, side=1, tint=None):
     """A cabinet: four pip dials under four carved signs, and a drawer below that slides out."""
-    W, H = 320, 250
-    body = (shadow(0, 118, 170, 18) +
-            f'<rect x="-160" y="-125" width="320" height="245" rx="8" fill="url(#{wood})" filter="url(#wood-relief)"/>'
-            f'<rect x="-160" y="-125" width="320" height="14" rx="4" fill="url(#{band})" filter="url(#metal-relief)"/>'
-            f'<rect x="-146" y="-100" width="292" height="116" rx="6" fill="#000" opacity=".22"/>'
-            f'<rect x="-144" y="22" width="288" height="88" rx="4" fill="#140b05"/>'
-            f'<rect x="-140" y="26" width="280" height="40" fill="#000" opacity=".5"/>')
+    dx = 28 * side
+    body = (shadow(8 * side, 122, 185, 20, .75) +
+            f'<rect x="-150" y="112" width="14" height="14" fill="#1a0f06"/><rect x="136" y="112" width="14" height="14" fill="#1a0f06"/>'
+            + box3d(-150, -110, 150, 116, 40, side, f"url(#{wood})", "wood-relief")
+            + f'<path d="M-150 -110 H150" stroke="url(#{band})" stroke-width="6"/>'
+            f'<rect x="-138" y="-98" width="276" height="112" rx="6" fill="#000" opacity=".25"/>'
+            f'<rect x="-136" y="-96" width="272" height="108" rx="5" fill="none" stroke="#000" stroke-opacity=".35" stroke-width="2"/>'
+            f'<rect x="-140" y="24" width="280" height="86" rx="4" fill="#0e0703"/>'
+            f'<rect x="-140" y="24" width="280" height="30" fill="#000" opacity=".6"/>'
+            + "".join(f'<circle cx="{-111 + 74 * i}" cy="-24" r="31" fill="#140a04" opacity=".75"/>' for i in range(4)))
     for i, s in enumerate(signs):
         x = -111 + 74 * i
-        body += f'<circle cx="{x}" cy="-74" r="19" fill="url(#ivory)" opacity=".9"/>' + sign(s, x, -74, 28)
-    svg(f"{name}-body", cbox(W, H), body, note)
-    svg(f"{name}-front", (-144, 22, 288, 88),
-        f'<rect x="-144" y="22" width="288" height="88" rx="4" fill="url(#{wood})" filter="url(#wood-relief)"/>'
-        f'<rect x="-136" y="30" width="272" height="72" rx="3" fill="none" stroke="#000" stroke-opacity=".3" stroke-width="3"/>'
-        f'<rect x="-30" y="56" width="60" height="14" rx="7" fill="url(#{band})" filter="url(#metal-relief)"/>',
-        "the drawer's front")
-    svg(f"{name}-tray", (-140, -10, 280, 40),
-        '<polygon points="-140,30 140,30 124,-10 -124,-10" fill="#2a190c"/>'
-        '<polygon points="-124,-10 124,-10 118,0 -118,0" fill="#000" opacity=".5"/>', "the inside of the open drawer")
+        body += (f'<circle cx="{x}" cy="-74" r="20" fill="url(#ivory)" filter="url(#bevel)"/>'
+                 + sign(s, x, -74, 28, "#3b2412", 'filter="url(#carve)"'))
+    svg(f"{name}-body", (-172, -150, 344, 290), body, note, tint=tint)
+    svg(f"{name}-front", (-144, 26, 288, 84),
+        f'<rect x="-144" y="28" width="288" height="80" rx="4" fill="url(#{wood})" filter="url(#wood-relief)"/>'
+        f'<rect x="-134" y="36" width="268" height="64" rx="3" fill="none" stroke="#000" stroke-opacity=".35" stroke-width="3"/>'
+        f'<rect x="-133" y="37" width="268" height="64" rx="3" fill="none" stroke="#fff" stroke-opacity=".12" stroke-width="1.5"/>'
+        f'<path d="M-30 60 Q0 80 30 60" fill="none" stroke="#000" stroke-opacity=".5" stroke-width="9" stroke-linecap="round"/>'
+        f'<path d="M-30 58 Q0 78 30 58" fill="none" stroke="url(#{band})" stroke-width="7" stroke-linecap="round"/>'
+        f'<circle cx="-30" cy="58" r="6" fill="url(#{band})"/><circle cx="30" cy="58" r="6" fill="url(#{band})"/>',
+        "the drawer's front", tint=tint)
+    svg(f"{name}-tray", (-160, 20, 320, 50),
+        '<polygon points="-138,26 138,26 156,66 -156,66" fill="#3a2412"/>'
+        '<polygon points="-130,30 130,30 144,62 -144,62" fill="#1e1108"/>'
+        '<polygon points="-130,30 130,30 128,36 -128,36" fill="#000" opacity=".6"/>', "the inside of the open drawer")
     c = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/{name}-body.svg",
          "children": [
-             {"svg": f"{PICS}/{name}-tray.svg", "at": [0, 32], "alpha": 0, "input": False,
-              "keys": {2: {"alpha": 0}, 8: {"alpha": 1}}},
-             {"svg": f"{PICS}/{name}-front.svg", "input": False, "keys": {8: {"at": [0, 38], "scale": 1.08}}},
+             {"svg": f"{PICS}/{name}-tray.svg", "alpha": 0, "input": False,
+              "keys": {2: {"alpha": 0}, 5: {"alpha": 1}}},
+             {"svg": f"{PICS}/{name}-front.svg", "input": False, "pivot": [0, 68],
+              "keys": {8: {"at": [0, 104], "scale": 1.1}}},
              {"name": prefix + "{i}", "is": "dial", "at": [-111, -24], "row": {"count": 4, "step": [74, 0]}}]}
     if lab:
         c["labels"] = {"s1": 2}
     if reward:
-        c["children"].insert(1, item("oc", reward, (0, 28), 0.62, [8, 8]))
+        c["children"].insert(2, item("oc", reward, (0, 30), 0.62, [8, 8]))
     clips[name] = c
     return name
 
@@ -314,10 +414,13 @@ def opener(name, w, h, base, lid, hinge, lid_keys, hit, rewards=(), inside=None,
         c["labels"] = {"s1": 2}
     if inside:
         c["children"].append(pic(inside, frames=[2, frames], keys={2: {"alpha": 0}, frames: {"alpha": 1}}))
-    for nm, it, at, sc in rewards:
-        c["children"].append(item(nm, it, at, sc, [frames, frames]))
+    held = [item(nm, it, at, sc, [frames, frames]) for nm, it, at, sc in rewards]
+    if lid_over:
+        c["children"] += held
     if lid:
         c["children"].append(child(svg=lid, pivot=list(hinge), input=False, keys=lid_keys))
+    if not lid_over:
+        c["children"] += held
     if hit:
         c["children"].append({"name": "hit", "svg": area(f"{name}-hit", hit[2], hit[3]), "at": [hit[0], hit[1]],
                               "hit": [0, 0, hit[2], hit[3]]})
@@ -337,20 +440,24 @@ def things():
     dial_faces()
     # the four drawer locks and drawer5 (its own lock: dials V1-V4)
     lock_chest("drawer5", "oak", "brass", ["sun", "moon", "leaf", "star"], "V", "box", "the hall's dial cabinet", lab=False)
-    lock_chest("drawer4", "walnut", "iron", ["feather", "sun", "moon", "leaf"], "a", "sword", "the sword cabinet")
-    lock_chest("drawer3", "weathered", "iron", ["acorn", "drop", "flame", "star"], "k", "amulet", "the yard's chest")
-    lock_chest("drawer2", "pine", "copper", ["moon", "acorn", "feather", "drop"], "m", "scroll", "the alcove chest")
+    lock_chest("drawer4", "walnut", "iron", ["feather", "sun", "moon", "leaf"], "a", "sword", "the sword cabinet", side=-1)
+    lock_chest("drawer3", "weathered", "iron", ["acorn", "drop", "flame", "star"], "k", "amulet", "the yard's chest", tint="dusk")
+    lock_chest("drawer2", "pine", "copper", ["moon", "acorn", "feather", "drop"], "m", "scroll", "the alcove chest", side=1, tint="cellar")
     lock_chest("drawer1", "walnut", "brass", ["star", "flame", "sun", "acorn"], "n", "key", "the tower chest")
 
-    # stand10: a stone lectern with four sign buttons; stand11: the stone casket on it
-    svg("stand10", cbox(360, 150), shadow(0, 66, 190, 16) + stone_block(350, 130, "sandstone") +
-        '<rect x="-160" y="-50" width="320" height="96" rx="8" fill="#000" opacity=".2"/>', "the press-order lectern")
+    # stand10: a low stone chest with four sign buttons on its front; stand11: the casket on it
+    svg("stand10", (-200, -110, 400, 200), shadow(10, 70, 205, 22, .75) +
+        box3d(-170, -50, 170, 64, 50, 1, "url(#sandstone)", "stone-relief", r=6) +
+        '<rect x="-170" y="-50" width="340" height="10" fill="#fff" opacity=".08"/>'
+        + "".join(f'<circle cx="{-120 + 80 * i}" cy="4" r="38" fill="#140c06" opacity=".8"/>' for i in range(4)),
+        "the stone chest of the press order")
     for st in (1, 2):
-        svg(f"button-{st}", cbox(70, 70), f'<circle r="33" fill="#000" opacity=".45" cx="1" cy="{3 if st == 1 else 1}"/>'
+        svg(f"button-{st}", cbox(76, 76), f'<circle r="34" fill="#000" opacity=".5" cx="2" cy="{4 if st == 1 else 1}"/>'
             f'<circle r="32" cy="{0 if st == 1 else 3}" fill="url(#brass-round)" filter="url(#metal-relief)"/>'
-            + (f'<circle r="32" cy="3" fill="#3a2000" opacity=".35"/>' if st == 2 else ""), "a push button, up or pressed")
+            f'<circle r="25" cy="{0 if st == 1 else 3}" fill="url(#ivory)"/>'
+            + ('<circle r="32" cy="3" fill="#3a2000" opacity=".3"/>' if st == 2 else ""), "a push button, up or pressed")
     for s in ["sun", "moon", "star", "leaf"]:
-        svg(f"face-{s}", cbox(44, 44), sign(s, 0, 0, 34, "#3b2412"), f"the {s} on a button")
+        svg(f"face-{s}", cbox(44, 44), sign(s, 0, 0, 34, "#3b2412", 'filter="url(#carve)"'), f"the {s} on a button")
     clips["pushButton"] = {"frames": 2, "stops": [1, 2], "hit": [-33, -33, 66, 66], "passes": False,
                            "children": [{"svg": f"{PICS}/button-{{i}}.svg", "steps": {"count": 2}, "input": False}]}
     for i, s in enumerate(["sun", "moon", "star", "leaf"], 1):
@@ -358,27 +465,49 @@ def things():
         clips[f"button_{s}"]["children"] = clips["pushButton"]["children"] + [
             {"name": "v", "svg": f"{PICS}/face-{s}.svg", "input": False}]
     clips["stand10"] = {"svg": f"{PICS}/stand10.svg", "children": [
-        {"name": f"b{i}", "is": f"button_{s}", "at": [-120 + 80 * (i - 1), 0]} for i, s in
+        {"name": f"b{i}", "is": f"button_{s}", "at": [-120 + 80 * (i - 1), 4]} for i, s in
         enumerate(["sun", "moon", "star", "leaf"], 1)]}
-    svg("stand11-base", cbox(220, 150), shadow(0, 68, 120, 12) + stone_block(200, 110, "granite") +
-        '<rect x="-80" y="-56" width="160" height="26" rx="6" fill="#0d0805"/>' +
-        "".join(sign(s, -60 + 40 * i, 20, 26, "#2a1d12", 'filter="url(#carve)"') for i, s in enumerate(["sun", "moon", "star", "leaf"])),
-        "the casket on the lectern")
-    svg("stand11-lid", (-104, -80, 208, 30), stone_block(208, 30, "granite", 6).replace(f'y="{-15:g}"', 'y="-80"'), "its lid")
-    opener("stand11", 220, 150, f"{PICS}/stand11-base.svg", f"{PICS}/stand11-lid.svg", (0, -80),
-           {8: {"at": [0, -150], "rotate": -12}}, None, [("oc", "wooden-box", (0, -60), 0.6)], label=False)
+    svg("stand11-base", (-120, -90, 250, 160), shadow(6, 56, 120, 14, .7) +
+        box3d(-96, -36, 96, 56, 34, 1, "url(#granite)", "stone-relief", r=5) +
+        '<polygon points="-84,-38 84,-38 100,-52 -68,-52" fill="#0d0805"/>' +
+        "".join(sign(s, -60 + 40 * i, 12, 26, "#2a1d12", 'filter="url(#carve)"') for i, s in enumerate(["sun", "moon", "star", "leaf"])),
+        "the casket on the stone chest, its four signs in the order of the buttons")
+    svg("stand11-lid", (-110, -90, 240, 60), box3d(-102, -60, 102, -36, 34, 1, "url(#granite)", "stone-relief", r=4) +
+        '<path d="M-30 -50 H30" stroke="#000" stroke-width="5" opacity=".3"/>', "its lid")
+    opener("stand11", 220, 150, f"{PICS}/stand11-base.svg", f"{PICS}/stand11-lid.svg", (0, -36),
+           {8: {"at": [-40, -70], "rotate": -18}}, None, [("oc", "wooden-box", (0, -40), 0.6)], label=False)
 
-    # the trapdoor in the hall's floor
-    svg("trap-base", cbox(320, 200), '<polygon points="-150,-70 150,-70 170,90 -170,90" fill="#0a0604"/>'
-        '<polygon points="-120,-60 120,-60 128,20 -128,20" fill="url(#shade-down)" opacity=".8"/>'
-        '<path d="M-60 -60 v150 M60 -60 v150 M-64 -20 h128 M-68 30 h136 M-72 80 h144" stroke="url(#oak)" stroke-width="10"/>',
-        "the hole under the trapdoor, a ladder going down")
-    svg("trap-lid", (-170, -70, 340, 160), '<polygon points="-150,-70 150,-70 170,90 -170,90" fill="url(#planks)" filter="url(#wood-relief)"/>'
-        '<polygon points="-150,-70 150,-70 170,90 -170,90" fill="url(#oak)" opacity=".55"/>'
-        '<path d="M-160 -10 H160 M-165 50 H165" stroke="url(#iron)" stroke-width="10"/>'
-        '<circle cx="0" cy="30" r="22" fill="none" stroke="url(#iron)" stroke-width="7"/>', "the trapdoor")
-    opener("trapdoor", 340, 200, f"{PICS}/trap-base.svg", f"{PICS}/trap-lid.svg", (0, -70),
-           {8: {"scale": [1, -0.55]}}, (-170, -70, 340, 160))
+    # the trapdoor in the hall's floor: drawn in the floor's perspective, hinged at its far edge
+    trap = [(-122, -62), (122, -62), (166, 84), (-166, 84)]
+    def across(t):
+        return (-122 + (-166 + 122) * t, -62 + 146 * t), (122 + (166 - 122) * t, -62 + 146 * t)
+    svg("trap-base", (-190, -80, 380, 180),
+        poly([(-136, -72), (136, -72), (186, 96), (-186, 96)], "url(#granite)", 'filter="url(#stone-relief)"') +
+        poly(trap, "#080503") +
+        '<polygon points="-110,-58 110,-58 100,20 -100,20" fill="url(#warm-light)" opacity=".5"/>'
+        '<path d="M-52 -60 L-40 84 M52 -60 L40 84" stroke="url(#oak)" stroke-width="9"/>'
+        + "".join(f'<path d="M{-52 + 12 * t:.1f} {-60 + 144 * t:.1f} H{52 - 12 * t:.1f}" stroke="url(#oak)" stroke-width="{6 + 4 * t:.1f}"/>'
+                  for t in (0.12, 0.4, 0.7, 0.97))
+        + poly(trap, "url(#shade-down)", 'opacity=".9"'),
+        "the hole under the trapdoor, a ladder going down to a faint light")
+    planks = ""
+    for k in range(6):
+        a0, b0 = -122 + 244 * k / 6, -122 + 244 * (k + 1) / 6
+        a1, b1 = -166 + 332 * k / 6, -166 + 332 * (k + 1) / 6
+        planks += poly([(a0 + 1, -62), (b0 - 1, -62), (b1 - 1, 84), (a1 + 1, 84)], "url(#oak)")
+    straps = "".join(poly([across(t)[0], across(t)[1], across(t + .09)[1], across(t + .09)[0]], "url(#iron)",
+                          'filter="url(#metal-relief)"') for t in (0.14, 0.72))
+    svg("trap-lid", (-170, -70, 340, 160), f'<g filter="url(#wood-relief-v)">{planks}</g>' + straps +
+        '<ellipse cx="0" cy="40" rx="24" ry="14" fill="none" stroke="#000" stroke-width="8" opacity=".4"/>'
+        '<ellipse cx="0" cy="38" rx="24" ry="14" fill="none" stroke="url(#iron)" stroke-width="6"/>', "the trapdoor")
+    svg("trap-under", (-170, -70, 340, 160), f'<g filter="url(#wood-relief-v)">{planks}</g>'
+        + poly(trap, "#000", 'opacity=".45"') +
+        '<path d="M-140 0 H140" stroke="url(#oak)" stroke-width="14"/>', "the trapdoor's underside")
+    clips["trapdoor"] = {"frames": 8, "labels": {"s1": 2}, "stops": [1, 8], "svg": f"{PICS}/trap-base.svg", "children": [
+        child(svg=f"{PICS}/trap-lid.svg", pivot=[0, -62], input=False, frames=[1, 5], keys={2: {"scale": [1, 1]}, 5: {"scale": [1, 0.04]}}),
+        child(svg=f"{PICS}/trap-under.svg", pivot=[0, -62], input=False, frames=[6, 8],
+              keys={6: {"scale": [1, -0.1]}, 8: {"scale": [1, -0.5]}}),
+        {"name": "hit", "svg": area("trapdoor-hit", 340, 160), "at": [-170, -70], "hit": [0, 0, 340, 160]}]}
 
     # the tower door of the hall (house): a target on the door, a bow rest before it
     house()
@@ -409,22 +538,42 @@ def things():
 def house():
     """The tower door: closed with a straw target on it (s1), the bow on its rest (s2), an arrow
     into the target and the door swinging open (s3), showing the tower room beyond."""
-    svg("house-frame", cbox(300, 380), shadow(0, 182, 160, 14) +
-        '<path d="M-150 190 V-90 Q-150 -190 0 -190 Q150 -190 150 -90 V190 H110 V-80 Q110 -150 0 -150 Q-110 -150 -110 -80 V190 Z" fill="url(#ashlar)" filter="url(#stone-relief)"/>'
-        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="#0c0906"/>', "the tower doorway")
-    svg("house-inside", (-110, -150, 220, 340),
-        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
-        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="url(#cool-light)" opacity=".6"/>'
-        '<polygon points="-110,120 110,120 110,190 -110,190" fill="url(#flagstone)"/>', "the tower room seen through the door")
-    svg("house-door", (-110, -150, 220, 340),
-        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="url(#planks)" filter="url(#wood-relief-v)"/>'
-        '<path d="M-110 190 V-80 Q-110 -150 0 -150 Q110 -150 110 -80 V190 Z" fill="url(#oak)" opacity=".5"/>'
-        '<path d="M-110 -40 H110 M-110 120 H110" stroke="url(#iron)" stroke-width="12"/>'
-        '<circle cx="0" cy="-20" r="52" fill="#c9a95a"/><circle cx="0" cy="-20" r="40" fill="#e9dcb0"/>'
-        '<circle cx="0" cy="-20" r="28" fill="#b3402a"/><circle cx="0" cy="-20" r="14" fill="#e9dcb0"/>'
-        '<circle cx="0" cy="-20" r="6" fill="#b3402a"/>', "the door with its target")
-    svg("bow-rest", cbox(120, 60), '<path d="M-50 28 L-10 -20 M50 28 L10 -20" stroke="url(#iron)" stroke-width="8" stroke-linecap="round"/>'
-        '<path d="M-30 -20 Q0 -6 30 -20" fill="none" stroke="url(#iron)" stroke-width="7"/>', "an empty bow rest")
+    jambs = []
+    for k, y in enumerate(range(-80, 190, 45)):
+        w = 40 if k % 2 else 30
+        jambs += [[(-110 - w, y + 1.5), (-110, y + 1.5), (-110, y + 43.5), (-110 - w, y + 43.5)],
+                  [(110, y + 1.5), (110 + w, y + 1.5), (110 + w, y + 43.5), (110, y + 43.5)]]
+    svg("house-frame", (-160, -240, 320, 440), shadow(0, 192, 170, 12, .6) +
+        path_d("M-110 190 V-80 A110 110 0 0 1 110 -80 V190 Z", "#0c0906") +
+        surface(voussoirs(0, -80, 110, 150, 9) + jambs, "url(#sandstone)", rng=random.Random(3)) +
+        path_d("M-110 190 V-80 A110 110 0 0 1 110 -80 V190", "none", 'stroke="#000" stroke-width="5" opacity=".55"') +
+        '<rect x="-156" y="186" width="312" height="12" rx="3" fill="url(#granite)" filter="url(#stone-relief)"/>',
+        "the tower doorway: an arch of dressed stone and its threshold")
+    svg("house-inside", (-110, -190, 220, 380),
+        path_d("M-110 190 V-80 A110 110 0 0 1 110 -80 V190 Z", "url(#slate)", 'filter="url(#stone-relief)"') +
+        '<polygon points="-110,120 110,120 110,190 -110,190" fill="url(#flagstone)" filter="url(#stone-relief)"/>'
+        '<ellipse cx="0" cy="0" rx="150" ry="190" fill="url(#cool-light)"/>'
+        '<path d="M-110 120 H110" stroke="#000" stroke-width="4" opacity=".5"/>', "the tower room seen through the door")
+    planks = "".join(f'<rect x="{-110 + 44 * i + 1}" y="-190" width="42" height="380" fill="url(#oak)"/>' for i in range(5))
+    rings = "".join(f'<circle cx="0" cy="-20" r="{r}" fill="{c}"/>' for r, c in
+                    ((56, "#b99a52"), (46, "#efe6cc"), (38, "#2a2a2a"), (30, "#3c6ea8"), (22, "#b8362a"), (13, "#e8c040")))
+    straw = "".join(f'<path d="M{-50 + 7 * i} {-20 - 52 + abs(i - 7) * 1.5} v5" stroke="#7a6030" stroke-width="1.5"/>' for i in range(15))
+    svg("house-door", (-110, -190, 220, 380),
+        '<clipPath id="doorLeaf"><path d="M-110 190 V-80 A110 110 0 0 1 110 -80 V190 Z"/></clipPath>'
+        f'<g clip-path="url(#doorLeaf)"><rect x="-110" y="-190" width="220" height="380" fill="#1a0e06"/>'
+        f'<g filter="url(#wood-relief-v)">{planks}</g></g>'
+        + "".join(f'<path d="M-112 {y} H80 l14 -6 l6 6 l-6 6 l-14 -6" fill="none" stroke="url(#iron)" stroke-width="11" filter="url(#metal-relief)"/>'
+                  + "".join(f'<circle cx="{x}" cy="{y}" r="3.2" fill="#d8d0c0" opacity=".7"/>' for x in (-90, -46, -2, 42))
+                  for y in (-90, 150))
+        + '<circle cx="70" cy="60" r="13" fill="none" stroke="url(#iron)" stroke-width="5"/><circle cx="70" cy="47" r="5" fill="url(#iron)"/>'
+        + '<path d="M-20 -86 L0 -76 L20 -86" fill="none" stroke="#5a4020" stroke-width="3"/>'
+        + f'<circle cx="4" cy="-14" r="58" fill="#000" opacity=".4" filter="url(#soft)"/>{rings}{straw}'
+        + '<circle cx="0" cy="-20" r="56" fill="none" stroke="#6a5028" stroke-width="3"/>',
+        "the door with its straw target")
+    svg("bow-rest", cbox(140, 80), '<ellipse cx="0" cy="34" rx="56" ry="7" fill="url(#contact-shadow)"/>'
+        '<path d="M-46 34 L10 -26 M46 34 L-10 -26" stroke="url(#oak)" stroke-width="9" stroke-linecap="round" filter="url(#wood-relief-v)"/>'
+        '<path d="M-14 -18 Q0 -6 14 -18" fill="none" stroke="#3a2412" stroke-width="5"/>'
+        '<path d="M-22 8 H22" stroke="#6a4a2a" stroke-width="4"/>', "an empty bow rest: two crossed stakes")
     svg("arrow-flying", cbox(90, 16), '<path d="M-45 0 H34" stroke="url(#oak)" stroke-width="4"/>'
         '<polygon points="34,-6 46,0 34,6" fill="url(#steel)"/><path d="M-45 0 l-6 -7 M-45 0 l-6 7 M-38 0 l-6 -7 M-38 0 l-6 7" stroke="#d8d4cc" stroke-width="3"/>',
         "an arrow in flight")
@@ -439,7 +588,7 @@ def house():
             pic(f"{PICS}/house-inside.svg"),
             {"name": "stand1", "is": "altar_r", "at": [0, 120], "scale": 0.26},
             {"name": "drawer1", "is": drawer1_small, "at": [-60, 160], "scale": 0.22},
-            item("oc", "pouch", (0, 62), 0.4),
+            item("oc", "pouch", (0, 62), 0.5),
             child(svg=f"{PICS}/house-door.svg", pivot=[-110, 0], input=False, keys=door_keys),
             pic(f"{PICS}/arrow-stuck.svg", at=(0, -20), frames=[8, 14],
                 keys={13: {"at": [-97, -20], "scale": [0.12, 1]}}),
@@ -456,17 +605,19 @@ def skull_stand():
     skulls in, its front slab sinks and shows an arrow."""
     signs = ["sun", "moon", "leaf", "star"]
     skulls = ["skull-sun", "skull-moon", "skull-leaf", "skull-star"]
-    svg("stand6-base", cbox(380, 250), shadow(0, 118, 200, 16) +
-        '<rect x="-180" y="-40" width="360" height="160" rx="8" fill="#120c08"/>'
-        '<rect x="-150" y="10" width="300" height="90" rx="6" fill="#070504"/>', "the skull table's body and its hidden shelf")
-    svg("stand6-top", (-190, -125, 380, 100), stone_block(380, 100, "mossy-stone").replace('y="-50"', 'y="-125"'),
-        "the skull table's top")
-    svg("stand6-slab", (-180, -25, 360, 145), '<rect x="-180" y="-25" width="360" height="145" rx="8" fill="url(#mossy-stone)" filter="url(#stone-relief)"/>'
-        '<path d="M-150 30 H150" stroke="#000" stroke-opacity=".25" stroke-width="4"/>', "the front slab")
+    svg("stand6-base", (-200, -60, 420, 200), shadow(8, 122, 205, 18, .75) +
+        box3d(-172, -40, 172, 120, 28, 1, "url(#mossy-stone)", "stone-relief", r=4) +
+        '<rect x="-150" y="-10" width="300" height="110" rx="6" fill="#070504" filter="url(#hollow)"/>',
+        "the skull table's body and its hidden shelf", tint="dusk")
+    svg("stand6-top", (-196, -170, 420, 140), box3d(-190, -125, 190, -35, 30, 1, "url(#mossy-stone)", "stone-relief", r=5) +
+        '<path d="M-190 -40 H190" stroke="#000" stroke-width="6" opacity=".3"/>', "the skull table's top", tint="dusk")
+    svg("stand6-slab", (-172, -40, 344, 160), '<rect x="-172" y="-38" width="344" height="158" rx="4" fill="url(#mossy-stone)" filter="url(#stone-relief)"/>'
+        '<rect x="-150" y="-14" width="300" height="112" rx="6" fill="none" stroke="#1a1c12" stroke-width="4" opacity=".5"/>'
+        '<path d="M-150 40 H150" stroke="#1a1c12" stroke-width="3" opacity=".4"/>', "the front slab", tint="dusk")
     for s in signs:
         svg(f"socket-{s}", cbox(84, 84), '<ellipse rx="38" ry="34" fill="#1a140d" filter="url(#hollow)"/>'
             '<use href="#outline-skull" x="-34" y="-34" width="68" height="68" fill="#0b0806"/>'
-            + sign(s, 0, 24, 20, "#c8b68a", 'opacity=".85"'), f"a skull hollow marked with the {s}")
+            + sign(s, 0, 24, 20, "#c8b68a", 'opacity=".85"'), f"a skull hollow marked with the {s}", tint="dusk")
     for i, (s, sk) in enumerate(zip(signs, skulls), 1):
         clips[f"socket_{s}"] = {"frames": 6, "stops": [1, 6], "input": False, "svg": f"{PICS}/socket-{s}.svg",
                                 "children": [item(None, sk, (0, -60), 0.62, [2, 6],
@@ -483,16 +634,16 @@ def sword_stand():
     shows drawer3's code: acorn 2, drop 3, flame 5, star 4."""
     svg("stand9-block", cbox(240, 300), shadow(0, 140, 130, 14) + stone_block(220, 270, "granite") +
         '<path d="M0 -120 L12 -100 L12 60 L30 60 L30 72 L6 72 L6 96 L-6 96 L-6 72 L-30 72 L-30 60 L-12 60 L-12 -100 Z" fill="#0a0705" filter="url(#hollow)"/>',
-        "the sword block with its slot")
+        "the sword block with its slot", tint="dusk")
     code = "".join(sign(s, -66 + 44 * i, -14, 26, "#2a1a0c") + pips(n, -66 + 44 * i, 18, 3.2)
                    for i, (s, n) in enumerate(zip(["acorn", "drop", "flame", "star"], [2, 3, 5, 4])))
     svg("stand9-plate", cbox(196, 80), '<rect x="-98" y="-40" width="196" height="80" rx="6" fill="url(#brass)" filter="url(#metal-relief)"/>'
         '<rect x="-90" y="-32" width="180" height="64" rx="4" fill="url(#ivory)"/>' + code, "the plate with the code")
-    svg("stand9-cover", cbox(200, 84), stone_block(200, 84, "granite", 6), "the stone cover over the plate")
+    svg("stand9-cover", cbox(200, 84), stone_block(200, 84, "granite", 6), "the stone cover over the plate", tint="dusk")
     clips["stand9hit"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/stand9-block.svg", "children": [
         pic(f"{PICS}/stand9-plate.svg", at=(0, 88)),
         pic(f"{PICS}/stand9-cover.svg", at=(0, 88), keys={5: {"at": [0, 88]}, 8: {"at": [0, 180], "alpha": 0}}),
-        item(None, "sword", (0, -140), 1.9, [2, 8], rotate=-45, keys={2: {"alpha": 0}, 5: {"at": [0, -40], "alpha": 1}})]}
+        item(None, "sword", (0, -170), 1.9, [2, 8], rotate=-135, keys={2: {"alpha": 0}, 5: {"at": [0, -70], "alpha": 1}})]}
     clips["stand9"] = {"children": [{"name": "hit", "is": "stand9hit"}]}
 
 
@@ -506,18 +657,22 @@ def wheel_box():
         x, y = 92 * math.cos(r), 92 * math.sin(r)
         rim += (f'<path d="M{78 * math.cos(r):.1f} {78 * math.sin(r):.1f} L{86 * math.cos(r):.1f} {86 * math.sin(r):.1f}" stroke="#f0d890" stroke-width="4"/>'
                 f'<circle cx="{x:.1f}" cy="{y:.1f}" r="11" fill="url(#ivory)"/>' + pips(n, x, y, 2))
-    svg("wheelbox-body", cbox(340, 280), shadow(0, 132, 180, 14) +
-        '<rect x="-160" y="-110" width="320" height="240" rx="10" fill="url(#copper)" filter="url(#metal-relief)"/>'
-        '<rect x="-148" y="-98" width="296" height="216" rx="6" fill="url(#verdigris)" opacity=".55"/>'
-        '<rect x="-150" y="-126" width="300" height="40" rx="6" fill="#0c0805"/>', "the wheel box")
-    svg("wheelbox-lid", (-160, -140, 320, 40), '<rect x="-160" y="-140" width="320" height="40" rx="8" fill="url(#copper)" filter="url(#metal-relief)"/>',
-        "its lid")
+    svg("wheelbox-body", (-180, -160, 360, 310), shadow(0, 132, 185, 16, .7) +
+        box3d(-160, -110, 160, 130, 30, 1, "url(#walnut)", "wood-relief", r=8) +
+        "".join(f'<path d="M{x} {y} h{24 * sx} M{x} {y} v{24 * sy}" stroke="url(#brass)" stroke-width="8" stroke-linecap="round"/>'
+                for x, y, sx, sy in ((-156, -106, 1, 1), (156, -106, -1, 1), (-156, 126, 1, -1), (156, 126, -1, -1))) +
+        '<rect x="-150" y="-130" width="300" height="26" rx="5" fill="#0c0805"/>', "the wheel box", tint="dusk")
+    svg("wheelbox-lid", (-170, -160, 360, 60), box3d(-164, -140, 164, -108, 30, 1, "url(#walnut)", "wood-relief", r=6) +
+        '<path d="M-164 -112 H164" stroke="url(#brass)" stroke-width="5"/>', "its lid", tint="dusk")
     for k in range(1, 5):
-        lamps = "".join(f'<circle cx="{-66 + 44 * j}" cy="0" r="9" fill="{"#f2c24a" if j < k - 1 else "#2c1c10"}" stroke="url(#brass)" stroke-width="3"/>'
+        lamps = "".join(f'<circle cx="{-66 + 44 * j}" cy="0" r="11" fill="url(#brass)"/>'
+                        f'<circle cx="{-66 + 44 * j}" cy="0" r="7" fill="{"#ffd65a" if j < k - 1 else "#2c1c10"}"/>'
+                        + (f'<circle cx="{-66 + 44 * j}" cy="0" r="14" fill="#ffd65a" opacity=".35" filter="url(#glow)"/>' if j < k - 1 else "")
                         for j in range(4))
-        svg(f"wheel-{k}", cbox(240, 250), '<circle cy="-10" r="104" fill="#1a120b"/>'
-            f'<g transform="translate(0 -10)">{rim}</g><g transform="translate(0 112)">{lamps}</g>',
-            f"the wheel's rim and its lamps, {k - 1} lit")
+        svg(f"wheel-{k}", cbox(260, 260), '<circle cy="-10" r="112" fill="#000" opacity=".5" filter="url(#soft)"/>'
+            '<circle cy="-10" r="108" fill="#1a120b"/><circle cy="-10" r="108" fill="none" stroke="url(#brass)" stroke-width="5"/>'
+            f'<g transform="translate(0 -10)">{backdrops.wheel_marks(80, 92)}</g><g transform="translate(0 112)">{lamps}</g>',
+            f"the wheel's rim, its four stops, and its lamps, {k - 1} lit")
     svg("wheel-rota", cbox(160, 160), '<circle r="76" fill="url(#brass-round)" filter="url(#metal-relief)"/>'
         '<circle r="62" fill="none" stroke="#6b4513" stroke-width="3"/>'
         '<path d="M0 -76 L10 -52 L-10 -52 Z" fill="#7a1e10"/>'
@@ -541,19 +696,34 @@ def globe():
     """clobe: a stone globe on a pedestal. The Handle fits the square socket and turns (first
     part); the globe's upper half swings back (second part) and shows the wheel box."""
     wheel_box()
-    svg("pedestal", cbox(260, 200), shadow(0, 92, 140, 14) +
-        '<polygon points="-90,-90 90,-90 120,90 -120,90" fill="url(#sandstone)" filter="url(#stone-relief)"/>'
-        '<rect x="-28" y="-12" width="56" height="56" rx="6" fill="#0a0705" filter="url(#hollow)"/>'
-        '<rect x="-12" y="4" width="24" height="24" fill="#000"/>', "the pedestal with its crank socket")
-    svg("crank", cbox(120, 120), '<rect x="-8" y="-8" width="16" height="16" fill="url(#iron)"/>'
-        '<path d="M0 0 L0 -46 L30 -46" fill="none" stroke="url(#iron)" stroke-width="10" stroke-linecap="round"/>'
-        '<rect x="26" y="-56" width="26" height="20" rx="8" fill="url(#oak)"/>', "the fitted handle")
-    svg("globe-low", cbox(260, 140), '<path d="M-125 -10 A125 110 0 0 0 125 -10 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
-        '<ellipse cx="0" cy="-10" rx="125" ry="24" fill="#0c0906"/>', "the globe's lower half")
-    svg("globe-top", (-130, -130, 260, 130), '<path d="M-125 0 A125 120 0 0 1 125 0 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
-        '<path d="M-125 0 A125 120 0 0 1 125 0" fill="none" stroke="#000" stroke-opacity=".3" stroke-width="3"/>'
-        '<path d="M-118 -40 Q0 -70 118 -40 M-60 -108 Q-20 -60 -40 0 M60 -108 Q20 -60 40 0" fill="none" stroke="#3a3530" stroke-width="3" opacity=".5"/>',
-        "the globe's upper half")
+    svg("pedestal", (-130, -110, 270, 220), shadow(4, 96, 140, 14, .7) +
+        box3d(-120, 60, 120, 100, 24, 1, "url(#sandstone)", "stone-relief", r=3) +
+        '<polygon points="-80,-62 80,-62 84,60 -84,60" fill="url(#sandstone)" filter="url(#stone-relief)"/>'
+        '<polygon points="80,-62 92,-72 96,52 84,60" fill="url(#sandstone)"/><polygon points="80,-62 92,-72 96,52 84,60" fill="#000" opacity=".4"/>'
+        + box3d(-100, -92, 100, -62, 24, 1, "url(#sandstone)", "stone-relief", r=3) +
+        '<path d="M-82 -44 H82 M-83 40 H83" stroke="#3a2a1a" stroke-width="3" opacity=".5"/>'
+        '<rect x="-30" y="-14" width="60" height="60" rx="6" fill="url(#iron)" filter="url(#metal-relief)"/>'
+        '<rect x="-22" y="-6" width="44" height="44" rx="3" fill="#0a0705" filter="url(#hollow)"/>'
+        '<rect x="-10" y="6" width="20" height="20" fill="#000"/>', "the pedestal with its square crank socket", tint="dusk")
+    svg("crank", cbox(130, 130), '<rect x="-10" y="-10" width="20" height="20" fill="url(#iron)"/>'
+        '<path d="M0 0 L0 -48 L34 -48" fill="none" stroke="#000" stroke-width="13" stroke-linecap="round" opacity=".4" transform="translate(3 4)"/>'
+        '<path d="M0 0 L0 -48 L34 -48" fill="none" stroke="#5a5652" stroke-width="11" stroke-linecap="round"/>'
+        '<circle r="10" fill="url(#iron)" filter="url(#metal-relief)"/>'
+        '<rect x="28" y="-60" width="30" height="24" rx="10" fill="url(#oak)" filter="url(#wood-relief)"/>', "the fitted handle", tint="dusk")
+    meridians = "".join(f'<path d="M{x} 0 Q{x * .6:.0f} -84 0 -120" fill="none" stroke="#2a2620" stroke-width="3"/>' for x in (-96, -50, 50, 96))
+    svg("globe-low", cbox(270, 150), '<path d="M-125 -10 A125 110 0 0 0 125 -10 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        '<path d="M-125 -10 A125 110 0 0 0 125 -10 Z" fill="url(#globeShade)"/>'
+        '<ellipse cx="0" cy="-10" rx="125" ry="24" fill="#0c0906"/><ellipse cx="0" cy="-10" rx="125" ry="24" fill="none" stroke="url(#brass)" stroke-width="6"/>'
+        '<defs><radialGradient id="globeShade" cx=".35" cy=".1" r=".9"><stop offset=".3" stop-color="#000" stop-opacity="0"/>'
+        '<stop offset="1" stop-color="#000" stop-opacity=".6"/></radialGradient></defs>', "the globe's lower half", tint="dusk")
+    svg("globe-top", (-132, -150, 264, 160), '<path d="M-125 0 A125 120 0 0 1 125 0 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        f'<g filter="url(#carve)">{meridians}<path d="M-112 -50 Q0 -70 112 -50 M-70 -98 Q0 -112 70 -98" fill="none" stroke="#2a2620" stroke-width="3"/></g>'
+        '<path d="M-125 0 A125 120 0 0 1 125 0 Z" fill="url(#globeTop)"/>'
+        '<path d="M-125 0 A125 24 0 0 0 125 0" fill="none" stroke="url(#brass)" stroke-width="7"/>'
+        '<circle cy="-124" r="10" fill="url(#brass-round)"/>'
+        '<defs><radialGradient id="globeTop" cx=".32" cy=".3" r=".85"><stop offset="0" stop-color="#fff" stop-opacity=".18"/>'
+        '<stop offset=".45" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".55"/></radialGradient></defs>',
+        "the globe's upper half", tint="dusk")
     part1 = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/pedestal.svg", "children": [
         pic(f"{PICS}/crank.svg", at=(0, 16), frames=[2, 8], keys={2: {"alpha": 0, "scale": 1.4}, 4: {"alpha": 1, "scale": 1},
                                                                     8: {"rotate": 270}}),
@@ -578,17 +748,28 @@ def globe():
 def popinjay():
     """bird: the wooden popinjay on its pole, an empty bow rest at the foot (s1); the bow on the
     rest (s2); an arrow knocks the bird down, and it lies broken with a note beside it (s3)."""
-    svg("pole", (-140, -230, 280, 470), shadow(0, 225, 120, 14) +
-        '<rect x="-9" y="-190" width="18" height="410" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
-        '<rect x="-40" y="-196" width="80" height="12" rx="4" fill="url(#weathered)"/>'
-        '<path d="M-60 225 L0 170 L60 225" fill="none" stroke="url(#weathered)" stroke-width="14"/>', "the popinjay's pole")
-    svg("popinjay", cbox(110, 100), '<path d="M-40 20 Q-50 -30 0 -40 Q40 -42 46 -10 L30 0 Q40 30 -10 38 Z" fill="#2f7a4a"/>'
-        '<path d="M-40 20 Q-50 -30 0 -40 Q40 -42 46 -10 L30 0 Q40 30 -10 38 Z" fill="url(#leaf)" opacity=".6" filter="url(#wood-relief)"/>'
-        '<path d="M30 -22 L52 -16 L32 -6 Z" fill="#e0a030"/><circle cx="22" cy="-22" r="5" fill="#fff"/><circle cx="23" cy="-22" r="2.5" fill="#111"/>'
-        '<path d="M-44 14 L-58 40 L-30 28 Z" fill="#b3402a"/><path d="M-20 -10 Q-5 10 18 4" fill="none" stroke="#e0c050" stroke-width="5"/>',
-        "the wooden popinjay")
-    svg("broken", cbox(120, 60), '<path d="M-50 20 Q-50 -10 -10 -14 L0 10 Z" fill="#2f7a4a"/><path d="M6 12 L14 -16 Q50 -14 52 16 Z" fill="#2f7a4a"/>'
-        '<path d="M-50 20 H52" stroke="#000" stroke-opacity=".3" stroke-width="4"/>', "the popinjay, broken on the ground")
+    svg("pole", (-140, -240, 280, 480), shadow(0, 225, 110, 14, .7) +
+        '<polygon points="-11,-200 11,-200 14,222 -14,222" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
+        '<polygon points="4,-200 11,-200 14,222 6,222" fill="#000" opacity=".3"/>'
+        + "".join(f'<rect x="-14" y="{y}" width="28" height="8" rx="2" fill="url(#iron)" filter="url(#metal-relief)"/>' for y in (-150, 40, 160))
+        + '<rect x="-46" y="-208" width="92" height="12" rx="4" fill="url(#weathered)" filter="url(#wood-relief)"/>'
+        '<path d="M-70 228 L-8 176 M70 228 L8 176 M0 232 V190" stroke="#5a5044" stroke-width="12" stroke-linecap="round"/>'
+        '<path d="M-46 -202 l-10 -26 M46 -202 l10 -26" stroke="#3a3228" stroke-width="3"/>', "the popinjay's mast", tint="dusk")
+    svg("popinjay", (-70, -60, 140, 120),
+        '<path d="M-34 26 Q-60 44 -66 58 Q-44 52 -26 36 Z" fill="#b3402a"/><path d="M-30 24 Q-48 48 -50 62 Q-34 50 -20 32 Z" fill="#e0a030"/>'
+        '<ellipse cx="-2" cy="6" rx="38" ry="26" transform="rotate(-24)" fill="#2f7a4a" filter="url(#bevel)"/>'
+        '<path d="M-24 -6 Q0 -20 26 4 Q4 24 -22 14 Z" fill="#1f5a34" filter="url(#bevel)"/>'
+        '<path d="M-18 2 Q2 -8 20 6 M-16 8 Q0 2 14 12" stroke="#e0c050" stroke-width="2.5" fill="none"/>'
+        '<circle cx="26" cy="-22" r="17" fill="#3a8a54" filter="url(#bevel)"/>'
+        '<path d="M40 -28 Q56 -24 50 -12 Q46 -16 38 -16 Z" fill="#e0a030"/>'
+        '<circle cx="30" cy="-26" r="5" fill="#fff"/><circle cx="31" cy="-26" r="2.6" fill="#111"/>'
+        '<path d="M-4 30 v14 M6 30 v14 M-8 44 h8 M2 44 h8" stroke="#5a4020" stroke-width="3"/>',
+        "the wooden popinjay, painted green, gold and red", tint="dusk")
+    svg("broken", cbox(130, 70), '<ellipse cx="0" cy="24" rx="60" ry="8" fill="url(#contact-shadow)"/>'
+        '<path d="M-56 20 Q-54 -8 -14 -12 L-4 12 Z" fill="#2f7a4a" filter="url(#bevel)"/><path d="M4 14 L14 -14 Q52 -12 56 18 Z" fill="#2f7a4a" filter="url(#bevel)"/>'
+        '<circle cx="44" cy="-4" r="11" fill="#3a8a54"/><path d="M52 -8 l10 4 l-8 5 Z" fill="#e0a030"/>'
+        '<path d="M-56 20 l-12 8 l14 -2 Z" fill="#b3402a"/><path d="M-4 12 L4 14" stroke="#e8d8b0" stroke-width="2"/>',
+        "the popinjay, shot down and broken on the ground", tint="dusk")
     clips["bird"] = {"frames": 16, "labels": {"s1": 1, "s2": 7, "s3": 16}, "stops": [1, 7, 16], "children": [
         pic(f"{PICS}/pole.svg"),
         pic(f"{PICS}/bow-rest.svg", at=(0, 190)),
@@ -604,7 +785,8 @@ def horn_plinth():
     """horn: its plinth with a horn-shaped hollow is drawn in the yard; the clip shows the placed
     horn (s2), five blows each lighting a stone (s3 to s7), the bowl opening with three seed hollows
     (s7) and three sprouts once the seeds are in (s8)."""
-    svg("horn-ghost", cbox(200, 120), '<path d="M-80 10 Q-20 40 60 -30 L80 -10 Q0 70 -86 30 Z" fill="#f2d48a" opacity=".35" filter="url(#glow)"/>',
+    svg("horn-ghost", cbox(220, 220), f'<path d="{backdrops.HORN_PATH}" transform="scale(1.5) translate(-60 -60)" fill="none" stroke="#f2d48a" '
+        'stroke-width="6" opacity=".45" filter="url(#glow)"/>',
         "a glow over the empty hollow")
     svg("blow-ring", cbox(120, 120), '<circle r="50" fill="none" stroke="#f8e8b0" stroke-width="5" opacity=".8"/>', "a blast of the horn")
     svg("blow-lamp", cbox(40, 40), '<circle r="14" fill="#f6d060" filter="url(#glow)"/><circle r="8" fill="#fff3c0"/>', "a lit stone")
@@ -635,46 +817,82 @@ def horn_plinth():
 def message():
     """msgMc: nothing on frame 1; the closing words from frame 2 (s3 stands there, so that the
     level ends as soon as the message is set to frame 2); s2 on frame 3."""
-    svg("message", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".55"') +
+    svg("message", (160, 160, 480, 170),
         '<rect x="170" y="170" width="460" height="150" rx="18" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
         + text(400, 232, "The old horn answers.", 30, "#3b2412") + text(400, 275, "The forest wakes.", 26, "#3b2412"),
         "the closing words")
     clips["msgMc"] = {"frames": 3, "labels": {"s1": 1, "s3": 2, "s2": 3}, "stops": [1, 2, 3],
-                      "children": [pic(f"{PICS}/message.svg", frames=[2, 3])]}
+                      "children": [pic(f"{PICS}/veil.svg", frames=[2, 3]), pic(f"{PICS}/message.svg", frames=[2, 3])]}
+
+
+STONE_PATH = ("M18 58 C16 38 30 26 52 24 C76 22 98 30 103 50 C107 68 100 88 80 95 C60 101 34 99 24 86 "
+              "C19 79 18 68 18 58 Z")  # the outline of the Stone item, for the hearth's sockets
 
 
 def hearth():
-    """FPlace: the hearth's back with two stone-shaped sockets. A stone sinks into the first (s2),
-    one into the second, and dust rises as the alcove's wall sinks (s3)."""
-    svg("hearth", cbox(300, 260), shadow(0, 124, 170, 14) +
-        '<path d="M-150 130 V-100 H150 V130 H100 V-40 Q0 -80 -100 -40 V130 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
-        '<rect x="-160" y="-130" width="320" height="34" rx="6" fill="url(#granite)" filter="url(#stone-relief)"/>'
-        '<path d="M-100 130 V-40 Q0 -80 100 -40 V130 Z" fill="#140c07"/>'
-        '<path d="M-80 130 Q0 60 80 130 Z" fill="url(#fire)" opacity=".25"/>'
-        '<path d="M-60 128 l20 -14 l18 10 l24 -12 l20 14 l18 -6" fill="none" stroke="#3a2a1c" stroke-width="8" stroke-linecap="round"/>'
-        + "".join(f'<ellipse cx="{x}" cy="-2" rx="34" ry="28" fill="#0a0705" filter="url(#hollow)"/>' for x in (-46, 46)),
-        "the hearth with two empty stone sockets in its back")
-    svg("dust", cbox(300, 300), '<circle r="120" fill="#b8a890" opacity=".85" filter="url(#soft)"/>'
-        '<circle cx="-70" cy="40" r="80" fill="#a89880" opacity=".8" filter="url(#soft)"/>', "a cloud of stone dust")
-    ch = [item(None, "stone", (-46, -120), 0.6, [2, 12], keys={2: {"alpha": 0}, 5: {"at": [-46, -2], "alpha": 1}}),
-          item(None, "stone", (46, -120), 0.6, [6, 12], keys={6: {"alpha": 0}, 9: {"at": [46, -2], "alpha": 1}}),
-          pic(f"{PICS}/dust.svg", at=(250, 0), frames=[9, 11], keys={9: {"alpha": 0, "scale": 0.6}, 10: {"alpha": 1, "scale": 1.2},
-                                                                      11: {"alpha": 0.6, "scale": 1.5}})]
+    """FPlace: the cold hearth in the cellar's back wall, two stone-shaped sockets in its fireback.
+    A stone drops into the first (s2), one into the second; then the alcove's wall beside it sinks
+    into the floor (frames 9 to 11) and stays open (s3)."""
+    bricks = "".join(f'<rect x="{-96 + 48 * i + (24 if r % 2 else 0)}" y="{-50 + 22 * r}" width="46" height="20" rx="2" fill="#3a2a22"/>'
+                     for r in range(8) for i in range(-1, 4))
+    sockets = "".join(f'<path d="{STONE_PATH}" transform="translate({x - 38} {-40}) scale(.64)" fill="#8a7c68" opacity=".7"/>'
+                      f'<path d="{STONE_PATH}" transform="translate({x - 36} {-38}) scale(.6)" fill="#0a0705" filter="url(#hollow)"/>'
+                      for x in (-46, 46))
+    svg("hearth", (-175, -150, 350, 300), shadow(0, 128, 175, 16, .7) +
+        '<clipPath id="firebox"><path d="M-100 130 V-40 Q0 -78 100 -40 V130 Z"/></clipPath>'
+        '<g clip-path="url(#firebox)"><rect x="-100" y="-80" width="200" height="210" fill="#0b0705"/>'
+        f'<g filter="url(#stone-relief)" opacity=".7">{bricks}</g>'
+        '<rect x="-100" y="-80" width="200" height="210" fill="url(#shade-down)"/>'
+        '<ellipse cx="0" cy="-40" rx="120" ry="60" fill="#000" opacity=".55"/></g>' + sockets +
+        '<path d="M-84 130 Q-40 108 0 114 Q40 108 84 130 Z" fill="#6a625a" filter="url(#stone-relief)"/>'
+        '<path d="M-50 122 L28 110 M-20 112 L54 124" stroke="#1a120c" stroke-width="11" stroke-linecap="round"/>'
+        '<path d="M-50 122 L28 110" stroke="#e05a20" stroke-width="2" opacity=".35"/>'
+        + box3d(-150, -96, -100, 130, 18, -1, "url(#granite)", "stone-relief", r=3)
+        + box3d(100, -96, 150, 130, 18, 1, "url(#granite)", "stone-relief", r=3)
+        + '<path d="M-100 -40 Q0 -78 100 -40 V-96 H-100 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        + box3d(-166, -132, 166, -96, 24, 1, "url(#granite)", "stone-relief", r=4)
+        + '<path d="M-100 -40 Q0 -78 100 -40" fill="none" stroke="#000" stroke-width="4" opacity=".5"/>'
+        '<rect x="-166" y="-100" width="332" height="6" fill="#000" opacity=".35"/>',
+        "the cold hearth, two stone-shaped sockets in its fireback")
+    svg("dust", cbox(200, 120), "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * .6:.0f}" fill="#a89a84" opacity=".55"/>'
+                                         for x, y, r in ((-60, 20, 40), (0, 10, 52), (60, 24, 38), (-20, 34, 30)))
+        .replace("/>", ' filter="url(#soft)"/>'), "stone dust at the foot of the sinking wall")
+    P = CELLAR_THINGS["FPlace"][0]
+    room = {"at": [-2 * P[0], -2 * P[1]], "scale": 2, "input": False}
+    sink = 2 * (rooms_alcove_height())
+    ch = [item(None, "stone", (-46, -140), 0.6, [2, 12], keys={2: {"alpha": 0}, 5: {"at": [-46, -2], "alpha": 1}}),
+          item(None, "stone", (46, -140), 0.6, [6, 12], keys={6: {"alpha": 0}, 9: {"at": [46, -2], "alpha": 1}}),
+          dict(room, svg=f"{PICS}/alcove-open.svg", frames=[9, 11]),
+          dict(room, svg=f"{PICS}/alcove-wall.svg", frames=[9, 11], keys={11: {"at": [-2 * P[0], -2 * P[1] + sink]}}),
+          dict(room, svg=f"{PICS}/floor-strip.svg", frames=[9, 11]),
+          pic(f"{PICS}/dust.svg", at=(2 * (backdrops.ALCOVE["x0"] + backdrops.ALCOVE["x1"]) / 2 - 2 * P[0],
+                                      2 * backdrops.CELLAR.yf - 2 * P[1] - 10), frames=[9, 11],
+              keys={9: {"alpha": 0.2, "scale": 0.8}, 10: {"alpha": 1, "scale": 1.6}, 11: {"alpha": 0.3, "scale": 2.2}})]
     clips["FPlace"] = {"frames": 12, "labels": {"s1": 1, "s2": 5, "s3": 12}, "stops": [1, 5, 12], "input": False,
                        "svg": f"{PICS}/hearth.svg", "children": ch}
 
 
+def rooms_alcove_height():
+    return backdrops.CELLAR.yf - (backdrops.ALCOVE["spring"] - backdrops.ALCOVE["rise"])
+
+
 def lever_stand():
     """stand7: a stone post with a stick-shaped socket; the Stick goes in, is pulled down as a
-    lever, and a niche in the post slides open on a skull."""
-    svg("stand7-post", cbox(240, 300), shadow(0, 140, 130, 14) + stone_block(200, 280, "granite") +
-        '<rect x="-60" y="-10" width="120" height="100" rx="8" fill="#090604"/>'
-        '<rect x="-12" y="-132" width="24" height="100" rx="6" fill="#0a0705" filter="url(#hollow)"/>', "the lever post")
-    svg("stand7-door", (-60, -10, 120, 100), '<rect x="-60" y="-10" width="120" height="100" rx="8" fill="url(#granite)" filter="url(#stone-relief)"/>',
-        "the niche's stone door")
+    lever, and the stone over a niche in the post slides up into it: a skull inside."""
+    svg("stand7-post", (-110, -170, 230, 320), shadow(6, 138, 120, 14, .75) +
+        box3d(-90, -140, 90, 130, 24, 1, "url(#granite)", "stone-relief", r=4) +
+        '<rect x="-60" y="-10" width="120" height="100" rx="6" fill="#090604" filter="url(#hollow)"/>', "the lever post", tint="cellar")
+    svg("stand7-door", (-60, -10, 120, 100), '<rect x="-58" y="-8" width="116" height="96" rx="5" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        '<path d="M-40 40 H40" stroke="#2a2620" stroke-width="3" opacity=".5"/>', "the niche's stone", tint="cellar")
+    svg("stand7-head", (-92, -142, 184, 134), '<rect x="-90" y="-140" width="180" height="132" rx="4" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        '<rect x="-90" y="-140" width="180" height="132" fill="#fff" opacity=".06"/>'
+        '<rect x="-12" y="-128" width="24" height="96" rx="6" fill="#0a0705" filter="url(#hollow)"/>'
+        '<path d="M-12 -124 h24 M-12 -36 h24" stroke="#d8ccb0" stroke-width="1" opacity=".4"/>'
+        '<rect x="-90" y="-12" width="180" height="4" fill="#000" opacity=".35"/>', "the post's head with the stick's socket", tint="cellar")
     clips["stand7"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/stand7-post.svg", "children": [
         item("oc", "skull-leaf", (0, 40), 0.7, [8, 8]),
-        pic(f"{PICS}/stand7-door.svg", keys={5: {"at": [0, 0]}, 8: {"at": [0, 96], "alpha": 0}}),
+        pic(f"{PICS}/stand7-door.svg", keys={5: {"at": [0, 0]}, 8: {"at": [0, -100]}}),
+        pic(f"{PICS}/stand7-head.svg"),
         item(None, "stick", (0, -220), 1.3, [2, 8], rotate=45, keys={2: {"alpha": 0}, 4: {"at": [0, -110], "alpha": 1},
                                                                       6: {"at": [20, -100], "rotate": 75}}),
         {"name": "hit", "svg": area("stand7-hit", 100, 140), "at": [-50, -150], "input": False}]}
@@ -684,9 +902,14 @@ def amulet_stand():
     """stand8's hit: a stone tablet with an amulet-shaped hollow; set in, six buttons rise. Each
     pressed button opens a little drawer: the sun's holds a diamond."""
     signs = ["sun", "moon", "leaf", "flame", "drop", "acorn"]
-    svg("stand8-tablet", cbox(360, 300), shadow(0, 142, 190, 14) + stone_block(340, 280, "sandstone") +
+    svg("stand8-tablet", (-190, -170, 390, 320), shadow(6, 142, 190, 14, .7) +
+        box3d(-170, -140, 170, 136, 22, 1, "url(#sandstone)", "stone-relief", r=6) +
+        '<rect x="-150" y="-120" width="300" height="236" rx="6" fill="none" stroke="#2a1d12" stroke-width="3" opacity=".5"/>'
+        '<circle cx="0" cy="-70" r="52" fill="#c8b090" opacity=".4"/>'
         '<circle cx="0" cy="-70" r="50" fill="#0a0705" filter="url(#hollow)"/>'
-        '<use href="#sign-triquetra" x="-30" y="-100" width="60" height="60" fill="#1d140c"/>', "the amulet tablet")
+        '<use href="#sign-triquetra" x="-30" y="-100" width="60" height="60" fill="#3a2a1a"/>'
+        + "".join(f'<rect x="{-138 + 110 * c}" y="{-2 + 80 * r}" width="56" height="64" rx="6" fill="#140c06" opacity=".7"/>'
+                  for r in range(2) for c in range(3)), "the amulet tablet, six wells for its buttons", tint="cellar")
     for st in (1, 2):
         svg(f"sbutton-{st}", cbox(64, 64), ('<rect x="-28" y="-28" width="56" height="56" rx="8" fill="url(#brass)" filter="url(#metal-relief)"/>'
                                             if st == 1 else
@@ -711,8 +934,11 @@ def amulet_stand():
 
 def grille():
     """box10: an iron grille over a niche, the diamond behind it; a tap on its padlock swings it open."""
-    svg("niche", cbox(240, 240), shadow(0, 112, 130, 12) + stone_block(240, 230, "granite") +
-        '<rect x="-80" y="-80" width="160" height="160" rx="10" fill="#0b0806" filter="url(#hollow)"/>', "the niche")
+    svg("niche", (-130, -130, 270, 260), shadow(6, 114, 130, 12, .7) +
+        box3d(-116, -112, 116, 112, 18, 1, "url(#granite)", "stone-relief", r=6) +
+        '<rect x="-80" y="-80" width="160" height="160" rx="8" fill="#0b0806" filter="url(#hollow)"/>'
+        '<polygon points="-80,-80 80,-80 62,-62 -62,-62" fill="#000" opacity=".5"/>'
+        '<polygon points="-80,80 80,80 62,62 -62,62" fill="#3a3530" opacity=".6"/>', "the niche", tint="cellar")
     svg("grille-door", (-84, -84, 168, 168), '<rect x="-84" y="-84" width="168" height="168" rx="6" fill="none" stroke="url(#iron)" stroke-width="10"/>'
         + "".join(f'<path d="M{x} -84 V84" stroke="url(#iron)" stroke-width="7"/>' for x in (-42, 0, 42))
         + '<path d="M-84 0 H84" stroke="url(#iron)" stroke-width="7"/>', "the grille")
@@ -728,13 +954,16 @@ def grille():
 def reel_chest():
     """drawer7: seven pip reels, a quiver carved over each, a button under each; solved, its lid
     lifts and a pulled rope shows (it lets the wall board down)."""
-    svg("drawer7-body", cbox(440, 260), shadow(0, 124, 230, 16) +
-        '<rect x="-220" y="-110" width="440" height="230" rx="10" fill="url(#walnut)" filter="url(#wood-relief)"/>'
-        '<rect x="-206" y="-60" width="412" height="90" rx="6" fill="#0d0805"/>'
-        + "".join(f'<path d="M{x - 8} -96 L{x + 8} -96 L{x + 6} -72 L{x - 6} -72 Z" fill="url(#leather)"/><path d="M{x - 4} -96 v-10 M{x + 3} -96 v-12" stroke="#d8d4cc" stroke-width="2"/>'
-                  for x in range(-174, 175, 58)), "the reel chest, a quiver over each reel")
-    svg("drawer7-lid", (-224, -140, 448, 36), '<rect x="-224" y="-140" width="448" height="36" rx="8" fill="url(#walnut)" filter="url(#wood-relief)"/>'
-        '<rect x="-224" y="-140" width="448" height="8" rx="4" fill="url(#brass)"/>', "its lid")
+    svg("drawer7-body", (-240, -150, 480, 290), shadow(8, 126, 240, 18, .75) +
+        box3d(-220, -110, 220, 120, 36, 1, "url(#walnut)", "wood-relief", r=8) +
+        '<rect x="-208" y="-102" width="416" height="36" rx="5" fill="#000" opacity=".22"/>'
+        '<rect x="-206" y="-58" width="412" height="88" rx="6" fill="#0d0805"/>'
+        '<rect x="-206" y="-58" width="412" height="20" fill="#000" opacity=".5"/>'
+        '<path d="M-220 44 H220" stroke="url(#brass)" stroke-width="5"/>'
+        + "".join(f'<g transform="translate({x} -84)"><path d="M-9 -14 L9 -14 L7 14 Q0 18 -7 14 Z" fill="url(#leather)"/>'
+                  f'<path d="M-5 -14 l-3 -12 M0 -14 v-14 M5 -14 l3 -12" stroke="#e6e0d4" stroke-width="2.2"/></g>' for x in range(-174, 175, 58)), "the reel chest, a quiver over each reel")
+    svg("drawer7-lid", (-230, -170, 480, 70), box3d(-224, -142, 224, -108, 36, 1, "url(#walnut)", "wood-relief", r=6) +
+        '<path d="M-224 -112 H224" stroke="url(#brass)" stroke-width="5"/>', "its lid")
     svg("rope-pulled", cbox(120, 80), '<path d="M-50 30 Q0 -40 50 30" fill="none" stroke="#a08050" stroke-width="8"/>', "the pulled rope")
     svg("reel-button", cbox(52, 46), '<rect x="-25" y="-21" width="50" height="42" rx="8" fill="url(#brass)" filter="url(#metal-relief)"/>'
         '<path d="M0 -10 L10 6 L-10 6 Z" fill="#3b2412"/>', "a reel's button")
@@ -750,10 +979,18 @@ def wall_board():
     """board1: a board hung on the wall; released, it swings down on its lower hinge: a chain hangs
     in the niche behind."""
     svg("board-niche", cbox(300, 300), '<rect x="-130" y="-130" width="260" height="240" rx="8" fill="#0a0705" filter="url(#hollow)"/>'
-        '<rect x="-140" y="110" width="280" height="24" fill="url(#iron)"/>', "the niche behind the board")
-    svg("board", (-134, -134, 268, 246), '<rect x="-134" y="-134" width="268" height="246" rx="6" fill="url(#planks)" filter="url(#wood-relief)"/>'
-        '<rect x="-134" y="-134" width="268" height="246" rx="6" fill="url(#oak)" opacity=".5"/>'
-        '<path d="M-134 -80 H134 M-134 60 H134" stroke="url(#iron)" stroke-width="8"/>', "the wall board")
+        '<rect x="-130" y="-130" width="260" height="60" fill="url(#shade-down)"/>'
+        '<circle cx="0" cy="-112" r="8" fill="url(#iron)"/>'
+        '<rect x="-140" y="108" width="280" height="16" rx="3" fill="url(#slate)" filter="url(#stone-relief)"/>', "the niche behind the board")
+    planks = "".join(f'<rect x="{-134 + 54 * i}" y="-134" width="52" height="246" rx="2" fill="url(#oak)"/>' for i in range(5))
+    svg("board", (-140, -140, 280, 260), '<rect x="-130" y="-128" width="268" height="246" rx="6" fill="#000" opacity=".45" filter="url(#soft)"/>'
+        f'<rect x="-134" y="-134" width="268" height="246" rx="4" fill="#1a0e06"/><g filter="url(#wood-relief-v)">{planks}</g>'
+        + "".join(f'<rect x="-138" y="{y}" width="276" height="14" rx="3" fill="url(#iron)" filter="url(#metal-relief)"/>'
+                  + "".join(f'<circle cx="{x}" cy="{y + 7}" r="3" fill="#d8d0c0" opacity=".7"/>' for x in (-120, -60, 0, 60, 120))
+                  for y in (-110, 84))
+        + '<path d="M-70 112 h-24 v-10 h24 M70 112 h24 v-10 h-24" fill="url(#iron)" stroke="url(#iron)" stroke-width="4"/>'
+        '<rect x="-16" y="-134" width="32" height="22" rx="4" fill="url(#brass)" filter="url(#metal-relief)"/>'
+        '<circle cx="0" cy="-123" r="4" fill="#1a1008"/>', "the wall board, hinged at its foot, latched at its head")
     clips["board1"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/board-niche.svg", "children": [
         item("oc", "chain", (0, -10), 1.2, [8, 8]),
         pic(f"{PICS}/board.svg", pivot=(0, 112), keys={2: {"at": [0, 112]}, 8: {"scale": [1, -0.2]}})]}
@@ -765,15 +1002,20 @@ def diamond_stands():
     they stand together as one altar (`stand1` there)."""
     signs = ["sun", "moon", "star"]
     for i, s in enumerate(signs, 1):
-        svg(f"pillar-{i}", cbox(200, 300), shadow(0, 140, 110, 12) + stone_block(160, 260, "slate") +
+        svg(f"pillar-{i}", (-100, -170, 210, 320), shadow(6, 136, 92, 12, .75) +
+            box3d(-70, 104, 70, 134, 20, 1, "url(#slate)", "stone-relief", r=3) +
+            box3d(-52, -118, 52, 104, 16, 1, "url(#slate)", "stone-relief", r=2) +
+            box3d(-66, -150, 66, -118, 20, 1, "url(#slate)", "stone-relief", r=3) +
+            '<polygon points="0,-112 36,-76 0,-28 -36,-76" fill="#9fc8e8" opacity=".5"/>'
             '<polygon points="0,-110 34,-76 0,-30 -34,-76" fill="#07090b" filter="url(#hollow)"/>'
-            + sign(s, 0, 40, 46, "#c8d0d8", 'opacity=".5"'), f"diamond pillar {i}, marked with the {s}")
+            + sign(s, 0, 40, 46, "#1a2026", 'filter="url(#carve)"'), f"diamond pillar {i}, a diamond's hollow at its head, marked with the {s}")
         clips[f"pillar{i}"] = {"frames": 6, "stops": [1, 6], "svg": f"{PICS}/pillar-{i}.svg", "children": [
             item(None, "diamond", (0, -170), 0.7, [2, 6], keys={2: {"alpha": 0}, 5: {"at": [0, -72], "alpha": 1}}),
             pic(f"{PICS}/glow-gem.svg", at=(0, -72), frames=[5, 6], keys={5: {"alpha": 0}, 6: {"alpha": 1}}),
             {"name": "hit", "svg": area(f"pillar-hit-{i}", 120, 120), "at": [-60, -132], "input": False}]}
     svg("glow-gem", cbox(120, 120), '<circle r="50" fill="#bfe8ff" opacity=".45" filter="url(#glow)"/>', "a diamond's glow")
-    svg("stand4-base", cbox(240, 240), shadow(0, 108, 130, 12) + stone_block(200, 200, "slate") +
+    svg("stand4-base", (-120, -120, 250, 240), shadow(6, 106, 120, 12, .75) +
+        box3d(-100, -90, 100, 100, 24, 1, "url(#slate)", "stone-relief", r=4) +
         "".join(f'<polygon points="{x},{-70} {x + 12},{-58} {x},{-44} {x - 12},{-58}" fill="#9fc8e8" opacity=".6"/>' for x in (-50, 0, 50)),
         "the button's pedestal, three diamonds carved above it")
     svg("big-button", cbox(110, 110), '<circle r="50" fill="#000" opacity=".4" cy="4"/><circle r="48" fill="url(#steel-round)" filter="url(#metal-relief)"/>'
@@ -783,10 +1025,20 @@ def diamond_stands():
          "keys": {2: {"at": [0, 20]}, 6: {"at": [0, 28], "scale": 0.94}}},
         pic(f"{PICS}/glow-gem.svg", at=(0, 20), frames=[4, 6], keys={4: {"alpha": 0}, 6: {"alpha": 0.8}})]}
     clips["stand4"] = {"children": [{"name": "hit", "is": "stand4hit"}]}
-    svg("stand5-base", cbox(260, 240), shadow(0, 108, 140, 12) + stone_block(220, 160, "slate").replace('y="-80"', 'y="-40"') +
-        '<ellipse cx="0" cy="-40" rx="100" ry="26" fill="#07090b"/>', "the capped pedestal")
-    svg("stand5-cap", (-112, -110, 224, 80), '<path d="M-108 -40 Q-100 -110 0 -110 Q100 -110 108 -40 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
-        '<ellipse cx="0" cy="-40" rx="108" ry="20" fill="#56616b"/>', "its stone cap")
+    svg("stand5-base", (-130, -70, 270, 190), shadow(6, 106, 130, 12, .75) +
+        '<path d="M-110 -40 V96 A110 18 0 0 0 110 96 V-40 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
+        '<path d="M-110 -40 V96 A110 18 0 0 0 110 96 V-40 Z" fill="url(#wellRound5)"/>'
+        '<defs><linearGradient id="wellRound5" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#fff" stop-opacity=".1"/>'
+        '<stop offset=".45" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".55"/></linearGradient></defs>'
+        '<path d="M-110 20 A110 18 0 0 0 110 20" fill="none" stroke="#1a2026" stroke-width="4"/>'
+        '<ellipse cx="0" cy="-40" rx="110" ry="22" fill="url(#slate)"/><ellipse cx="0" cy="-40" rx="96" ry="17" fill="#07090b"/>',
+        "the capped pedestal")
+    svg("stand5-cap", (-116, -130, 232, 116), '<path d="M-112 -40 Q-106 -112 0 -112 Q106 -112 112 -40 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
+        '<path d="M-112 -40 Q-106 -112 0 -112 Q106 -112 112 -40 Z" fill="url(#capShade)"/>'
+        '<defs><radialGradient id="capShade" cx=".35" cy=".3" r=".8"><stop offset="0" stop-color="#fff" stop-opacity=".15"/>'
+        '<stop offset=".5" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".5"/></radialGradient></defs>'
+        '<path d="M-112 -40 A112 20 0 0 0 112 -40" fill="none" stroke="url(#brass)" stroke-width="6"/>'
+        '<circle cx="0" cy="-116" r="11" fill="url(#brass-round)"/>', "its stone cap")
     clips["stand5"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/stand5-base.svg", "children": [
         {"name": "vc", "frames": [8, 8], "children": [item("oc", "pouch", (0, -60), 0.8)]},
         pic(f"{PICS}/stand5-cap.svg", pivot=(0, -40), keys={2: {"at": [0, -40]}, 8: {"at": [150, 30], "rotate": 80}})]}
@@ -794,44 +1046,77 @@ def diamond_stands():
         pic(f"{PICS}/stand5-cap.svg", frames=[1, 1]), pic(f"{PICS}/stand5-cap.svg", at=(150, 70), frames=[2, 2])]}
     clips["opcap"]["children"][1]["rotate"] = 80
     # the altar of the tower room: the three pillars, the button, the capped pedestal
+    X = ALTAR_X
     clips["altar"] = {"passes": False, "children": [
-        pic(f"{PICS}/pillar-1.svg", at=(-300, 0), name=None), pic(f"{PICS}/pillar-2.svg", at=(-160, 0)),
-        pic(f"{PICS}/pillar-3.svg", at=(160, 0)),
-        *[dict(item(f"b{i}", "diamond", (x, -72), 0.7), visible=False) for i, x in ((1, -300), (2, -160), (3, 160))],
-        pic(f"{PICS}/stand5-base.svg", at=(300, 40)),
-        {"name": "hit", "is": "stand4hit", "at": [0, 30]},
-        {"name": "b4", "is": "item", "item": "pouch", "at": [300, -20], "scale": 0.8, "visible": False},
-        {"name": "opcap", "is": "opcap", "at": [300, 40]}]}
+        pic(f"{PICS}/pillar-1.svg", at=(X[1], 0)), pic(f"{PICS}/pillar-2.svg", at=(X[2], 0)),
+        pic(f"{PICS}/pillar-3.svg", at=(X[3], 0)),
+        *[dict(item(f"b{i}", "diamond", (X[i], -72), 0.7), visible=False) for i in (1, 2, 3)],
+        pic(f"{PICS}/stand5-base.svg", at=(X[5], 40)),
+        {"name": "hit", "is": "stand4hit", "at": [X[4], 30]},
+        {"name": "b4", "is": "item", "item": "pouch", "at": [X[5], -20], "scale": 0.8, "visible": False},
+        {"name": "opcap", "is": "opcap", "at": [X[5], 40]}]}
     clips["altar_r"] = clips["altar"]
 
 
 def notice_board():
     """Gboard: the well yard's notice board: drawer2's code as four signs with their tallies."""
-    rows = "".join(sign(s, -96, -54 + 40 * i, 28, "#2a1a0c") + tally(n, -66, -66 + 40 * i, 24)
+    rows = "".join(sign(s, -92, -62 + 38 * i, 28, "#2a1a0c") + tally(n, -62, -74 + 38 * i, 24, 9, "#2a1a0c", 3.6)
                    for i, (s, n) in enumerate(zip(["moon", "acorn", "feather", "drop"], [3, 5, 2, 4])))
-    svg("gboard", cbox(280, 260), shadow(0, 124, 150, 12) +
-        '<rect x="-10" y="40" width="20" height="90" fill="url(#weathered)"/>'
-        '<rect x="-130" y="-100" width="260" height="180" rx="8" fill="url(#weathered)" filter="url(#wood-relief)"/>'
-        '<rect x="-118" y="-88" width="236" height="156" rx="4" fill="url(#parchment)" opacity=".9"/>' + rows,
-        "the notice board with four signs and their tallies")
+    pins = "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#brass-round)"/>' for x, y in ((-110, -80), (110, -80), (-110, 60), (110, 60)))
+    svg("gboard", (-150, -150, 300, 290), shadow(0, 126, 150, 14, .7) +
+        '<rect x="-120" y="30" width="14" height="100" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
+        '<rect x="106" y="30" width="14" height="100" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
+        '<path d="M-146 -112 L0 -142 L146 -112 L140 -104 L0 -132 L-140 -104 Z" fill="url(#weathered)" filter="url(#wood-relief)"/>'
+        + box3d(-130, -100, 130, 82, 14, -1, "url(#weathered)", "wood-relief", r=6) +
+        '<path d="M-116 -88 L118 -90 L116 70 L-118 68 Z" fill="url(#parchment)" filter="url(#cloth-relief)"/>'
+        '<path d="M118 -90 L104 -80 L116 -76 Z" fill="#c8b890"/>' + rows + pins,
+        "the notice board with four signs and their tallies", tint="dusk")
     clips["Gboard"] = {"svg": f"{PICS}/gboard.svg", "input": False}
+
+
+def curved_course(rx, ry, ya, yb, n, offset, cx=0):
+    """The blocks of one course of a round wall seen a little from above: arcs of an ellipse."""
+    out = []
+    for k in range(n):
+        a0 = math.pi * (k + offset) / n + .012
+        a1 = math.pi * (k + 1 + offset) / n - .012
+        a0, a1 = max(a0, 0), min(a1, math.pi)
+        if a1 <= a0:
+            continue
+        arc = [(cx + rx * math.cos(a0 + (a1 - a0) * i / 6), math.sin(a0 + (a1 - a0) * i / 6) * ry) for i in range(7)]
+        out.append([(x, y + ya + 1.2) for x, y in arc] + [(x, y + yb - 1.2) for x, y in reversed(arc)])
+    return out
 
 
 def well():
     """Well1: a stone well under a winch, its rope frayed and its hook empty; the Chain goes on the
     winch and a bucket goes down; then the well leads down."""
-    svg("well", cbox(320, 340), shadow(0, 160, 170, 16) +
-        '<rect x="-130" y="-150" width="18" height="200" fill="url(#oak)"/><rect x="112" y="-150" width="18" height="200" fill="url(#oak)"/>'
-        '<rect x="-140" y="-160" width="280" height="20" rx="6" fill="url(#oak)" filter="url(#wood-relief)"/>'
-        '<rect x="-100" y="-128" width="200" height="22" rx="11" fill="url(#weathered)"/>'
-        '<path d="M-20 -106 Q-18 -80 -24 -60 M-20 -106 Q-14 -86 -10 -66" stroke="#a08050" stroke-width="5" fill="none"/>'
-        '<ellipse cx="0" cy="40" rx="150" ry="44" fill="url(#mossy-stone)" filter="url(#stone-relief)"/>'
-        '<ellipse cx="0" cy="36" rx="118" ry="30" fill="#040302"/>'
-        '<path d="M-150 40 V140 Q0 190 150 140 V40 Q0 90 -150 40 Z" fill="url(#ashlar)" filter="url(#stone-relief)"/>', "the well")
-    svg("chain-down", (-12, -110, 24, 170), '<path d="M0 -110 V60" stroke="url(#iron)" stroke-width="8" stroke-dasharray="10 4"/>', "the chain let down")
-    svg("chain-wound", cbox(200, 30), '<rect x="-80" y="-12" width="160" height="24" rx="10" fill="url(#iron)" filter="url(#metal-relief)"/>', "the chain on the winch")
+    rng = random.Random(37)
+    ring = []
+    for j, (ya, yb) in enumerate(((40, 74), (74, 108), (108, 142))):
+        ring += curved_course(150, 44, ya, yb, 7, .5 * (j % 2))
+    svg("well", (-170, -220, 340, 400), shadow(0, 160, 175, 18, .7) +
+        f'<rect x="-152" y="40" width="304" height="104" fill="#14100c"/>{surface(ring, "url(#mossy-stone)", rng=rng)}'
+        '<path d="M-150 40 V142 A150 44 0 0 0 150 142 V40 Z" fill="url(#wellRound)"/>'
+        '<defs><linearGradient id="wellRound" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#fff" stop-opacity=".08"/>'
+        '<stop offset=".4" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".55"/></linearGradient></defs>'
+        '<ellipse cx="0" cy="40" rx="152" ry="46" fill="url(#granite)" filter="url(#stone-relief)"/>'
+        '<ellipse cx="0" cy="38" rx="124" ry="32" fill="#040302"/><ellipse cx="0" cy="44" rx="110" ry="24" fill="#0e1418" opacity=".6"/>'
+        '<rect x="-136" y="-170" width="20" height="216" fill="url(#oak)" filter="url(#wood-relief-v)"/>'
+        '<rect x="116" y="-170" width="20" height="216" fill="url(#oak)" filter="url(#wood-relief-v)"/>'
+        '<path d="M-168 -150 L0 -214 L168 -150 L156 -140 L0 -200 L-156 -140 Z" fill="url(#weathered)" filter="url(#wood-relief)"/>'
+        '<path d="M-150 -150 L0 -206 L150 -150" fill="none" stroke="#2a2218" stroke-width="3"/>'
+        '<rect x="-108" y="-134" width="216" height="26" rx="12" fill="url(#weathered)" filter="url(#wood-relief)"/>'
+        '<path d="M136 -121 H152 V-92 H168" fill="none" stroke="url(#iron)" stroke-width="7" stroke-linecap="round"/>'
+        '<path d="M-20 -108 Q-18 -92 -22 -74 M-22 -74 l-6 12 M-22 -74 l2 13 M-22 -74 l8 10" stroke="#a08050" stroke-width="5" '
+        'fill="none" stroke-linecap="round"/>', "the well with its winch, its rope frayed", tint="night")
+    svg("chain-down", (-12, -110, 24, 170), "".join(f'<ellipse cx="0" cy="{-104 + 11 * i}" rx="{4 if i % 2 else 2.4}" ry="6" fill="none" '
+                                                     f'stroke="url(#iron)" stroke-width="3"/>' for i in range(15))
+        + '<path d="M-10 56 h20 l-4 12 h-12 Z" fill="url(#oak)"/>', "the chain let down with a bucket", tint="night")
+    svg("chain-wound", cbox(220, 34), '<rect x="-100" y="-13" width="200" height="26" rx="12" fill="url(#iron)" filter="url(#metal-relief)"/>'
+        + "".join(f'<path d="M{x} -13 v26" stroke="#2a2a2a" stroke-width="2"/>' for x in range(-92, 96, 9)), "the chain on the winch", tint="night")
     clips["Well1"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/well.svg", "children": [
-        pic(f"{PICS}/chain-wound.svg", at=(0, -117), frames=[2, 8], keys={2: {"alpha": 0}, 4: {"alpha": 1}}),
+        pic(f"{PICS}/chain-wound.svg", at=(0, -121), frames=[2, 8], keys={2: {"alpha": 0}, 4: {"alpha": 1}}),
         pic(f"{PICS}/chain-down.svg", at=(0, -60), frames=[4, 8], keys={4: {"scale": [1, 0.2]}, 8: {"scale": [1, 1]}}),
         {"name": "hit", "svg": area("well-hit", 300, 200), "at": [-150, -150], "hit": [0, 0, 300, 200]}]}
 
@@ -839,12 +1124,20 @@ def well():
 def urn():
     """cup1: a bronze-lidded stone urn with a keyhole; the Key turns and the lid comes off: a purse
     and an arrow inside."""
-    svg("urn", cbox(280, 300), shadow(0, 140, 140, 14) +
-        '<path d="M-100 -60 Q-130 60 -60 130 H60 Q130 60 100 -60 Z" fill="url(#terracotta)" filter="url(#stone-relief)"/>'
-        '<ellipse cx="0" cy="-60" rx="104" ry="24" fill="#1a0e06"/>', "the urn")
-    svg("urn-lid", (-110, -110, 220, 70), '<ellipse cx="0" cy="-60" rx="110" ry="26" fill="url(#verdigris)" filter="url(#metal-relief)"/>'
-        '<path d="M-40 -70 Q0 -110 40 -70" fill="url(#verdigris)"/>', "its lid")
-    svg("keyhole", cbox(60, 70), '<circle r="26" fill="url(#brass)" filter="url(#metal-relief)"/>'
+    svg("urn", (-140, -110, 290, 260), shadow(6, 136, 130, 14, .7) +
+        '<path d="M-100 -60 Q-140 40 -70 128 H70 Q140 40 100 -60 Z" fill="url(#terracotta)" filter="url(#stone-relief)"/>'
+        '<path d="M-100 -60 Q-140 40 -70 128 H70 Q140 40 100 -60 Z" fill="url(#urnRound)"/>'
+        '<defs><linearGradient id="urnRound" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#000" stop-opacity=".35"/>'
+        '<stop offset=".3" stop-color="#fff" stop-opacity=".12"/><stop offset=".6" stop-color="#000" stop-opacity="0"/>'
+        '<stop offset="1" stop-color="#000" stop-opacity=".6"/></linearGradient></defs>'
+        '<path d="M-116 -20 Q-150 -10 -130 30 M116 -20 Q150 -10 130 30" fill="none" stroke="#7a3a1c" stroke-width="10" stroke-linecap="round"/>'
+        '<path d="M-118 0 Q0 30 118 0 M-96 100 Q0 120 96 100" fill="none" stroke="#5a2a12" stroke-width="5" opacity=".6"/>'
+        '<ellipse cx="0" cy="-60" rx="104" ry="24" fill="#1a0e06"/><ellipse cx="0" cy="-60" rx="104" ry="24" fill="none" stroke="#8a4a24" stroke-width="6"/>',
+        "the urn", tint="night")
+    svg("urn-lid", (-114, -120, 228, 90), '<ellipse cx="0" cy="-60" rx="112" ry="27" fill="url(#verdigris)" filter="url(#metal-relief)"/>'
+        '<path d="M-90 -64 Q0 -120 90 -64 Z" fill="url(#verdigris)" filter="url(#metal-relief)"/>'
+        '<circle cx="0" cy="-98" r="10" fill="url(#verdigris)"/>', "its lid", tint="night")
+    svg("keyhole", cbox(64, 74), '<circle r="27" fill="#000" opacity=".4" cx="2" cy="3"/><circle r="26" fill="url(#brass)" filter="url(#metal-relief)"/>'
         '<circle cy="-6" r="7" fill="#0a0604"/><path d="M-4 -2 L-8 16 H8 L4 -2 Z" fill="#0a0604"/>', "the keyhole")
     clips["cup1"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/urn.svg", "children": [
         item("oc1", "purse", (-36, -90), 0.7, [8, 8]), item("oc2", "arrow", (44, -96), 0.75, [8, 8], rotate=-60),
@@ -857,23 +1150,34 @@ def sea_chest():
     svg("seachest", cbox(300, 220), shadow(0, 100, 160, 14) +
         '<rect x="-140" y="-40" width="280" height="140" rx="8" fill="url(#weathered)" filter="url(#wood-relief)"/>'
         '<rect x="-130" y="-50" width="260" height="20" fill="#0a0604"/>'
-        '<path d="M-100 -40 V100 M100 -40 V100" stroke="url(#iron)" stroke-width="12"/>', "the sea chest")
+        '<path d="M-100 -40 V100 M100 -40 V100" stroke="url(#iron)" stroke-width="12"/>', "the sea chest", tint="night")
     svg("seachest-lid", (-146, -110, 292, 76), '<path d="M-146 -34 V-70 Q0 -118 146 -70 V-34 Z" fill="url(#weathered)" filter="url(#wood-relief)"/>'
         '<path d="M-100 -34 V-96 M100 -34 V-96" stroke="url(#iron)" stroke-width="12"/><rect x="-16" y="-44" width="32" height="34" rx="4" fill="url(#iron)"/>',
-        "its lid with the hasp")
+        "its lid with the hasp", tint="night")
     opener("box9", 300, 220, f"{PICS}/seachest.svg", f"{PICS}/seachest-lid.svg", (0, -34),
-           {8: {"scale": [1, -0.5]}}, (-40, -70, 80, 80), [("oc", "horn", (0, -30), 0.9)])
+           {8: {"scale": [1, -0.5]}}, (-40, -70, 80, 80), [("oc", "horn", (0, -24), 0.9)], lid_over=False)
 
 
 def inner_containers():
     """What the view items hold, seen in the hands: each opens with one tap."""
     def cloth(name, mat, note, tie):
-        svg(f"{name}-shut", cbox(300, 300), shadow(0, 120, 150, 16) +
-            f'<path d="M-110 110 Q-150 -10 -60 -80 L-30 -110 H30 L60 -80 Q150 -10 110 110 Z" fill="url(#{mat})" filter="url(#cloth-relief)"/>'
-            f'<path d="M-50 -84 Q0 -70 50 -84" fill="none" stroke="{tie}" stroke-width="10"/>', note)
-        svg(f"{name}-open", cbox(300, 300), shadow(0, 120, 150, 16) +
-            f'<path d="M-110 110 Q-150 -10 -80 -70 Q0 -96 80 -70 Q150 -10 110 110 Z" fill="url(#{mat})" filter="url(#cloth-relief)"/>'
-            '<ellipse cx="0" cy="-66" rx="80" ry="22" fill="#140c06"/>', note + ", open")
+        shade = ('<defs><radialGradient id="bagShade" cx=".36" cy=".42" r=".72"><stop offset="0" stop-color="#fff" stop-opacity=".16"/>'
+                 '<stop offset=".5" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".55"/></radialGradient></defs>')
+        body = "M-96 112 Q-150 30 -104 -26 Q-70 -60 -26 -74 L26 -74 Q70 -60 104 -26 Q150 30 96 112 Q0 134 -96 112 Z"
+        folds = ('<path d="M-20 -70 Q-40 0 -60 96 M12 -70 Q20 10 30 104 M-46 -50 Q-90 20 -84 90 M44 -52 Q90 10 80 92" '
+                 'fill="none" stroke="#000" stroke-width="4" opacity=".18"/>')
+        svg(f"{name}-shut", cbox(300, 300), shade + shadow(6, 118, 140, 18, .7) +
+            f'<path d="{body}" fill="url(#{mat})" filter="url(#cloth-relief)"/><path d="{body}" fill="url(#bagShade)"/>' + folds +
+            f'<path d="M-28 -72 Q-40 -104 -30 -126 L30 -126 Q40 -104 28 -72 Z" fill="url(#{mat})" filter="url(#cloth-relief)"/>'
+            '<path d="M-30 -126 Q0 -118 30 -126 M-18 -124 l-4 48 M0 -122 v48 M18 -124 l4 48" fill="none" stroke="#000" stroke-width="3" opacity=".25"/>'
+            f'<path d="M-34 -80 Q0 -66 34 -80" fill="none" stroke="{tie}" stroke-width="9" stroke-linecap="round"/>'
+            f'<path d="M4 -74 q14 26 4 52 M8 -74 q30 14 34 40" fill="none" stroke="{tie}" stroke-width="6" stroke-linecap="round"/>'
+            f'<circle cx="6" cy="-75" r="8" fill="{tie}"/>', note)
+        svg(f"{name}-open", cbox(300, 300), shade + shadow(6, 118, 140, 18, .7) +
+            f'<path d="{body}" fill="url(#{mat})" filter="url(#cloth-relief)"/><path d="{body}" fill="url(#bagShade)"/>' + folds +
+            f'<path d="M-92 -60 Q-60 -92 0 -94 Q60 -92 92 -60 Q60 -36 0 -34 Q-60 -36 -92 -60 Z" fill="url(#{mat})" filter="url(#cloth-relief)"/>'
+            '<ellipse cx="0" cy="-64" rx="74" ry="22" fill="#140c06"/>'
+            f'<path d="M70 -50 q40 20 30 60" fill="none" stroke="{tie}" stroke-width="6" stroke-linecap="round"/>', note + ", open")
         clips[name] = {"frames": 8, "labels": {"s1": 2}, "stops": [1, 8], "children": [
             pic(f"{PICS}/{name}-shut.svg", frames=[1, 4], keys={2: {"alpha": 1}, 4: {"alpha": 0}}),
             pic(f"{PICS}/{name}-open.svg", frames=[2, 8], keys={2: {"alpha": 0}, 4: {"alpha": 1}}),
@@ -958,103 +1262,22 @@ def rooms():
     panels = "".join(f'<rect x="{x}" y="230" width="90" height="100" rx="4" fill="url(#oak)" filter="url(#wood-relief)" opacity=".9"/>'
                      for x in (140, 240, 500))
     shelf = '<rect x="450" y="165" width="140" height="10" fill="url(#oak)"/><path d="M460 175 l10 16 M580 175 l-10 16" stroke="url(#oak)" stroke-width="5"/>'
-    indoor("main1", "sandstone", "sandstone", "flagstone", "warm", "the hall", panels + rack + shelf + yard_door + torch(200, 100) + torch(520, 100))
-    big_rack = (rect(0, 0, 800, 500, "url(#sandstone)", 'filter="url(#stone-relief)"') + rect(60, 110, 600, 22, "url(#oak)", 'filter="url(#wood-relief)"') +
-                "".join(f'<path d="M{90 + 82 * i} 132 l14 220 h40 l14 -220 Z" fill="url(#leather)" filter="url(#leather-relief)"/>'
-                        + "".join(f'<path d="M{96 + 82 * i + 9 * j} 134 v-70" stroke="url(#oak)" stroke-width="4"/>'
-                                  f'<path d="M{96 + 82 * i + 9 * j} 64 l-4 -10 M{96 + 82 * i + 9 * j} 64 l4 -10" stroke="#e8e4dc" stroke-width="3"/>' for j in range(n))
-                        for i, n in enumerate([6, 3, 4, 7, 5, 3, 6])) + rect(0, 0, 800, 500, "url(#vignette)"))
-    svg("rack-large", (0, 0, 800, 500), big_rack, "the weapon rack: seven quivers holding 6, 3, 4, 7, 5, 3 and 6 arrows")
-    marks = "".join(f'<g transform="rotate({a})"><path d="M0 -150 V-126" stroke="#e8d8a8" stroke-width="8"/></g>'
-                    f'<circle cx="{190 * math.cos(math.radians(a - 90)):.1f}" cy="{190 * math.sin(math.radians(a - 90)):.1f}" r="26" fill="url(#ivory)"/>'
-                    + pips(n, 190 * math.cos(math.radians(a - 90)), 190 * math.sin(math.radians(a - 90)), 4.5)
-                    for n, a in ((1, 0), (2, 114), (3, 72), (4, 105)))
-    svg("wheel-carving", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#mossy-stone)", 'filter="url(#stone-relief)"') +
-        f'<g transform="translate(354 260)"><circle r="160" fill="#2a2218" filter="url(#carve)"/><circle r="110" fill="#3a3024"/>'
-        f'<path d="M0 -110 V-70" stroke="#7a1e10" stroke-width="12"/>{marks}</g>' + rect(0, 0, 800, 500, "url(#vignette-night)"),
-        "the wheel carved in the yard wall: four marks numbered by pips")
-    # main2: the archery yard at dusk
-    yard = (rect(0, 0, 800, 500, "url(#sky-dusk)") +
-            '<path d="M0 210 Q120 150 240 200 Q360 130 480 190 Q600 140 800 200 V300 H0 Z" fill="#22352a"/>'
-            + "".join(f'<path d="M{x} 250 l26 -110 l26 110 Z" fill="#183024"/>' for x in range(-10, 800, 70))
-            + rect(0, 250, 800, 90, "url(#mossy-stone)", 'filter="url(#stone-relief)"')
-            + '<path d="M0 250 H800" stroke="#000" stroke-opacity=".3" stroke-width="4"/>'
-            + '<path d="M0 500 L0 330 H800 V500 Z" fill="url(#moss)"/>'
-            + '<path d="M0 500 L0 330 H800 V500 Z" fill="url(#leaf-dark)" opacity=".5"/>'
-            + '<path d="M20 330 V150 Q20 120 60 118 Q100 120 100 150 V330 Z" fill="#3a2412"/>'
-            + '<path d="M28 330 V156 Q30 128 60 126 Q92 128 92 156 V330 Z" fill="url(#warm-light)" opacity=".9"/>'
-            + '<g transform="translate(250 300)"><rect x="-60" y="-20" width="120" height="150" rx="6" fill="url(#granite)" filter="url(#stone-relief)"/>'
-              '<path d="M-52 -12 Q-10 20 40 -40 L52 -30 Q0 44 -56 12 Z" fill="#0c0906" filter="url(#hollow)"/></g>'
-            + '<circle cx="180" cy="120" r="70" fill="url(#cool-light)" opacity=".5"/>'
-            + '<g transform="translate(450 120) scale(.8)"><circle r="88" fill="#2a2218"/>'
-              + "".join(f'<circle cx="{72 * math.cos(math.radians(a - 90)):.1f}" cy="{72 * math.sin(math.radians(a - 90)):.1f}" r="10" fill="#c8b68a"/>'
-                        for a in (0, 114, 72, 105))
-              + '<circle r="50" fill="#3a3024"/><path d="M0 -50 V-30" stroke="#7a1e10" stroke-width="6"/></g>'
-            + rect(0, 0, 800, 500, "url(#vignette-night)"))
-    svg("main2", (0, 0, 800, 500), yard, "the archery yard at dusk, a carved wheel on the wall")
+    room_svg("main1", backdrops.hall(), "the hall: sandstone walls, the tower door between two torches, the yard door in the left wall")
+    svg("rack", cbox(620, 460), backdrops.weapon_rack(RACK), "the weapon rack: seven quivers holding 6, 3, 4, 7, 5, 3 and 6 arrows")
+    room_svg("main2", backdrops.yard(), "the archery yard at dusk: the garden wall, the pines, the keep's door")
     # main3: the cellar
-    ladder = '<path d="M40 500 L70 40 M110 500 L120 40" stroke="url(#oak)" stroke-width="12"/>' + "".join(
-        f'<path d="M{44 + i * 0.3} {470 - i * 52} H{112}" stroke="url(#oak)" stroke-width="9"/>' for i in range(9))
-    indoor("main3", "granite", "granite", "flags", "warm", "the cellar", ladder + torch(440, 90) +
-           '<rect x="30" y="0" width="100" height="40" fill="#f0c070" opacity=".35"/>', ceiling="#0b0806")
-    svg("alcove-open", (380, 40, 230, 290), rect(380, 40, 230, 290, "#1a120b") +
-        rect(392, 52, 206, 270, "url(#granite)", 'filter="url(#stone-relief)" opacity=".55"') +
-        f'<g transform="translate(440 120)">{tally(2, -30, -22, 18, 6, "#1a0e06")}{sign("sun", -42, -14, 16)}'
-        f'{tally(5, -30, 6, 18, 6, "#1a0e06")}{sign("moon", -42, 14, 16)}</g>'
-        f'<g transform="translate(560 120)">{tally(3, -30, -22, 18, 6, "#1a0e06")}{sign("leaf", -42, -14, 16)}'
-        f'{tally(4, -30, 6, 18, 6, "#1a0e06")}{sign("star", -42, 14, 16)}</g>', "the alcove, two tally carvings on its walls")
-    svg("alcove-wall", (380, 40, 230, 290), rect(380, 40, 230, 290, "url(#granite)", 'filter="url(#stone-relief)"') +
-        '<path d="M380 40 H610 V330 H380 Z" fill="none" stroke="#000" stroke-opacity=".35" stroke-width="6"/>', "the wall over the alcove")
-    for k, (a, b, c, d) in ((5, ("sun", 2, "moon", 5)), (6, ("leaf", 3, "star", 4))):
-        svg(f"carving-{k}", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#granite)", 'filter="url(#stone-relief)"') +
-            sign(a, 240, 190, 80, "#1d140c", 'filter="url(#carve)"') + tally(b, 320, 150, 80, 30, "#1d140c", 10) +
-            sign(c, 240, 320, 80, "#1d140c", 'filter="url(#carve)"') + tally(d, 320, 280, 80, 30, "#1d140c", 10) +
-            rect(0, 0, 800, 500, "url(#vignette)"), f"tally carving {k}")
+    room_svg("main3", backdrops.cellar(), "the cellar: a barrel vault of granite rubble, a lantern, a light well, the ladder")
     # main4: the tower room
-    window = ('<path d="M330 60 V170 H390 V60 Q360 30 330 60 Z" fill="url(#sky-night)"/>'
-              '<path d="M330 60 V170 H390 V60 Q360 30 330 60 Z" fill="none" stroke="url(#slate)" stroke-width="8"/>')
-    stair = '<path d="M0 330 L80 300 V500 H0 Z" fill="#0c0a08"/>' + "".join(
-        f'<path d="M0 {350 + 30 * i} L{70 - 6 * i} {330 + 30 * i}" stroke="url(#slate)" stroke-width="12"/>' for i in range(6))
-    out_door = ('<path d="M470 330 V150 Q470 110 515 108 Q560 110 560 150 V330 Z" fill="url(#sky-night)"/>'
-                '<path d="M470 330 V150 Q470 110 515 108 Q560 110 560 150 V330" fill="none" stroke="url(#slate)" stroke-width="10"/>'
-                '<circle cx="530" cy="160" r="6" fill="#f8f0d0"/>')
-    indoor("main4", "slate", "slate", "flagstone", "cool", "the tower room", window + stair + out_door)
+    room_svg("main4", backdrops.tower(), "the tower room: a round wall of slate, planks, a window, the door to the well yard")
     # main5: the well yard at night
-    svg("main5", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#sky-night)") +
-        "".join(f'<circle cx="{(37 * i) % 700 + 20}" cy="{(53 * i) % 160 + 10}" r="1.6" fill="#f8f0d8"/>' for i in range(40)) +
-        '<circle cx="600" cy="70" r="28" fill="#f4eed8"/>' +
-        '<path d="M0 230 Q200 180 400 220 Q600 170 800 220 V500 H0 Z" fill="#1c2a22"/>' +
-        rect(0, 300, 800, 200, "url(#flags)", 'opacity=".8"') + rect(0, 300, 800, 200, "#0c1410", 'opacity=".5"') +
-        '<path d="M0 120 H120 V330 H0 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
-        '<path d="M30 330 V210 Q30 180 60 178 Q90 180 90 210 V330 Z" fill="url(#warm-light)"/>' +
-        rect(0, 0, 800, 500, "url(#vignette-night)"), "the well yard at night, the tower's door on the left")
+    room_svg("main5", backdrops.well_yard(), "the well yard at night: a parapet over the forest, the tower's lit door")
     # main6: the cave at the bottom of the well
-    svg("main6", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0a0c0e") +
-        '<path d="M0 0 H800 V120 Q600 60 400 100 Q200 60 0 130 Z" fill="#1b2126"/>'
-        '<path d="M0 130 Q200 70 400 110 Q600 70 800 120 V360 H0 Z" fill="url(#slate)" filter="url(#stone-relief)"/>'
-        '<path d="M0 360 Q400 320 800 360 V500 H0 Z" fill="url(#water-deep)"/>'
-        '<path d="M0 360 Q400 320 800 360 V380 Q400 340 0 380 Z" fill="url(#water)" opacity=".7" filter="url(#water-surface)"/>'
-        '<path d="M360 340 Q460 300 620 330 L640 370 Q480 350 340 372 Z" fill="url(#granite)" filter="url(#stone-relief)"/>'
-        '<path d="M110 0 V330" stroke="#a08050" stroke-width="6"/><path d="M100 330 l10 30 l10 -30" stroke="#a08050" stroke-width="4" fill="none"/>'
-        '<g transform="translate(250 200)" opacity=".8"><path d="M-40 10 Q-10 30 30 -20 L40 -10 Q0 44 -44 22 Z" fill="#a8442a"/>'
-        '<circle cx="70" cy="-10" r="14" fill="none" stroke="#a8442a" stroke-width="3"/></g>'
-        '<ellipse cx="400" cy="420" rx="420" ry="120" fill="url(#cool-light)" opacity=".6"/>' +
-        rect(0, 0, 800, 500, "url(#vignette-night)"), "the cave under the well, lit by the water")
-    svg("cave-painting", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#slate)", 'filter="url(#stone-relief)"') +
-        '<g fill="#a8442a" stroke="#a8442a">'
-        '<g transform="translate(150 260)"><rect x="-40" y="0" width="80" height="90"/><path d="M-40 -10 Q0 20 40 -40 L48 -30 Q0 40 -46 8 Z"/></g>'
-        + "".join(f'<circle cx="300" cy="220" r="{20 + 16 * i}" fill="none" stroke-width="5"/>' for i in range(5))
-        + "".join(f'<ellipse cx="{460 + 36 * i}" cy="330" rx="10" ry="14"/>' for i in range(3)) +
-        '<path d="M640 360 V220" stroke-width="10"/><circle cx="640" cy="200" r="46"/></g>'
-        + rect(0, 0, 800, 500, "url(#vignette-night)"),
-        "the cave painting: a horn set on a plinth, five blasts, three seeds, a tree")
+    room_svg("main6", backdrops.cave(), "the cave under the well, lit by its pool and the shaft above")
     svg("plain", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#slate)") + rect(0, 0, 800, 500, "url(#vignette-night)"), "a plain backdrop")
-    svg("inner", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#walnut)", 'filter="url(#wood-relief)"') +
-        '<ellipse cx="354" cy="250" rx="330" ry="220" fill="url(#warm-light)" opacity=".5"/>' + rect(0, 0, 800, 500, "url(#vignette)"),
-        "a table under a lamp, where view items are looked at")
-    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "inner", "cave-painting", "carving-5", "carving-6",
-              "rack-large", "wheel-carving", "alcove-wall"]:
+    svg("veil", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".66"'), "the room dimmed behind what is held up to look at")
+    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "alcove-wall"]:
         clips["bg_" + n] = {"svg": f"{PICS}/{n}.svg", "input": False}
+    clips["bg_inner"] = {"input": False, "children": [{"is": "bg_main1"}, {"svg": f"{PICS}/veil.svg", "input": False}]}
     clips["bg_alcove-open"] = {"svg": f"{PICS}/alcove-open.svg", "input": False}
 
 
@@ -1064,7 +1287,7 @@ Q0 = (354, 250)  # the middle of the play area, left of the bar and above the ba
 
 
 def psym(name_sym, itm):
-    clips[name_sym] = {"passes": False, "children": [item(None, itm)]}
+    clips[name_sym] = {"passes": False, "children": [pic(f"{PICS}/item-shadow.svg", at=(4, 44)), item(None, itm)]}
     return name_sym
 
 
@@ -1079,10 +1302,12 @@ def over(P, s, size, label):
     return link(label, (P[0] - w / 2, P[1] - h / 2, w, h))
 
 
-def magnify(P, s, mmax=3.5):
-    """The close-up's pose for a room point P of a thing at room scale s: backdrop offset, zoom."""
-    m = min(1 / s, mmax)
-    ox = min(max(Q0[0] - m * P[0], 800 - 800 * m), 0)
+def magnify(P, s, mmax=4.5, want=1.0):
+    """The close-up's pose for a room point P of a thing at room scale s: backdrop offset, zoom.
+    The thing is shown at `want` times its close-up size, the backdrop magnified as much."""
+    m = min(want / s, mmax)
+    # the backdrop right of x 722 is plain, and lies under the bar only while it stays right of 688
+    ox = min(max(Q0[0] - m * P[0], 688 - 722 * m), 0)
     oy = min(max(Q0[1] - m * P[1], 500 - 500 * m), 0)
     return (ox, oy), m
 
@@ -1095,11 +1320,14 @@ def downbtn():
     return {"name": "downbtn", "is": "backArrow", "at": [354, 468]}
 
 
-def closeup(label, room, things, extra=(), about=None, backdrop=None):
-    """things: (name, symbol, room point, room scale); all magnified about `about` (default: the first)."""
+def closeup(label, room, things, extra=(), about=None, backdrop=None, want=1.0, under=(), mmax=4.5):
+    """things: (name, symbol, room point, room scale); all magnified about `about` (default: the first).
+    `under`: more of the room (placements in room units) drawn over its backdrop, magnified alike."""
     P, s = about or (things[0][2], things[0][3])
-    o, m = magnify(P, s)
+    o, m = magnify(P, s, want=want, mmax=mmax)
     ch = [{"is": backdrop or "bg_" + room, "at": [round(o[0], 1), round(o[1], 1)], "scale": round(m, 3)}]
+    for u in under:
+        ch.append(dict(u, at=at_zoom(o, m, u.get("at", (0, 0))), scale=round(m * u.get("scale", 1), 3)))
     for name, sym, p, sc in things:
         c = {"is": sym, "at": at_zoom(o, m, p), "scale": round(m * sc, 3)}
         if name:
@@ -1121,6 +1349,7 @@ def layout():
     clips["backArrow"]["svg"] = KIT_HUD + "back.svg"
     clips["backArrow"]["box"] = [-32, -24, 64, 48]
     files.pop("back-arrow")
+    svg("item-shadow", cbox(120, 36), shadow(0, 0, 54, 13, .8), "the shadow of a thing lying on a floor or shelf")
     for p, it in (("psymbol9", "stone"), ("psymbol10", "stone"), ("psymbol8", "diamond"), ("psymbol7", "diamond"),
                   ("psymbol6", "skull-sun"), ("psymbol5", "skull-moon"), ("psymbol4", "skull-star"), ("psymbol3", "stick"),
                   ("psymbol2", "skull-leaf"), ("psymbol1", "bow")):
@@ -1132,144 +1361,164 @@ def layout():
     clips["house_w"] = {"passes": False, "children": [{"name": "house", "is": "houseDoor"}]}
 
     # main1, the hall
-    H = {"house": ((360, 205), 0.5), "box1": ((360, 420), 0.45), "drawer5": ((190, 300), 0.38), "drawer4": ((560, 300), 0.38),
-         "stand10": ((165, 440), 0.4), "stand11": ((165, 392), 0.4), "psymbol9": ((560, 445), 0.4), "psymbol6": ((650, 445), 0.4),
-         "psymbol8": ((490, 150), 0.35), "psymbol4": ((560, 146), 0.38)}
+    H = {"house": ((345, 253), 0.5), "box1": ((345, 428), 0.45), "drawer5": ((178, 306), 0.38), "drawer4": ((512, 306), 0.38),
+         "stand10": ((150, 448), 0.4), "stand11": ((150, 402), 0.4), "psymbol9": ((566, 450), 0.4), "psymbol6": ((628, 414), 0.4),
+         "psymbol8": ((506, 188), 0.35), "psymbol4": ((566, 184), 0.38)}
     sym1 = {"house": "house_w", "box1": "trapdoor_w", "drawer5": "drawer5_r", "drawer4": "drawer4_r", "stand10": "stand10_r",
             "stand11": "stand11_r"}
-    things = [{"is": "bg_main1"}]
+    clips["rackRoom"] = {"svg": f"{PICS}/rack.svg", "input": False}
+    things = [{"is": "bg_main1"}, {"is": "rackRoom", "at": [160, 154], "scale": 0.22}]
     for n, (P, s) in H.items():
         things.append({"name": n, "is": sym1.get(n, "p_" + n), "at": list(P), "scale": s})
     things += [over(*H["house"], (300, 380), "zoom29"), over(*H["box1"], (340, 200), "zoom3"),
                over(*H["drawer5"], (320, 250), "zoom7"), over(*H["drawer4"], (320, 250), "zoom16"),
-               link("zoom8", (88, 352, 154, 118)), over(*H["psymbol9"], (120, 120), "zoom1"),
+               link("zoom8", (78, 372, 144, 104)), over(*H["psymbol9"], (120, 120), "zoom1"),
                over(*H["psymbol6"], (120, 120), "zoom21"), over(*H["psymbol8"], (120, 120), "zoom13"),
-               over(*H["psymbol4"], (120, 120), "zoom23"), link("zoom9", (150, 96, 150, 92)), link("shit1", (12, 125, 105, 330))]
+               over(*H["psymbol4"], (120, 120), "zoom23"), link("zoom9", (96, 106, 128, 96)), link("shit1", (4, 130, 72, 262))]
     scenes["main1"] = {"things": things}
-    closeup("zoom29", "main1", [("house", "houseDoor", *H["house"])])
-    closeup("zoom3", "main1", [("box1", "trapdoor", *H["box1"])])
+    closeup("zoom29", "main1", [("house", "houseDoor", *H["house"])], about=((345, 275), 0.5), want=0.85)
+    closeup("zoom3", "main1", [("box1", "trapdoor", *H["box1"])], want=0.85)
     closeup("zoom7", "main1", [("drawer5", "drawer5", *H["drawer5"])])
     closeup("zoom16", "main1", [("drawer4", "drawer4", *H["drawer4"])])
     closeup("zoom8", "main1", [("stand10", "stand10", *H["stand10"]), ("stand11", "stand11", *H["stand11"])],
-            about=((165, 420), 0.4))
-    closeup("zoom1", "main1", [("psymbol9", "p_psymbol9", *H["psymbol9"])])
-    closeup("zoom21", "main1", [("psymbol6", "p_psymbol6", *H["psymbol6"])])
-    closeup("zoom13", "main1", [("psymbol8", "p_psymbol8", *H["psymbol8"])])
-    closeup("zoom23", "main1", [("psymbol4", "p_psymbol4", *H["psymbol4"])])
-    picture_view("zoom9", "bg_rack-large")
+            about=((150, 425), 0.4))
+    closeup("zoom1", "main1", [("psymbol9", "p_psymbol9", *H["psymbol9"])], want=1.15)
+    closeup("zoom21", "main1", [("psymbol6", "p_psymbol6", *H["psymbol6"])], want=1.15)
+    closeup("zoom13", "main1", [("psymbol8", "p_psymbol8", *H["psymbol8"])], want=1.15)
+    closeup("zoom23", "main1", [("psymbol4", "p_psymbol4", *H["psymbol4"])], want=1.15)
+    closeup("zoom9", "main1", [(None, "rackRoom", (160, 154), 0.22)], about=((160, 146), 0.22), want=0.78)
 
     # main2, the archery yard
-    Y = {"horn": ((250, 290), 0.45), "stand9": ((140, 400), 0.35), "drawer3": ((380, 410), 0.38), "psymbol10": ((470, 462), 0.35),
-         "psymbol3": ((70, 462), 0.4), "clobe": ((470, 300), 0.4), "stand6": ((560, 405), 0.38), "psymbol5": ((658, 452), 0.35),
-         "bird": ((610, 240), 0.42)}
+    Y = {"horn": (backdrops.HORN_AT, 0.45), "stand9": ((320, 364), 0.3), "drawer3": ((405, 442), 0.3),
+         "psymbol10": ((256, 452), 0.4), "psymbol3": ((150, 452), 0.4), "clobe": ((455, 335), 0.4), "stand6": ((532, 442), 0.36),
+         "psymbol5": ((660, 450), 0.4), "bird": ((618, 296), 0.42)}
     sym2 = {"horn": "horn", "stand9": "stand9_r", "drawer3": "drawer3_r", "clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}
-    things = [{"is": "bg_main2"}]
+    svg("wheel-carving", cbox(360, 360), backdrops.wheel_carving(), "the wheel carved in the yard wall: its four stops numbered by pips")
+    clips["wheelCarving"] = {"svg": f"{PICS}/wheel-carving.svg", "input": False}
+    WC = ((332, 262), 0.27)
+    things = [{"is": "bg_main2"}, {"is": "wheelCarving", "at": list(WC[0]), "scale": WC[1]}]
     for n, (P, s) in Y.items():
         if n != "horn":
             things.append({"name": n, "is": sym2.get(n, "p_" + n), "at": list(P), "scale": s})
     things += [over(*Y["stand9"], (240, 300), "zoom17"), over(*Y["drawer3"], (320, 250), "zoom19"),
                over(*Y["psymbol10"], (120, 120), "zoom2"), over(*Y["psymbol3"], (120, 120), "zoom24"),
-               link("zoom10", (418, 214, 104, 126)), over(*Y["stand6"], (380, 250), "zoom27"),
-               over(*Y["psymbol5"], (120, 120), "zoom22"), link("zoom15", (572, 122, 76, 56)),
-               link("zoom11", (394, 64, 112, 112)), link("shit2", (20, 118, 80, 212))]
-    things.insert(1, {"name": "horn", "is": "horn", "at": list(Y["horn"][0]), "scale": Y["horn"][1]})
+               link("zoom10", (403, 220, 104, 155)), over(*Y["stand6"], (380, 250), "zoom27"),
+               over(*Y["psymbol5"], (120, 120), "zoom22"), link("zoom15", (594, 226, 48, 46)),  # on the pole, between the bird and the centre of its mast
+               over(*WC, (330, 330), "zoom11"), link("shit2", (22, 190, 72, 270))]
+    things.insert(2, {"name": "horn", "is": "horn", "at": list(Y["horn"][0]), "scale": Y["horn"][1]})
     things.append({"name": "msgMc", "is": "msgMc", "at": [0, 0]})
     scenes["main2"] = {"things": things}
-    closeup("zoom17", "main2", [("stand9", "stand9", *Y["stand9"])])
-    closeup("zoom19", "main2", [("drawer3", "drawer3", *Y["drawer3"])])
-    closeup("zoom2", "main2", [("psymbol10", "p_psymbol10", *Y["psymbol10"])])
-    closeup("zoom24", "main2", [("psymbol3", "p_psymbol3", *Y["psymbol3"])])
-    closeup("zoom22", "main2", [("psymbol5", "p_psymbol5", *Y["psymbol5"])])
+    closeup("zoom17", "main2", [("stand9", "stand9", *Y["stand9"])], want=0.95)
+    closeup("zoom19", "main2", [("drawer3", "drawer3", *Y["drawer3"])], want=0.9)
+    closeup("zoom2", "main2", [("psymbol10", "p_psymbol10", *Y["psymbol10"])], want=1.15)
+    closeup("zoom24", "main2", [("psymbol3", "p_psymbol3", *Y["psymbol3"])], want=1.15)
+    closeup("zoom22", "main2", [("psymbol5", "p_psymbol5", *Y["psymbol5"])], want=1.15)
     closeup("zoom27", "main2", [("stand6", "stand6", *Y["stand6"])])
-    closeup("zoom10", "main2", [("clobe", "globeZoom", *Y["clobe"])])
-    closeup("zoom12", "main2", [("cupb2", "wheelbox", (470, 240), 0.34)], about=((470, 240), 0.34))
+    G, gs = Y["clobe"]
+    closeup("zoom10", "main2", [("clobe", "globeZoom", G, gs)], about=((G[0], G[1] - 25), gs), want=0.85)
+    box_at, box_s = (G[0], G[1] + gs * (-70 - 150)), gs * 0.42
+    closeup("zoom12", "main2", [("cupb2", "wheelbox", box_at, box_s)], want=1.2, mmax=7.2)
     closeup("zoom15", "main2", [(n, {"clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}.get(n, "p_" + n), *Y[n])
-                                for n in ("psymbol5", "clobe", "stand6", "bird")], about=((560, 330), 0.5))
-    picture_view("zoom11", "bg_wheel-carving")
+                                for n in ("psymbol5", "clobe", "stand6", "bird")], about=((610, 300), 0.42), want=0.7)
+    closeup("zoom11", "main2", [(None, "wheelCarving", *WC)], want=0.85)
     for z in ("zoom18", "zoom46"):
         picture_view(z, "bg_plain")
 
     # main3, the cellar; dRoom holds the hearth, and the alcove behind the wall
-    C = {"FPlace": ((250, 262), 0.5), "stand8": ((430, 200), 0.28), "stand7": ((560, 200), 0.28), "psymbol1": ((410, 300), 0.35),
-         "drawer2": ((490, 295), 0.26), "box10": ((575, 295), 0.25), "psymbol7": ((575, 295), 0.25)}
-    svg("hearth-full", cbox(300, 260), files["hearth"].split("-->\n", 1)[1].rsplit("</svg>", 1)[0]
-        + "".join(f'<use href="#sign-pips1" x="{x - 1000}" y="0" width="1" height="1"/>' for x in ()), "the hearth with both stones in")
-    clips["hearthFull"] = {"svg": f"{PICS}/hearth-full.svg", "input": False,
+    C = CELLAR_THINGS
+    clips["hearthFull"] = {"svg": f"{PICS}/hearth.svg", "input": False,
                            "children": [item(None, "stone", (x, -2), 0.6) for x in (-46, 46)]}
+    A = backdrops.ALCOVE
+    abox = (A["x0"] - 4, A["spring"] - A["rise"] - 4, A["x1"] - A["x0"] + 8, backdrops.CELLAR.yf - A["spring"] + A["rise"] + 8)
+    svg("alcove-wall", abox, backdrops.alcove_wall(), "the wall over the alcove: the same rubble, a hairline crack round an arch", room=True)
+    svg("alcove-open", abox, backdrops.alcove_open(), "the alcove behind the wall", room=True)
+    svg("floor-strip", (A["x0"] - 4, backdrops.CELLAR.yf, A["x1"] - A["x0"] + 8, 500 - backdrops.CELLAR.yf),
+        backdrops.cellar_floor_strip(), "the cellar floor in front of the alcove, which the wall sinks behind", room=True)
+    for k, pairs in ((5, (("sun", 2), ("moon", 5))), (6, (("leaf", 3), ("star", 4)))):
+        svg(f"tablet-{k}", cbox(240, 200), backdrops.tally_tablet(pairs), f"tally tablet {k}: {pairs}")
+        clips[f"tablet{k}"] = {"svg": f"{PICS}/tablet-{k}.svg", "input": False}
     clips["dRoom"] = {"frames": 2, "stops": [1, 2], "passes": False, "children": [
         {"is": "bg_alcove-wall", "frames": [1, 1]},
         {"name": "FPlace", "is": "FPlace", "at": list(C["FPlace"][0]), "scale": 0.5, "frames": [1, 1]},
         {"is": "bg_alcove-open", "frames": [2, 2]},
         {"is": "hearthFull", "at": list(C["FPlace"][0]), "scale": 0.5, "frames": [2, 2]}] + [
+        {"is": f"tablet{k}", "at": list(C[f"tablet{k}"][0]), "scale": C[f"tablet{k}"][1], "frames": [2, 2]} for k in (5, 6)] + [
         {"name": n, "is": {"psymbol1": "p_psymbol1", "psymbol7": "p_psymbol7", "stand8": "stand8_r", "stand7": "stand7_r",
                            "drawer2": "drawer2_r", "box10": "box10_r"}[n], "at": list(C[n][0]), "scale": C[n][1], "frames": [2, 2]}
-        for n in ("psymbol1", "psymbol7", "box10", "stand8", "stand7", "drawer2")]}
+        for n in ("psymbol7", "box10", "stand8", "stand7", "drawer2", "psymbol1")]}
+    P7, s7 = C["stand7"]
+    niche7 = (P7[0], P7[1] + 40 * s7)
     things = [{"is": "bg_main3"}, {"name": "dRoom", "is": "dRoom"},
-              over(*C["FPlace"], (300, 260), "zoom4"), link("zoom5", (404, 92, 60, 50)), link("zoom6", (530, 92, 60, 50)),
-              over(*C["stand8"], (360, 300), "zoom20"), link("zoom25", (528, 156, 66, 44)), link("zoom26", (528, 202, 66, 44)),
+              over(*C["FPlace"], (300, 260), "zoom4"), over(*C["tablet5"], (240, 220), "zoom5"), over(*C["tablet6"], (240, 220), "zoom6"),
+              over(*C["stand8"], (360, 300), "zoom20"), over(*C["stand7"], (240, 300), "zoom25"),
+              link("zoom26", (niche7[0] - 24, niche7[1] - 24, 48, 48)),
               over(*C["psymbol1"], (120, 120), "zoom28"), over(*C["drawer2"], (320, 250), "zoom41"),
-              over(*C["box10"], (240, 240), "zoom14"), link("shit4", (30, 40, 95, 300))]
+              over(*C["box10"], (240, 240), "zoom14"), link("shit4", (596, 150, 90, 300))]
     scenes["main3"] = {"things": things}
-    o, m = closeup("zoom4", "main3", [], about=C["FPlace"])
+    o, m = closeup("zoom4", "main3", [], about=((410, 280), 0.5), want=0.8)
     P = C["FPlace"][0]
     scenes["zoom4"]["things"][1:1] = [
-        {"is": "bg_alcove-open", "at": [round(o[0], 1), round(o[1], 1)], "scale": m},
+        {"is": "bg_alcove-open", "at": at_zoom(o, m, (0, 0)), "scale": m},
         {"name": "psymbol1", "is": "p_psymbol1", "at": at_zoom(o, m, C["psymbol1"][0]), "scale": round(m * C["psymbol1"][1], 3)},
-        {"name": "bck", "is": "bg_alcove-wall", "at": [round(o[0], 1), round(o[1], 1)], "scale": m},
+        {"name": "bck", "is": "bg_alcove-wall", "at": at_zoom(o, m, (0, 0)), "scale": m},
         {"name": "FPlace", "is": "FPlace", "at": at_zoom(o, m, P), "scale": round(m * 0.5, 3)},
-        {"name": "hit", "svg": area("hearth-hit", 180, 80), "at": [at_zoom(o, m, P)[0] - 90, at_zoom(o, m, P)[1] - 42], "input": False}]
-    closeup("zoom20", "main3", [("stand8", "stand8", *C["stand8"])])
-    closeup("zoom25", "main3", [("stand7", "stand7", *C["stand7"])])
-    closeup("zoom28", "main3", [("psymbol1", "p_psymbol1", *C["psymbol1"])])
-    closeup("zoom41", "main3", [("drawer2", "drawer2", *C["drawer2"])])
-    closeup("zoom14", "main3", [("psymbol7", "p_psymbol7", *C["psymbol7"]), ("box10", "box10", *C["box10"])])
+        {"name": "hit", "svg": area("hearth-hit", 200, 90), "at": at_zoom(o, m, (P[0] - 50, P[1] - 24)), "scale": round(m * 0.5, 3),
+         "input": False}]
+    open_room = [{"is": "bg_alcove-open"}]
+    closeup("zoom20", "main3", [("stand8", "stand8", *C["stand8"])], under=open_room)
+    closeup("zoom25", "main3", [("stand7", "stand7", *C["stand7"])], under=open_room)
+    closeup("zoom28", "main3", [("psymbol1", "p_psymbol1", *C["psymbol1"])], under=open_room, want=1.15)
+    closeup("zoom41", "main3", [("drawer2", "drawer2", *C["drawer2"])], under=open_room)
+    closeup("zoom14", "main3", [("psymbol7", "p_psymbol7", *C["psymbol7"]), ("box10", "box10", *C["box10"])], under=open_room)
     clips["stand7open"] = {"svg": f"{PICS}/stand7-post.svg", "input": False}
-    closeup("zoom26", "main3", [(None, "stand7open", *C["stand7"]), ("psymbol2", "p_psymbol2", (560, 210), 0.2)],
-            about=((560, 210), 0.28), backdrop="bg_alcove-open")
-    scenes["zoom26"]["things"].insert(0, {"is": "bg_main3", "at": scenes["zoom26"]["things"][0]["at"],
-                                          "scale": scenes["zoom26"]["things"][0]["scale"]})
-    scenes["zoom5"] = {"things": [{"is": "bg_carving-5"}, downbtn()]}
-    scenes["zoom6"] = {"things": [{"is": "bg_carving-6"}, downbtn()]}
+    closeup("zoom26", "main3", [(None, "stand7open", *C["stand7"]), ("psymbol2", "p_psymbol2", niche7, s7 * .7)],
+            about=(niche7, s7), under=open_room, want=0.8)
+    closeup("zoom5", "main3", [(None, "tablet5", *C["tablet5"])], under=open_room, want=1.4)
+    closeup("zoom6", "main3", [(None, "tablet6", *C["tablet6"])], under=open_room, want=1.4)
     for z in ("zoom44", "zoom45", "zoom47", "zoom48"):
         picture_view(z, "bg_plain")
 
     # main4, the tower room
-    T = {"drawer7": ((270, 272), 0.35), "board1": ((210, 132), 0.3), "drawer1": ((622, 300), 0.33), "stand1": ((330, 420), 0.3)}
+    T = {"drawer7": ((236, 318), 0.35), "board1": ((196, 188), 0.3), "drawer1": ((604, 372), 0.33), "stand1": ((330, 428), 0.32)}
     things = [{"is": "bg_main4"},
               {"name": "drawer7", "is": "drawer7_r", "at": list(T["drawer7"][0]), "scale": 0.35},
               {"name": "board1", "is": "board1_r", "at": list(T["board1"][0]), "scale": 0.3},
               {"name": "drawer1", "is": "drawer1_r", "at": list(T["drawer1"][0]), "scale": 0.33},
-              {"name": "stand1", "is": "altar", "at": list(T["stand1"][0]), "scale": 0.3},
-              over(*T["drawer7"], (440, 260), "zoom35"), over(*T["board1"], (300, 300), "zoom36"),
+              {"name": "stand1", "is": "altar", "at": list(T["stand1"][0]), "scale": 0.32},
+              over(*T["drawer7"], (440, 260), "zoom35"), over(*T["board1"], (280, 260), "zoom36"),
               over(*T["drawer1"], (320, 250), "zoom42")]
-    ax, ay = T["stand1"][0]
-    for lab, dx in (("zoom30", -360), ("zoom31", -200), ("zoom33", 0), ("zoom32", 200), ("zoom34", 360)):
-        things.append(link(lab, (ax + dx * 0.3 - 23, ay - 50, 46, 95)))
-    things += [link("main5", (470, 108, 90, 222)), link("shit6", (0, 300, 80, 170))]
+    (ax, ay), asc = T["stand1"]
+    for lab, k in (("zoom30", 1), ("zoom31", 2), ("zoom33", 4), ("zoom32", 3), ("zoom34", 5)):
+        things.append(link(lab, (ax + ALTAR_X[k] * asc - 23, ay - 48, 46, 96)))
+    things += [link("main5", (416, 160, 72, 196)), link("shit6", (4, 384, 120, 110))]
     scenes["main4"] = {"things": things}
     closeup("zoom35", "main4", [("drawer7", "drawer7", *T["drawer7"])])
     closeup("zoom36", "main4", [("board1", "board1", *T["board1"])])
     closeup("zoom42", "main4", [("drawer1", "drawer1", *T["drawer1"])])
-    for lab, nm, sym, dx in (("zoom30", "stand1", "pillar1", -360), ("zoom31", "stand2", "pillar2", -200),
-                             ("zoom32", "stand3", "pillar3", 200), ("zoom33", "stand4", "stand4", 0), ("zoom34", "stand5", "stand5", 360)):
-        closeup(lab, "main4", [(nm, sym, (ax + dx * 0.3, ay), 0.3)])
+    for lab, nm, sym, k in (("zoom30", "stand1", "pillar1", 1), ("zoom31", "stand2", "pillar2", 2),
+                            ("zoom32", "stand3", "pillar3", 3), ("zoom33", "stand4", "stand4", 4), ("zoom34", "stand5", "stand5", 5)):
+        closeup(lab, "main4", [(nm, sym, (ax + ALTAR_X[k] * asc, ay), asc)], about=((ax + ALTAR_X[k] * asc, ay - 10), asc), want=0.95)
 
     # main5, the well yard; main6, the cave
-    W = {"Well1": ((380, 330), 0.5), "Gboard": ((180, 300), 0.4), "cup1": ((580, 385), 0.4)}
+    W = {"Well1": ((408, 352), 0.5), "Gboard": ((188, 338), 0.4), "cup1": ((585, 402), 0.4)}
     things = [{"is": "bg_main5"}, {"name": "Gboard", "is": "Gboard", "at": list(W["Gboard"][0]), "scale": 0.4},
               {"name": "Well1", "is": "Well1_r", "at": list(W["Well1"][0]), "scale": 0.5},
               {"name": "cup1", "is": "cup1_r", "at": list(W["cup1"][0]), "scale": 0.4},
               over(*W["Well1"], (320, 340), "zoom37"), over(*W["Gboard"], (280, 260), "zoom40"),
-              over(*W["cup1"], (280, 300), "zoom43"), link("shit8", (25, 175, 70, 155))]
+              over(*W["cup1"], (280, 300), "zoom43"), link("shit8", (30, 216, 66, 130))]
     scenes["main5"] = {"things": things}
     closeup("zoom37", "main5", [("Well1", "Well1", *W["Well1"])])
     closeup("zoom40", "main5", [("Gboard", "Gboard", *W["Gboard"])])
     closeup("zoom43", "main5", [("cup1", "cup1", *W["cup1"])])
-    things = [{"is": "bg_main6"}, {"name": "box9", "is": "box9_r", "at": [500, 318], "scale": 0.35},
-              over((500, 318), 0.35, (300, 220), "zoom38"), link("zoom39", (196, 160, 150, 90)), link("shit10", (85, 40, 55, 320))]
+    svg("cave-painting", cbox(540, 340), backdrops.cave_painting(), "the cave painting: a horn set on a plinth, five blasts, three seeds, a tree")
+    clips["cavePainting"] = {"svg": f"{PICS}/cave-painting.svg", "input": False}
+    CP, B9 = ((242, 200), 0.3), ((560, 298), 0.35)
+    things = [{"is": "bg_main6"}, {"is": "cavePainting", "at": list(CP[0]), "scale": CP[1]},
+              {"name": "box9", "is": "box9_r", "at": list(B9[0]), "scale": B9[1]},
+              over(*B9, (300, 220), "zoom38"), over(*CP, (520, 320), "zoom39"), link("shit10", (88, 70, 60, 300))]
     scenes["main6"] = {"things": things}
-    closeup("zoom38", "main6", [("box9", "box9", (500, 318), 0.35)])
-    scenes["zoom39"] = {"things": [{"is": "bg_cave-painting"}, downbtn()]}
+    closeup("zoom38", "main6", [("box9", "box9", *B9)])
+    closeup("zoom39", "main6", [(None, "cavePainting", *CP)], want=0.95)
 
 
 def inner_views():
@@ -1292,7 +1541,7 @@ def screens():
     plate("again", 200, 64, "Play again", 24)
     plate("home", 200, 64, "Home", 24)
     plate("share", 200, 64, "Share", 24)
-    svg("title-card", (0, 0, 800, 500), '<rect x="140" y="60" width="520" height="130" rx="20" fill="#0b0806" opacity=".6"/>'
+    svg("title-card", (130, 50, 540, 150), '<rect x="140" y="60" width="520" height="130" rx="20" fill="#0b0806" opacity=".6"/>'
         + text(400, 130, "The Archers' Keep", 46) + text(400, 170, "Level 1", 22, "#e8c88a"), "the level's title")
     clips["title"] = {"svg": f"{PICS}/title-card.svg", "input": False}
     scenes["add"] = {"things": [{"is": "bg_main2"}]}
@@ -1303,7 +1552,7 @@ def screens():
     clips["playButton"] = {"frames": 6, "stops": [6], "children": [
         {"is": "plate_play", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
     clips["continueButton"] = {"frames": 2, "children": [{"is": "plate_continue"}]}
-    svg("instructions", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".55"') +
+    svg("instructions", (100, 50, 520, 350),
         '<rect x="110" y="60" width="500" height="330" rx="18" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
         + "".join(text(360, 110 + 40 * i, t, 20, "#3b2412") for i, t in enumerate([
             "Tap what you see to look closer.", "Tap things to take them:", "they go into the bar on the right.",
@@ -1311,12 +1560,12 @@ def screens():
         "how to play")
     clips["instructions"] = {"svg": f"{PICS}/instructions.svg", "input": False}
     clips["backButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_start", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
-    scenes["inst"] = {"things": [{"is": "bg_main1"}, {"is": "instructions"}, {"name": "backbtn", "is": "backButton", "at": [360, 440]}]}
+    scenes["inst"] = {"things": [{"is": "bg_inner"}, {"is": "instructions"}, {"name": "backbtn", "is": "backButton", "at": [360, 440]}]}
     scenes["game"] = {"things": [{"is": "bg_main1"}]}
-    svg("end-card", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".5"') +
+    svg("end-card", (140, 40, 520, 270),
         '<rect x="150" y="50" width="500" height="250" rx="20" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
         + text(400, 115, "The forest wakes", 40, "#3b2412") + text(400, 170, "Score", 24, "#6b4513"), "the end screen")
-    clips["endCard"] = {"svg": f"{PICS}/end-card.svg", "input": False}
+    clips["endCard"] = {"input": False, "children": [{"svg": f"{PICS}/veil.svg"}, {"svg": f"{PICS}/end-card.svg"}]}
     clips["scoreText"] = {"text": {"text": "0", "box": [-200, -26, 400, 52], "size": 40, "color": "#3b2412", "align": "center",
                                    "bold": True}, "input": False}
     scenes["cong"] = {"things": [{"is": "bg_main2"}, {"is": "endCard"}, {"name": "score", "is": "scoreText", "at": [400, 230]},
@@ -1342,9 +1591,45 @@ def fold_first_keys(node):
             fold_first_keys(v)
 
 
+def inline(node, seen=(), span=None):
+    """Replaces each `is:` of a clip of ours by the clip itself, merged with its placement, so that
+    the packer bakes a picture only at the sizes at which it is shown (a clip kept under `clips:`
+    is also baked at full size). A child cannot hold both a frame range in its parent and frames of
+    its own: inside a clip of `span` frames such a child lives on all of them instead, hidden by
+    keys outside its range."""
+    if isinstance(node, list):
+        return [inline(v, seen, span) for v in node]
+    if not isinstance(node, dict):
+        return node
+    own = node.get("frames") if isinstance(node.get("frames"), int) else None
+    out = {k: inline(v, seen, own if k == "children" else None) for k, v in node.items()}
+    ref = out.get("is")
+    if isinstance(ref, str) and ref in clips and ref not in seen:
+        body = clips[ref]
+        if isinstance(out.get("frames"), list) and "frames" in body:
+            if not span or "keys" in out or "visible" in out:
+                return out
+            a, b = out.pop("frames")
+            keys = {a: {"visible": True}} if a > 1 else {}
+            if b < span:
+                keys[b + 1] = {"visible": False}
+            out["visible"] = a == 1
+            if keys:
+                out["keys"] = keys
+        merged = inline(body, seen + (ref,))
+        place = {k: v for k, v in out.items() if k != "is"}
+        clash = set(place) & set(merged) - {"name"}
+        if clash:
+            return out
+        return {**merged, **place}
+    return out
+
+
 def emit():
     fold_first_keys(clips)
     fold_first_keys(scenes)
+    layers = [dict(l, **{"from": "game", "to": "iner14"}) for l in hud_layers()]
+    fold_first_keys(clips)
     order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 7)] + [f"zoom{i}" for i in range(1, 49)] + \
             [f"iner{i}" for i in range(1, 15)] + ["cong"]
     missing = [l for l in order if l not in scenes]
@@ -1352,8 +1637,22 @@ def emit():
     doc = {"package": "quorvel1", "root": "gameMc", "requires": "requires.txt",
            "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_slide", "quor_drawer", "quor_dooropen",
                       "quor1_soundBg"],
-           "items": ITEMS, "clips": clips, "scenes": {l: scenes[l] for l in order},
-           "layers": [dict(l, **{"from": "game", "to": "iner14"}) for l in hud_layers()]}
+           "items": ITEMS, "scenes": inline({l: scenes[l] for l in order}), "layers": inline(layers)}
+    used = set()
+
+    def refs(node):
+        if isinstance(node, dict):
+            if isinstance(node.get("is"), str) and node["is"] in clips and node["is"] not in used:
+                used.add(node["is"])
+                refs(inline(clips[node["is"]]))
+            for v in node.values():
+                refs(v)
+        elif isinstance(node, list):
+            for v in node:
+                refs(v)
+    refs(doc)
+    doc["clips"] = {n: inline(clips[n]) for n in clips if n in used}
+    doc = {k: doc[k] for k in ("package", "root", "requires", "sounds", "items", "clips", "scenes", "layers")}
     if os.path.isdir(os.path.join(HERE, PICS)):
         shutil.rmtree(os.path.join(HERE, PICS))
     os.makedirs(os.path.join(HERE, PICS))

@@ -213,28 +213,36 @@ void FakeShell::rootcallfunction() {
 
 Harness::Harness() : Harness(MemoryStorage{}) {}
 
-Harness::Harness(MemoryStorage storage)
+Harness::Harness(MemoryStorage storage, LevelMaker make)
     : storage_(std::move(storage)), ownLibrary_(testLibrary()), library_(&ownLibrary_), pictures_(&files_) {
-  setUp();
+  setUp(make);
 }
 
-Harness::Harness(MemoryStorage storage, const Package& package)
+Harness::Harness(MemoryStorage storage, const Package& package, LevelMaker make)
     : storage_(std::move(storage)), library_(&package.library()), pictures_(&package) {
   props_.appDomain = &package;
-  setUp();
+  setUp(make);
+}
+
+Harness::Harness(Library library, LevelMaker make)
+    : ownLibrary_(std::move(library)), library_(&ownLibrary_), pictures_(&files_) {
+  setUp(make);
 }
 
 Harness::~Harness() = default;
 
-void Harness::setUp() {
+void Harness::setUp(const LevelMaker& make) {
   stage_.onScriptFailure([this](const std::string& what) {
     ++failures_;
     failureTexts.push_back(what);
     ADD_FAILURE() << "a script failed: " << what;
   });
-  level_ = std::make_unique<testlevel::TestLevel>(
-      LevelDevices{stage_, sound_, storage_},
-      [this](Clip&, SoundSettings&) { return std::make_unique<FakePanel>(&panelInits_); });
+  SoundPanelFactory panel = [this](Clip&, SoundSettings&) {
+    return std::make_unique<FakePanel>(&panelInits_);
+  };
+  const LevelDevices devices{stage_, sound_, storage_};
+  level_ = make ? make(devices, std::move(panel))
+                : std::make_unique<testlevel::TestLevel>(devices, std::move(panel));
   shell_.stage = &stage_;
   shell_.level = level_.get();
   shell_.props = &props_;

@@ -2,6 +2,7 @@
 // level, so that the framework is tested through a real stage and real pointer input.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,13 +71,20 @@ struct FakeShell : ShellServices {
   void timerFun(int, int) override { ++ticks; }
 };
 
+// Makes the level a harness runs: the test level or a variation of it. `panel` is the harness's
+// fake sound panel; a maker that leaves it out runs the level with the panel its number has.
+using LevelMaker =
+    std::function<std::unique_ptr<testlevel::TestLevel>(LevelDevices, SoundPanelFactory panel)>;
+
 // One run of the app with the test level: its devices, the shell and the level.
 class Harness {
  public:
   Harness();
-  explicit Harness(MemoryStorage storage);
+  explicit Harness(MemoryStorage storage, LevelMaker make = {});
   // The level on a real package: its clips, pictures and sounds.
-  Harness(MemoryStorage storage, const Package& package);
+  Harness(MemoryStorage storage, const Package& package, LevelMaker make = {});
+  // The level on a variation of the package built in code (testLibrary() changed by the test).
+  Harness(Library library, LevelMaker make);
   ~Harness();
 
   testlevel::TestLevel& level() { return *level_; }
@@ -107,7 +115,7 @@ class Harness {
   std::vector<std::string> failureTexts;
 
  private:
-  void setUp();
+  void setUp(const LevelMaker& make);
   Stage stage_;
   FakeSound sound_;
   MemoryStorage storage_;
@@ -120,6 +128,30 @@ class Harness {
   int panelInits_ = 0;
   int failures_ = 0;
   std::unique_ptr<testlevel::TestLevel> level_;
+};
+
+// A level class of a test's own (a variation of the test level) on the package built in code,
+// bound and shown as the shell binds and shows it; the test jumps the clip where it needs it.
+template <class L>
+struct OwnLevel {
+  OwnLevel() {
+    shell.stage = &stage;
+    shell.level = &level;
+    shell.levelClip = clip;
+    shell.props = &props;
+    level.init(*clip, props, shell);
+    stage.root().addChild(clip);
+  }
+
+  Stage stage;
+  FakeSound sound;
+  MemoryStorage storage;
+  NoFiles files;
+  Library lib = testLibrary();
+  FakeShell shell;
+  LevelClipProps props;
+  L level{LevelDevices{stage, sound, storage}};
+  ClipPtr clip = Clip::make(lib, "gameMc", &files);
 };
 
 }  // namespace qv::fw::test

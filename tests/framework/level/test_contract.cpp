@@ -28,9 +28,9 @@ TEST(Contract, TheTestLevelsPackageHoldsEverythingItsDeclarationsName) {
   EXPECT_EQ(h.failures(), 0);
   EXPECT_TRUE(h.level().contractProblems().empty());
   const auto lines = h.level().requires_();
-  for (const char* line :
-       {"label zoom2", "label cong", "child zoom1 stand", "child zoom2 sockets",
-        "child game mcContent.mcContainer.i1", "sound quor_drawer", "sound quor_itemcollect"})
+  for (const char* line : {"label zoom2", "label cong", "child zoom1 stand", "child zoom2 sockets",
+                           "child game mcContent.mcContainer.i1", "child game mcContent.mcContainer.i6",
+                           "sound quor_drawer", "sound quor_itemcollect"})
     EXPECT_TRUE(has(lines, line)) << line;
 }
 
@@ -43,27 +43,11 @@ struct Misspelt : TestLevel {
 };
 
 TEST(Contract, AMissingLabelOrSoundIsNamed) {
-  Stage stage;
-  FakeSound sound;
-  MemoryStorage storage;
-  NoFiles files;
-  Library lib = testLibrary();
-  FakeShell shell;
-  LevelClipProps props;
-  Misspelt level(LevelDevices{stage, sound, storage});
-  ClipPtr clip = Clip::make(lib, "gameMc", &files);
-  shell.stage = &stage;
-  shell.level = &level;
-  shell.levelClip = clip;
-  shell.props = &props;
-  level.init(*clip, props, shell);
-  stage.root().addChild(clip);
-  clip->jumpTo("game");
-  const auto problems = level.contractProblems();
-  EXPECT_TRUE(std::find(problems.begin(), problems.end(), "the level clip has no label zoom3") !=
-              problems.end());
-  EXPECT_TRUE(std::find(problems.begin(), problems.end(), "the package has no sound quor_missing") !=
-              problems.end());
+  OwnLevel<Misspelt> own;
+  own.clip->jumpTo("game");
+  const auto problems = own.level.contractProblems();
+  EXPECT_TRUE(has(problems, "the level clip has no label zoom3"));
+  EXPECT_TRUE(has(problems, "the package has no sound quor_missing"));
 }
 
 TEST(Contract, AViewThatNamesAMissingClipFailsItsScript) {
@@ -72,24 +56,10 @@ TEST(Contract, AViewThatNamesAMissingClipFailsItsScript) {
       scene("main2", [this] { clip("box2"); });
     }
   };
-  Stage stage;
-  FakeSound sound;
-  MemoryStorage storage;
-  NoFiles files;
-  Library lib = testLibrary();
-  FakeShell shell;
-  LevelClipProps props;
+  OwnLevel<Broken> own;
   std::vector<std::string> failed;
-  stage.onScriptFailure([&](const std::string& what) { failed.push_back(what); });
-  Broken level(LevelDevices{stage, sound, storage});
-  ClipPtr clip = Clip::make(lib, "gameMc", &files);
-  shell.stage = &stage;
-  shell.level = &level;
-  shell.levelClip = clip;
-  shell.props = &props;
-  level.init(*clip, props, shell);
-  stage.root().addChild(clip);
-  clip->jumpTo("main2");
+  own.stage.onScriptFailure([&](const std::string& what) { failed.push_back(what); });
+  own.clip->jumpTo("main2");
   ASSERT_EQ(failed.size(), 1u);
   EXPECT_NE(failed[0].find("box2"), std::string::npos);
 }

@@ -96,28 +96,14 @@ TEST(StartingItem, ComesBackAtEveryGameEntryWhileItsConditionHolds) {
       startingItem(1, 7, [this] { return !stone_hit; });
     }
   };
-  Stage stage;
-  FakeSound sound;
-  MemoryStorage storage;
-  NoFiles files;
-  Library lib = testLibrary();
-  FakeShell shell;
-  LevelClipProps props;
-  WithShovel level(LevelDevices{stage, sound, storage});
-  ClipPtr clip = Clip::make(lib, "gameMc", &files);
-  shell.stage = &stage;
-  shell.level = &level;
-  shell.levelClip = clip;
-  shell.props = &props;
-  level.init(*clip, props, shell);
-  stage.root().addChild(clip);
-  clip->jumpTo("game");
-  EXPECT_EQ(level.inventory().kindIn(1), 7);
-  EXPECT_TRUE(level.inventory().placed(1));
-  EXPECT_EQ(level.inventory().checkEmpyplace(), 2);  // pickups fly past it
-  level.stone_hit = true;
-  clip->jumpTo("game");
-  EXPECT_FALSE(level.inventory().placed(1));
+  OwnLevel<WithShovel> own;
+  own.clip->jumpTo("game");
+  EXPECT_EQ(own.level.inventory().kindIn(1), 7);
+  EXPECT_TRUE(own.level.inventory().placed(1));
+  EXPECT_EQ(own.level.inventory().checkEmpyplace(), 2);  // pickups fly past it
+  own.level.stone_hit = true;
+  own.clip->jumpTo("game");
+  EXPECT_FALSE(own.level.inventory().placed(1));
 }
 
 TEST(Labels, ALabelNeededOnAFixedFrameIsChecked) {

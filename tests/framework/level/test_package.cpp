@@ -110,5 +110,57 @@ TEST(TestLevelPackage, CanBePlayedToTheEndScreen) {
   EXPECT_NE(h.at("score").text(), "Infinity");
 }
 
+// Level 99 has no sound panel of its own: the sound button must not show a skin that nothing
+// could close again.
+TEST(TestLevelPackage, WithoutASoundPanelTheSoundButtonShowsNoSkin) {
+  Harness h(MemoryStorage{}, testPackage(),
+            [](LevelDevices d, SoundPanelFactory) { return std::make_unique<TestLevel>(d); });
+  h.enter();
+  h.play();
+  ASSERT_EQ(h.level().soundmc(), nullptr);
+  h.tap("hud.btnMute");
+  EXPECT_FALSE(h.at("hud._soundmc").visible());
+  h.tap("psymbol1");  // the game goes on under it
+  h.wait(kFlight);
+  EXPECT_TRUE(h.level().stone_taken);
+  EXPECT_EQ(h.failures(), 0);
+}
+
+// The package's dials play their faces unless stopped: an open lock shows its answer, standing,
+// when its view is entered again and after Continue.
+TEST(TestLevelPackage, AnOpenLocksDialsStandStillOnItsAnswer) {
+  const int answer[] = {2, 3, 1, 1};
+  auto expectStill = [&](Harness& h) {
+    h.wait(1000);
+    for (int d = 1; d <= 4; ++d) {
+      const std::string dial = "drawer1.a" + std::to_string(d);
+      EXPECT_EQ(h.at(dial).frame(), answer[d - 1]) << dial;
+      EXPECT_FALSE(h.at(dial).playing()) << dial;
+    }
+  };
+  MemoryStorage saved;
+  {
+    Harness h(MemoryStorage{}, testPackage());
+    h.enter();
+    h.play();
+    turn(h, "drawer1.a1", 2);
+    turn(h, "drawer1.a2", 3);
+    h.settle();
+    ASSERT_TRUE(h.level().drawer_open);
+    h.tap("shit1");
+    ASSERT_EQ(h.label(), "main2");
+    h.level().goTo("main1");
+    expectStill(h);
+    h.level().saveData();
+    saved = h.storage();
+  }
+  Harness h(saved, testPackage());
+  h.enter();
+  h.cont();
+  ASSERT_EQ(h.label(), "main1");
+  expectStill(h);
+  EXPECT_EQ(h.failures(), 0);
+}
+
 }  // namespace
 }  // namespace qv::fw::test

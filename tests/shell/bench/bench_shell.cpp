@@ -10,8 +10,8 @@
 #include <thread>
 #include <variant>
 
+#include "../net/loopback_server.h"
 #include "fakes.h"
-#include "loopback_server.h"
 #include "packages.h"
 #include "platform/net/curl_http.h"
 #include "shell/shell.h"
@@ -133,13 +133,15 @@ void PreviewToStartShipped(benchmark::State& state) {
 BENCHMARK(PreviewToStartShipped)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PreviewToStartServed(benchmark::State& state) {
+  const Bytes level = levelPackageBytes(kLevelSize);
   LoopbackServer server;
-  int port = server.start();
-  server.serve("/quorvels/assets/quorvel3.pack", levelPackageBytes(kLevelSize));
+  server.route("/quorvels/assets/quorvel3.pack",
+               {LoopbackServer::Reply::Body, std::string(level.begin(), level.end()), level.size(), 0, {}});
+  server.listen();
   for (auto _ : state) {
     state.PauseTiming();
     Rig rig;
-    rig.make("file:///nowhere", "http://127.0.0.1:" + std::to_string(port));
+    rig.make("file:///nowhere", server.url(""));
     rig.toMenu();
     state.ResumeTiming();
     rig.enter("icon_clip1.a3");

@@ -52,7 +52,9 @@ class TestLevel : public Level {
   using Level::goTo;
   using Level::holds;
   using Level::object_takenfun;
+  using Level::onFrame;
   using Level::openLock;
+  using Level::reaction;
   using Level::removel;
   using Level::visiblefalse;
   using Level::visibletrue;

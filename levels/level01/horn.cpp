@@ -1,0 +1,97 @@
+// The horn in the yard, and the end of the level. The Horn laid in its plinth is blown five times,
+// each press playing the next piece of its animation; the three Seeds are planted in its bowl; and
+// once all three Arrows have been found the closing message plays and the level ends.
+#include "level01/game_mc1.h"
+
+namespace qv::level01 {
+namespace {
+
+// The frame each of the five presses plays the horn from; the piece ends at the next label.
+constexpr int kPressFrom[] = {16, 35, 48, 61, 74};
+constexpr std::uint64_t kToEndScreenMs = 300;
+
+}  // namespace
+
+bool GameMc1::endConditionHolds() const {
+  return obj_hit[26] && obj_hit[27] && obj_hit[28] && woodenstand_taken[10] && woodenstand_taken[32] &&
+         woodenstand_taken[30];
+}
+
+// Every stage stops the horn and frees input, then either waits for its action or runs on to the
+// next stage, so that an entry shows the horn at the first stage still waiting.
+void GameMc1::hornStages() {
+  Clip& horn = clip("horn");
+  const std::weak_ptr<Clip> weak = horn.self();
+  auto stage = [this, weak](std::function<void(Clip&)> then) {
+    return [this, weak, then = std::move(then)] {
+      auto h = weak.lock();
+      if (!h) return;
+      h->stop();
+      enabletrue();
+      then(*h);
+    };
+  };
+  onLabel(horn, "s1", stage([this](Clip& h) {
+            if (obj_hit[21]) h.jumpTo("s2");
+          }));
+  // "s2" to "s6": press k is armed on `hit`, unless the presses are done. A press once armed stays
+  // on that `hit` until the horn leaves the display; several run in the order they were armed.
+  for (int k = 1; k <= 5; ++k) {
+    const std::string label = "s" + std::to_string(k + 1);
+    const std::string next = "s" + std::to_string(k + 2);
+    onLabel(horn, label, stage([this, k, next, weak](Clip& h) {
+              if (see[k]) return h.jumpTo(next);
+              Clip& hit = h.at("hit");
+              hit.setHandCursor(true);
+              hit.on(ClipEvent::Press, "level01.horn" + std::to_string(k),
+                     react([this, k, weak](const Event&) {
+                       if (k == 5)
+                         for (int s = 1; s <= 5; ++s) see[s] = true;
+                       enablefalse();
+                       if (auto blown = weak.lock()) blown->playFrom(kPressFrom[k - 1]);
+                     }));
+            }));
+  }
+  onLabel(horn, "s7", stage([this](Clip& h) {
+            if (obj_hit[26] && obj_hit[27] && obj_hit[28]) h.jumpTo("s8");
+          }));
+  onLabel(horn, "s8", stage([this](Clip&) {
+            if (!(woodenstand_taken[10] && woodenstand_taken[32] && woodenstand_taken[30])) return;
+            enablefalse();
+            clip("msgMc").jumpTo(2);
+          }));
+}
+
+// The closing message: "s1" and "s2" send it to its frame 2 once the end condition holds, and its
+// label "s3", which the package puts on that frame, ends the level.
+void GameMc1::messageScripts() {
+  Clip& msg = clip("msgMc");
+  const std::weak_ptr<Clip> weak = msg.self();
+  onLabel(msg, "s1", [this, weak] {
+    auto m = weak.lock();
+    if (!m) return;
+    m->jumpTo(1);
+    if (endConditionHolds()) m->jumpTo(2);
+  });
+  onLabel(msg, "s2", [this, weak] {
+    auto m = weak.lock();
+    if (!m) return;
+    m->jumpTo(1);
+    if (!endConditionHolds()) return;
+    enablefalse();
+    m->playFrom(2);
+  });
+  onLabel(msg, "s3", [this, weak] {
+    if (auto m = weak.lock()) m->stop();
+    completeLevel();
+  });
+}
+
+void GameMc1::completeLevel() {
+  removel();
+  record().clear();  // memory only: the file keeps what was last written
+  enabletrue();
+  after(kToEndScreenMs, [this] { goTo("cong"); });
+}
+
+}  // namespace qv::level01

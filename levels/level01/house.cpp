@@ -1,0 +1,57 @@
+// The tower door of the hall (zoom29): the Bow laid on its rest, then an Arrow shot at the target
+// above it, open the door onto the tower, whose state the opened door shows. The Bow comes back
+// by itself, and the door then leads up into the tower (main4).
+#include "level01/game_mc1.h"
+
+namespace qv::level01 {
+
+void GameMc1::house() {
+  closeUp("zoom29", fw::backTo("main1"), [this] {
+    Clip& house = clip("house");
+    const std::weak_ptr<Clip> weak = house.self();
+    // "s1": shut; the Bow laid on it sends it on to its frame 2 ("s2").
+    onLabel(house, "s1", [this, weak] {
+      auto h = weak.lock();
+      if (!h) return;
+      h->stop();
+      if (Clip* drawer = h->child("drawer1")) drawer->jumpTo(1);
+      enabletrue();
+      if (clickFinn[3]) h->jumpTo(2);
+    });
+    // "s2": the Bow on its rest; an Arrow plays the door open.
+    onLabel(house, "s2", [this, weak] {
+      auto h = weak.lock();
+      if (!h) return;
+      h->stop();
+      enabletrue();
+      if (clickFinn[4]) showLast(*h);
+    });
+    // "s3": the door open, showing the tower as it stands.
+    onLabel(house, "s3", [this, weak] {
+      auto h = weak.lock();
+      if (!h) return;
+      h->stop();
+      enabletrue();
+      Clip* drawer = h->child("drawer1");
+      if (drawer) drawer->jumpTo(1);
+      Clip& bag = h->at("oc");
+      Clip& cap = h->at("stand1.opcap");
+      bag.setVisible(false);
+      cap.jumpTo(1);
+      if (puzzlesolved7 && puzzleSolved3) {
+        bag.setVisible(true);
+        cap.jumpTo(2);
+      }
+      hideWhen(bag, woodenstand_taken[24].value());
+      if (drawer && num1_Corrected) showLast(*drawer);
+      if (Clip* key = drawer ? drawer->child("oc") : nullptr) hideWhen(*key, woodenstand_taken[23].value());
+      h->at("oc1").setVisible(false);
+      if (!woodenstand_taken[999]) clickFunction(Bow, woodenstand_taken[999]);  // no tap, no sound
+      Clip& way = h->at("hit");
+      way.setHandCursor(true);
+      way.on(ClipEvent::Press, "level01.tower", react([this](const Event&) { goTo("main4"); }));
+    });
+  });
+}
+
+}  // namespace qv::level01

@@ -1,0 +1,192 @@
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/inventory.h"
+
+namespace qv::level01::test {
+
+std::unique_ptr<Package> packedPackage() {
+  const std::string path = std::string(QUORVELS_PACKAGES_DIR) + "/quorvel1.pack";
+  if (!std::filesystem::exists(path)) return nullptr;
+  auto opened = Package::openFile(path);
+  if (auto* p = std::get_if<std::unique_ptr<Package>>(&opened)) return std::move(*p);
+  ADD_FAILURE() << std::get<std::string>(opened);
+  return nullptr;
+}
+
+std::optional<Bytes> MemoryStorage::read(const std::string& name) const {
+  auto it = files.find(name);
+  if (it == files.end()) return std::nullopt;
+  return it->second;
+}
+
+bool MemoryStorage::write(const std::string& name, const Bytes& content) {
+  files[name] = content;
+  return true;
+}
+
+Sound::Handle FakeSound::play(const PackageFiles&, const std::string& file, double, bool) {
+  played.push_back(file);
+  return static_cast<Handle>(played.size());
+}
+
+void FakeShell::rootcallfunction() {
+  stage->clearInterval(level->id());
+  levelClip->jumpTo("start");
+  props->sount = false;
+  level->setPausevar(false);
+  levelClip->setTakesInput(true);
+  levelClip->setPassesInput(true);
+  if (levelClip->parent()) levelClip->parent()->removeChild(*levelClip);
+}
+
+Harness::Harness(Source source, MemoryStorage storage) : storage_(std::move(storage)) {
+  if (source != Source::Fixture) package_ = packedPackage();
+  if (package_) {
+    library_ = &package_->library();
+    files_ = package_.get();
+    props_.appDomain = package_.get();
+  } else {
+    if (source == Source::Packed) throw std::runtime_error("the build has no level 1 package");
+    ownLibrary_ = std::make_unique<Library>(fixtureLibrary());
+    library_ = ownLibrary_.get();
+  }
+  setUp();
+}
+
+Harness::Harness(Library library, MemoryStorage storage)
+    : storage_(std::move(storage)), ownLibrary_(std::make_unique<Library>(std::move(library))) {
+  library_ = ownLibrary_.get();
+  setUp();
+}
+
+void Harness::setUp() {
+  stage_.onScriptFailure([this](const std::string& what) {
+    failureTexts.push_back(what);
+    ADD_FAILURE() << "a script failed: " << what;
+  });
+  level_ = std::make_unique<Level1>(LevelDevices{stage_, sound_, storage_},
+                                    [](Clip&, SoundSettings&) { return std::make_unique<NoPanel>(); });
+  shell_.stage = &stage_;
+  shell_.level = level_.get();
+  shell_.props = &props_;
+  shell_.levelClip = Clip::make(*library_, library_->root, files_);
+  stage_.root().addChild(level_->display().self());
+}
+
+Harness::~Harness() {
+  level_.reset();
+}
+
+void Harness::enter() {
+  level_->init(*shell_.levelClip, props_, shell_);
+  props_.classInstance = level_.get();
+  stage_.root().addChild(shell_.levelClip);
+  shell_.levelClip->jumpTo("add");
+  settle();
+}
+
+void Harness::play() {
+  tap("btnPlay");
+  settle();
+  tap("backbtn");
+  settle();
+}
+
+void Harness::cont() {
+  tap("btnContinue");
+  settle();
+}
+
+void Harness::settle() {
+  const std::uint64_t end = stage_.now() + 60000;
+  while (stage_.busy() && stage_.now() < end) stage_.advanceTo(stage_.now() + 1000 / kFramesPerSecond);
+  stage_.advanceTo(stage_.now() + 1000 / kFramesPerSecond);
+}
+
+void Harness::wait(std::uint64_t ms) {
+  stage_.advanceTo(stage_.now() + ms);
+}
+
+void Harness::show(std::string_view label) {
+  level_->goTo(label);
+  settle();
+}
+
+Point Harness::centreOf(Clip& c) const {
+  const HitShape& hit = c.hitShape();
+  if (hit.kind == HitShape::Kind::Rect)
+    return c.localToStage({hit.rect.x + hit.rect.w / 2, hit.rect.y + hit.rect.h / 2});
+  const Rect b = c.bounds(nullptr);
+  return {b.x + b.w / 2, b.y + b.h / 2};
+}
+
+namespace {
+bool within(const Clip* c, const Clip& target) {
+  for (; c; c = c->parent())
+    if (c == &target) return true;
+  return false;
+}
+}  // namespace
+
+void Harness::tap(std::string_view path) {
+  press(path);
+  release();
+}
+
+void Harness::press(std::string_view path) {
+  Clip& c = at(path);
+  pointer_ = centreOf(c);
+  EXPECT_TRUE(within(stage_.clipAt(pointer_), c))
+      << std::string(path) << " is hidden or covered in " << label();
+  stage_.pointerDown(pointer_);
+}
+
+void Harness::release() {
+  stage_.pointerUp(pointer_);
+}
+
+Point Harness::slotCentre(int kind) {
+  const int k = level_->inventory().slotOf(kind);
+  EXPECT_NE(k, 0) << "no item " << kind << " in the bar";
+  return k ? centreOf(level_->inventory().slot(k)) : Point{};
+}
+
+void Harness::use(int kind, std::string_view path) {
+  const Point from = slotCentre(kind);
+  const Point to = centreOf(at(path));
+  stage_.pointerDown(from);
+  for (int i = 1; i <= 8; ++i) {
+    stage_.pointerMove({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8});
+    wait(16);
+  }
+  stage_.pointerUp(to);
+}
+
+void Harness::pressItem(int kind) {
+  const Point p = slotCentre(kind);
+  stage_.pointerDown(p);
+  stage_.pointerUp(p);
+}
+
+void Harness::give(int kind, fw::Flag& flag) {
+  level_->clickFunction(kind, flag);
+  settle();
+}
+
+int Harness::played(const std::string& sound) const {
+  auto it = library_->sounds.find(sound);
+  if (it == library_->sounds.end()) return 0;
+  return static_cast<int>(std::count(sound_.played.begin(), sound_.played.end(), it->second));
+}
+
+int Harness::itemsInBar() {
+  int n = 0;
+  for (int k = 1; k <= level_->inventory().count(); ++k) n += level_->inventory().placed(k) ? 1 : 0;
+  return n;
+}
+
+}  // namespace qv::level01::test

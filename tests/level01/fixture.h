@@ -1,0 +1,125 @@
+// Level 1 on a real stage: its package (the packed one when the build has it, else a small one
+// built in code with the same names, frames and labels), the devices, a shell that does what the
+// real one does with a level, and helpers that play through real pointer input.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "level01/game_mc1.h"
+#include "platform/game/level_api.h"
+#include "platform/package/package.h"
+
+namespace qv::level01::test {
+
+// The small package: every view of level 1 with the clips its rules reach, laid out so that no
+// two of them cover each other, the heads-up display in the lower band.
+Library fixtureLibrary();
+// The packed package, when the build has made it.
+std::unique_ptr<Package> packedPackage();
+
+struct NoFiles : PackageFiles {
+  std::optional<Bytes> read(const std::string&) const override { return std::nullopt; }
+};
+
+struct MemoryStorage : Storage {
+  std::map<std::string, Bytes> files;
+  std::optional<Bytes> read(const std::string& name) const override;
+  bool write(const std::string& name, const Bytes& content) override;
+};
+
+struct FakeSound : Sound {
+  std::vector<std::string> played;  // sound files, in order
+  Handle play(const PackageFiles&, const std::string& file, double, bool) override;
+  void setVolume(Handle, double) override {}
+  void stop(Handle) override {}
+  void stopAll() override {}
+  bool available() const override { return true; }
+};
+
+struct FakeShell : ShellServices {
+  Stage* stage = nullptr;
+  LevelObject* level = nullptr;
+  ClipPtr levelClip;
+  LevelClipProps* props = nullptr;
+  void rootcallfunction() override;
+  void rateusfunction() override {}
+  void checkRFun() override {}
+  void walk_url_Array(int) override {}
+  void timerFun(int, int) override {}
+};
+
+struct NoPanel : SoundPanelApi {
+  void Soundinit() override {}
+};
+
+// The level with the calls that tests make directly.
+struct Level1 : GameMc1 {
+  using GameMc1::clickFunction;
+  using GameMc1::GameMc1;
+  using GameMc1::goTo;
+  using GameMc1::holds;
+};
+
+class Harness {
+ public:
+  // Any: the packed package where the build has it, else the small one.
+  enum class Source { Fixture, Packed, Any };
+  explicit Harness(Source source = Source::Any, MemoryStorage storage = {});
+  explicit Harness(Library library, MemoryStorage storage = {});  // a changed small package
+  ~Harness();
+
+  Level1& level() { return *level_; }
+  Clip& clip() { return *shell_.levelClip; }
+  Clip& at(std::string_view path) { return clip().at(path); }
+  Stage& stage() { return stage_; }
+  MemoryStorage& storage() { return storage_; }
+  const Library& library() const { return *library_; }
+  std::string label() { return clip().label(); }
+  int failures() const { return static_cast<int>(failureTexts.size()); }
+  std::vector<std::string> failureTexts;
+
+  void enter();   // the first entry: "add", then the start screen
+  void play();    // Play, then the instructions' back button: a new game on main1
+  void cont();    // Continue
+  void settle();  // until nothing tweens, waits or plays (a minute of game time at most)
+  void wait(std::uint64_t ms);
+  // Jumps straight to a view, as a saved game would resume there.
+  void show(std::string_view label);
+
+  // Real input. Each fails the test when its target is hidden or covered.
+  void tap(std::string_view path);
+  void press(std::string_view path);
+  void release();
+  // Drags the slot holding `kind` onto the centre of `path` and lets go there.
+  void use(int kind, std::string_view path);
+  // Presses the slot holding `kind` and lets go at once, without moving.
+  void pressItem(int kind);
+  // The item flies into the bar, as a pickup gives it.
+  void give(int kind, fw::Flag& flag);
+
+  int played(const std::string& sound) const;  // how often a sound has played
+  bool inBar(int kind) { return level_->holds(kind); }
+  int itemsInBar();
+
+ private:
+  void setUp();
+  Point centreOf(Clip& c) const;
+  Point slotCentre(int kind);
+  Stage stage_;
+  FakeSound sound_;
+  MemoryStorage storage_;
+  std::unique_ptr<Package> package_;
+  std::unique_ptr<Library> ownLibrary_;
+  const Library* library_ = nullptr;
+  NoFiles noFiles_;
+  const PackageFiles* files_ = &noFiles_;
+  FakeShell shell_;
+  LevelClipProps props_;
+  Point pointer_{};
+  std::unique_ptr<Level1> level_;
+};
+
+}  // namespace qv::level01::test

@@ -1,0 +1,48 @@
+#include "tools/playtest/options.h"
+
+#include <CLI/CLI.hpp>
+
+namespace qv::playtest {
+
+ParsedOptions parseOptions(int argc, const char* const* argv) {
+  Options o;
+  CLI::App cli(
+      "Plays a walkthrough through the whole game, from the title screen on, by real pointer input "
+      "on a virtual clock. Exit status 0 when it passes, 1 otherwise; the last line sums up.",
+      "playtest");
+  cli.add_option("FILE", o.file, "The walkthrough, e.g. levels/level01/walkthrough.txt")->required();
+  bool interrupt = false;
+  auto* interruptFlag = cli.add_flag("--interrupt", interrupt,
+                                     "After every step and in the middle of its animation: save, kill, start "
+                                     "again and Continue");
+  auto* mischief = cli.add_option("--mischief", o.rounds,
+                                  "N rounds of part of the solution, then random input; then the rest")
+                       ->type_name("N")
+                       ->check(CLI::Range(1, 100000));
+  mischief->excludes(interruptFlag);
+  cli.add_option("--seed", o.seed, "The seed of mischief's random choices")->type_name("S")->needs(mischief);
+  cli.add_option("--shots", o.shots, "A picture after each step in this folder")->type_name("DIR");
+  cli.add_option("--storage", o.storage, "Keep the save files in this folder")->type_name("DIR");
+  cli.add_option("--packages", o.packages, "The packages that travel with the app (default: build/packages)")
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory);
+  cli.add_option("--asset-host", o.assetHost,
+                 "Where the other levels come from (default: the packages folder)")
+      ->type_name("URL");
+  cli.add_option("--watchdog", o.watchdogSeconds, "End a run that finishes no step for this many seconds")
+      ->type_name("SECONDS")
+      ->check(CLI::Range(1, 86400));
+  cli.add_flag("--trace", o.trace, "Print every press and release, with what it lands on");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return {std::nullopt, 0, cli.help()};
+  } catch (const CLI::ParseError& e) {
+    return {std::nullopt, 1, std::string("playtest: FAILED, ") + e.what()};
+  }
+  if (interrupt) o.mode = Mode::Interrupt;
+  if (*mischief) o.mode = Mode::Mischief;
+  return {o, 0, ""};
+}
+
+}  // namespace qv::playtest
