@@ -1,8 +1,8 @@
-// How long the shell's roads take with the whole game headless (headless_run.h) and the test
-// level: launch to the title screen, title to menu, and the preview pressed to the start screen
-// of a level shipped with the app and of one served over loopback HTTP. The clock is virtual:
-// "game_ms" is the game time the road took (its animations' own length), the benchmark's time
-// the processing. Run by hand: build/bench_window_roads.
+// How long the shell's roads take with the whole game headless (headless_run.h): launch to the
+// title screen, title to menu, and the preview pressed to the start screen of the test level
+// shipped with the app, of the game's level 1, and of the test level served over loopback HTTP. The clock is
+// virtual: "game_ms" is the game time the road took (its animations' own length), the benchmark's time the
+// processing. Run by hand: build/bench_window_roads.
 #include <benchmark/benchmark.h>
 
 #include "headless_run.h"
@@ -69,6 +69,11 @@ void PreviewToStartShipped(benchmark::State& state) {
   previewToStart(state, kShippedLevel, "");
 }
 BENCHMARK(PreviewToStartShipped)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void PreviewToStartLevel1(benchmark::State& state) {
+  previewToStart(state, 1, "");
+}
+BENCHMARK(PreviewToStartLevel1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PreviewToStartServed(benchmark::State& state) {
   test::LoopbackServer server;

@@ -154,6 +154,22 @@ TEST_F(HeadlessGame, AServedLevelAfterAFailedFetchAndARetry) {
   EXPECT_TRUE(app->scriptFailures().empty());
 }
 
+// The game's own first level, shipped with the app, through the same road.
+TEST_F(HeadlessGame, TheGamesFirstLevelFromThePreviewAtStart) {
+  start();
+  toMenu();
+  ASSERT_TRUE(shell().levelAvailable(1));
+  EXPECT_EQ(part("icon_clip2").frame(), 1);
+  tap("icon_clip2");
+  waitForStartScreen(1);
+  Clip& level = *shell().levelClip(1);
+  ASSERT_TRUE(runUntil([&] { return !level.at("btnPlay").playing(); }));
+  shot("level1-start");
+  tap(level.at("btnPlay"));
+  EXPECT_TRUE(runUntil([&] { return level.label() != "start"; })) << "Play leads on from the start screen";
+  EXPECT_TRUE(app->scriptFailures().empty());
+}
+
 TEST_F(HeadlessGame, TheRatingPromptThatAnEndScreenAsksFor) {
   start();
   toMenu();
