@@ -59,12 +59,15 @@ struct Room {
   ClipPtr clip;
 };
 
-// Decode and first draw: a fresh cache each time, so every picture of the room is decoded.
+// Decode and first draw: a fresh cache each time, so every picture of the room is decoded. The
+// second argument is the output's width: at 16 pixels the drawing costs next to nothing, which
+// leaves the decoding.
 void FirstSightOfARoom(benchmark::State& state) {
   const std::string label = "main" + std::to_string(state.range(0));
+  const int width = static_cast<int>(state.range(1));
   for (auto _ : state) {
     state.PauseTiming();
-    auto room = std::make_unique<Room>(1152, 720);
+    auto room = std::make_unique<Room>(width, width * 5 / 8);
     state.ResumeTiming();
     room->show(label);
     state.PauseTiming();
@@ -73,7 +76,9 @@ void FirstSightOfARoom(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(FirstSightOfARoom)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSightOfARoom)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 6, 1), {1152, 16}})
+    ->Unit(benchmark::kMillisecond);
 
 // The same room drawn again, its pictures in the cache: the cost of a frame.
 void RoomFromTheCache(benchmark::State& state) {

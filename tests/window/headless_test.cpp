@@ -1,107 +1,28 @@
-// The whole game headless, driven as a player would through the app's step API: pointer events
-// fed to the app, time on the headless display's virtual clock. The test level stands in for a
-// level the game has under the numbers of test_levels.h, its package shipped with the app or
-// served over loopback HTTP. Each screen passed is also drawn into shots-headless/ for a look.
+// The whole game headless (headless_run.h). The test level stands in for a level the game has,
+// under the numbers of test_levels.h, its package shipped with the app or served over loopback
+// HTTP. Each screen passed is also drawn into shots-headless/ for a look.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <thread>
 
-#include "app/app.h"
-#include "app/level_classes.h"
+#include "headless_run.h"
 #include "loopback_server.h"
-#include "platform/device/headless_display.h"
-#include "platform/net/curl_http.h"
 #include "platform/sdl/canvas.h"
-#include "platform/sdl/sound.h"
-#include "shell/shell.h"
 #include "test_levels.h"
 
 namespace qv::window {
 namespace {
 
-using app::App;
 using Kind = DeviceEvent::Kind;
 
-constexpr std::uint64_t kFrameMs = 16;
-
-class CountingStorage : public Storage {
- public:
-  std::map<std::string, Bytes> files;
-  int writes = 0;
-  std::optional<Bytes> read(const std::string& name) const override {
-    auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  }
-  bool write(const std::string& name, const Bytes& content) override {
-    ++writes;
-    files[name] = content;
-    return true;
-  }
-};
-
-class TestSystem : public System {
- public:
-  std::vector<std::string> opened;
-  void openUrl(const std::string& url) override { opened.push_back(url); }
-  std::string version() const override { return "0.1"; }
-  void quit() override { quit_ = true; }
-  bool quitRequested() const override { return quit_; }
-
- private:
-  bool quit_ = false;
-};
-
-Bytes testLevelPackage() {
-  std::ifstream in(QV_GAME_PACKAGES "/quorvel2.pack", std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-class HeadlessGame : public ::testing::Test {
+class HeadlessGame : public ::testing::Test, protected HeadlessRun {
  protected:
-  void start(std::string assetHost = "") {
-    app = std::make_unique<App>(app::AppDevices{display, sound, system, storage, http},
-                                app::AppSettings{.packagesFolder = QV_GAME_PACKAGES,
-                                                 .assetHost = std::move(assetHost),
-                                                 .levels = withTestLevels(app::gameLevelClasses())});
+  void start(const std::string& assetHost = "") {
+    HeadlessRun::start(QV_GAME_PACKAGES, assetHost);
     ASSERT_EQ(app->startProblem(), "");
     ASSERT_NE(app->shell(), nullptr);
     app->stage().onScriptFailure([](const std::string& what) { ADD_FAILURE() << "script failed: " << what; });
   }
-  Shell& shell() { return *app->shell(); }
-  Clip& part(const std::string& path) { return shell().clip().at(path); }
-
-  // Game time in steps of a display frame until `done`, or fails after `limitMs`: the network
-  // first, then the clock, then what changed is drawn, as the main loop does. A transfer runs on
-  // the real clock, so while one is busy each step lets it move.
-  bool runUntil(const std::function<bool()>& done, std::uint64_t limitMs = 20'000) {
-    const std::uint64_t until = display.now() + limitMs;
-    while (!done()) {
-      if (display.now() >= until) return false;
-      http.pump();
-      display.advanceTo(display.now() + kFrameMs);
-      app->advanceTo(display.now());
-      app->drawIfChanged();
-      if (http.busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-  void wait(std::uint64_t ms) {
-    runUntil([] { return false; }, ms);
-  }
-  // A press and a release at the centre of a clip, as the display would report them.
-  void tap(Clip& target) {
-    const Rect box = target.bounds(nullptr);
-    const Point centre{box.x + box.w / 2, box.y + box.h / 2};
-    app->feed({Kind::Press, centre});
-    app->feed({Kind::Release, centre});
-    wait(kFrameMs);
-  }
-  void tap(const std::string& path) { tap(part(path)); }
   // Waits for a level button to take presses (it arms once its animation has played), then taps it.
   void tapLevel(int level, const std::string& path, const std::string& nextLabel) {
     Clip& clip = *shell().levelClip(level);
@@ -129,22 +50,14 @@ class HeadlessGame : public ::testing::Test {
     tap("Titlecontinue");
     ASSERT_EQ(shell().clip().frameLabel(), "Levels");
   }
-  // Presses a level's icon on the menu's first page, then the preview.
   void enter(int level) {
-    tap("icon_clip1.a" + std::to_string(level));
+    HeadlessRun::enter(level);
     ASSERT_EQ(part("icon_clip2").frame(), level);
-    tap("icon_clip2");
     EXPECT_TRUE(part("mcHider").visible());
   }
   void waitForStartScreen(int level) {
-    ASSERT_TRUE(runUntil([&] {
-      Clip* clip = shell().levelClip(level);
-      return shell().shownLevel() == level && clip && clip->label() == "start";
-    })) << "level "
-        << level << " never showed its start screen: shown " << shell().shownLevel() << ", clip "
-        << (shell().levelClip(level) ? shell().levelClip(level)->label() : "none") << ", entering "
-        << shell().enteringLevel() << ", bar " << part("mcLoadMC.LoaderBar1").frame() << ", error "
-        << part("mcLoadMC.refresBtn").visible();
+    ASSERT_TRUE(runUntil([&] { return onStartScreen(level); }))
+        << "level " << level << " never showed its start screen";
     EXPECT_FALSE(part("mcLoadMC").visible());
   }
   void toGameScreen(int level) {
@@ -164,13 +77,6 @@ class HeadlessGame : public ::testing::Test {
     EXPECT_FALSE(part("mcHider").visible());
     EXPECT_EQ(shell().clip().frameLabel(), "Levels");
   }
-
-  HeadlessDisplay display;
-  sdl::MixerSound sound{sdl::MixerSound::Start::Never};
-  TestSystem system;
-  CountingStorage storage;
-  CurlHttp http;
-  std::unique_ptr<App> app;
 };
 
 TEST_F(HeadlessGame, FromTheIntroIntoAShippedLevelThePopupOnIdleAndFocusLossAndBackToTheMenu) {
@@ -232,7 +138,7 @@ TEST_F(HeadlessGame, AServedLevelAfterAFailedFetchAndARetry) {
   shot("error-panel");
 
   // Now the package comes, in twenty sends, so that the bar can be seen on its way.
-  const Bytes package = testLevelPackage();
+  const Bytes package = testLevelPackage(QV_GAME_PACKAGES);
   server.route(path, {.reply = test::LoopbackServer::Reply::Body,
                       .body = std::string(package.begin(), package.end()),
                       .chunk = package.size() / 20 + 1,
@@ -245,6 +151,22 @@ TEST_F(HeadlessGame, AServedLevelAfterAFailedFetchAndARetry) {
   EXPECT_EQ(server.requests(path), 2);
   toGameScreen(kRemoteLevel);
   leave(kRemoteLevel);
+  EXPECT_TRUE(app->scriptFailures().empty());
+}
+
+// The game's own first level, shipped with the app, through the same road.
+TEST_F(HeadlessGame, TheGamesFirstLevelFromThePreviewAtStart) {
+  start();
+  toMenu();
+  ASSERT_TRUE(shell().levelAvailable(1));
+  EXPECT_EQ(part("icon_clip2").frame(), 1);
+  tap("icon_clip2");
+  waitForStartScreen(1);
+  Clip& level = *shell().levelClip(1);
+  ASSERT_TRUE(runUntil([&] { return !level.at("btnPlay").playing(); }));
+  shot("level1-start");
+  tap(level.at("btnPlay"));
+  EXPECT_TRUE(runUntil([&] { return level.label() != "start"; })) << "Play leads on from the start screen";
   EXPECT_TRUE(app->scriptFailures().empty());
 }
 

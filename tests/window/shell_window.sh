@@ -110,7 +110,7 @@ road() {
     enter 78 322  # level 6, not on the server yet
     see error error-panel
     cp "$(dirname "$game")/packages/quorvels/assets/quorvel6.pack" "$work/site/quorvels/assets/"
-    click 400 330  # Try again
+    click 400 356  # Try again
     see progress progress-bar
     toGame
     click 30 30  # Home
