@@ -274,7 +274,8 @@ def plate(name, w, h, label, size=24):
         f'<rect x="{-w / 2 + 5:g}" y="{-h / 2 + 5:g}" width="{w - 12:g}" height="{h - 13:g}" rx="8" fill="url(#walnut)"/>',
         f"a button: {label}")
     clips["plate_" + name] = {"svg": f"{PICS}/plate-{name}.svg", "hit": [-w / 2, -h / 2, w, h], "passes": False,
-                              "children": [{"text": {"text": label, "box": [-w / 2, -h / 2 + 2, w, h - 8],
+                              # one line of words, its box centred on the plate
+                              "children": [{"text": {"text": label, "box": [-w / 2, round(-0.68 * size, 1), w, round(1.36 * size, 1)],
                                                      "size": size, "color": "#f4e6c4", "align": "center",
                                                      "bold": True}, "input": False}]}
     return "plate_" + name
@@ -1544,8 +1545,18 @@ def screens():
     svg("title-card", (130, 50, 540, 150), '<rect x="140" y="60" width="520" height="130" rx="20" fill="#0b0806" opacity=".6"/>'
         + text(400, 130, "The Archers' Keep", 46) + text(400, 170, "Level 1", 22, "#e8c88a"), "the level's title")
     clips["title"] = {"svg": f"{PICS}/title-card.svg", "input": False}
+    # The rooms leave their strip under the inventory bar plain; the screens without the bar
+    # stand a pillar of the keep's stone there instead.
+    svg("screen-pillar", (704, 0, 96, 500),
+        '<defs><linearGradient id="pillar-light" x1="0" x2="1"><stop offset="0" stop-color="#5b5449"/>'
+        '<stop offset=".35" stop-color="#8a8070"/><stop offset="1" stop-color="#3a342c"/></linearGradient></defs>'
+        '<rect x="704" y="0" width="18" height="500" fill="#000" opacity=".45"/>'
+        '<rect x="714" y="0" width="86" height="500" fill="url(#pillar-light)" filter="url(#stone-relief)"/>'
+        + "".join(f'<rect x="714" y="{y}" width="86" height="3" fill="#2a251f" opacity=".8"/>' for y in range(62, 500, 74)),
+        "a stone pillar at the right edge of the screens")
+    clips["screenPillar"] = {"svg": f"{PICS}/screen-pillar.svg", "input": False}
     scenes["add"] = {"things": [{"is": "bg_main2"}]}
-    scenes["start"] = {"things": [{"is": "bg_main2"}, {"is": "title"},
+    scenes["start"] = {"things": [{"is": "bg_main2"}, {"is": "screenPillar"}, {"is": "title"},
                                   {"name": "btnPlay", "frames": [1, 1], "children": [], "svg": None} if False else
                                   {"name": "btnPlay", "is": "playButton", "at": [400, 300]},
                                   {"name": "btnContinue", "is": "continueButton", "at": [400, 390]}]}
@@ -1560,7 +1571,7 @@ def screens():
         "how to play")
     clips["instructions"] = {"svg": f"{PICS}/instructions.svg", "input": False}
     clips["backButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_start", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
-    scenes["inst"] = {"things": [{"is": "bg_inner"}, {"is": "instructions"}, {"name": "backbtn", "is": "backButton", "at": [360, 440]}]}
+    scenes["inst"] = {"things": [{"is": "bg_inner"}, {"is": "screenPillar"}, {"is": "instructions"}, {"name": "backbtn", "is": "backButton", "at": [360, 440]}]}
     scenes["game"] = {"things": [{"is": "bg_main1"}]}
     svg("end-card", (140, 40, 520, 270),
         '<rect x="150" y="50" width="500" height="250" rx="20" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
@@ -1568,7 +1579,7 @@ def screens():
     clips["endCard"] = {"input": False, "children": [{"svg": f"{PICS}/veil.svg"}, {"svg": f"{PICS}/end-card.svg"}]}
     clips["scoreText"] = {"text": {"text": "0", "box": [-200, -26, 400, 52], "size": 40, "color": "#3b2412", "align": "center",
                                    "bold": True}, "input": False}
-    scenes["cong"] = {"things": [{"is": "bg_main2"}, {"is": "endCard"}, {"name": "score", "is": "scoreText", "at": [400, 230]},
+    scenes["cong"] = {"things": [{"is": "bg_main2"}, {"is": "screenPillar"}, {"is": "endCard"}, {"name": "score", "is": "scoreText", "at": [400, 230]},
                                  {"name": "playagnbtn", "is": "plate_again", "at": [400, 350]},
                                  {"name": "Homebtn", "is": "plate_home", "at": [260, 430]},
                                  {"name": "ShareGameMc", "is": "plate_share", "at": [540, 430]}]}
