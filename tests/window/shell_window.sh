@@ -7,6 +7,7 @@
 #                                        Home back to the menu and the level again from the cache
 #   shell_window.sh GAME SHOTS served    the update notice, a level from a loopback server: the
 #                                        error panel, retry, the progress bar; Home to the menu
+#   shell_window.sh GAME SHOTS idle      a level left alone for 40 seconds: the popup, Continue, Home
 #
 # GAME is the test build (tests/window/test_game.cpp), whose level 2 travels with it and whose
 # levels 5 and 6 come from the asset host. Exits 77 (skipped) when the X tools are missing.
@@ -106,6 +107,16 @@ road() {
     # The level again, from the cache this time: its start screen without loading.
     click 610 270
     see level-start level-again
+  elif [ "$road" = idle ]; then
+    enter 148 212  # level 2
+    see loading
+    toGame
+    # Nobody touches the game for 40 seconds: the popup shows over the level; Continue goes on.
+    see popup idle-popup 50
+    click 395 255  # Continue
+    see game
+    click 30 30  # Home
+    see menu
   else
     enter 78 322  # level 6, not on the server yet
     see error error-panel
