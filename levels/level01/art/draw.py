@@ -1438,12 +1438,16 @@ def layout():
     for k, pairs in ((5, (("sun", 2), ("moon", 5))), (6, (("leaf", 3), ("star", 4)))):
         svg(f"tablet-{k}", cbox(240, 200), backdrops.tally_tablet(pairs), f"tally tablet {k}: {pairs}")
         clips[f"tablet{k}"] = {"svg": f"{PICS}/tablet-{k}.svg", "input": False}
+        # The room shows the tablet worn: its count is read only in its close-up, which is what
+        # marks the clue as seen.
+        svg(f"tablet-{k}-afar", cbox(240, 200), backdrops.tally_tablet(pairs, from_afar=True), f"tally tablet {k}, from afar")
+        clips[f"tablet{k}Afar"] = {"svg": f"{PICS}/tablet-{k}-afar.svg", "input": False}
     clips["dRoom"] = {"frames": 2, "stops": [1, 2], "passes": False, "children": [
         {"is": "bg_alcove-wall", "frames": [1, 1]},
         {"name": "FPlace", "is": "FPlace", "at": list(C["FPlace"][0]), "scale": 0.5, "frames": [1, 1]},
         {"is": "bg_alcove-open", "frames": [2, 2]},
         {"is": "hearthFull", "at": list(C["FPlace"][0]), "scale": 0.5, "frames": [2, 2]}] + [
-        {"is": f"tablet{k}", "at": list(C[f"tablet{k}"][0]), "scale": C[f"tablet{k}"][1], "frames": [2, 2]} for k in (5, 6)] + [
+        {"is": f"tablet{k}Afar", "at": list(C[f"tablet{k}"][0]), "scale": C[f"tablet{k}"][1], "frames": [2, 2]} for k in (5, 6)] + [
         {"name": n, "is": {"psymbol1": "p_psymbol1", "psymbol7": "p_psymbol7", "stand8": "stand8_r", "stand7": "stand7_r",
                            "drawer2": "drawer2_r", "box10": "box10_r"}[n], "at": list(C[n][0]), "scale": C[n][1], "frames": [2, 2]}
         for n in ("psymbol7", "box10", "stand8", "stand7", "drawer2", "psymbol1")]}

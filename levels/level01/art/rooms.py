@@ -300,9 +300,10 @@ def ladder(x0, x1, y0, y1):
     return "".join(out) + f'<g filter="url(#wood-relief-v)">{"".join(poly(p, "url(#oak)") for p in wood)}</g>'
 
 
-def tally_tablet(pairs):
+def tally_tablet(pairs, from_afar=False):
     """A clue of drawer5 carved in a slab of stone (close-up size 240 x 200, origin at its centre):
-    each sign with its tally of strokes, every fifth struck across."""
+    each sign with its tally of strokes, every fifth struck across. `from_afar`: as the room shows
+    it, the strokes too worn to count from there, so that the player steps up to read them."""
     out = ['<rect x="-112" y="-88" width="230" height="186" rx="10" fill="#000" opacity=".45" filter="url(#soft)" transform="translate(5 6)"/>',
            '<rect x="-115" y="-92" width="230" height="184" rx="10" fill="url(#sandstone)" filter="url(#stone-relief)"/>']
     for i, (s, n) in enumerate(pairs):
@@ -317,7 +318,10 @@ def tally_tablet(pairs):
             else:
                 marks += f'<path d="M{x} {y - 26} V{y + 26}" stroke="#241810" stroke-width="7" stroke-linecap="round"/>'
                 x += 17
-        out.append(f'<g filter="url(#carve)">{marks}</g>')
+        if from_afar:
+            out.append(f'<rect x="-26" y="{y - 24}" width="120" height="48" rx="8" fill="#241810" opacity=".35" filter="url(#soft)"/>')
+        else:
+            out.append(f'<g filter="url(#carve)">{marks}</g>')
     return "".join(out)
 
 
