@@ -15,8 +15,8 @@ void GameMc1::drops() {
         .hit = obj_hit[21],
         .when = [this] { return Clue4_Saw.value(); },
         .onto = "horn"});
-  // The seeds go into its bowl after the five presses, without an animation; the third sends the
-  // horn on to its last stage.
+  // The seeds go into its bowl after the five presses, without an animation (the horn stands
+  // stopped at "s7" by then); the third sends the horn on to its last stage.
   for (int seed : {Seed28, Seed26, Seed27})
     drop({.view = "main2",
           .items = {seed},
