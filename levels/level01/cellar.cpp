@@ -42,13 +42,13 @@ void GameMc1::cellar() {
     if (clickFin[10]) showLast(grille);
     Clip& amulet = clip("dRoom.stand8.hit");
     const std::weak_ptr<Clip> weak = amulet.self();
-    onFirst(amulet, [this, weak] {  // FFRun2
+    onFrame(amulet, 0, [this, weak] {  // FFRun2
       auto a = weak.lock();
       if (!a) return;
       a->stop();
       if (obj_hit[13]) showLast(*a);
     });
-    onLast(amulet, [this, weak] {  // FFRun21: the buttons pressed in zoom20
+    onFrame(amulet, amulet.totalFrames() - 1, [this, weak] {  // FFRun21: the buttons pressed in zoom20
       auto a = weak.lock();
       if (!a) return;
       a->stop();
@@ -105,20 +105,20 @@ void GameMc1::cellar() {
 
   // The lever stand: the Stick fitted to it pulls the lever, which shows the last skull's hollow.
   closeUp("zoom25", fw::backTo("main3"),
-          [this] { puzzle("stand7", {.solved = obj_hit[18], .arm = [this](Clip&) { enabletrue(); }}); });
+          [this] { puzzle("stand7", {.solved = obj_hit[18], .freesInput = true}); });
 
   // The amulet stand: the Symbol laid in its hollow brings up six buttons; the first holds a
   // Diamond, the others only stay down once pressed.
   closeUp("zoom20", fw::backTo("main3"), [this] {
     Clip& stand = clip("stand8.hit");
     const std::weak_ptr<Clip> weak = stand.self();
-    onFirst(stand, [this, weak] {  // stand8Fun1
+    onFrame(stand, 0, [this, weak] {  // stand8Fun1
       auto s = weak.lock();
       if (!s) return;
       s->stop();
       if (obj_hit[13]) showLast(*s);
     });
-    onLast(stand, [this, weak] {  // stand8Fun2
+    onFrame(stand, stand.totalFrames() - 1, [this, weak] {  // stand8Fun2
       auto s = weak.lock();
       if (!s) return;
       enabletrue();
@@ -126,13 +126,13 @@ void GameMc1::cellar() {
       for (int k = 1; k <= 6; ++k) {
         Clip& button = s->at("b" + std::to_string(k));
         const std::weak_ptr<Clip> b = button.self();
-        onFirst(button, [this, b, k] {
+        onFrame(button, 0, [this, b, k] {
           auto c = b.lock();
           if (!c) return;
           c->stop();
           if (symbol_taken[k]) return c->jumpTo(2);
           c->setHandCursor(true);
-          c->on(ClipEvent::Press, "level01.button", react([this, b, k](const Event&) {
+          c->on(ClipEvent::Press, "level01.button", reaction([this, b, k](const Event&) {
                   auto pressed = b.lock();
                   if (!pressed) return;
                   playsound(fw::sounds::kClick);
@@ -142,7 +142,7 @@ void GameMc1::cellar() {
                   pressed->jumpTo(2);
                 }));
         });
-        onLast(button, [this, b, k] {
+        onFrame(button, button.totalFrames() - 1, [this, b, k] {
           auto c = b.lock();
           if (!c) return;
           c->stop();

@@ -103,8 +103,7 @@ std::vector<std::string> GameMc1::needs() const {
   }
   for (int k = 1; k <= 48; ++k) out.push_back("child zoom" + std::to_string(k) + " downbtn");
   for (int k = 1; k <= 14; ++k) out.push_back("child iner" + std::to_string(k) + " closeBtn");
-  out.push_back("child game mcContent.mcContainer.i47");  // the bar's last slot
-  out.push_back("sound quor1_soundBg");                   // the sound panel's loop
+  out.push_back("sound quor1_soundBg");  // the sound panel's loop
   return out;
 }
 

@@ -14,38 +14,34 @@ void GameMc1::drops() {
         .items = {Horn},
         .hit = obj_hit[21],
         .when = [this] { return Clue4_Saw.value(); },
-        .onto = "horn",
-        .accepts = {}});
-  // The seeds go into its bowl after the five presses, without an animation; the third sends the
-  // horn on to its last stage. The horn stands at "s7" then: playing on from there and stopping
-  // again at once leaves it as it was.
+        .onto = "horn"});
+  // The seeds go into its bowl after the five presses, without an animation (the horn stands
+  // stopped at "s7" by then); the third sends the horn on to its last stage.
   for (int seed : {Seed28, Seed26, Seed27})
     drop({.view = "main2",
           .items = {seed},
           .hit = obj_hit[seed],
           .when = [this] { return see[5].value(); },
           .onto = "horn",
-          .accepts = {},
-          .from = "s7",
+          .action = fw::DropAction::None,
+          .locks = false,
           .then =
               [this] {
-                clip("horn").stop();
-                enabletrue();
                 if (obj_hit[26] && obj_hit[27] && obj_hit[28]) clip("horn").jumpTo("s8");
               }});
 
   // The tower door: the Bow on its rest stops it at frame 2 and leaves input free; then an Arrow.
-  drop(
-      {.view = "zoom29", .items = {Bow}, .hit = clickFinn[3], .onto = "house", .accepts = {}, .then = [this] {
-         clip("house").jumpTo(2);
-         enabletrue();
-       }});
+  drop({.view = "zoom29",
+        .items = {Bow},
+        .hit = clickFinn[3],
+        .onto = "house",
+        .action = fw::DropAction::JumpAndStop,
+        .locks = false});
   drop({.view = "zoom29",
         .items = arrows,
         .hit = clickFinn[4],
         .when = [this] { return clickFinn[3].value(); },
         .onto = "house",
-        .accepts = {},
         .from = 3});
 
   // The skull stand: each skull, released anywhere over it, goes into its own hollow.
@@ -55,23 +51,21 @@ void GameMc1::drops() {
           .items = {skull},
           .hit = obj_hit[skull],
           .onto = "stand6",
-          .accepts = {},
           .plays = "stand6.hit" + std::to_string(hollow),
           .then = [this] {
             if (obj_hit[15] && obj_hit[16] && obj_hit[19] && obj_hit[17]) puzzlesolved4 = true;
           }});
 
-  drop({.view = "zoom20", .items = {Amulet}, .hit = obj_hit[13], .onto = "stand8.hit", .accepts = {}});
-  drop({.view = "zoom17", .items = {Sword}, .hit = obj_hit[12], .onto = "stand9.hit", .accepts = {}});
+  drop({.view = "zoom20", .items = {Amulet}, .hit = obj_hit[13], .onto = "stand8.hit"});
+  drop({.view = "zoom17", .items = {Sword}, .hit = obj_hit[12], .onto = "stand9.hit"});
 
   // The popinjay: the Bow laid on it, then an Arrow shot at it.
-  drop({.view = "main2", .items = {Bow}, .hit = clickFinn[1], .onto = "bird", .accepts = {}});
+  drop({.view = "main2", .items = {Bow}, .hit = clickFinn[1], .onto = "bird"});
   drop({.view = "main2",
         .items = arrows,
         .hit = clickFinn[2],
         .when = [this] { return clickFinn[1].value(); },
         .onto = "bird.hit",
-        .accepts = {},
         .plays = "bird",
         .from = 8});
 
@@ -79,14 +73,8 @@ void GameMc1::drops() {
         .items = {Handle},
         .hit = obj_hit[5],
         .onto = "clobe.hit1.hit",
-        .accepts = {},
         .plays = "clobe.hit1"});
-  drop({.view = "zoom25",
-        .items = {Stick},
-        .hit = obj_hit[18],
-        .onto = "stand7.hit",
-        .accepts = {},
-        .plays = "stand7"});
+  drop({.view = "zoom25", .items = {Stick}, .hit = obj_hit[18], .onto = "stand7.hit", .plays = "stand7"});
 
   // The diamond hollows: any diamond fits any of them; the flag is the hollow's.
   const std::pair<const char*, int> stands[] = {{"zoom30", 14}, {"zoom31", 7}, {"zoom32", 8}};
@@ -97,40 +85,23 @@ void GameMc1::drops() {
           .items = diamonds,
           .hit = obj_hit[hit],
           .onto = stand + ".hit",
-          .accepts = {},
           .plays = stand,
           .then = [this] {
             if (obj_hit[14] && obj_hit[7] && obj_hit[8]) puzzleSolved = true;
           }});
   }
 
-  drop({.view = "zoom37",
-        .items = {Chain},
-        .hit = obj_hit[20],
-        .onto = "Well1.hit",
-        .accepts = {},
-        .plays = "Well1"});
+  drop({.view = "zoom37", .items = {Chain}, .hit = obj_hit[20], .onto = "Well1.hit", .plays = "Well1"});
   // The hearth takes the two Stones in turn, whichever comes first.
   drop({.view = "zoom4",
         .items = {Stone1, Stone2},
         .hit = obj_hit[2],
         .when = [this] { return obj_hit[1].value(); },
         .onto = "hit",
-        .accepts = {},
         .plays = "FPlace",
         .from = 6});
-  drop({.view = "zoom4",
-        .items = {Stone1, Stone2},
-        .hit = obj_hit[1],
-        .onto = "hit",
-        .accepts = {},
-        .plays = "FPlace"});
-  drop({.view = "zoom43",
-        .items = {Key},
-        .hit = obj_hit[23],
-        .onto = "cup1.hit",
-        .accepts = {},
-        .plays = "cup1"});
+  drop({.view = "zoom4", .items = {Stone1, Stone2}, .hit = obj_hit[1], .onto = "hit", .plays = "FPlace"});
+  drop({.view = "zoom43", .items = {Key}, .hit = obj_hit[23], .onto = "cup1.hit", .plays = "cup1"});
 }
 
 }  // namespace qv::level01

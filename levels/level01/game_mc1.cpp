@@ -2,7 +2,6 @@
 #include "level01/game_mc1.h"
 
 #include "framework/inventory.h"
-#include "framework/puzzles/dials.h"
 #include "framework/sounds.h"
 
 namespace qv::level01 {
@@ -71,24 +70,6 @@ void GameMc1::handCursors(std::initializer_list<const char*> paths) {
   for (const char* p : paths) clip(p).setHandCursor(true);
 }
 
-void GameMc1::onFirst(Clip& c, std::function<void()> script) {
-  c.setFrameScript(0, [alive = std::weak_ptr<char>(alive_), script = std::move(script)] {
-    if (!alive.expired()) script();
-  });
-}
-
-void GameMc1::onLast(Clip& c, std::function<void()> script) {
-  c.setFrameScript(c.totalFrames() - 1, [alive = std::weak_ptr<char>(alive_), script = std::move(script)] {
-    if (!alive.expired()) script();
-  });
-}
-
-Reaction GameMc1::react(std::function<void(const Event&)> reaction) const {
-  return [alive = std::weak_ptr<char>(alive_), reaction = std::move(reaction)](const Event& e) {
-    if (!alive.expired()) reaction(e);
-  };
-}
-
 void GameMc1::offerChild(Clip& holder, std::string_view child, int kind, fw::Flag& taken) {
   Clip& c = holder.at(child);
   if (taken) return c.setVisible(false);
@@ -100,7 +81,6 @@ Clip& GameMc1::tapBox(std::string_view path, fw::Flag& opened, std::vector<Prize
   return puzzle(path, {.solved = opened,
                        .arm =
                            [this, &opened](Clip& box) {
-                             enabletrue();
                              Click_Movefun(box.at("hit"), box, opened, "s1", std::string(fw::sounds::kClick));
                            },
                        .opened =
@@ -109,54 +89,8 @@ Clip& GameMc1::tapBox(std::string_view path, fw::Flag& opened, std::vector<Prize
                              if (Clip* lid = box.child("hit")) lid->setTakesInput(false);
                              for (const Prize& p : prizes) offerChild(box, p.child, p.kind, *p.taken);
                              if (atEnd) atEnd(box);
-                           }});
-}
-
-// drawer5 and drawer7: every click steps one reel (its last frame wraps to the first); when all
-// show the answer and the conditions hold, the drawer is solved at once and opens 300 ms later,
-// unless the player has left the view by then.
-void GameMc1::armDialDrawer(Clip& drawer, DialDrawer drawerSetup) {
-  auto shared = std::make_shared<DialDrawer>(std::move(drawerSetup));
-  const int count = static_cast<int>(shared->answer.size());
-  auto reel = [shared](Clip& d, int k) -> Clip& { return d.at(shared->reels + std::to_string(k)); };
-  auto button = [shared, reel](Clip& d, int k) -> Clip& {
-    return shared->buttons.empty() ? reel(d, k) : d.at(shared->buttons + std::to_string(k));
-  };
-  const std::weak_ptr<Clip> weak = drawer.self();
-  for (int k = 1; k <= count; ++k) {
-    reel(drawer, k).jumpTo(1);
-    Clip& b = button(drawer, k);
-    b.jumpTo(1);
-    b.setHandCursor(true);
-    b.on(ClipEvent::Click, "level01.reel", react([this, shared, weak, reel, button, k, count](const Event&) {
-           auto d = weak.lock();
-           if (!d || *shared->solved) return;
-           playsound(fw::sounds::kClick);
-           Clip& r = reel(*d, k);
-           puzzles::Dial dial(r.totalFrames(), r.frame());
-           dial.step();
-           r.jumpTo(dial.value());
-           for (int i = 1; i <= count; ++i)
-             if (reel(*d, i).frame() != shared->answer[static_cast<std::size_t>(i - 1)]) return;
-           if (shared->needs && !shared->needs()) return;
-           shared->solved->set(true);
-           for (int i = 1; i <= count; ++i) {
-             Clip& bi = button(*d, i);
-             bi.setHandCursor(false);
-             bi.off(ClipEvent::Click, "level01.reel");
-           }
-           after(
-               300,
-               [this, weak, shared] {
-                 auto opening = weak.lock();
-                 if (!opening) return;
-                 opening->playFrom(2);
-                 enablefalse();
-                 if (!shared->sound.empty()) playsound(shared->sound);
-               },
-               fw::Hold::View);
-         }));
-  }
+                           },
+                       .freesInput = true});
 }
 
 }  // namespace qv::level01

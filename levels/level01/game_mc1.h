@@ -98,10 +98,6 @@ class GameMc1 : public fw::Level {
     if (hidden) c.setVisible(false);
   }
   void handCursors(std::initializer_list<const char*> paths);
-  // Scripts on a clip's first and last frames, and reactions, that do nothing once the level is gone.
-  void onFirst(Clip& c, std::function<void()> script);
-  void onLast(Clip& c, std::function<void()> script);
-  Reaction react(std::function<void(const Event&)> reaction) const;
   // A reward child of a clip: hidden once taken, else a pickup.
   void offerChild(Clip& holder, std::string_view child, int kind, fw::Flag& taken);
   // A container opened by one tap on its child `hit`, playing from "s1"; its rewards are offered
@@ -113,16 +109,6 @@ class GameMc1 : public fw::Level {
   };
   Clip& tapBox(std::string_view path, fw::Flag& opened, std::vector<Prize> prizes,
                std::function<void(Clip&)> atEnd = {});
-  // A drawer whose reels are stepped by clicks and that opens itself a little later.
-  struct DialDrawer {
-    std::string reels;    // reel k is the drawer's child reels + k
-    std::string buttons;  // button k steps reel k; "" when the reel takes the click itself
-    std::vector<int> answer;
-    fw::Flag* solved;
-    std::function<bool()> needs;  // further conditions of the opening
-    std::string sound;            // played as it opens; "" for none
-  };
-  void armDialDrawer(Clip& drawer, DialDrawer drawerSetup);
 
  private:
   // Each room with its close-ups, the puzzles of their own, the inner views, the drops.
@@ -148,7 +134,6 @@ class GameMc1 : public fw::Level {
   bool endConditionHolds() const;
 
   puzzles::PressOrder order_;  // the hall stand's presses so far (`pus`); not saved
-  std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 }  // namespace qv::level01

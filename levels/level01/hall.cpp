@@ -61,29 +61,31 @@ void GameMc1::hall() {
            {.solved = clickFin[1],
             .arm =
                 [this](Clip& box) {
-                  enabletrue();
                   Click_Movefun(box.at("hit"), box, clickFin[1], "s1", std::string(fw::sounds::kClick));
                 },
             .opened =
                 [this](Clip& box) {
                   Clip& way = box.at("hit");
                   way.setHandCursor(true);
-                  way.on(ClipEvent::Press, "level01.down", react([this](const Event&) { goTo("main3"); }));
-                }});
+                  way.on(ClipEvent::Press, "level01.down", reaction([this](const Event&) { goTo("main3"); }));
+                },
+            .freesInput = true});
   });
 
-  // The sun-and-moon drawer: its own four dials, which open it only once both carvings of the
-  // cellar have been seen.
+  // The sun-and-moon drawer: its own four dials, which open it 300 ms after the solving turn, and
+  // only once both carvings of the cellar have been seen. Once open, its dials show their first
+  // faces again, so it is a puzzle with a lock rather than a locked container.
   closeUp("zoom7", fw::backTo("main1"), [this] {
-    stopped("drawer5");
     puzzle("drawer5", {.solved = num5_Corrected,
                        .arm =
                            [this](Clip& drawer) {
-                             armDialDrawer(drawer, {.reels = "V",
-                                                    .answer = {2, 5, 3, 4},
-                                                    .solved = &num5_Corrected,
-                                                    .needs = [this] { return Clue1_Saw && Clue2_Saw; },
-                                                    .sound = std::string(fw::sounds::kSlide)});
+                             openLock(drawer, {.dials = "V",
+                                               .answer = {2, 5, 3, 4},
+                                               .solved = num5_Corrected,
+                                               .plays = 2,
+                                               .sound = std::string(fw::sounds::kSlide),
+                                               .when = [this] { return Clue1_Saw && Clue2_Saw; },
+                                               .openDelayMs = 300});
                            },
                        .reward = fw::reward("oc", Box, woodenstand_taken[3])});
   });

@@ -44,7 +44,7 @@ void GameMc1::hornStages() {
               Clip& hit = h.at("hit");
               hit.setHandCursor(true);
               hit.on(ClipEvent::Press, "level01.horn" + std::to_string(k),
-                     react([this, k, weak](const Event&) {
+                     reaction([this, k, weak](const Event&) {
                        if (k == 5)
                          for (int s = 1; s <= 5; ++s) see[s] = true;
                        enablefalse();

@@ -49,7 +49,7 @@ void GameMc1::house() {
       if (!woodenstand_taken[999]) clickFunction(Bow, woodenstand_taken[999]);  // no tap, no sound
       Clip& way = h->at("hit");
       way.setHandCursor(true);
-      way.on(ClipEvent::Press, "level01.tower", react([this](const Event&) { goTo("main4"); }));
+      way.on(ClipEvent::Press, "level01.tower", reaction([this](const Event&) { goTo("main4"); }));
     });
   });
 }

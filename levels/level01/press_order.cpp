@@ -17,7 +17,7 @@ void GameMc1::pressOrder() {
   closeUp("zoom8", fw::backTo("main1"), [this] {
     Clip& stand10 = stopped("stand10");
     stopped("stand11");
-    onFirst(stand10, [this, weak = std::weak_ptr<Clip>(stand10.self())] {
+    onFrame(stand10, 0, [this, weak = std::weak_ptr<Clip>(stand10.self())] {
       auto stand = weak.lock();
       if (!stand) return;
       stand->stop();
@@ -28,7 +28,7 @@ void GameMc1::pressOrder() {
         b.setHandCursor(true);
         // onmmw: the button goes down, input waits 50 ms, and then the press is counted.
         b.on(ClipEvent::Press, kPressKey,
-             react([this, k, weak, b = std::weak_ptr<Clip>(b.self())](const Event&) {
+             reaction([this, k, weak, b = std::weak_ptr<Clip>(b.self())](const Event&) {
                auto button = b.lock();
                if (!button) return;
                playsound(fw::sounds::kClick);

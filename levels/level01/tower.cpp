@@ -57,9 +57,8 @@ void GameMc1::tower() {
   });
 
   for (const DiamondStand& d : kDiamondStands)
-    closeUp(d.view, fw::backTo("main4"), [this, d] {
-      puzzle(d.stand, {.solved = obj_hit[d.hit], .arm = [this](Clip&) { enabletrue(); }});
-    });
+    closeUp(d.view, fw::backTo("main4"),
+            [this, d] { puzzle(d.stand, {.solved = obj_hit[d.hit], .freesInput = true}); });
 
   // The altar: pressed once the three diamonds lie in their hollows; its end leads on to the
   // stand that it opens.
@@ -67,32 +66,33 @@ void GameMc1::tower() {
     puzzle("stand4.hit", {.solved = puzzlesolved7,
                           .arm =
                               [this](Clip& altar) {
-                                enabletrue();
                                 if (!(obj_hit[8] && obj_hit[7] && obj_hit[14])) return;
                                 Clip& button = altar.at("hit");
                                 button.setHandCursor(true);
-                                button.on(ClipEvent::Press, "level01.altar",
-                                          react([this, a = std::weak_ptr<Clip>(altar.self())](const Event&) {
-                                            if (puzzlesolved7) return;
-                                            playsound(fw::sounds::kClick);
-                                            puzzlesolved7 = true;
-                                            enablefalse();
-                                            if (auto c = a.lock()) c->playFrom(2);
-                                          }));
+                                button.on(
+                                    ClipEvent::Press, "level01.altar",
+                                    reaction([this, a = std::weak_ptr<Clip>(altar.self())](const Event&) {
+                                      if (puzzlesolved7) return;
+                                      playsound(fw::sounds::kClick);
+                                      puzzlesolved7 = true;
+                                      enablefalse();
+                                      if (auto c = a.lock()) c->playFrom(2);
+                                    }));
                               },
                           .opened =
                               [this](Clip&) {
                                 if (!puzzlesolved7 || puzzleSolved3) return;
                                 enablefalse();
                                 goTo("zoom34");
-                              }});
+                              },
+                          .freesInput = true});
   });
 
   // The stand the altar opens: it opens once, as soon as it is shown after the press.
   closeUp("zoom34", fw::backTo("main4"), [this] {
     Clip& stand = clip("stand5");
     const std::weak_ptr<Clip> weak = stand.self();
-    onFirst(stand, [this, weak] {  // stand5Fun1
+    onFrame(stand, 0, [this, weak] {  // stand5Fun1
       auto s = weak.lock();
       if (!s) return;
       enabletrue();
@@ -103,7 +103,7 @@ void GameMc1::tower() {
       puzzleSolved3 = true;
       s->playFrom(2);
     });
-    onLast(stand, [this, weak] {  // stand5Fun2
+    onFrame(stand, stand.totalFrames() - 1, [this, weak] {  // stand5Fun2
       auto s = weak.lock();
       if (!s) return;
       enabletrue();
@@ -118,16 +118,18 @@ void GameMc1::tower() {
     });
   });
 
-  // The reel chest: seven reels, each stepped by its button, show the arrows of the seven quivers.
+  // The reel chest: seven reels, each stepped by its button, show the arrows of the seven quivers;
+  // it opens 300 ms after the solving step, silently, and its reels then show their first faces.
   closeUp("zoom35", fw::backTo("main4"), [this] {
-    stopped("drawer7");
     puzzle("drawer7", {.solved = num7_Corrected,
                        .arm =
                            [this](Clip& chest) {
-                             armDialDrawer(chest, {.reels = "r",
-                                                   .buttons = "b",
-                                                   .answer = {6, 3, 4, 7, 5, 3, 6},
-                                                   .solved = &num7_Corrected});
+                             openLock(chest, {.dials = "r",
+                                              .answer = {6, 3, 4, 7, 5, 3, 6},
+                                              .solved = num7_Corrected,
+                                              .plays = 2,
+                                              .openDelayMs = 300,
+                                              .buttons = "b"});
                            },
                        .opened =
                            [this](Clip&) {
@@ -141,7 +143,7 @@ void GameMc1::tower() {
   closeUp("zoom36", fw::backTo("main4"), [this] {
     Clip& board = clip("board1");
     const std::weak_ptr<Clip> weak = board.self();
-    onFirst(board, [this, weak] {  // board1Fun1
+    onFrame(board, 0, [this, weak] {  // board1Fun1
       auto b = weak.lock();
       if (!b) return;
       enabletrue();
@@ -152,7 +154,7 @@ void GameMc1::tower() {
       enablefalse();
       b->playFrom(2);
     });
-    onLast(board, [this, weak] {  // board1Fun2
+    onFrame(board, board.totalFrames() - 1, [this, weak] {  // board1Fun2
       auto b = weak.lock();
       if (!b) return;
       enabletrue();

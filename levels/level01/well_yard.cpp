@@ -22,20 +22,20 @@ void GameMc1::wellYard() {
   // The well: the Chain hung on its hook; from then on its rope leads down into the cave.
   closeUp("zoom37", fw::backTo("main5"), [this] {
     puzzle("Well1", {.solved = obj_hit[20],
-                     .arm = [this](Clip&) { enabletrue(); },
                      .opened =
                          [this](Clip& well) {
                            Clip& rope = well.at("hit");
                            rope.setHandCursor(true);
                            rope.on(ClipEvent::Press, "level01.rope",
-                                   react([this](const Event&) { goTo("main6"); }));
-                         }});
+                                   reaction([this](const Event&) { goTo("main6"); }));
+                         },
+                     .freesInput = true});
   });
 
   // The notice board: looking at it is the clue of the moon drawer.
   closeUp("zoom40", fw::backTo("main5"), [this] {
     Clip& board = clip("Gboard");
-    onFirst(board, [this, weak = std::weak_ptr<Clip>(board.self())] {  // GboardFun1
+    onFrame(board, 0, [this, weak = std::weak_ptr<Clip>(board.self())] {  // GboardFun1
       if (auto b = weak.lock()) b->stop();
       enabletrue();
       Clue5_Saw = true;
@@ -45,12 +45,12 @@ void GameMc1::wellYard() {
   // The cup: the Key opens it; its Bag and its Arrow can be taken in either order.
   closeUp("zoom43", fw::backTo("main5"), [this] {
     puzzle("cup1", {.solved = obj_hit[23],
-                    .arm = [this](Clip&) { enabletrue(); },
                     .opened =
                         [this](Clip& cup) {
                           offerChild(cup, "oc1", Bag25, woodenstand_taken[25]);
                           offerChild(cup, "oc2", Arrow32, woodenstand_taken[32]);
-                        }});
+                        },
+                    .freesInput = true});
   });
 }
 

@@ -23,7 +23,7 @@ void GameMc1::wheelBox() {
     Clip& upper = globe.at("hit1");
     Clip& lower = globe.at("hit2");
     const std::weak_ptr<Clip> up = upper.self(), low = lower.self();
-    onFirst(upper, [this, up, low] {  // clobehit1
+    onFrame(upper, 0, [this, up, low] {  // clobehit1
       auto a = up.lock();
       auto b = low.lock();
       if (!a || !b) return;
@@ -32,7 +32,7 @@ void GameMc1::wheelBox() {
       if (obj_hit[5]) showLast(*a);
       if (lowerOpen) showLast(*b);
     });
-    onLast(upper, [this, up, low] {  // clobehit2
+    onFrame(upper, upper.totalFrames() - 1, [this, up, low] {  // clobehit2
       auto a = up.lock();
       auto b = low.lock();
       if (!a || !b) return;
@@ -43,38 +43,39 @@ void GameMc1::wheelBox() {
       fixxFF = true;
       b->playFrom(2);
     });
-    onFirst(lower, [this, low] {  // clobe2hit1
+    onFrame(lower, 0, [this, low] {  // clobe2hit1
       auto b = low.lock();
       if (!b) return;
       b->stop();
       enabletrue();
       if (fixxFF) showLast(*b);
     });
-    onLast(lower, [this, low] {  // clobe2hit2: the box shows its wheel's stage and leads to zoom12
-      auto b = low.lock();
-      if (!b) return;
-      b->stop();
-      enabletrue();
-      Clip& box = b->at("box");
-      if (FinisFix) {
-        showLast(box);
-        hideWhen(box.at("oc"), woodenstand_taken[6].value());
-      } else {
-        box.stop();
-        Clip& wheel = box.at("wheel");
-        wheel.jumpTo(1);
-        for (int k = 1; k <= 3; ++k)
-          if (OpenFix[k]) wheel.jumpTo(k + 1);
-      }
-      box.setHandCursor(true);
-      box.on(ClipEvent::Press, "level01.box", react([this](const Event&) { goTo("zoom12"); }));
-    });
+    onFrame(lower, lower.totalFrames() - 1,
+            [this, low] {  // clobe2hit2: the box shows its wheel's stage and leads to zoom12
+              auto b = low.lock();
+              if (!b) return;
+              b->stop();
+              enabletrue();
+              Clip& box = b->at("box");
+              if (FinisFix) {
+                showLast(box);
+                hideWhen(box.at("oc"), woodenstand_taken[6].value());
+              } else {
+                box.stop();
+                Clip& wheel = box.at("wheel");
+                wheel.jumpTo(1);
+                for (int k = 1; k <= 3; ++k)
+                  if (OpenFix[k]) wheel.jumpTo(k + 1);
+              }
+              box.setHandCursor(true);
+              box.on(ClipEvent::Press, "level01.box", reaction([this](const Event&) { goTo("zoom12"); }));
+            });
   });
 
   closeUp("zoom12", fw::backTo("main2"), [this] {
     Clip& box = clip("cupb2");
     const std::weak_ptr<Clip> weak = box.self();
-    onFirst(box, [this, weak] {  // cupb2Fun1
+    onFrame(box, 0, [this, weak] {  // cupb2Fun1
       auto b = weak.lock();
       if (!b) return;
       b->stop();
@@ -90,38 +91,38 @@ void GameMc1::wheelBox() {
           enabletrue();
           if (k == wheel::kStages && FinisFix) return showLast(*owner);
           Clip& grip = w.at("btn1");
-          grip.on(ClipEvent::Press, gripKey(k), react([this, weak, k](const Event&) {
+          grip.on(ClipEvent::Press, gripKey(k), reaction([this, weak, k](const Event&) {
                     auto o = weak.lock();
                     Stage* stage = levelClip().stage();
                     if (!o || !stage) return;
                     Clip& rota = o->at("wheel.rota");
-                    rota.on(ClipEvent::Tick, kTurnKey, react([](const Event& e) {
+                    rota.on(ClipEvent::Tick, kTurnKey, reaction([](const Event& e) {
                               e.current->setRotation(wheel::step(e.current->rotation()));
                             }));
-                    // Every release lets go, wherever it falls.
-                    stage->on(StageEvent::Release, kLetGoKey,
-                              [this, weak, k, alive = std::weak_ptr<char>(alive_)] {
-                                if (alive.expired()) return;
-                                if (Stage* s = levelClip().stage()) s->off(StageEvent::Release, kLetGoKey);
-                                auto held = weak.lock();
-                                if (!held) return;
-                                Clip& w2 = held->at("wheel");
-                                Clip& turning = w2.at("rota");
-                                turning.off(ClipEvent::Tick, kTurnKey);
-                                if (!wheel::opens(k, turning.rotation())) return;
-                                w2.at("btn1").off(ClipEvent::Press, gripKey(k));
-                                if (k < wheel::kStages) {
-                                  OpenFix[k] = true;
-                                  w2.jumpTo(k + 1);
-                                } else {
-                                  FinisFix = true;
-                                  held->playFrom(2);
-                                }
-                              });
+                    // Every release lets go, wherever it falls. The stage's handlers take no
+                    // event, so the guarded reaction is handed an empty one.
+                    Reaction letGo = reaction([this, weak, k](const Event&) {
+                      if (Stage* s = levelClip().stage()) s->off(StageEvent::Release, kLetGoKey);
+                      auto held = weak.lock();
+                      if (!held) return;
+                      Clip& w2 = held->at("wheel");
+                      Clip& turning = w2.at("rota");
+                      turning.off(ClipEvent::Tick, kTurnKey);
+                      if (!wheel::opens(k, turning.rotation())) return;
+                      w2.at("btn1").off(ClipEvent::Press, gripKey(k));
+                      if (k < wheel::kStages) {
+                        OpenFix[k] = true;
+                        w2.jumpTo(k + 1);
+                      } else {
+                        FinisFix = true;
+                        held->playFrom(2);
+                      }
+                    });
+                    stage->on(StageEvent::Release, kLetGoKey, [letGo] { letGo({}); });
                   }));
         });
     });
-    onLast(box, [this, weak] {  // cupb2Fun2
+    onFrame(box, box.totalFrames() - 1, [this, weak] {  // cupb2Fun2
       auto b = weak.lock();
       if (!b) return;
       b->stop();

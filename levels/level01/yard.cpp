@@ -61,7 +61,7 @@ void GameMc1::yard() {
 
   // The sword stand: the Sword dropped into its slot plays its plate down.
   closeUp("zoom17", fw::backTo("main2"),
-          [this] { puzzle("stand9.hit", {.solved = obj_hit[12], .arm = [this](Clip&) { enabletrue(); }}); });
+          [this] { puzzle("stand9.hit", {.solved = obj_hit[12], .freesInput = true}); });
 
   // The acorn drawer: its code shows on the sword stand's plate once the Sword is in.
   closeUp("zoom19", fw::backTo("main2"), [this] {
@@ -81,20 +81,19 @@ void GameMc1::yard() {
     puzzle("stand6", {.solved = puzzlesolved4,
                       .arm =
                           [this](Clip&) {
-                            enabletrue();
                             for (int k = 1; k <= 4; ++k)
-                              puzzle("stand6.hit" + std::to_string(k),
-                                     {.solved = obj_hit[kSkullOf[k - 1]],
-                                      .arm = [this](Clip&) { enabletrue(); },
-                                      .opened =
-                                          [this](Clip&) {
-                                            for (int skull : kSkullOf)
-                                              if (!obj_hit[skull]) return;
-                                            enablefalse();
-                                            clip("stand6").playFrom(2);
-                                          }});
+                              puzzle("stand6.hit" + std::to_string(k), {.solved = obj_hit[kSkullOf[k - 1]],
+                                                                        .opened =
+                                                                            [this](Clip&) {
+                                                                              for (int skull : kSkullOf)
+                                                                                if (!obj_hit[skull]) return;
+                                                                              enablefalse();
+                                                                              clip("stand6").playFrom(2);
+                                                                            },
+                                                                        .freesInput = true});
                           },
-                      .reward = fw::reward("oc", Arrow10, woodenstand_taken[10])});
+                      .reward = fw::reward("oc", Arrow10, woodenstand_taken[10]),
+                      .freesInput = true});
   });
 }
 
