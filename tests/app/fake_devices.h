@@ -7,22 +7,11 @@
 #include <string>
 
 #include "platform/device/device.h"
+#include "support/memory_storage.h"
 
 namespace qv::app::test {
 
-class MemoryStorage : public Storage {
- public:
-  std::map<std::string, Bytes> files;
-  std::optional<Bytes> read(const std::string& name) const override {
-    auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  }
-  bool write(const std::string& name, const Bytes& content) override {
-    files[name] = content;
-    return true;
-  }
-};
+using MemoryStorage = qv::testing::MemoryStorage;
 
 class TestSystem : public System {
  public:

@@ -17,17 +17,6 @@ std::unique_ptr<Package> packedPackage() {
   return nullptr;
 }
 
-std::optional<Bytes> MemoryStorage::read(const std::string& name) const {
-  auto it = files.find(name);
-  if (it == files.end()) return std::nullopt;
-  return it->second;
-}
-
-bool MemoryStorage::write(const std::string& name, const Bytes& content) {
-  files[name] = content;
-  return true;
-}
-
 Sound::Handle FakeSound::play(const PackageFiles&, const std::string& file, double, bool) {
   played.push_back(file);
   return static_cast<Handle>(played.size());

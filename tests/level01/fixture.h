@@ -11,6 +11,7 @@
 #include "level01/game_mc1.h"
 #include "platform/game/level_api.h"
 #include "platform/package/package.h"
+#include "support/memory_storage.h"
 
 namespace qv::level01::test {
 
@@ -24,11 +25,7 @@ struct NoFiles : PackageFiles {
   std::optional<Bytes> read(const std::string&) const override { return std::nullopt; }
 };
 
-struct MemoryStorage : Storage {
-  std::map<std::string, Bytes> files;
-  std::optional<Bytes> read(const std::string& name) const override;
-  bool write(const std::string& name, const Bytes& content) override;
-};
+using MemoryStorage = qv::testing::MemoryStorage;
 
 struct FakeSound : Sound {
   std::vector<std::string> played;  // sound files, in order

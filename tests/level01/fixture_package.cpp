@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "fixture.h"
+#include "support/placements.h"
 
 namespace qv::level01::test {
 namespace {
@@ -215,20 +216,7 @@ Symbol square(std::string name, int frames, double size = kSize) {
   return s;
 }
 
-Placement place(std::string name, std::string symbol, int from, int to, double x, double y,
-                bool visible = true) {
-  Placement p;
-  p.name = std::move(name);
-  p.symbol = std::move(symbol);
-  p.from = from;
-  p.to = to;
-  Pose pose;
-  pose.x = x;
-  pose.y = y;
-  pose.visible = visible;
-  p.keys.push_back(PoseKey{from, pose});
-  return p;
-}
+using qv::testing::place;
 
 // The node's symbol and those of its children, named after the view and the path.
 void emit(Library& lib, const Node& n, const std::string& symbolName) {

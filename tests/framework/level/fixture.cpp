@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/placements.h"
+
 namespace qv::fw::test {
 namespace {
 
@@ -17,20 +19,7 @@ Symbol symbol(std::string name, int frames, Rect hit = {0, 0, 60, 60}) {
   return s;
 }
 
-Placement place(std::string name, std::string sym, int from, int to, double x, double y,
-                bool visible = true) {
-  Placement p;
-  p.name = std::move(name);
-  p.symbol = std::move(sym);
-  p.from = from;
-  p.to = to;
-  Pose pose;
-  pose.x = x;
-  pose.y = y;
-  pose.visible = visible;
-  p.keys.push_back(PoseKey{from, pose});
-  return p;
-}
+using qv::testing::place;
 
 Symbol text(std::string name, std::string initial = "") {
   Symbol s = symbol(std::move(name), 1, {0, 0, 120, 30});
@@ -185,18 +174,6 @@ int FakeSound::count(const std::string& name) const {
   int n = 0;
   for (const auto& p : played) n += p.file == "sounds/" + name + ".ogg" ? 1 : 0;
   return n;
-}
-
-std::optional<Bytes> MemoryStorage::read(const std::string& name) const {
-  auto it = files.find(name);
-  if (it == files.end()) return std::nullopt;
-  return it->second;
-}
-
-bool MemoryStorage::write(const std::string& name, const Bytes& content) {
-  ++writes;
-  files[name] = content;
-  return true;
 }
 
 void FakeShell::rootcallfunction() {

@@ -10,6 +10,7 @@
 
 #include "platform/game/level_api.h"
 #include "platform/package/package.h"
+#include "support/memory_storage.h"
 #include "testlevel/test_level.h"
 
 namespace qv::fw::test {
@@ -40,12 +41,7 @@ struct FakeSound : Sound {
   int count(const std::string& file) const;
 };
 
-struct MemoryStorage : Storage {
-  std::map<std::string, Bytes> files;
-  int writes = 0;
-  std::optional<Bytes> read(const std::string& name) const override;
-  bool write(const std::string& name, const Bytes& content) override;
-};
+using MemoryStorage = qv::testing::MemoryStorage;
 
 struct FakePanel : SoundPanelApi {
   int* inits;
