@@ -16,6 +16,7 @@ LOOP_PEAK_MAX=0.7   # a loop louder than this after levelling is refused (about 
 EFFECT_PEAK_DB=-1.5 # every effect's peak, in dBFS
 SEAM_FADE_MS=20     # the cross-fade that closes a loop's seam
 OGG_QUALITY=4
+LOOP_OGG_QUALITY=2  # the loops are most of a package's bytes; soft music loses nothing audible at 2
 
 die() { echo "render.sh: $*" >&2; exit 1; }
 
@@ -72,7 +73,7 @@ render_loop() {
   peak=$(stat_of "$work/level.wav" "Maximum amplitude")
   awk -v p="$peak" -v m="$LOOP_PEAK_MAX" 'BEGIN { exit !(p < m) }' ||
     die "$(basename "$abc"): peaks at $peak at the loop level; soften its loudest notes"
-  oggenc -Q -q "$OGG_QUALITY" -o "$dest" "$work/level.wav"
+  oggenc -Q -q "$LOOP_OGG_QUALITY" -o "$dest" "$work/level.wav"
 }
 
 render_effect() {
@@ -102,6 +103,7 @@ render_one() {
   mv "$work/$name.ogg" "$OUT/$name.ogg"
   echo "$key" >"$OUT/$name.key"
   echo "rendered $name.ogg"
+  rendered=1
 }
 
 sources=()
@@ -114,6 +116,9 @@ else
     sources+=("$found")
   done
 fi
+rendered=0
 for src in "${sources[@]}"; do
   render_one "$src"
 done
+# The packages depend on this file, which changes only when a sound does.
+[ "$rendered" = 0 ] && [ -e "$OUT/rendered.stamp" ] || touch "$OUT/rendered.stamp"
