@@ -41,7 +41,7 @@ TTF_Font* TextCache::font(int pixelSize, bool bold) {
   auto key = std::make_pair(pixelSize, bold);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
   if (fonts_.size() >= kMaxFonts) fonts_.clear();
-  const std::string path = std::string(kFontFolder) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+  const std::string path = std::string(kFontFolder) + (bold ? "LinLibertine_RB.otf" : "LinLibertine_R.otf");
   FontPtr f(TTF_OpenFont(path.c_str(), pixelSize));
   if (!f) return nullptr;
   return fonts_.emplace(key, std::move(f)).first->second.get();

@@ -1,5 +1,6 @@
-// Text rendered with the DejaVu Sans faces, regular and bold. Fonts are opened once per pixel
-// size, rendered lines are kept as textures in a cache bounded by bytes.
+// Text rendered with the Linux Libertine faces, regular and bold: the serif of the packages'
+// painted lettering. Fonts are opened once per pixel size, rendered lines are kept as textures in
+// a cache bounded by bytes.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +16,7 @@
 
 namespace qv::sdl {
 
-inline constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
+inline constexpr const char* kFontFolder = "/usr/share/fonts/opentype/linux-libertine/";
 
 struct TextRequest {
   std::string text;

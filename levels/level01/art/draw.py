@@ -154,7 +154,7 @@ def tally(n, x, y, h, gap=7, color="#2a1a0c", width=3.2):
 
 
 def text(x, y, s, size, fill="#f4e6c4", anchor="middle", extra=""):
-    return (f'<text x="{x:g}" y="{y:g}" font-family="DejaVu Serif, serif" font-size="{size:g}" '
+    return (f'<text x="{x:g}" y="{y:g}" font-family="Linux Libertine O, serif" font-size="{size:g}" '
             f'font-weight="bold" text-anchor="{anchor}" fill="{fill}" {extra}>{s}</text>')
 
 
