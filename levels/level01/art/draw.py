@@ -1060,19 +1060,30 @@ def diamond_stands():
 
 
 def notice_board():
-    """Gboard: the well yard's notice board: drawer2's code as four signs with their tallies."""
-    rows = "".join(sign(s, -92, -62 + 38 * i, 28, "#2a1a0c") + tally(n, -62, -74 + 38 * i, 24, 9, "#2a1a0c", 3.6)
-                   for i, (s, n) in enumerate(zip(["moon", "acorn", "feather", "drop"], [3, 5, 2, 4])))
-    pins = "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#brass-round)"/>' for x, y in ((-110, -80), (110, -80), (-110, 60), (110, 60)))
-    svg("gboard", (-150, -150, 300, 290), shadow(0, 126, 150, 14, .7) +
-        '<rect x="-120" y="30" width="14" height="100" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
-        '<rect x="106" y="30" width="14" height="100" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
-        '<path d="M-146 -112 L0 -142 L146 -112 L140 -104 L0 -132 L-140 -104 Z" fill="url(#weathered)" filter="url(#wood-relief)"/>'
-        + box3d(-130, -100, 130, 82, 14, -1, "url(#weathered)", "wood-relief", r=6) +
-        '<path d="M-116 -88 L118 -90 L116 70 L-118 68 Z" fill="url(#parchment)" filter="url(#cloth-relief)"/>'
-        '<path d="M118 -90 L104 -80 L116 -76 Z" fill="#c8b890"/>' + rows + pins,
-        "the notice board with four signs and their tallies", tint="dusk")
+    """Gboard: the well yard's notice board: drawer2's code as four signs with their tallies. The
+    room shows it weathered (`GboardAfar`): its tallies are counted only in its close-up, which is
+    what marks the clue as seen."""
+    for name, afar in (("gboard", False), ("gboard-afar", True)):
+        svg(name, (-150, -150, 300, 290), notice_board_picture(afar),
+            "the notice board with four signs and their tallies" + (", too weathered to count from afar" if afar else ""), tint="dusk")
     clips["Gboard"] = {"svg": f"{PICS}/gboard.svg", "input": False}
+    clips["GboardAfar"] = {"svg": f"{PICS}/gboard-afar.svg", "input": False}
+
+
+def notice_board_picture(afar):
+    def row(i, s, n):
+        marks = (f'<rect x="-66" y="{-76 + 38 * i}" width="96" height="28" rx="6" fill="#2a1a0c" opacity=".3" filter="url(#soft)"/>'
+                 if afar else tally(n, -62, -74 + 38 * i, 24, 9, "#2a1a0c", 3.6))
+        return sign(s, -92, -62 + 38 * i, 28, "#2a1a0c") + marks
+    rows = "".join(row(i, s, n) for i, (s, n) in enumerate(zip(["moon", "acorn", "feather", "drop"], [3, 5, 2, 4])))
+    pins = "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#brass-round)"/>' for x, y in ((-110, -80), (110, -80), (-110, 60), (110, 60)))
+    return (shadow(0, 126, 150, 14, .7) +
+            '<rect x="-120" y="30" width="14" height="100" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
+            '<rect x="106" y="30" width="14" height="100" fill="url(#weathered)" filter="url(#wood-relief-v)"/>'
+            '<path d="M-146 -112 L0 -142 L146 -112 L140 -104 L0 -132 L-140 -104 Z" fill="url(#weathered)" filter="url(#wood-relief)"/>'
+            + box3d(-130, -100, 130, 82, 14, -1, "url(#weathered)", "wood-relief", r=6) +
+            '<path d="M-116 -88 L118 -90 L116 70 L-118 68 Z" fill="url(#parchment)" filter="url(#cloth-relief)"/>'
+            '<path d="M118 -90 L104 -80 L116 -76 Z" fill="#c8b890"/>' + rows + pins)
 
 
 def curved_course(rx, ry, ya, yb, n, offset, cx=0):
@@ -1506,7 +1517,7 @@ def layout():
 
     # main5, the well yard; main6, the cave
     W = {"Well1": ((408, 352), 0.5), "Gboard": ((188, 338), 0.4), "cup1": ((585, 402), 0.4)}
-    things = [{"is": "bg_main5"}, {"name": "Gboard", "is": "Gboard", "at": list(W["Gboard"][0]), "scale": 0.4},
+    things = [{"is": "bg_main5"}, {"name": "Gboard", "is": "GboardAfar", "at": list(W["Gboard"][0]), "scale": 0.4},
               {"name": "Well1", "is": "Well1_r", "at": list(W["Well1"][0]), "scale": 0.5},
               {"name": "cup1", "is": "cup1_r", "at": list(W["cup1"][0]), "scale": 0.4},
               over(*W["Well1"], (320, 340), "zoom37"), over(*W["Gboard"], (280, 260), "zoom40"),
