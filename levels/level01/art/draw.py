@@ -561,6 +561,20 @@ def trapdoor():
         {"name": "hit", "svg": area("trapdoor-hit", hx1 - hx0, 160), "at": [hx0, -70], "hit": [0, 0, hx1 - hx0, 160]}]}
 
 
+def door_brand():
+    """A bow cut into the tower door under its target, an arrow on the string aimed up at it: what
+    the target asks for. Pale where the knife bared the wood, dark in the cut's shadow."""
+    def cut(colour, dx, dy, op):
+        ink = f'fill="none" stroke="{colour}" stroke-linecap="round" stroke-linejoin="round" opacity="{op}"'
+        return (f'<g transform="translate({dx} {dy})">'
+                f'<path d="M-46 126 Q0 78 46 126" {ink} stroke-width="6"/>'
+                f'<path d="M-46 126 L0 140 L46 126" {ink} stroke-width="2.5"/>'
+                f'<path d="M0 140 V60" {ink} stroke-width="4"/>'
+                f'<polygon points="-9,68 0,50 9,68" fill="{colour}" opacity="{op}"/>'
+                f'<path d="M0 136 l-8 9 M0 136 l8 9 M0 127 l-8 9 M0 127 l8 9" {ink} stroke-width="3"/></g>')
+    return cut("#140a04", 1.5, 2, ".7") + cut("#d8b47a", 0, 0, ".75")
+
+
 def house():
     """The tower door: closed with a straw target on it (s1), the bow on its rest (s2), an arrow
     into the target and the door swinging open (s3), showing the tower room beyond."""
@@ -594,8 +608,8 @@ def house():
         + '<circle cx="70" cy="60" r="13" fill="none" stroke="url(#iron)" stroke-width="5"/><circle cx="70" cy="47" r="5" fill="url(#iron)"/>'
         + '<path d="M-20 -86 L0 -76 L20 -86" fill="none" stroke="#5a4020" stroke-width="3"/>'
         + f'<circle cx="4" cy="-14" r="58" fill="#000" opacity=".4" filter="url(#soft)"/>{rings}{straw}'
-        + '<circle cx="0" cy="-20" r="56" fill="none" stroke="#6a5028" stroke-width="3"/>',
-        "the door with its straw target")
+        + '<circle cx="0" cy="-20" r="56" fill="none" stroke="#6a5028" stroke-width="3"/>' + door_brand(),
+        "the door with its straw target, and under it a bow burnt into the planks, aimed at it")
     svg("bow-rest", cbox(140, 80), '<ellipse cx="0" cy="34" rx="56" ry="7" fill="url(#contact-shadow)"/>'
         '<path d="M-46 34 L10 -26 M46 34 L-10 -26" stroke="url(#oak)" stroke-width="9" stroke-linecap="round" filter="url(#wood-relief-v)"/>'
         '<path d="M-14 -18 Q0 -6 14 -18" fill="none" stroke="#3a2412" stroke-width="5"/>'

@@ -118,10 +118,15 @@ def weapon_rack(counts):
         for y in (-112, 60):
             quivers.append(f'<path d="M{cx - 28 + (y + 112) * .025} {y} h{56 - (y + 112) * .05} v12 h{-56 + (y + 112) * .05} Z" fill="url(#walnut)"/>')
         quivers.append(f'<path d="M{cx} -100 V160" stroke="#3a2010" stroke-width="2" stroke-dasharray="5 5" opacity=".6"/>')
+        # each quiver's fan stays within its own width; a full one staggers its feathers in two
+        # heights, so that no two feathers overlap and each can be counted
+        step = {1: 0, 2: 22, 3: 21, 4: 19}.get(n, 58 / max(n - 1, 1))
         for j in range(n):
-            a = math.radians(-22 + 44 * j / max(n - 1, 1)) if n > 1 else 0
-            x0, y0 = cx + math.sin(a) * 12, -108
-            x1, y1 = cx + math.sin(a) * 130, -108 - math.cos(a) * 118
+            dx = (j - (n - 1) / 2) * step
+            reach = 118 if n <= 4 or j % 2 == 0 else 84
+            x0, y0 = cx + dx * .12, -108
+            a = math.asin((dx - dx * .12) / reach)
+            x1, y1 = cx + dx, y0 - math.cos(a) * reach
             deg = math.degrees(a)
             arrows.append(f'<path d="M{f(x0)} {f(y0)} L{f(x1)} {f(y1)}" stroke="#6a4524" stroke-width="4.5" stroke-linecap="round"/>')
             arrows.append(f'<g transform="translate({f(x1)} {f(y1)}) rotate({f(deg)})">'
