@@ -478,37 +478,7 @@ def things():
     opener("stand11", 220, 150, f"{PICS}/stand11-base.svg", f"{PICS}/stand11-lid.svg", (0, -36),
            {8: {"at": [-40, -70], "rotate": -18}}, None, [("oc", "wooden-box", (0, -40), 0.6)], label=False)
 
-    # the trapdoor in the hall's floor: drawn in the floor's perspective, hinged at its far edge
-    trap = [(-122, -62), (122, -62), (166, 84), (-166, 84)]
-    def across(t):
-        return (-122 + (-166 + 122) * t, -62 + 146 * t), (122 + (166 - 122) * t, -62 + 146 * t)
-    svg("trap-base", (-190, -80, 380, 180),
-        poly([(-136, -72), (136, -72), (186, 96), (-186, 96)], "url(#granite)", 'filter="url(#stone-relief)"') +
-        poly(trap, "#080503") +
-        '<polygon points="-110,-58 110,-58 100,20 -100,20" fill="url(#warm-light)" opacity=".5"/>'
-        '<path d="M-52 -60 L-40 84 M52 -60 L40 84" stroke="url(#oak)" stroke-width="9"/>'
-        + "".join(f'<path d="M{-52 + 12 * t:.1f} {-60 + 144 * t:.1f} H{52 - 12 * t:.1f}" stroke="url(#oak)" stroke-width="{6 + 4 * t:.1f}"/>'
-                  for t in (0.12, 0.4, 0.7, 0.97))
-        + poly(trap, "url(#shade-down)", 'opacity=".9"'),
-        "the hole under the trapdoor, a ladder going down to a faint light")
-    planks = ""
-    for k in range(6):
-        a0, b0 = -122 + 244 * k / 6, -122 + 244 * (k + 1) / 6
-        a1, b1 = -166 + 332 * k / 6, -166 + 332 * (k + 1) / 6
-        planks += poly([(a0 + 1, -62), (b0 - 1, -62), (b1 - 1, 84), (a1 + 1, 84)], "url(#oak)")
-    straps = "".join(poly([across(t)[0], across(t)[1], across(t + .09)[1], across(t + .09)[0]], "url(#iron)",
-                          'filter="url(#metal-relief)"') for t in (0.14, 0.72))
-    svg("trap-lid", (-170, -70, 340, 160), f'<g filter="url(#wood-relief-v)">{planks}</g>' + straps +
-        '<ellipse cx="0" cy="40" rx="24" ry="14" fill="none" stroke="#000" stroke-width="8" opacity=".4"/>'
-        '<ellipse cx="0" cy="38" rx="24" ry="14" fill="none" stroke="url(#iron)" stroke-width="6"/>', "the trapdoor")
-    svg("trap-under", (-170, -70, 340, 160), f'<g filter="url(#wood-relief-v)">{planks}</g>'
-        + poly(trap, "#000", 'opacity=".45"') +
-        '<path d="M-140 0 H140" stroke="url(#oak)" stroke-width="14"/>', "the trapdoor's underside")
-    clips["trapdoor"] = {"frames": 8, "labels": {"s1": 2}, "stops": [1, 8], "svg": f"{PICS}/trap-base.svg", "children": [
-        child(svg=f"{PICS}/trap-lid.svg", pivot=[0, -62], input=False, frames=[1, 5], keys={2: {"scale": [1, 1]}, 5: {"scale": [1, 0.04]}}),
-        child(svg=f"{PICS}/trap-under.svg", pivot=[0, -62], input=False, frames=[6, 8],
-              keys={6: {"scale": [1, -0.1]}, 8: {"scale": [1, -0.5]}}),
-        {"name": "hit", "svg": area("trapdoor-hit", 340, 160), "at": [-170, -70], "hit": [0, 0, 340, 160]}]}
+    trapdoor()
 
     # the tower door of the hall (house): a target on the door, a bow rest before it
     house()
@@ -534,6 +504,75 @@ def things():
     urn()
     sea_chest()
     inner_containers()
+
+
+# the trapdoor in the hall's floor (room point, room scale): at the right front, off the middle
+# where the back arrow of the close-ups sits
+HALL_TRAP = ((500, 446), 0.3)
+
+
+def trapdoor():
+    """The trapdoor, drawn in the floor's perspective and hinged at its far edge. It lies right of
+    the vanishing point, so its flat parts lean toward it: a shear by the slope of the line from
+    its middle to that point. The lid standing open is upright and so not sheared, only moved onto
+    the hinge."""
+    (tx, ty), _ = HALL_TRAP
+    vx, vy = backdrops.HALL.vp
+    k = (tx - vx) / (ty - vy)
+    lean = f'transform="matrix(1 0 {k:.4f} 1 0 0)"'
+
+    def box(x, y, w, h):  # the box that holds a sheared picture
+        xs = [x + k * y, x + k * (y + h), x + w + k * y, x + w + k * (y + h)]
+        return (round(min(xs)), y, round(max(xs) - min(xs)) + 1, h)
+
+    trap = [(-122, -62), (122, -62), (166, 84), (-166, 84)]
+    svg("trap-base", box(-190, -80, 380, 180), f'<g {lean}>' +
+        poly([(-136, -72), (136, -72), (186, 96), (-186, 96)], "url(#granite)", 'filter="url(#stone-relief)"') +
+        poly(trap, "#080503") +
+        '<polygon points="-110,-58 110,-58 100,20 -100,20" fill="url(#warm-light)" opacity=".5"/>'
+        '<path d="M-52 -60 L-40 84 M52 -60 L40 84" stroke="url(#oak)" stroke-width="9"/>'
+        + "".join(f'<path d="M{-52 + 12 * t:.1f} {-60 + 144 * t:.1f} H{52 - 12 * t:.1f}" stroke="url(#oak)" stroke-width="{6 + 4 * t:.1f}"/>'
+                  for t in (0.12, 0.4, 0.7, 0.97))
+        + poly(trap, "url(#shade-down)", 'opacity=".9"') + "</g>",
+        "the hole under the trapdoor, a ladder going down to a faint light")
+
+    def across(t):
+        return (-122 + (-166 + 122) * t, -62 + 146 * t), (122 + (166 - 122) * t, -62 + 146 * t)
+    planks = ""
+    for j in range(6):
+        a0, b0 = -122 + 244 * j / 6, -122 + 244 * (j + 1) / 6
+        a1, b1 = -166 + 332 * j / 6, -166 + 332 * (j + 1) / 6
+        planks += poly([(a0 + 1, -62), (b0 - 1, -62), (b1 - 1, 84), (a1 + 1, 84)], "url(#oak)")
+    straps = "".join(poly([across(t)[0], across(t)[1], across(t + .09)[1], across(t + .09)[0]], "url(#iron)",
+                          'filter="url(#metal-relief)"') for t in (0.14, 0.72))
+    svg("trap-lid", box(-170, -70, 340, 160), f'<g {lean}><g filter="url(#wood-relief-v)">{planks}</g>' + straps +
+        '<ellipse cx="0" cy="40" rx="24" ry="14" fill="none" stroke="#000" stroke-width="8" opacity=".4"/>'
+        '<ellipse cx="0" cy="38" rx="24" ry="14" fill="none" stroke="url(#iron)" stroke-width="6"/></g>', "the trapdoor")
+    hinge_x = k * -62
+    svg("trap-under", (round(-170 + hinge_x), -70, 340, 160), f'<g transform="translate({hinge_x:.1f} 0)">'
+        f'<g filter="url(#wood-relief-v)">{planks}</g>' + poly(trap, "#000", 'opacity=".45"') +
+        '<path d="M-140 0 H140" stroke="url(#oak)" stroke-width="14"/></g>', "the trapdoor's underside")
+    # its tap area: the hole's middle band, inside the leaning outline
+    hx0, hx1 = round(-150 + k * -62), round(150 + k * 84)
+    clips["trapdoor"] = {"frames": 8, "labels": {"s1": 2}, "stops": [1, 8], "svg": f"{PICS}/trap-base.svg", "children": [
+        child(svg=f"{PICS}/trap-lid.svg", pivot=[0, -62], input=False, frames=[1, 5], keys={2: {"scale": [1, 1]}, 5: {"scale": [1, 0.04]}}),
+        child(svg=f"{PICS}/trap-under.svg", pivot=[0, -62], input=False, frames=[6, 8],
+              keys={6: {"scale": [1, -0.1]}, 8: {"scale": [1, -0.5]}}),
+        {"name": "hit", "svg": area("trapdoor-hit", hx1 - hx0, 160), "at": [hx0, -70], "hit": [0, 0, hx1 - hx0, 160]}]}
+
+
+def door_brand():
+    """A bow cut into the tower door under its target, an arrow on the string aimed up at it: what
+    the target asks for. Pale where the knife bared the wood, dark in the cut's shadow."""
+    def cut(colour, dx, dy, op):
+        ink = f'fill="none" stroke="{colour}" stroke-linecap="round" stroke-linejoin="round" opacity="{op}"'
+        return (f'<g transform="translate({dx} {dy})">'
+                f'<path d="M-46 126 Q0 78 46 126" {ink} stroke-width="6"/>'
+                f'<path d="M-46 126 L0 140 L46 126" {ink} stroke-width="2.5"/>'
+                f'<path d="M0 140 V60" {ink} stroke-width="4"/>'
+                f'<polygon points="-9,68 0,50 9,68" fill="{colour}" opacity="{op}"/>'
+                f'<path d="M0 136 l-8 9 M0 136 l8 9 M0 127 l-8 9 M0 127 l8 9" {ink} stroke-width="3"/></g>')
+    return cut("#140a04", 1.5, 2, ".7") + cut("#d8b47a", 0, 0, ".75")
 
 
 def house():
@@ -569,8 +608,8 @@ def house():
         + '<circle cx="70" cy="60" r="13" fill="none" stroke="url(#iron)" stroke-width="5"/><circle cx="70" cy="47" r="5" fill="url(#iron)"/>'
         + '<path d="M-20 -86 L0 -76 L20 -86" fill="none" stroke="#5a4020" stroke-width="3"/>'
         + f'<circle cx="4" cy="-14" r="58" fill="#000" opacity=".4" filter="url(#soft)"/>{rings}{straw}'
-        + '<circle cx="0" cy="-20" r="56" fill="none" stroke="#6a5028" stroke-width="3"/>',
-        "the door with its straw target")
+        + '<circle cx="0" cy="-20" r="56" fill="none" stroke="#6a5028" stroke-width="3"/>' + door_brand(),
+        "the door with its straw target, and under it a bow burnt into the planks, aimed at it")
     svg("bow-rest", cbox(140, 80), '<ellipse cx="0" cy="34" rx="56" ry="7" fill="url(#contact-shadow)"/>'
         '<path d="M-46 34 L10 -26 M46 34 L-10 -26" stroke="url(#oak)" stroke-width="9" stroke-linecap="round" filter="url(#wood-relief-v)"/>'
         '<path d="M-14 -18 Q0 -6 14 -18" fill="none" stroke="#3a2412" stroke-width="5"/>'
@@ -1170,6 +1209,18 @@ def sea_chest():
            {8: {"scale": [1, -0.5]}}, (-40, -70, 80, 80), [("oc", "horn", (0, -24), 0.9)], lid_over=False)
 
 
+def box8_inlay():
+    """The arrow inlaid in brass along the Box's front, flying into a target painted like the tower
+    door's: the Box holds the arrow for it."""
+    rings = "".join(f'<circle cx="96" cy="30" r="{r}" fill="{c}"/>' for r, c in
+                    ((31, "url(#brass)"), (27, "#efe6cc"), (22, "#2a2a2a"), (17, "#3c6ea8"), (12, "#b8362a"), (6, "#e8c040")))
+    return ('<g opacity=".92" filter="url(#metal-relief)">' + rings + '</g><g filter="url(#metal-relief)">'
+            '<path d="M-122 30 H76" stroke="url(#brass)" stroke-width="6" stroke-linecap="round"/>'
+            '<polygon points="70,20 92,30 70,40 75,30" fill="url(#brass)"/>'
+            '<path d="M-124 30 l-12 -14 h14 l14 14 l-14 14 h-14 Z M-104 30 l-12 -14 h12 l12 14 l-12 14 h-12 Z" fill="url(#brass)"/>'
+            '</g><path d="M-122 30 H76" stroke="#000" stroke-width="1.5" opacity=".25"/>')
+
+
 def inner_containers():
     """What the view items hold, seen in the hands: each opens with one tap."""
     def cloth(name, mat, note, tie):
@@ -1201,12 +1252,12 @@ def inner_containers():
     # the Box: a lidded box with a rune stone and an arrow inside
     svg("box8-base", cbox(320, 260), shadow(0, 110, 170, 16) +
         '<rect x="-150" y="-60" width="300" height="170" rx="8" fill="url(#oak)" filter="url(#wood-relief)"/>'
-        '<rect x="-138" y="-70" width="276" height="24" fill="#120a05"/>', "the Box")
+        '<rect x="-138" y="-70" width="276" height="24" fill="#120a05"/>' + box8_inlay(), "the Box: an arrow inlaid on its front")
     svg("box8-lid", (-156, -110, 312, 50), '<rect x="-156" y="-110" width="312" height="50" rx="8" fill="url(#oak)" filter="url(#wood-relief)"/>'
         '<rect x="-18" y="-72" width="36" height="26" rx="4" fill="url(#brass)"/>', "its lid")
     opener("box8", 320, 260, f"{PICS}/box8-base.svg", f"{PICS}/box8-lid.svg", (0, -60),
            {8: {"at": [0, -150], "rotate": -10, "scale": [1, 0.6]}}, (-60, -110, 120, 80),
-           [("oc1", "rune-stone", (-60, -70), 0.9), ("oc2", "arrow", (70, -70), 0.9)])
+           [("oc1", "rune-stone", (-70, -70), 0.9), ("oc2", "arrow", (62, -78), 1.3)])
     # the wooden box: its lid held by a twine knot
     svg("box7-base", cbox(300, 240), shadow(0, 104, 160, 16) +
         '<rect x="-140" y="-50" width="280" height="150" rx="6" fill="url(#pine)" filter="url(#wood-relief)"/>'
@@ -1355,6 +1406,17 @@ def picture_view(label, bg):
     scenes[label] = {"things": [{"is": bg}, downbtn()]}
 
 
+# the shelf split between its two things: the diamond's half and the skull's, each easy to hit
+SHELF_LINKS = {"zoom13": (472, 144, 64, 72), "zoom23": (536, 138, 64, 78)}
+TRAP_LINK = (446, 424, 128, 52)  # the trapdoor's outline in the hall, leaning toward the vanishing point
+
+
+def framed_at(thing, m, at_x):
+    """The pose (for closeup's `about`) that magnifies the room m times with a thing at stage x at_x."""
+    (x, y), _ = thing
+    return (x - (at_x - Q0[0]) / m, y), 1 / m
+
+
 def layout():
     svg("back-arrow", (0, 0, 64, 48), "", "")
     clips["backArrow"] = {"svg": KIT_HUD + "back.svg", "hit": [-32, -24, 64, 48], "children": []}
@@ -1373,31 +1435,35 @@ def layout():
     clips["house_w"] = {"passes": False, "children": [{"name": "house", "is": "houseDoor"}]}
 
     # main1, the hall
-    H = {"house": ((345, 253), 0.5), "box1": ((345, 428), 0.45), "drawer5": ((178, 306), 0.38), "drawer4": ((512, 306), 0.38),
-         "stand10": ((150, 448), 0.4), "stand11": ((150, 402), 0.4), "psymbol9": ((566, 450), 0.4), "psymbol6": ((628, 414), 0.4),
-         "psymbol8": ((506, 188), 0.35), "psymbol4": ((566, 184), 0.38)}
+    H = {"house": ((345, 253), 0.5), "box1": HALL_TRAP, "drawer5": ((178, 306), 0.38), "drawer4": ((512, 306), 0.38),
+         "stand10": ((150, 448), 0.4), "stand11": ((150, 402), 0.4), "psymbol9": ((672, 440), 0.34), "psymbol6": (backdrops.HALL_NICHE, 0.3),
+         "psymbol8": ((496, 190), 0.35), "psymbol4": ((576, 186), 0.36)}
     sym1 = {"house": "house_w", "box1": "trapdoor_w", "drawer5": "drawer5_r", "drawer4": "drawer4_r", "stand10": "stand10_r",
             "stand11": "stand11_r"}
     clips["rackRoom"] = {"svg": f"{PICS}/rack.svg", "input": False}
     things = [{"is": "bg_main1"}, {"is": "rackRoom", "at": [160, 154], "scale": 0.22}]
     for n, (P, s) in H.items():
         things.append({"name": n, "is": sym1.get(n, "p_" + n), "at": list(P), "scale": s})
-    things += [over(*H["house"], (300, 380), "zoom29"), over(*H["box1"], (340, 200), "zoom3"),
+    things += [over(*H["house"], (300, 380), "zoom29"), link("zoom3", TRAP_LINK),
                over(*H["drawer5"], (320, 250), "zoom7"), over(*H["drawer4"], (320, 250), "zoom16"),
-               link("zoom8", (78, 372, 144, 104)), over(*H["psymbol9"], (120, 120), "zoom1"),
-               over(*H["psymbol6"], (120, 120), "zoom21"), over(*H["psymbol8"], (120, 120), "zoom13"),
-               over(*H["psymbol4"], (120, 120), "zoom23"), link("zoom9", (96, 106, 128, 96)), link("shit1", (4, 130, 72, 262))]
+               link("zoom8", (78, 372, 144, 104)), over(*H["psymbol9"], (170, 170), "zoom1"),
+               over(*H["psymbol6"], (170, 170), "zoom21"), link("zoom13", SHELF_LINKS["zoom13"]),
+               link("zoom23", SHELF_LINKS["zoom23"]), link("zoom9", (96, 106, 128, 96)), link("shit1", (4, 130, 72, 262))]
     scenes["main1"] = {"things": things}
     closeup("zoom29", "main1", [("house", "houseDoor", *H["house"])], about=((345, 275), 0.5), want=0.85)
-    closeup("zoom3", "main1", [("box1", "trapdoor", *H["box1"])], want=0.85)
+    # the trapdoor's close-up stands it right of the back arrow, the tower door and the drawer above the frame
+    closeup("zoom3", "main1", [("box1", "trapdoor", *H["box1"])], about=framed_at(H["box1"], 3.6, 400), mmax=3.6)
     closeup("zoom7", "main1", [("drawer5", "drawer5", *H["drawer5"])])
     closeup("zoom16", "main1", [("drawer4", "drawer4", *H["drawer4"])])
     closeup("zoom8", "main1", [("stand10", "stand10", *H["stand10"]), ("stand11", "stand11", *H["stand11"])],
             about=((150, 425), 0.4))
-    closeup("zoom1", "main1", [("psymbol9", "p_psymbol9", *H["psymbol9"])], want=1.15)
-    closeup("zoom21", "main1", [("psymbol6", "p_psymbol6", *H["psymbol6"])], want=1.15)
-    closeup("zoom13", "main1", [("psymbol8", "p_psymbol8", *H["psymbol8"])], want=1.15)
-    closeup("zoom23", "main1", [("psymbol4", "p_psymbol4", *H["psymbol4"])], want=1.15)
+    # the stone by the right wall and the skull in its niche: close enough that nothing else is in the frame
+    closeup("zoom1", "main1", [("psymbol9", "p_psymbol9", *H["psymbol9"])], want=1.7, mmax=5)
+    closeup("zoom21", "main1", [("psymbol6", "p_psymbol6", *H["psymbol6"])], want=1.5, mmax=5)
+    # the shelf's two close-ups are magnified enough, and framed off centre, that the neighbour's
+    # place lies outside the picture (under the bar, or beyond the left edge)
+    closeup("zoom13", "main1", [("psymbol8", "p_psymbol8", *H["psymbol8"])], about=framed_at(H["psymbol8"], 4.0, 500), mmax=4.0)
+    closeup("zoom23", "main1", [("psymbol4", "p_psymbol4", *H["psymbol4"])], about=framed_at(H["psymbol4"], 4.2, 240), mmax=4.2)
     closeup("zoom9", "main1", [(None, "rackRoom", (160, 154), 0.22)], about=((160, 146), 0.22), want=0.78)
 
     # main2, the archery yard

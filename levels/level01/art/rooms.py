@@ -12,6 +12,7 @@ from scenery import (Room, about, arch_path, back_blocks, banner, beam, cobweb, 
                      vignette, voussoirs)
 
 HALL = Room((344, 190), 92, 598, 348)
+HALL_NICHE = (676, 288)  # where the sun skull sits, in a niche of the hall's right wall
 
 
 def yard_glimpse(outline, clip_id, sky="sky-dusk", ground_y=330, seed=4):
@@ -74,6 +75,7 @@ def hall():
     out.append(poly([(476, 206), (594, 206), (591, 203), (479, 203)], "url(#oak)"))
     out.append(rect(476, 206, 118, 9, "url(#oak)", 'filter="url(#wood-relief)"'))
     out.append(path("M490 215 L490 236 L504 215 Z M580 215 L580 236 L566 215 Z", "url(#iron)", 'filter="url(#metal-relief)"'))
+    out.append(hall_niche())
     out.append(banner(322, 26, 46, 96, "wool-red", "leaf"))
     out.append(cobweb(598, 58, 40, "tr", .4))
     out.append(cobweb(92, 58, 50, "tl", .35))
@@ -83,6 +85,23 @@ def hall():
     out.append(vignette())
     out.append(vignette(op=.5))
     return "".join(out)
+
+
+def hall_niche():
+    """A small arched niche in the right wall, its sill at the sun skull's foot (HALL_NICHE)."""
+    R = HALL
+    x, y = HALL_NICHE
+    back = (lambda yy: R.vp[1] + (yy - R.vp[1]) * (R.x1 - R.vp[0]) / (x - R.vp[0]))  # a height at x, at the back edge
+    sill, spring = back(y + 15), back(y - 14)
+    frame = side_arch(R, False, x - 27, x + 27, sill + 3, spring, 14)
+    hole = side_arch(R, False, x - 22, x + 22, sill, spring, 11)
+    lip = [hole[0], hole[-1], (hole[-1][0] + 3, hole[-1][1] + 7), (hole[0][0] - 2, hole[0][1] + 6)]
+    return ('<defs><linearGradient id="nicheDark" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#050302"/>'
+            '<stop offset="1" stop-color="#24170c"/></linearGradient></defs>'
+            + poly(frame, "url(#sandstone)", 'filter="url(#stone-relief)"') + poly(frame, "#000", 'opacity=".3"')
+            + poly(hole, "url(#nicheDark)")
+            + poly(lip, "url(#sandstone)", 'filter="url(#stone-relief)"') + poly(lip, "#fff3dc", 'opacity=".12"')
+            + poly(hole, "none", 'stroke="#000" stroke-width="2" opacity=".6"'))
 
 
 def weapon_rack(counts):
@@ -99,10 +118,15 @@ def weapon_rack(counts):
         for y in (-112, 60):
             quivers.append(f'<path d="M{cx - 28 + (y + 112) * .025} {y} h{56 - (y + 112) * .05} v12 h{-56 + (y + 112) * .05} Z" fill="url(#walnut)"/>')
         quivers.append(f'<path d="M{cx} -100 V160" stroke="#3a2010" stroke-width="2" stroke-dasharray="5 5" opacity=".6"/>')
+        # each quiver's fan stays within its own width; a full one staggers its feathers in two
+        # heights, so that no two feathers overlap and each can be counted
+        step = {1: 0, 2: 22, 3: 21, 4: 19}.get(n, 58 / max(n - 1, 1))
         for j in range(n):
-            a = math.radians(-22 + 44 * j / max(n - 1, 1)) if n > 1 else 0
-            x0, y0 = cx + math.sin(a) * 12, -108
-            x1, y1 = cx + math.sin(a) * 130, -108 - math.cos(a) * 118
+            dx = (j - (n - 1) / 2) * step
+            reach = 118 if n <= 4 or j % 2 == 0 else 84
+            x0, y0 = cx + dx * .12, -108
+            a = math.asin((dx - dx * .12) / reach)
+            x1, y1 = cx + dx, y0 - math.cos(a) * reach
             deg = math.degrees(a)
             arrows.append(f'<path d="M{f(x0)} {f(y0)} L{f(x1)} {f(y1)}" stroke="#6a4524" stroke-width="4.5" stroke-linecap="round"/>')
             arrows.append(f'<g transform="translate({f(x1)} {f(y1)}) rotate({f(deg)})">'
@@ -111,9 +135,23 @@ def weapon_rack(counts):
     out.append("".join(arrows))
     out.append("".join(quivers))
     out.append('<rect x="-296" y="-104" width="592" height="26" rx="6" fill="url(#oak)" filter="url(#wood-relief)"/>')
+    out.append(rack_bar())
     out.append("".join(f'<circle cx="{-240 + 80 * i}" cy="-91" r="6" fill="url(#brass-round)"/>' for i in range(7)))
     out.append('<circle cx="-290" cy="-91" r="5" fill="url(#iron)"/><circle cx="290" cy="-91" r="5" fill="url(#iron)"/>')
     return "".join(out)
+
+
+def rack_bar():
+    """The iron bar riveted across the rack's arrows below their feathers, its two straps nailed to
+    the rail: the arrows are a display, held fast, and every feather stays in sight."""
+    y = -160
+    straps = "".join(f'<path d="M{x - 7} {y - 4} h14 v66 h-14 Z" fill="url(#iron)" filter="url(#metal-relief)"/>'
+                     f'<circle cx="{x}" cy="-90" r="5" fill="#2a2623"/>' for x in (-284, 284))
+    rivets = "".join(f'<circle cx="{-280 + 40 * i}" cy="{y + 7}" r="3.4" fill="#d8d0c0" opacity=".75"/>' for i in range(15))
+    return (f'<rect x="-300" y="{y + 4}" width="600" height="14" rx="3" fill="#000" opacity=".45" transform="translate(4 6)" filter="url(#soft)"/>'
+            + straps +
+            f'<rect x="-300" y="{y}" width="600" height="14" rx="3" fill="url(#iron)" filter="url(#metal-relief)"/>'
+            f'<path d="M-298 {y + 2} H298" stroke="#fff" stroke-width="2" opacity=".18"/>' + rivets)
 
 
 # ---------------------------------------------------------------- main3, the cellar
