@@ -1274,9 +1274,8 @@ def rooms():
     room_svg("main5", backdrops.well_yard(), "the well yard at night: a parapet over the forest, the tower's lit door")
     # main6: the cave at the bottom of the well
     room_svg("main6", backdrops.cave(), "the cave under the well, lit by its pool and the shaft above")
-    svg("plain", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#slate)") + rect(0, 0, 800, 500, "url(#vignette-night)"), "a plain backdrop")
     svg("veil", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".66"'), "the room dimmed behind what is held up to look at")
-    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "alcove-wall"]:
+    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "alcove-wall"]:
         clips["bg_" + n] = {"svg": f"{PICS}/{n}.svg", "input": False}
     clips["bg_inner"] = {"input": False, "children": [{"is": "bg_main1"}, {"svg": f"{PICS}/veil.svg", "input": False}]}
     clips["bg_alcove-open"] = {"svg": f"{PICS}/alcove-open.svg", "input": False}
@@ -1338,10 +1337,6 @@ def closeup(label, room, things, extra=(), about=None, backdrop=None, want=1.0, 
     ch.append(downbtn())
     scenes[label] = {"things": ch}
     return o, m
-
-
-def picture_view(label, bg):
-    scenes[label] = {"things": [{"is": bg}, downbtn()]}
 
 
 def layout():
@@ -1422,8 +1417,9 @@ def layout():
     closeup("zoom15", "main2", [(n, {"clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}.get(n, "p_" + n), *Y[n])
                                 for n in ("psymbol5", "clobe", "stand6", "bird")], about=((610, 300), 0.42), want=0.7)
     closeup("zoom11", "main2", [(None, "wheelCarving", *WC)], want=0.85)
-    for z in ("zoom18", "zoom46"):
-        picture_view(z, "bg_plain")
+    # zoom18 and zoom46 are linked from nowhere; each shows a bare stretch of the yard, magnified
+    for z, P in (("zoom18", (232, 214)), ("zoom46", (600, 350))):
+        closeup(z, "main2", [], about=(P, 0.4), want=1.0)
 
     # main3, the cellar; dRoom holds the hearth, and the alcove behind the wall
     C = CELLAR_THINGS
@@ -1480,8 +1476,9 @@ def layout():
             about=(niche7, s7), under=open_room, want=0.8)
     closeup("zoom5", "main3", [(None, "tablet5", *C["tablet5"])], under=open_room, want=1.4)
     closeup("zoom6", "main3", [(None, "tablet6", *C["tablet6"])], under=open_room, want=1.4)
-    for z in ("zoom44", "zoom45", "zoom47", "zoom48"):
-        picture_view(z, "bg_plain")
+    # nor are zoom44 to zoom48: bare stretches of the cellar, magnified
+    for z, P in (("zoom44", (400, 120)), ("zoom45", (560, 250)), ("zoom47", (360, 440)), ("zoom48", (70, 130))):
+        closeup(z, "main3", [], about=(P, 0.4), want=1.0, under=[{"is": "bg_alcove-wall"}])
 
     # main4, the tower room
     T = {"drawer7": ((236, 318), 0.35), "board1": ((196, 188), 0.3), "drawer1": ((604, 372), 0.33), "stand1": ((330, 428), 0.32)}
@@ -1534,7 +1531,7 @@ def inner_views():
     clips["runeLarge"] = {"passes": False, "children": [item(None, "rune-stone", (0, 0), 3.2)]}
     scenes["iner2"] = {"things": [{"is": "bg_inner"}, {"is": "runeLarge", "at": [354, 250]}, close]}
     for k in range(9, 15):
-        scenes[f"iner{k}"] = {"things": [{"is": "bg_plain"}, close]}
+        scenes[f"iner{k}"] = {"things": [{"is": "bg_inner"}, close]}  # nothing opens these: the inner views' backing alone
 
 
 def screens():
