@@ -1418,7 +1418,7 @@ def layout():
                                 for n in ("psymbol5", "clobe", "stand6", "bird")], about=((610, 300), 0.42), want=0.7)
     closeup("zoom11", "main2", [(None, "wheelCarving", *WC)], want=0.85)
     # zoom18 and zoom46 are linked from nowhere; each shows a bare stretch of the yard, magnified
-    for z, P in (("zoom18", (232, 214)), ("zoom46", (600, 350))):
+    for z, P in (("zoom18", (232, 214)), ("zoom46", (560, 350))):
         closeup(z, "main2", [], about=(P, 0.4), want=1.0)
 
     # main3, the cellar; dRoom holds the hearth, and the alcove behind the wall
