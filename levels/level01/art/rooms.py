@@ -58,7 +58,7 @@ def hall():
     out.append(ivy(6, R.side(R.x0, 6, 140), .8, seed=5, length=200))
     # the cool dusk falling in through the yard door onto the floor
     sill = [(14, R.side(R.x0, 14, R.yf)), (74, R.side(R.x0, 74, R.yf))]
-    out.append(f'<g filter="url(#soft)">{beam([sill[1], sill[0], (150, 500), (330, 500)], "url(#cool-beam)", .55)}</g>')
+    out.append(f'<g filter="url(#soft)">{beam([sill[1], sill[0], (150, 500), (330, 500)], "url(#cool-beam)", .45)}</g>')
     out.append(glow(130, 440, 200, 60, "url(#cool-light)"))
     out.append(moss_strip([(92, R.yf), (150, R.yf), (200, R.yf)], rng, 7))
     out.append(moss_strip([(540, R.yf), (598, R.yf)], rng, 6))
@@ -722,7 +722,7 @@ def _smooth(pts):
 
 
 CAVE_WATER = 384     # the pool's surface line at the foot of the rock
-CAVE_SHAFT = (128, 60, 80, 36)   # the well's mouth in the cave's roof: centre, radii
+CAVE_SHAFT = (128, 74, 80, 34)   # the well's mouth in the cave's roof: centre, radii
 
 
 def _cave_defs():
@@ -745,6 +745,7 @@ def _cave_defs():
             '<stop offset=".6" stop-color="#3c5064"/><stop offset="1" stop-color="#1a2430"/></linearGradient>'
             '<radialGradient id="poolLight" cx=".5" cy=".5" r=".5"><stop offset="0" stop-color="#6fe0dc" stop-opacity=".32"/>'
             '<stop offset="1" stop-color="#6fe0dc" stop-opacity="0"/></radialGradient>'
+            '<radialGradient id="caveDark"><stop offset="0" stop-color="#020508" stop-opacity=".45"/><stop offset="1" stop-color="#020508" stop-opacity="0"/></radialGradient>'
             '<filter id="caveWet" x="-.1" y="-.5" width="1.2" height="2"><feGaussianBlur stdDeviation=".7"/></filter>'
             '</defs>')
 
@@ -804,7 +805,7 @@ def _rough(rng, pts, levels=2, k=.12):
     return pts
 
 
-def _mass(rng, cid, outline, box, tilt=.1, gap=20, cracks=3, fill="url(#caveRock)", shade=True):
+def _mass(rng, cid, outline, box, tilt=.1, gap=20, cracks=3, fill="url(#caveRock)", shade=True, moon=1.0):
     """One rounded mass of rock: its stone, its beds and joints, rounded by shade towards its
     edges, lit teal from the pool below, with a soft shadow cast on what lies behind it."""
     d = _smooth(outline)
@@ -815,27 +816,37 @@ def _mass(rng, cid, outline, box, tilt=.1, gap=20, cracks=3, fill="url(#caveRock
     if shade:
         out.append(path(d, "url(#caveRound)"))
     out.append(path(d, "url(#caveLift)"))
-    out.append(path(d, "url(#caveMoon)"))
+    out.append(path(d, "url(#caveMoon)", f'opacity="{moon:.2f}"'))
     return "".join(out)
 
 
 def _shaft():
-    """The well's mouth in the roof, seen from below: the far side of its masonry lining, courses
-    curving round, a disc of moonlit sky far up, all of it lit from above."""
+    """The well's mouth in the roof, seen from below: its masonry lining runs up in rings that
+    close in on a small disc of moonlit sky, brightest near the top."""
     cx, cy, rx, ry = CAVE_SHAFT
+    sx, sy, srx, sry = cx + 4, cy - ry + 14, 22, 8
     mouth = f"M{cx - rx} {cy} A{rx} {ry} 0 1 0 {cx + rx} {cy} A{rx} {ry} 0 1 0 {cx - rx} {cy} Z"
-    out = [f'<clipPath id="shaftMouth"><path d="{mouth}"/></clipPath>', path(mouth, "url(#shaftWall)"),
-           '<g clip-path="url(#shaftMouth)">']
-    for k in range(9):
-        t = k / 8
-        w, yk = rx * (1 - .62 * t), cy + ry * .55 - 58 * t
-        out.append(path(f"M{f(cx - w)} {f(yk - 10 * (1 - t))} Q{cx} {f(yk + 22 * (1 - t))} {f(cx + w)} {f(yk - 10 * (1 - t))}", "none",
-                        f'stroke="#0b141c" stroke-width="{2.4 - 1.4 * t:.1f}" opacity=".7"'))
-        for j in range(-3, 4):
-            x = cx + j * w / 3.6 + (k % 2) * w / 7.2
-            out.append(path(f"M{f(x)} {f(yk + 10 * (1 - t) - 2)} v{f(-9 + 4 * t)}", "none", f'stroke="#0b141c" stroke-width="{1.6 - t:.1f}" opacity=".55"'))
-    out.append(f'<ellipse cx="{cx + 2}" cy="{cy - 30}" rx="30" ry="11" fill="#d8ecf8" opacity=".85" filter="url(#soft)"/>')
-    out.append(f'<ellipse cx="{cx + 2}" cy="{cy - 31}" rx="20" ry="6" fill="#f4fbff"/>')
+    out = [f'<clipPath id="shaftMouth"><path d="{mouth}"/></clipPath>', path(mouth, "#0a121a"),
+           f'<radialGradient id="shaftLight" gradientUnits="userSpaceOnUse" cx="{sx}" cy="{sy}" r="{rx * 1.1:g}">'
+           '<stop offset="0" stop-color="#a8c0d4"/><stop offset=".45" stop-color="#4a5e70"/><stop offset="1" stop-color="#0e1822"/></radialGradient>',
+           '<g clip-path="url(#shaftMouth)">', path(mouth, "url(#shaftLight)")]
+    rings = []
+    for k in range(1, 9):
+        t = (k / 9) ** .8
+        ex, ey = cx + (sx - cx) * t, cy + (sy - cy) * t
+        erx, ery = rx + (srx - rx) * t, ry + (sry - ry) * t
+        rings.append((ex, ey, erx, ery))
+        out.append(f'<ellipse cx="{f(ex)}" cy="{f(ey)}" rx="{f(erx)}" ry="{f(ery)}" fill="none" stroke="#081018" '
+                   f'stroke-width="{2.2 - 1.4 * t:.1f}" opacity=".7"/>')
+    # the joints between the blocks of each ring, staggered from ring to ring
+    joints = []
+    for i, ((ax, ay, arx, ary), (bx, by, brx, bry)) in enumerate(zip([(cx, cy, rx, ry)] + rings, rings)):
+        for j in range(14):
+            a = 2 * math.pi * (j + .5 * (i % 2)) / 14
+            joints.append(f"M{f(ax + arx * math.cos(a))} {f(ay + ary * math.sin(a))} L{f(bx + brx * math.cos(a))} {f(by + bry * math.sin(a))}")
+    out.append(path(" ".join(joints), "none", 'stroke="#081018" stroke-width="1.1" opacity=".55"'))
+    out.append(f'<ellipse cx="{sx}" cy="{sy}" rx="{srx + 12}" ry="{sry + 6}" fill="#cfe4f4" opacity=".6" filter="url(#soft)"/>')
+    out.append(f'<ellipse cx="{sx}" cy="{sy}" rx="{srx}" ry="{sry}" fill="#eef8ff"/>')
     out.append("</g>")
     return "".join(out)
 
@@ -844,7 +855,7 @@ def _shaft_rim():
     """The rim of the mouth: the last course of the lining where it meets the rock."""
     cx, cy, rx, ry = CAVE_SHAFT
     out = []
-    out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="none" stroke="#5e6e7a" stroke-width="4" opacity=".8"/>')
+    out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="none" stroke="#34424c" stroke-width="4" opacity=".9"/>')
     out.append(f'<path d="M{cx - rx} {cy + 3} A{rx} {ry} 0 0 0 {cx + rx} {cy + 3}" fill="none" stroke="#020508" stroke-width="4" opacity=".6"/>')
     return "".join(out)
 
@@ -868,11 +879,6 @@ def _stalagmite(x, y, w, h):
     return path(d, "url(#caveDrip)", 'filter="url(#stone-relief)"') + path(d, "url(#caveLift)")
 
 
-def shadow_ellipse(cx, cy, rx, ry, op=.7):
-    """Where a thing stands on the rock: a soft dark patch under its foot."""
-    return f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="url(#contact-shadow)" opacity="{op}"/>'
-
-
 def _wet(points, op=.5):
     """The sheen of wet rock: a glossy line along a contour, broken into runs."""
     d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in points)
@@ -891,21 +897,25 @@ def cave():
     far = [(-30, -30), (760, -30), (760, 420), (-30, 420)]
     out.append(_mass(rng, "caveFar", far, (-30, 0, 760, 420), tilt=.06, gap=26, cracks=6, fill="url(#caveRockFar)", shade=False))
     # the masses of the back wall, back to front: the right, behind the ledge, the painted face, the left
-    masses = (("caveC", [(590, 70), (660, 58), (730, 64), (760, 80), (760, 340), (690, 336), (630, 300), (604, 220)], .16, 20, 3),
-              ("caveB", [(330, 100), (420, 80), (520, 86), (598, 112), (622, 190), (610, 280), (560, 330), (420, 336), (352, 300)], .1, 17, 3),
+    masses = (("caveC", [(590, 70), (660, 58), (730, 64), (760, 80), (760, 340), (690, 336), (630, 300), (604, 220)], .16, 20, 3, .15),
+              ("caveB", [(330, 100), (420, 80), (520, 86), (598, 112), (622, 190), (610, 280), (560, 330), (420, 336), (352, 300)], .1, 17, 3, .4),
               ("caveA", [(96, 124), (150, 98), (230, 90), (300, 104), (356, 130), (390, 196), (382, 262), (350, 318), (270, 338),
-                         (180, 334), (120, 300), (102, 230)], .06, 32, 1),
-              ("caveE", [(296, 340), (356, 306), (430, 312), (454, 352), (404, 376), (318, 376)], .05, 11, 1),
-              ("caveD", [(-30, 90), (30, 98), (80, 130), (106, 204), (98, 290), (72, 350), (-30, 368)], .2, 15, 2))
-    for cid, pts, tilt, gap, cracks in masses:
+                         (180, 334), (120, 300), (102, 230)], .06, 32, 1, 1),
+              ("caveE", [(296, 340), (356, 306), (430, 312), (454, 352), (404, 376), (318, 376)], .05, 11, 1, .5),
+              ("caveD", [(-30, 90), (30, 98), (80, 130), (106, 204), (98, 290), (72, 350), (-30, 368)], .2, 15, 2, 1))
+    for cid, pts, tilt, gap, cracks, moon in masses:
         outline = _rough(rng, pts, 2, .1 if cid != "caveA" else .05)
         xs, ys = [p[0] for p in outline], [p[1] for p in outline]
-        out.append(_mass(rng, cid, outline, (min(xs), min(ys), max(xs), max(ys)), tilt=tilt, gap=gap, cracks=cracks))
+        out.append(_mass(rng, cid, outline, (min(xs), min(ys), max(xs), max(ys)), tilt=tilt, gap=gap, cracks=cracks, moon=moon))
+    # flowstone: pale streaks where water has run down the rock from the roof
+    for x, y, h in ((376, 110, 90), (470, 120, 120), (614, 104, 80), (266, 100, 40)):
+        out.append(path(f"M{x - 8} {y} Q{x - 12} {y + h * .6} {x - 3} {y + h} H{x + 5} Q{x + 10} {y + h * .5} {x + 9} {y} Z", "#bcd4d8",
+                        'opacity=".13" filter="url(#soft)"'))
     # the well's lining seen up its mouth, then the roof with the mouth cut out of it
     out.append(_shaft())
     cx, cy, rx, ry = CAVE_SHAFT
     edge = _rough(rng, [(760, 70), (700, 96), (640, 80), (590, 106), (530, 86), (470, 104), (410, 84), (340, 100), (286, 82),
-                        (236, 98), (214, 82), (180, 112), (80, 112), (40, 92), (10, 108), (-30, 96)], 1, .08)[:-1]
+                        (236, 98), (214, 84), (190, 124), (80, 126), (40, 104), (10, 112), (-30, 100)], 1, .08)[:-1]
     roof = ("M-30 -30 H760 " + " ".join(f"L{f(x)} {f(y)}" for x, y in edge) + " Z "
             f"M{cx - rx} {cy} A{rx} {ry} 0 1 1 {cx + rx} {cy} A{rx} {ry} 0 1 1 {cx - rx} {cy} Z")
     out.append('<clipPath id="caveRoof"><path d="' + roof + '" clip-rule="evenodd"/></clipPath>')
@@ -920,14 +930,16 @@ def cave():
         y = min((p for p in edge if abs(p[0] - x) < 40), key=lambda p: abs(p[0] - x))[1] - 6
         out.append(_stalactite(x, y, w, h, rng))
     # moonlight down the shaft: a cone of cool light onto the pool, pale on the rock it grazes
-    out.append(f'<g filter="url(#soft)">{beam([(60, 40), (200, 40), (330, W + 20), (20, W + 20)], "url(#cool-beam)", .55)}</g>')
-    out.append(glow(150, 160, 150, 120, "url(#cool-light)", .7))
+    out.append(f'<g filter="url(#soft)">{beam([(60, 40), (200, 40), (330, W + 20), (20, W + 20)], "url(#cool-beam)", .45)}</g>')
+    out.append(glow(150, 150, 170, 150, "url(#cool-light)", .45))
+    # the far side of the cave, out of the shaft's light
+    out.append(f'<ellipse cx="650" cy="150" rx="280" ry="220" fill="url(#caveDark)"/>')
     # the ledge on the right, where the chest stands, and the shelf on the left under the rope
     ledge = [(392, 372), (420, 342), (470, 332), (560, 330), (660, 330), (760, 334), (760, 396), (600, 392), (430, 394)]
-    out.append(_mass(rng, "caveLedge", ledge, (380, 326, 760, 400), tilt=.02, gap=10, cracks=2))
+    out.append(_mass(rng, "caveLedge", ledge, (380, 326, 760, 400), tilt=.02, gap=10, cracks=2, moon=.3))
     shelf = [(-30, 380), (20, 362), (110, 360), (190, 366), (236, 392), (120, 400), (-30, 402)]
     out.append(_mass(rng, "caveShelf", shelf, (-30, 356, 240, 404), tilt=-.02, gap=9, cracks=1))
-    out.append(shadow_ellipse(560, 337, 72, 7, .95))
+    out.append('<ellipse cx="560" cy="336" rx="62" ry="6" fill="#010304" opacity=".8" filter="url(#soft)"/>')
     out.append(_stalagmite(676, 334, 20, 40) + _stalagmite(696, 336, 12, 22))
     out.append(moss_strip([(426, 340), (476, 331), (505, 330)], rng, 5))
     out.append(moss_strip([(620, 330), (660, 330), (720, 332)], rng, 5))
@@ -943,6 +955,10 @@ def cave():
     out.append(f'<g opacity=".28" filter="url(#soft)" transform="translate(0 {2 * W}) scale(1 -1)">'
                + path(_smooth(ledge), "#2f5258") + path(_smooth(shelf), "#2f5258") + "</g>")
     out.append('<g filter="url(#water-surface)">' + path(water, "url(#water)", 'opacity=".72"') + "</g>")
+    # where rock meets water: a dark seam, and the bright line of the surface just off it
+    shore = f"M-20 {W} Q200 {W - 10} 420 {W - 4} Q620 {W + 4} 820 {W - 2}"
+    out.append(path(shore, "none", 'stroke="#020608" stroke-width="7" opacity=".55" filter="url(#caveWet)"'))
+    out.append(path(shore, "none", 'stroke="#bff0f0" stroke-width="1.2" opacity=".3" transform="translate(0 5)"'))
     out.append(glow(360, W + 6, 420, 80, "url(#poolLight)"))
     out.append(glow(170, W + 30, 130, 26, "url(#cool-light)", .9))
     for k in range(7):
@@ -955,7 +971,7 @@ def cave():
     # the pool's light on the rock above it
     out.append(glow(380, W - 14, 460, 110, "url(#poolLight)", .5))
     # the rope down the shaft: the way back up
-    rope = "M126 -10 Q122 160 118 300 Q117 340 112 372"
+    rope = "M131 52 Q122 160 118 300 Q117 340 112 372"
     out.append(path(rope, "none", 'stroke="#000" stroke-width="9" opacity=".4" transform="translate(5 3)"'))
     out.append(path(rope, "none", 'stroke="#a08050" stroke-width="6"'))
     out.append(path(rope, "none", 'stroke="#5a4020" stroke-width="6" stroke-dasharray="3 5"'))
