@@ -1155,8 +1155,15 @@ def sea_chest():
     svg("seachest-lid", (-146, -110, 292, 76), '<path d="M-146 -34 V-70 Q0 -118 146 -70 V-34 Z" fill="url(#weathered)" filter="url(#wood-relief)"/>'
         '<path d="M-100 -34 V-96 M100 -34 V-96" stroke="url(#iron)" stroke-width="12"/><rect x="-16" y="-44" width="32" height="34" rx="4" fill="url(#iron)"/>',
         "its lid with the hasp", tint="night")
+    # open, the lid stands tipped back on its hinge: its inside face, in shadow, behind the horn
+    svg("seachest-open", (-150, -112, 300, 66), '<path d="M-140 -48 L-124 -100 Q0 -110 124 -100 L140 -48 Z" fill="url(#weathered)"/>'
+        '<path d="M-140 -48 L-124 -100 Q0 -110 124 -100 L140 -48 Z" fill="#080504" opacity=".42"/>'
+        '<path d="M-136 -64 H136 M-131 -83 H131" stroke="#0a0604" stroke-width="2.5" opacity=".7"/>'
+        '<path d="M-116 -50 L-104 -98 M116 -50 L104 -98" stroke="url(#oak)" stroke-width="9" opacity=".6"/>'
+        '<path d="M-140 -48 H140" stroke="url(#iron)" stroke-width="5"/>', "its lid standing open, seen from inside", tint="night")
     opener("box9", 300, 220, f"{PICS}/seachest.svg", f"{PICS}/seachest-lid.svg", (0, -34),
-           {8: {"scale": [1, -0.5]}}, (-40, -70, 80, 80), [("oc", "horn", (0, -24), 0.9)], lid_over=False)
+           {2: {"alpha": 1}, 8: {"scale": [1, 0.2], "alpha": 0}}, (-40, -70, 80, 80), [("oc", "horn", (0, -24), 0.9)],
+           inside=f"{PICS}/seachest-open.svg", lid_over=False)
 
 
 def inner_containers():
