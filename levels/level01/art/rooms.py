@@ -996,10 +996,13 @@ def cave_painting():
     ochre, soot = "#a8442a", "#1a1410"
     face = _smooth(_blob(rng, 0, 0, 250, 150, 18, .05))
     # a face of the cave's rock worn smooth, paler than the beds round it and fading into them
-    out = ['<defs><linearGradient id="paintFace" x1="0" y1="0" x2=".3" y2="1"><stop offset="0" stop-color="#6e7a80"/>'
-           '<stop offset=".6" stop-color="#505c62"/><stop offset="1" stop-color="#3e5458"/></linearGradient>'
+    out = ['<defs><linearGradient id="paintFace" x1="0" y1="0" x2=".3" y2="1"><stop offset="0" stop-color="#687a7e"/>'
+           '<stop offset=".6" stop-color="#4c5e62"/><stop offset="1" stop-color="#3a5458"/></linearGradient>'
            f'<mask id="faceEdge"><path d="{face}" fill="#fff" filter="url(#soft)" transform="translate(0 2) scale(.97)"/></mask></defs>',
-           f'<g mask="url(#faceEdge)">{path(face, "url(#paintFace)", chr(32) + "filter=" + chr(34) + "url(#stone-relief)" + chr(34))}</g>']
+           f'<g mask="url(#faceEdge)">{path(face, "url(#paintFace)", chr(32) + "filter=" + chr(34) + "url(#stone-relief)" + chr(34))}'
+           # the beds of the rock run on faintly under the paint
+           + "".join(path(f"M-260 {y} Q-80 {y + 10} 60 {y + 2} T260 {y + 8}", "none", 'stroke="#0a1216" stroke-width="3" opacity=".22"')
+                     for y in (-92, -30, 58, 118)) + "</g>"]
     paint = [f'<g fill="{ochre}" stroke="{ochre}" stroke-linecap="round" stroke-linejoin="round" opacity=".88">',
              # the plinth and the horn on it
              '<rect x="-214" y="24" width="80" height="64" rx="4"/>',
