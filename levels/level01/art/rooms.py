@@ -58,7 +58,7 @@ def hall():
     out.append(ivy(6, R.side(R.x0, 6, 140), .8, seed=5, length=200))
     # the cool dusk falling in through the yard door onto the floor
     sill = [(14, R.side(R.x0, 14, R.yf)), (74, R.side(R.x0, 74, R.yf))]
-    out.append(f'<g filter="url(#soft)">{beam([sill[1], sill[0], (150, 500), (330, 500)], "url(#cool-beam)", .45)}</g>')
+    out.append(f'<g filter="url(#soft)">{beam([sill[1], sill[0], (150, 500), (330, 500)], "url(#cool-beam)", .8)}</g>')
     out.append(glow(130, 440, 200, 60, "url(#cool-light)"))
     out.append(moss_strip([(92, R.yf), (150, R.yf), (200, R.yf)], rng, 7))
     out.append(moss_strip([(540, R.yf), (598, R.yf)], rng, 6))
