@@ -1205,8 +1205,15 @@ def sea_chest():
     svg("seachest-lid", (-146, -110, 292, 76), '<path d="M-146 -34 V-70 Q0 -118 146 -70 V-34 Z" fill="url(#weathered)" filter="url(#wood-relief)"/>'
         '<path d="M-100 -34 V-96 M100 -34 V-96" stroke="url(#iron)" stroke-width="12"/><rect x="-16" y="-44" width="32" height="34" rx="4" fill="url(#iron)"/>',
         "its lid with the hasp", tint="night")
+    # open, the lid stands tipped back on its hinge: its inside face, in shadow, behind the horn
+    svg("seachest-open", (-150, -112, 300, 66), '<path d="M-140 -48 L-124 -100 Q0 -110 124 -100 L140 -48 Z" fill="url(#weathered)"/>'
+        '<path d="M-140 -48 L-124 -100 Q0 -110 124 -100 L140 -48 Z" fill="#080504" opacity=".42"/>'
+        '<path d="M-136 -64 H136 M-131 -83 H131" stroke="#0a0604" stroke-width="2.5" opacity=".7"/>'
+        '<path d="M-116 -50 L-104 -98 M116 -50 L104 -98" stroke="url(#oak)" stroke-width="9" opacity=".6"/>'
+        '<path d="M-140 -48 H140" stroke="url(#iron)" stroke-width="5"/>', "its lid standing open, seen from inside", tint="night")
     opener("box9", 300, 220, f"{PICS}/seachest.svg", f"{PICS}/seachest-lid.svg", (0, -34),
-           {8: {"scale": [1, -0.5]}}, (-40, -70, 80, 80), [("oc", "horn", (0, -24), 0.9)], lid_over=False)
+           {2: {"alpha": 1}, 8: {"scale": [1, 0.2], "alpha": 0}}, (-40, -70, 80, 80), [("oc", "horn", (0, -24), 0.9)],
+           inside=f"{PICS}/seachest-open.svg", lid_over=False)
 
 
 def box8_inlay():
@@ -1336,9 +1343,8 @@ def rooms():
     room_svg("main5", backdrops.well_yard(), "the well yard at night: a parapet over the forest, the tower's lit door")
     # main6: the cave at the bottom of the well
     room_svg("main6", backdrops.cave(), "the cave under the well, lit by its pool and the shaft above")
-    svg("plain", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#slate)") + rect(0, 0, 800, 500, "url(#vignette-night)"), "a plain backdrop")
     svg("veil", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".66"'), "the room dimmed behind what is held up to look at")
-    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "plain", "alcove-wall"]:
+    for n in ["main1", "main2", "main3", "main4", "main5", "main6", "alcove-wall"]:
         clips["bg_" + n] = {"svg": f"{PICS}/{n}.svg", "input": False}
     clips["bg_inner"] = {"input": False, "children": [{"is": "bg_main1"}, {"svg": f"{PICS}/veil.svg", "input": False}]}
     clips["bg_alcove-open"] = {"svg": f"{PICS}/alcove-open.svg", "input": False}
@@ -1400,10 +1406,6 @@ def closeup(label, room, things, extra=(), about=None, backdrop=None, want=1.0, 
     ch.append(downbtn())
     scenes[label] = {"things": ch}
     return o, m
-
-
-def picture_view(label, bg):
-    scenes[label] = {"things": [{"is": bg}, downbtn()]}
 
 
 # the shelf split between its two things: the diamond's half and the skull's, each easy to hit
@@ -1499,8 +1501,9 @@ def layout():
     closeup("zoom15", "main2", [(n, {"clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}.get(n, "p_" + n), *Y[n])
                                 for n in ("psymbol5", "clobe", "stand6", "bird")], about=((610, 300), 0.42), want=0.7)
     closeup("zoom11", "main2", [(None, "wheelCarving", *WC)], want=0.85)
-    for z in ("zoom18", "zoom46"):
-        picture_view(z, "bg_plain")
+    # zoom18 and zoom46 are linked from nowhere; each shows a bare stretch of the yard, magnified
+    for z, P in (("zoom18", (232, 214)), ("zoom46", (560, 350))):
+        closeup(z, "main2", [], about=(P, 0.4), want=1.0)
 
     # main3, the cellar; dRoom holds the hearth, and the alcove behind the wall
     C = CELLAR_THINGS
@@ -1557,8 +1560,9 @@ def layout():
             about=(niche7, s7), under=open_room, want=0.8)
     closeup("zoom5", "main3", [(None, "tablet5", *C["tablet5"])], under=open_room, want=1.4)
     closeup("zoom6", "main3", [(None, "tablet6", *C["tablet6"])], under=open_room, want=1.4)
-    for z in ("zoom44", "zoom45", "zoom47", "zoom48"):
-        picture_view(z, "bg_plain")
+    # nor are zoom44 to zoom48: bare stretches of the cellar, magnified
+    for z, P in (("zoom44", (400, 120)), ("zoom45", (560, 250)), ("zoom47", (360, 440)), ("zoom48", (70, 130))):
+        closeup(z, "main3", [], about=(P, 0.4), want=1.0, under=[{"is": "bg_alcove-wall"}])
 
     # main4, the tower room
     T = {"drawer7": ((236, 318), 0.35), "board1": ((196, 188), 0.3), "drawer1": ((604, 372), 0.33), "stand1": ((330, 428), 0.32)}
@@ -1611,7 +1615,7 @@ def inner_views():
     clips["runeLarge"] = {"passes": False, "children": [item(None, "rune-stone", (0, 0), 3.2)]}
     scenes["iner2"] = {"things": [{"is": "bg_inner"}, {"is": "runeLarge", "at": [354, 250]}, close]}
     for k in range(9, 15):
-        scenes[f"iner{k}"] = {"things": [{"is": "bg_plain"}, close]}
+        scenes[f"iner{k}"] = {"things": [{"is": "bg_inner"}, close]}  # nothing opens these: the inner views' backing alone
 
 
 def screens():

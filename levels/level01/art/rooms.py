@@ -759,72 +759,262 @@ def _smooth(pts):
     return d + " Z"
 
 
+CAVE_WATER = 384     # the pool's surface line at the foot of the rock
+CAVE_SHAFT = (128, 74, 80, 34)   # the well's mouth in the cave's roof: centre, radii
+
+
+def _cave_defs():
+    """The cave's own paints: rock lit from the pool below and the shaft above, the rounding of
+    its masses, the pool's light."""
+    return ('<defs>'
+            '<linearGradient id="caveRock" x1="0" y1="0" x2=".25" y2="1"><stop offset="0" stop-color="#4f5b65"/>'
+            '<stop offset=".45" stop-color="#2f3941"/><stop offset=".8" stop-color="#24363c"/><stop offset="1" stop-color="#2a4a50"/></linearGradient>'
+            '<linearGradient id="caveRockFar" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#11171c"/>'
+            '<stop offset=".7" stop-color="#111d22"/><stop offset="1" stop-color="#16292e"/></linearGradient>'
+            '<radialGradient id="caveRound" cx=".42" cy=".34" r=".72"><stop offset=".35" stop-color="#03070a" stop-opacity="0"/>'
+            '<stop offset=".8" stop-color="#03070a" stop-opacity=".32"/><stop offset="1" stop-color="#03070a" stop-opacity=".7"/></radialGradient>'
+            '<linearGradient id="caveLift" x1="0" y1="1" x2="0" y2="0"><stop offset="0" stop-color="#5fd0d0" stop-opacity=".28"/>'
+            '<stop offset=".42" stop-color="#5fd0d0" stop-opacity="0"/></linearGradient>'
+            '<linearGradient id="caveMoon" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d8ecff" stop-opacity=".3"/>'
+            '<stop offset=".35" stop-color="#d8ecff" stop-opacity="0"/></linearGradient>'
+            '<linearGradient id="caveDrip" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#6e7c82"/>'
+            '<stop offset=".4" stop-color="#46525a"/><stop offset="1" stop-color="#1a2328"/></linearGradient>'
+            '<linearGradient id="shaftWall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#8aa4bc"/>'
+            '<stop offset=".6" stop-color="#3c5064"/><stop offset="1" stop-color="#1a2430"/></linearGradient>'
+            '<radialGradient id="poolLight" cx=".5" cy=".5" r=".5"><stop offset="0" stop-color="#6fe0dc" stop-opacity=".32"/>'
+            '<stop offset="1" stop-color="#6fe0dc" stop-opacity="0"/></radialGradient>'
+            '<radialGradient id="caveDark"><stop offset="0" stop-color="#020508" stop-opacity=".45"/><stop offset="1" stop-color="#020508" stop-opacity="0"/></radialGradient>'
+            '<filter id="caveWet" x="-.1" y="-.5" width="1.2" height="2"><feGaussianBlur stdDeviation=".7"/></filter>'
+            '</defs>')
+
+
+def _strata(rng, box, tilt, gap, clip):
+    """Beds of rock running across a mass: wavy lines, darker partings and a few paler or rustier
+    beds, cut off at the mass's outline."""
+    x0, y0, x1, y1 = box
+    lines, beds = [], []
+    y = y0 - abs(tilt) * (x1 - x0) - gap * rng.random()
+    while y < y1 + abs(tilt) * (x1 - x0):
+        ph, amp, wave = rng.uniform(0, 6.3), rng.uniform(2, 6), rng.uniform(38, 60)
+        pts = [(x, y + tilt * (x - x0) + amp * math.sin(x / wave + ph) + rng.uniform(-.8, .8)) for x in range(int(x0) - 10, int(x1) + 20, 12)]
+        d = "M" + " L".join(f"{f(px)} {f(py)}" for px, py in pts)
+        lines.append((d, rng.uniform(1.2, 3.2), rng.uniform(.25, .5)))
+        if rng.random() < .35:
+            h = rng.uniform(5, gap * .6)
+            back = " L".join(f"{f(px)} {f(py + h)}" for px, py in reversed(pts))
+            beds.append((d + " L" + back + " Z", rng.choice(("#8a9aa2", "#7a5a40", "#9aa8a0")), rng.uniform(.1, .2)))
+        y += gap * rng.uniform(.7, 1.3)
+    out = [f'<g clip-path="url(#{clip})">']
+    out += [path(d, c, f'opacity="{o:.2f}"') for d, c, o in beds]
+    out += [path(d, "none", f'stroke="#0a1216" stroke-width="{w:.1f}" opacity="{o:.2f}"') for d, w, o in lines]
+    # the lip of each bed catches the light from above
+    out += [path(d, "none", f'stroke="#b8d0dc" stroke-width=".9" opacity="{o * .35:.2f}" transform="translate(0 -{w * .6 + .6:.1f})"')
+            for d, w, o in lines[::2]]
+    out.append("</g>")
+    return "".join(out)
+
+
+def _cracks(rng, box, n, clip):
+    """Joints cutting across the beds, each with a lit lip beside its dark line."""
+    x0, y0, x1, y1 = box
+    out = []
+    for _ in range(n):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y0 + (y1 - y0) * .4)
+        pts = [(x, y)]
+        for _ in range(rng.randint(3, 6)):
+            x += rng.uniform(-14, 14)
+            y += rng.uniform(12, 30)
+            pts.append((x, y))
+        d = "M" + " L".join(f"{f(px)} {f(py)}" for px, py in pts)
+        out.append(path(d, "none", 'stroke="#05090c" stroke-width="2.4" stroke-linejoin="round" opacity=".75"'))
+        out.append(path(d, "none", 'stroke="#a8c4d0" stroke-width="1" opacity=".22" transform="translate(-1.8 -.6)"'))
+    return f'<g clip-path="url(#{clip})">' + "".join(out) + "</g>"
+
+
+def _rough(rng, pts, levels=2, k=.12):
+    """A fractured outline from a coarse one: each edge broken at jittered midpoints."""
+    for _ in range(levels):
+        out = []
+        for a, b in zip(pts, pts[1:] + pts[:1]):
+            dx, dy = b[0] - a[0], b[1] - a[1]
+            t, j = rng.uniform(.35, .65), rng.uniform(-k, k)
+            out += [a, (a[0] + dx * t - dy * j, a[1] + dy * t + dx * j)]
+        pts = out
+    return pts
+
+
+def _mass(rng, cid, outline, box, tilt=.1, gap=20, cracks=3, fill="url(#caveRock)", shade=True, moon=1.0):
+    """One rounded mass of rock: its stone, its beds and joints, rounded by shade towards its
+    edges, lit teal from the pool below, with a soft shadow cast on what lies behind it."""
+    d = _smooth(outline)
+    out = [f'<clipPath id="{cid}"><path d="{d}"/></clipPath>',
+           path(d, "#020508", 'opacity=".85" filter="url(#soft)" transform="translate(4 9)"'),
+           path(d, fill, 'filter="url(#stone-relief)"'),
+           _strata(rng, box, tilt, gap, cid), _cracks(rng, box, cracks, cid)]
+    if shade:
+        out.append(path(d, "url(#caveRound)"))
+    out.append(path(d, "url(#caveLift)"))
+    out.append(path(d, "url(#caveMoon)", f'opacity="{moon:.2f}"'))
+    return "".join(out)
+
+
+def _shaft():
+    """The well's mouth in the roof, seen from below: its masonry lining runs up in rings that
+    close in on a small disc of moonlit sky, brightest near the top."""
+    cx, cy, rx, ry = CAVE_SHAFT
+    sx, sy, srx, sry = cx + 4, cy - ry + 14, 22, 8
+    mouth = f"M{cx - rx} {cy} A{rx} {ry} 0 1 0 {cx + rx} {cy} A{rx} {ry} 0 1 0 {cx - rx} {cy} Z"
+    out = [f'<clipPath id="shaftMouth"><path d="{mouth}"/></clipPath>', path(mouth, "#0a121a"),
+           f'<radialGradient id="shaftLight" gradientUnits="userSpaceOnUse" cx="{sx}" cy="{sy}" r="{rx * 1.1:g}">'
+           '<stop offset="0" stop-color="#a8c0d4"/><stop offset=".45" stop-color="#4a5e70"/><stop offset="1" stop-color="#0e1822"/></radialGradient>',
+           '<g clip-path="url(#shaftMouth)">', path(mouth, "url(#shaftLight)")]
+    rings = []
+    for k in range(1, 9):
+        t = (k / 9) ** .8
+        ex, ey = cx + (sx - cx) * t, cy + (sy - cy) * t
+        erx, ery = rx + (srx - rx) * t, ry + (sry - ry) * t
+        rings.append((ex, ey, erx, ery))
+        out.append(f'<ellipse cx="{f(ex)}" cy="{f(ey)}" rx="{f(erx)}" ry="{f(ery)}" fill="none" stroke="#081018" '
+                   f'stroke-width="{2.2 - 1.4 * t:.1f}" opacity=".7"/>')
+    # the joints between the blocks of each ring, staggered from ring to ring
+    joints = []
+    for i, ((ax, ay, arx, ary), (bx, by, brx, bry)) in enumerate(zip([(cx, cy, rx, ry)] + rings, rings)):
+        for j in range(14):
+            a = 2 * math.pi * (j + .5 * (i % 2)) / 14
+            joints.append(f"M{f(ax + arx * math.cos(a))} {f(ay + ary * math.sin(a))} L{f(bx + brx * math.cos(a))} {f(by + bry * math.sin(a))}")
+    out.append(path(" ".join(joints), "none", 'stroke="#081018" stroke-width="1.1" opacity=".55"'))
+    out.append(f'<ellipse cx="{sx}" cy="{sy}" rx="{srx + 12}" ry="{sry + 6}" fill="#cfe4f4" opacity=".6" filter="url(#soft)"/>')
+    out.append(f'<ellipse cx="{sx}" cy="{sy}" rx="{srx}" ry="{sry}" fill="#eef8ff"/>')
+    out.append("</g>")
+    return "".join(out)
+
+
+def _shaft_rim():
+    """The rim of the mouth: the last course of the lining where it meets the rock."""
+    cx, cy, rx, ry = CAVE_SHAFT
+    out = []
+    out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="none" stroke="#34424c" stroke-width="4" opacity=".9"/>')
+    out.append(f'<path d="M{cx - rx} {cy + 3} A{rx} {ry} 0 0 0 {cx + rx} {cy + 3}" fill="none" stroke="#020508" stroke-width="4" opacity=".6"/>')
+    return "".join(out)
+
+
+def _stalactite(x, y, w, h, rng):
+    """A stalactite grown from the roof: a flared root, a tapering body ringed by its growth, a
+    wet lit flank and a drop at its tip."""
+    tip = x + rng.uniform(-2, 2)
+    d = (f"M{f(x - w)} {f(y)} C{f(x - w * .35)} {f(y + 5)} {f(x - w * .3)} {f(y + h * .5)} {f(tip)} {f(y + h)} "
+         f"C{f(x + w * .24)} {f(y + h * .5)} {f(x + w * .35)} {f(y + 5)} {f(x + w)} {f(y)} Z")
+    rings = "".join(path(f"M{f(x - w * (.32 - .26 * t))} {f(y + h * t)} q{f(w * (.32 - .26 * t))} {f(2.4 - 1.6 * t)} {f(w * (.64 - .52 * t))} 0", "none",
+                         'stroke="#0a1216" stroke-width=".9" opacity=".35"') for t in (.25, .45, .62))
+    flank = path(f"M{f(x - w * .28)} {f(y + 6)} Q{f(x - w * .2)} {f(y + h * .55)} {f(tip - .5)} {f(y + h - 3)}", "none",
+                 'stroke="#cfe6ee" stroke-width="1.1" opacity=".4"')
+    return (path(d, "url(#caveDrip)", 'filter="url(#stone-relief)"') + rings + flank +
+            path(d, "url(#caveLift)") + f'<ellipse cx="{f(tip)}" cy="{f(y + h + 1.5)}" rx="1.5" ry="2.2" fill="#d8f4f8" opacity=".75"/>')
+
+
+def _stalagmite(x, y, w, h):
+    d = f"M{f(x - w / 2)} {f(y)} Q{f(x - w * .25)} {f(y - h * .6)} {f(x)} {f(y - h)} Q{f(x + w * .3)} {f(y - h * .6)} {f(x + w / 2)} {f(y)} Z"
+    return path(d, "url(#caveDrip)", 'filter="url(#stone-relief)"') + path(d, "url(#caveLift)")
+
+
+def _wet(points, op=.5):
+    """The sheen of wet rock: a glossy line along a contour, broken into runs."""
+    d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in points)
+    return (path(d, "none", f'stroke="#7fe0e0" stroke-width="7" opacity="{op * .3:.2f}" filter="url(#soft)"') +
+            path(d, "none", f'stroke="#e8fcff" stroke-width="1.8" stroke-dasharray="10 7 26 12 5 16" stroke-linecap="round" opacity="{op * .6:.2f}" filter="url(#caveWet)"'))
+
+
 def cave():
-    """main6: the cave at the bottom of the well. Rock all round, a still pool that holds the
-    light, the well's shaft above with moonlight falling down it, a ledge on the right."""
+    """main6: the bottom of the well, where its shaft opens into a cave. Beds of slate fractured
+    into rounded masses, the still pool at their foot throwing its teal light up the rock,
+    moonlight falling down the shaft, wet rock at the waterline, stalactites from the roof."""
     rng = random.Random(606)
-    out = [rect(0, 0, 800, 500, "#06090c")]
-    # the rock: fractured faces of slate, a jittered grid of facets
-    cols, rows = 9, 6
-    grid = {}
-    for i in range(cols + 1):
-        for j in range(rows + 1):
-            grid[i, j] = (-30 + i * 100 + rng.uniform(-34, 34) * (0 < i < cols), -20 + j * 72 + rng.uniform(-26, 26) * (0 < j < rows))
-    facets = []
-    for i in range(cols):
-        for j in range(rows):
-            a_, b_, c_, d_ = grid[i, j], grid[i + 1, j], grid[i + 1, j + 1], grid[i, j + 1]
-            mid = lambda p, q: ((p[0] + q[0]) / 2 + rng.uniform(-8, 8), (p[1] + q[1]) / 2 + rng.uniform(-6, 6))
-            cell = [a_, mid(a_, b_), b_, mid(b_, c_), c_, mid(c_, d_), d_, mid(d_, a_)]
-            cx = sum(x for x, _ in cell) / 8
-            cy = sum(y for _, y in cell) / 8
-            facets.append([(cx + (x - cx) * .96, cy + (y - cy) * .96) for x, y in cell])
-    out.append(surface(facets, "url(#slate)", rng=rng))
-    out.append('<defs><linearGradient id="caveDepth" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#020406" stop-opacity=".85"/>'
-               '<stop offset=".55" stop-color="#04080c" stop-opacity=".4"/><stop offset=".8" stop-color="#0a2a30" stop-opacity=".15"/></linearGradient></defs>')
-    out.append(rect(0, 0, 800, 500, "url(#caveDepth)"))
-    out.append(path("M-20 -20 H820 V30 Q700 70 600 40 Q520 90 420 50 Q330 80 240 36 Q120 70 -20 40 Z", "#05080a"))
-    # the shaft of the well overhead, the moon far up it
-    out.append('<ellipse cx="130" cy="-6" rx="70" ry="34" fill="#0c1a26"/><ellipse cx="130" cy="-10" rx="40" ry="18" fill="#6a8aa8" opacity=".7"/>')
-    out.append(f'<g filter="url(#soft)">{beam([(90, -10), (170, -10), (320, 420), (40, 430)], "url(#cool-beam)", .9)}</g>')
-    # stalactites
-    for x, h in ((250, 40), (290, 60), (420, 34), (470, 70), (520, 44), (640, 56)):
-        out.append(path(f"M{x - 10} -4 Q{x - 4} {h * .5} {x} {h} Q{x + 4} {h * .5} {x + 12} -4 Z", "url(#slate)", 'filter="url(#stone-relief)"'))
-    # the smooth face on the left where the painting is (the painting is a clip over it)
-    out.append(path(_smooth(_blob(rng, 250, 196, 118, 74, 16, .06)), "#1a2026", 'opacity=".5" filter="url(#soft)"'))
-    # the ledge on the right, and a lower shelf of rock at the left under the rope
-    ledge = [(380, 356), (430, 330), (540, 318), (660, 322), (820, 334), (820, 392), (600, 384), (440, 380)]
-    out.append(path(_smooth(ledge), "url(#granite)", 'filter="url(#stone-relief)"'))
-    out.append(path(_smooth([(420, 336), (540, 322), (660, 326), (800, 338), (660, 342), (520, 340)]), "#fff", 'opacity=".08"'))
-    shelf = [(-20, 372), (60, 356), (170, 360), (220, 380), (140, 396), (-20, 398)]
-    out.append(path(_smooth(shelf), "url(#granite)", 'filter="url(#stone-relief)"'))
-    out.append(path(_smooth(ledge), "#0a1418", 'opacity=".45"'))
-    out.append(path(_smooth(shelf), "#0a1418", 'opacity=".45"'))
-    # the cave's mouth round the view: dark rock close by
-    out.append(path("M-20 100 Q40 180 20 300 Q10 340 -20 360 Z", "#05080a"))
-    out.append(path("M820 80 Q740 160 760 280 Q770 330 820 340 Z", "#05080a"))
-    # the pool: deep water filling the floor, its surface rippling, the light coming up off it
-    out.append(path("M-20 384 Q200 370 420 378 Q620 386 820 380 V520 H-20 Z", "url(#water-deep)"))
-    pool = path("M-20 384 Q200 370 420 378 Q620 386 820 380 V520 H-20 Z", "url(#water)", 'opacity=".75"')
-    out.append(f'<g filter="url(#water-surface)">{pool}</g>')
-    out.append(glow(180, 420, 220, 40, "url(#cool-light)"))
-    out.append(path("M40 392 Q180 384 300 392", "none", 'stroke="#cfeff8" stroke-width="2" opacity=".35"'))
-    # the pool's glow on the rock above it
-    out.append('<defs><linearGradient id="poolGlow" x1="0" y1="1" x2="0" y2="0"><stop offset="0" stop-color="#4ac0c8" stop-opacity=".35"/>'
-               '<stop offset=".6" stop-color="#4ac0c8" stop-opacity="0"/></linearGradient></defs>')
-    out.append(rect(0, 200, 800, 190, "url(#poolGlow)"))
+    W = CAVE_WATER
+    out = [_cave_defs(), rect(0, 0, 800, 500, "#070c10")]
+    # the far rock behind everything, dim, its beds still showing
+    far = [(-30, -30), (760, -30), (760, 420), (-30, 420)]
+    out.append(_mass(rng, "caveFar", far, (-30, 0, 760, 420), tilt=.06, gap=26, cracks=6, fill="url(#caveRockFar)", shade=False))
+    # the masses of the back wall, back to front: the right, behind the ledge, the painted face, the left
+    masses = (("caveC", [(590, 70), (660, 58), (730, 64), (760, 80), (760, 340), (690, 336), (630, 300), (604, 220)], .16, 20, 3, .15),
+              ("caveB", [(330, 100), (420, 80), (520, 86), (598, 112), (622, 190), (610, 280), (560, 330), (420, 336), (352, 300)], .1, 17, 3, .4),
+              ("caveA", [(96, 124), (150, 98), (230, 90), (300, 104), (356, 130), (390, 196), (382, 262), (350, 318), (270, 338),
+                         (180, 334), (120, 300), (102, 230)], .06, 32, 1, 1),
+              ("caveE", [(296, 340), (356, 306), (430, 312), (454, 352), (404, 376), (318, 376)], .05, 11, 1, .5),
+              ("caveD", [(-30, 90), (30, 98), (80, 130), (106, 204), (98, 290), (72, 350), (-30, 368)], .2, 15, 2, 1))
+    for cid, pts, tilt, gap, cracks, moon in masses:
+        outline = _rough(rng, pts, 2, .1 if cid != "caveA" else .05)
+        xs, ys = [p[0] for p in outline], [p[1] for p in outline]
+        out.append(_mass(rng, cid, outline, (min(xs), min(ys), max(xs), max(ys)), tilt=tilt, gap=gap, cracks=cracks, moon=moon))
+    # flowstone: pale streaks where water has run down the rock from the roof
+    for x, y, h in ((376, 110, 90), (470, 120, 120), (614, 104, 80), (266, 100, 40)):
+        out.append(path(f"M{x - 8} {y} Q{x - 12} {y + h * .6} {x - 3} {y + h} H{x + 5} Q{x + 10} {y + h * .5} {x + 9} {y} Z", "#bcd4d8",
+                        'opacity=".13" filter="url(#soft)"'))
+    # the well's lining seen up its mouth, then the roof with the mouth cut out of it
+    out.append(_shaft())
+    cx, cy, rx, ry = CAVE_SHAFT
+    edge = _rough(rng, [(760, 70), (700, 96), (640, 80), (590, 106), (530, 86), (470, 104), (410, 84), (340, 100), (286, 82),
+                        (236, 98), (214, 84), (190, 124), (80, 126), (40, 104), (10, 112), (-30, 100)], 1, .08)[:-1]
+    roof = ("M-30 -30 H760 " + " ".join(f"L{f(x)} {f(y)}" for x, y in edge) + " Z "
+            f"M{cx - rx} {cy} A{rx} {ry} 0 1 1 {cx + rx} {cy} A{rx} {ry} 0 1 1 {cx - rx} {cy} Z")
+    out.append('<clipPath id="caveRoof"><path d="' + roof + '" clip-rule="evenodd"/></clipPath>')
+    out.append(path(roof, "#020508", 'fill-rule="evenodd" opacity=".7" filter="url(#soft)" transform="translate(0 9)"'))
+    out.append(path(roof, "url(#caveRockFar)", 'fill-rule="evenodd" filter="url(#stone-relief)"'))
+    out.append(_strata(rng, (-30, -30, 760, 120), -.04, 14, "caveRoof"))
+    out.append(path(roof, "#000", 'fill-rule="evenodd" opacity=".3"'))
+    out.append(_shaft_rim())
+    # stalactites from the roof's edge, clear of the painting and the chest
+    for x, w, h in ((266, 12, 36), (298, 6, 22), (376, 14, 54), (412, 6, 24), (470, 16, 66), (520, 8, 30),
+                    (614, 12, 50), (648, 6, 24), (694, 10, 38)):
+        y = min((p for p in edge if abs(p[0] - x) < 40), key=lambda p: abs(p[0] - x))[1] - 6
+        out.append(_stalactite(x, y, w, h, rng))
+    # moonlight down the shaft: a cone of cool light onto the pool, pale on the rock it grazes
+    out.append(f'<g filter="url(#soft)">{beam([(60, 40), (200, 40), (330, W + 20), (20, W + 20)], "url(#cool-beam)", .45)}</g>')
+    out.append(glow(150, 150, 170, 150, "url(#cool-light)", .45))
+    # the far side of the cave, out of the shaft's light
+    out.append(f'<ellipse cx="650" cy="150" rx="280" ry="220" fill="url(#caveDark)"/>')
+    # the ledge on the right, where the chest stands, and the shelf on the left under the rope
+    ledge = [(392, 372), (420, 342), (470, 332), (560, 330), (660, 330), (760, 334), (760, 396), (600, 392), (430, 394)]
+    out.append(_mass(rng, "caveLedge", ledge, (380, 326, 760, 400), tilt=.02, gap=10, cracks=2, moon=.3))
+    shelf = [(-30, 380), (20, 362), (110, 360), (190, 366), (236, 392), (120, 400), (-30, 402)]
+    out.append(_mass(rng, "caveShelf", shelf, (-30, 356, 240, 404), tilt=-.02, gap=9, cracks=1))
+    out.append('<ellipse cx="560" cy="336" rx="62" ry="6" fill="#010304" opacity=".8" filter="url(#soft)"/>')
+    out.append(_stalagmite(676, 334, 20, 40) + _stalagmite(696, 336, 12, 22))
+    out.append(moss_strip([(426, 340), (476, 331), (505, 330)], rng, 5))
+    out.append(moss_strip([(620, 330), (660, 330), (720, 332)], rng, 5))
+    out.append(moss_strip([(0, 366), (60, 360), (96, 360)], rng, 6))
+    out.append(moss_strip([(30, 84), (70, 100), (92, 128)], rng, 5, op=.7))
+    # wet rock near the pool: a dark band at the waterline and a sheen along the contours
+    out.append(_wet([(400, 366), (424, 346), (470, 336)], .55) + _wet([(620, 336), (700, 338), (720, 340)], .4))
+    out.append(_wet([(4, 368), (60, 362), (120, 362), (186, 370)], .5) + _wet([(300, 346), (350, 316), (400, 314)], .3))
+    # the pool: deep water filling the floor, rippling, the moon's light lying on it
+    water = f"M-20 {W} Q200 {W - 10} 420 {W - 4} Q620 {W + 4} 820 {W - 2} V520 H-20 Z"
+    out.append(path(water, "url(#water-deep)"))
+    # the rock's reflection, dim and broken, under the surface
+    out.append(f'<g opacity=".28" filter="url(#soft)" transform="translate(0 {2 * W}) scale(1 -1)">'
+               + path(_smooth(ledge), "#2f5258") + path(_smooth(shelf), "#2f5258") + "</g>")
+    out.append('<g filter="url(#water-surface)">' + path(water, "url(#water)", 'opacity=".72"') + "</g>")
+    # where rock meets water: a dark seam, and the bright line of the surface just off it
+    shore = f"M-20 {W} Q200 {W - 10} 420 {W - 4} Q620 {W + 4} 820 {W - 2}"
+    out.append(path(shore, "none", 'stroke="#020608" stroke-width="7" opacity=".55" filter="url(#caveWet)"'))
+    out.append(path(shore, "none", 'stroke="#bff0f0" stroke-width="1.2" opacity=".3" transform="translate(0 5)"'))
+    out.append(glow(360, W + 6, 420, 80, "url(#poolLight)"))
+    out.append(glow(170, W + 30, 130, 26, "url(#cool-light)", .9))
+    for k in range(7):
+        y = W + 10 + 9 * k
+        out.append(path(f"M{96 + 6 * k - 10 * rng.random():.0f} {y} h{110 - 8 * k + 20 * rng.random():.0f}", "none",
+                        f'stroke="#e4f6ff" stroke-width="1.5" stroke-linecap="round" opacity="{.5 - .05 * k:.2f}"'))
+    # a drip falling from a stalactite into the pool, and its rings
+    for r, o in ((12, .35), (24, .22), (38, .12)):
+        out.append(f'<ellipse cx="470" cy="{W + 14}" rx="{r}" ry="{r * .22:.1f}" fill="none" stroke="#cfeff8" stroke-width="1.2" opacity="{o}"/>')
+    # the pool's light on the rock above it
+    out.append(glow(380, W - 14, 460, 110, "url(#poolLight)", .5))
     # the rope down the shaft: the way back up
-    out.append(path("M126 -10 Q122 160 118 300 Q117 340 112 372", "none", 'stroke="#000" stroke-width="9" opacity=".4" transform="translate(5 3)"'))
-    out.append(path("M126 -10 Q122 160 118 300 Q117 340 112 372", "none", 'stroke="#a08050" stroke-width="6"'))
-    out.append(path("M126 -10 Q122 160 118 300 Q117 340 112 372", "none", 'stroke="#5a4020" stroke-width="6" stroke-dasharray="3 5"'))
+    rope = "M131 52 Q122 160 118 300 Q117 340 112 372"
+    out.append(path(rope, "none", 'stroke="#000" stroke-width="9" opacity=".4" transform="translate(5 3)"'))
+    out.append(path(rope, "none", 'stroke="#a08050" stroke-width="6"'))
+    out.append(path(rope, "none", 'stroke="#5a4020" stroke-width="6" stroke-dasharray="3 5"'))
     out.append('<ellipse cx="112" cy="374" rx="14" ry="5" fill="#a08050"/>')
-    # moss and drips
-    out.append(moss_strip([(380, 352), (470, 328), (600, 320)], rng, 6))
-    out.append(moss_strip([(0, 368), (120, 358)], rng, 6))
-    for x in (300, 470, 640):
-        out.append(f'<circle cx="{x}" cy="{rng.uniform(120, 200):.0f}" r="1.6" fill="#bfe8f0" opacity=".6"/>')
     out.append(vignette(night=True))
-    out.append(vignette(night=True, op=.5))
     return "".join(out)
 
 
@@ -843,8 +1033,14 @@ def cave_painting():
     rng = random.Random(39)
     ochre, soot = "#a8442a", "#1a1410"
     face = _smooth(_blob(rng, 0, 0, 250, 150, 18, .05))
-    out = [path(face, "#000", 'opacity=".5" filter="url(#soft)" transform="translate(4 6)"'),
-           path(face, "url(#granite)", 'filter="url(#stone-relief)"'), path(face, "#0c1418", 'opacity=".45"')]
+    # a face of the cave's rock worn smooth, paler than the beds round it and fading into them
+    out = ['<defs><linearGradient id="paintFace" x1="0" y1="0" x2=".3" y2="1"><stop offset="0" stop-color="#687a7e"/>'
+           '<stop offset=".6" stop-color="#4c5e62"/><stop offset="1" stop-color="#3a5458"/></linearGradient>'
+           f'<mask id="faceEdge"><path d="{face}" fill="#fff" filter="url(#soft)" transform="translate(0 2) scale(.97)"/></mask></defs>',
+           f'<g mask="url(#faceEdge)">{path(face, "url(#paintFace)", chr(32) + "filter=" + chr(34) + "url(#stone-relief)" + chr(34))}'
+           # the beds of the rock run on faintly under the paint
+           + "".join(path(f"M-260 {y} Q-80 {y + 10} 60 {y + 2} T260 {y + 8}", "none", 'stroke="#0a1216" stroke-width="3" opacity=".22"')
+                     for y in (-92, -30, 58, 118)) + "</g>"]
     paint = [f'<g fill="{ochre}" stroke="{ochre}" stroke-linecap="round" stroke-linejoin="round" opacity=".88">',
              # the plinth and the horn on it
              '<rect x="-214" y="24" width="80" height="64" rx="4"/>',
