@@ -1598,8 +1598,11 @@ def layout():
     closeup("zoom43", "main5", [("cup1", "cup1", *W["cup1"])])
     svg("cave-painting", cbox(540, 340), backdrops.cave_painting(), "the cave painting: a horn set on a plinth, five blasts, three seeds, a tree")
     clips["cavePainting"] = {"svg": f"{PICS}/cave-painting.svg", "input": False}
+    # The room shows it faded: the painting is read, and the clue seen, in its close-up.
+    svg("cave-painting-afar", cbox(540, 340), backdrops.cave_painting(from_afar=True), "the cave painting, faded past reading from afar")
+    clips["cavePaintingAfar"] = {"svg": f"{PICS}/cave-painting-afar.svg", "input": False}
     CP, B9 = ((242, 200), 0.3), ((560, 298), 0.35)
-    things = [{"is": "bg_main6"}, {"is": "cavePainting", "at": list(CP[0]), "scale": CP[1]},
+    things = [{"is": "bg_main6"}, {"is": "cavePaintingAfar", "at": list(CP[0]), "scale": CP[1]},
               {"name": "box9", "is": "box9_r", "at": list(B9[0]), "scale": B9[1]},
               over(*B9, (300, 220), "zoom38"), over(*CP, (520, 320), "zoom39"), link("shit10", (88, 70, 60, 300))]
     scenes["main6"] = {"things": things}

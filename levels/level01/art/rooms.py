@@ -1027,9 +1027,10 @@ def tone_marks_paths(rng, blobs):
     return "".join(out)
 
 
-def cave_painting():
+def cave_painting(from_afar=False):
     """zoom39's clue (close-up size 520 x 320, origin at its centre), painted in ochre and soot on
-    a smooth face of the rock: the horn laid on its plinth, five blasts, three seeds, a tree."""
+    a smooth face of the rock: the horn laid on its plinth, five blasts, three seeds, a tree.
+    `from_afar`: as the room shows it, faded past reading, so that the player steps up to it."""
     rng = random.Random(39)
     ochre, soot = "#a8442a", "#1a1410"
     face = _smooth(_blob(rng, 0, 0, 250, 150, 18, .05))
@@ -1061,5 +1062,8 @@ def cave_painting():
     paint.append(f'<g fill="{ochre}" stroke="{ochre}" opacity=".88"><path d="M196 86 V0" stroke-width="10"/>'
                  '<circle cx="196" cy="-24" r="38"/><circle cx="170" cy="-2" r="22"/><circle cx="222" cy="-4" r="22"/></g>')
     paint.append(f'<path d="M-240 96 Q0 110 240 92" stroke="{soot}" stroke-width="4" fill="none" opacity=".6"/>')
-    out.append(f'<g filter="url(#carve)">{"".join(paint)}</g>')
+    if from_afar:
+        out.append(f'<g filter="url(#soft)" opacity=".5">{"".join(paint)}</g>')
+    else:
+        out.append(f'<g filter="url(#carve)">{"".join(paint)}</g>')
     return "".join(out)
