@@ -649,15 +649,11 @@ def sword_stand():
 
 
 def wheel_box():
-    """The box that the wheel keeps shut (cupb2, and `box` inside the globe). The wheel's rim has
-    four marks, numbered by pips, at the four stops; a lamp lights for every stop passed."""
-    marks = {1: 0, 2: 114, 3: 72, 4: 105}
-    rim = ""
-    for n, a in marks.items():
-        r = math.radians(a - 90)
-        x, y = 92 * math.cos(r), 92 * math.sin(r)
-        rim += (f'<path d="M{78 * math.cos(r):.1f} {78 * math.sin(r):.1f} L{86 * math.cos(r):.1f} {86 * math.sin(r):.1f}" stroke="#f0d890" stroke-width="4"/>'
-                f'<circle cx="{x:.1f}" cy="{y:.1f}" r="11" fill="url(#ivory)"/>' + pips(n, x, y, 2))
+    """The box that the wheel keeps shut (cupb2, and `box` inside the globe). The turning disc has a
+    pointer at the top and a knob to turn it by; round its rim the four stops, each a wedge at its
+    exact angle with its number in pips on a roundel, as on the carved wheel; under the wheel a lamp
+    for each stop, lit once that stop is done (the fourth as the lid opens)."""
+    rim = 64            # the edge of the turning disc, where the stops' wedges start
     svg("wheelbox-body", (-180, -160, 360, 310), shadow(0, 132, 185, 16, .7) +
         box3d(-160, -110, 160, 130, 30, 1, "url(#walnut)", "wood-relief", r=8) +
         "".join(f'<path d="M{x} {y} h{24 * sx} M{x} {y} v{24 * sy}" stroke="url(#brass)" stroke-width="8" stroke-linecap="round"/>'
@@ -665,32 +661,45 @@ def wheel_box():
         '<rect x="-150" y="-130" width="300" height="26" rx="5" fill="#0c0805"/>', "the wheel box", tint="dusk")
     svg("wheelbox-lid", (-170, -160, 360, 60), box3d(-164, -140, 164, -108, 30, 1, "url(#walnut)", "wood-relief", r=6) +
         '<path d="M-164 -112 H164" stroke="url(#brass)" stroke-width="5"/>', "its lid", tint="dusk")
-    for k in range(1, 5):
-        lamps = "".join(f'<circle cx="{-66 + 44 * j}" cy="0" r="11" fill="url(#brass)"/>'
-                        f'<circle cx="{-66 + 44 * j}" cy="0" r="7" fill="{"#ffd65a" if j < k - 1 else "#2c1c10"}"/>'
-                        + (f'<circle cx="{-66 + 44 * j}" cy="0" r="14" fill="#ffd65a" opacity=".35" filter="url(#glow)"/>' if j < k - 1 else "")
-                        for j in range(4))
-        svg(f"wheel-{k}", cbox(260, 260), '<circle cy="-10" r="112" fill="#000" opacity=".5" filter="url(#soft)"/>'
-            '<circle cy="-10" r="108" fill="#1a120b"/><circle cy="-10" r="108" fill="none" stroke="url(#brass)" stroke-width="5"/>'
-            f'<g transform="translate(0 -10)">{backdrops.wheel_marks(80, 92)}</g><g transform="translate(0 112)">{lamps}</g>',
-            f"the wheel's rim, its four stops, and its lamps, {k - 1} lit")
-    svg("wheel-rota", cbox(160, 160), '<circle r="76" fill="url(#brass-round)" filter="url(#metal-relief)"/>'
-        '<circle r="62" fill="none" stroke="#6b4513" stroke-width="3"/>'
-        '<path d="M0 -76 L10 -52 L-10 -52 Z" fill="#7a1e10"/>'
-        + "".join(f'<path d="M0 -62 v8" stroke="#6b4513" stroke-width="2" transform="rotate({a})"/>' for a in range(0, 360, 15)),
-        "the turning disc with its pointer")
-    svg("wheel-grip", cbox(70, 70), '<circle r="30" fill="#000" opacity=".4" cy="3"/><circle r="30" fill="url(#iron)" filter="url(#metal-relief)"/>'
-        '<circle r="12" fill="#2a2420"/>', "the grip to hold")
+
+    def lamp(x, lit):
+        glass = ('<circle r="9" fill="#ffd65a"/><circle r="17" fill="#ffd65a" opacity=".45" filter="url(#glow)"/>'
+                 '<circle cx="-3" cy="-3" r="3.5" fill="#fff8d8"/>' if lit else
+                 '<circle r="9" fill="#3a2410"/><circle r="9" fill="none" stroke="#000" stroke-width="2" opacity=".5"/>'
+                 '<circle cx="-3" cy="-3" r="2.5" fill="#b08a50" opacity=".6"/>')
+        return f'<g transform="translate({x} 0)"><circle r="13" fill="url(#brass)" filter="url(#metal-relief)"/>{glass}</g>'
+    svg("wheel-rim", cbox(260, 260), '<circle cy="-10" r="118" fill="#000" opacity=".5" filter="url(#soft)"/>'
+        '<circle cy="-10" r="114" fill="#1a120b"/><circle cy="-10" r="114" fill="none" stroke="url(#brass)" stroke-width="5"/>'
+        f'<g transform="translate(0 -10)">{backdrops.wheel_turning(rim)}{backdrops.wheel_marks(rim)}</g>',
+        "the wheel's rim: the way it turns and its four stops")
+    for k in range(1, 5):   # the lamps apart from the rim, so that the rim is baked once
+        svg(f"wheel-lamps-{k}", cbox(180, 40), "".join(lamp(-66 + 44 * j, j < k - 1) for j in range(4)),
+            f"the wheel's lamps, {k - 1} lit")
+    svg("wheel-lamp", cbox(40, 40), lamp(0, True), "the fourth lamp, lit as the box opens")
+    knurl = "".join(f'<path d="M0 -64 v5" stroke="#5a3a10" stroke-width="2.5" transform="rotate({a})"/>' for a in range(0, 360, 10))
+    svg("wheel-rota", cbox(140, 140), '<circle r="64" fill="url(#brass-round)" filter="url(#metal-relief)"/>' + knurl +
+        '<circle r="52" fill="none" stroke="#6b4513" stroke-width="3"/>'
+        '<path d="M0 -65 L10 -40 L-10 -40 Z" fill="#8a2412" stroke="#3a0c04" stroke-width="1.5"/>'
+        + "".join(f'<path d="M0 -52 v6" stroke="#6b4513" stroke-width="2" transform="rotate({a})"/>' for a in range(0, 360, 15))
+        + '<circle cy="36" r="11" fill="#000" opacity=".35" transform="translate(2 3)"/>'
+        '<circle cy="36" r="10" fill="url(#oak)" filter="url(#wood-relief)"/><circle cy="36" r="10" fill="none" stroke="#3a2210" stroke-width="2"/>'
+        '<circle cx="-3" cy="33" r="3" fill="#fff" opacity=".25"/>',
+        "the turning disc with its pointer and its knob")
+    svg("wheel-grip", cbox(60, 60), '<circle r="22" fill="#000" opacity=".4" cy="3"/><circle r="22" fill="url(#iron)" filter="url(#metal-relief)"/>'
+        '<circle r="8" fill="#2a2420"/>', "the hub")
+    disc = [[round(64 * math.cos(math.radians(a)), 1), round(64 * math.sin(math.radians(a)), 1)] for a in range(0, 360, 30)]
     clips["wheel"] = {"frames": 4, "labels": {"s1": 1, "s2": 2, "s3": 3, "s4": 4}, "stops": [1, 2, 3, 4], "children": [
-        {"svg": f"{PICS}/wheel-{{i}}.svg", "steps": {"count": 4}, "input": False},
+        {"svg": f"{PICS}/wheel-rim.svg", "input": False},
+        {"svg": f"{PICS}/wheel-lamps-{{i}}.svg", "steps": {"count": 4}, "at": [0, 127], "input": False},
         {"name": "rota", "svg": f"{PICS}/wheel-rota.svg", "at": [0, -10], "input": False},
-        {"name": "btn1", "svg": f"{PICS}/wheel-grip.svg", "at": [0, -10], "hit": [-32, -32, 64, 64]}]}
+        # held anywhere on the disc, the wheel turns
+        {"name": "btn1", "svg": f"{PICS}/wheel-grip.svg", "at": [0, -10], "hit": {"polygon": disc}}]}
     opener("wheelbox", 340, 280, f"{PICS}/wheelbox-body.svg", f"{PICS}/wheelbox-lid.svg", (0, -140),
            {8: {"at": [0, -200], "rotate": -14}}, None, [("oc", "bag", (0, -120), 0.7)], label=False)
-    clips["wheelbox"]["children"].insert(0, {"name": "wheel", "is": "wheel", "at": [0, 0], "scale": 0.85})
     # the wheel stays in front: the bag rises out of the box behind it
-    clips["wheelbox"]["children"] = [c for c in clips["wheelbox"]["children"] if c.get("name") != "wheel"] + \
-        [{"name": "wheel", "is": "wheel", "at": [0, 10], "scale": 0.85}]
+    clips["wheelbox"]["children"] += [{"name": "wheel", "is": "wheel", "at": [0, 10], "scale": 0.85},
+                                      dict(pic(f"{PICS}/wheel-lamp.svg", at=(round(66 * .85, 1), round(10 + 127 * .85, 1)),
+                                               frames=[2, 8]), scale=0.85)]
 
 
 def globe():

@@ -339,40 +339,68 @@ def kit_picture(rel):
     return t.split(">", 1)[1].rsplit("</svg>", 1)[0].split("-->", 1)[-1]
 
 
-def wheel_marks(r_tick, r_label, carve=False, pip_fill="#2a1a0c"):
-    """The four stops of the wheel round a rim: a tick at each angle and its number in pips on a
-    roundel outside it. Marks 4 and 2 lie close together, so 2's roundel stands further out."""
+WHEEL_LABEL_AT = {1: 0, 3: 68, 4: 94, 2: 122}   # where each mark's roundel stands: 4 and 2 spread apart
+
+
+def _polar(a, r):
+    t = math.radians(a - 90)
+    return r * math.cos(t), r * math.sin(t)
+
+
+def wheel_marks(r_rim, carve=False, pip_fill="#2a1a0c"):
+    """The four stops of the wheel round a rim that starts at r_rim (the edge of the turning part):
+    a wedge whose tip is the exact angle of the stop, and a leader from it out to the stop's number
+    in pips on a roundel. The roundels are spread round the rim (4 and 2 lie only 9 degrees apart),
+    so each number stands clear and its leader shows which wedge is its own."""
+    ink = "#20150c" if carve else "#f4dc96"
     out = []
     for n, a in WHEEL_MARKS:
-        r = math.radians(a - 90)
-        rl = r_label * (1.24 if n == 2 else 1)
-        tx, ty = math.cos(r), math.sin(r)
-        out.append(f'<path d="M{f(tx * r_tick * .82)} {f(ty * r_tick * .82)} L{f(tx * (rl - r_label * .17))} {f(ty * (rl - r_label * .17))}" '
-                   f'stroke="{"#20150c" if carve else "#f0d890"}" stroke-width="{f(r_tick * .045)}" stroke-linecap="round"/>')
-        cx, cy, rr = tx * rl, ty * rl, r_label * .16
-        out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(rr)}" fill="url(#ivory)" filter="url(#bevel)"/>')
+        b = WHEEL_LABEL_AT[n]
+        tip, base = _polar(a, r_rim * 1.01), (_polar(a - 2.6, r_rim * 1.26), _polar(a + 2.6, r_rim * 1.26))
+        foot, lab = _polar(a, r_rim * 1.22), _polar(b, r_rim * 1.52)
+        rr = r_rim * .2
+        out.append(f'<path d="M{f(tip[0])} {f(tip[1])} L{f(base[0][0])} {f(base[0][1])} L{f(base[1][0])} {f(base[1][1])} Z" fill="{ink}" '
+                   f'stroke="{ink}" stroke-width="{f(r_rim * .012)}" stroke-linejoin="round"/>'
+                   f'<path d="M{f(foot[0])} {f(foot[1])} L{f(lab[0])} {f(lab[1])}" stroke="{ink}" stroke-width="{f(r_rim * .035)}" '
+                   'stroke-linecap="round"/>')
+        cx, cy = lab
+        out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(rr + r_rim * .02)}" fill="{ink}"/>'
+                   f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(rr)}" fill="url(#ivory)" filter="url(#bevel)"/>')
         lay = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)]}[n]
-        out.append("".join(f'<circle cx="{f(cx + dx * rr * .42)}" cy="{f(cy + dy * rr * .42)}" r="{f(rr * .2)}" fill="{pip_fill}"/>'
+        out.append("".join(f'<circle cx="{f(cx + dx * rr * .44)}" cy="{f(cy + dy * rr * .44)}" r="{f(rr * .2)}" fill="{pip_fill}"/>'
                            for dx, dy in lay))
     return "".join(out)
 
 
+def wheel_turning(r_rim, carve=False):
+    """The way the wheel turns: a clockwise arrow round the empty left of its rim."""
+    ink = "#20150c" if carve else "#f4dc96"
+    r = r_rim * 1.45
+    a0, a1, tip = _polar(215, r), _polar(302, r), _polar(316, r)
+    h1, h2 = _polar(300, r * 1.09), _polar(300, r * .91)
+    return (f'<path d="M{f(a0[0])} {f(a0[1])} A{f(r)} {f(r)} 0 0 1 {f(a1[0])} {f(a1[1])}" fill="none" stroke="{ink}" '
+            f'stroke-width="{f(r_rim * .05)}" stroke-linecap="round" opacity=".8"/>'
+            f'<path d="M{f(tip[0])} {f(tip[1])} L{f(h1[0])} {f(h1[1])} L{f(h2[0])} {f(h2[1])} Z" fill="{ink}" opacity=".8"/>')
+
+
 def wheel_carving():
     """zoom11's clue (close-up size 360 x 360, origin at its centre): a round stone set in the yard
-    wall, carved as the wheel of the box: a pointer at the top, the way it turns, the four stops."""
-    ring = "".join(f'<path d="M0 -118 v10" stroke="#2a2016" stroke-width="3" transform="rotate({a})"/>' for a in range(0, 360, 15))
+    wall, carved as the wheel of the box: the turning face with its pointer at the top and its knob,
+    the way it turns, and the four stops round the rim, drawn as the box draws them."""
+    face = 96
+    ring = "".join(f'<path d="M0 -{face * .8:g} v9" stroke="#2a2016" stroke-width="3" transform="rotate({a})"/>' for a in range(0, 360, 15))
     return ('<circle r="176" fill="#000" opacity=".5" filter="url(#soft)" transform="translate(6 8)"/>'
             '<circle r="172" fill="url(#mossy-stone)" filter="url(#stone-relief)"/>'
             '<circle r="172" fill="none" stroke="#1a1610" stroke-width="4"/>'
-            '<circle r="124" fill="#242018" filter="url(#carve)" opacity=".5"/>'
-            '<circle r="120" fill="url(#sandstone)" filter="url(#stone-relief)"/>'
-            f'<g filter="url(#carve)">{ring}'
-            '<path d="M-60 -86 A105 105 0 0 1 60 -86" fill="none" stroke="#2a2016" stroke-width="5"/>'
-            '<path d="M60 -86 l-4 -18 l18 8 Z" fill="#2a2016"/>'
-            '<circle r="34" fill="#2a2016"/><path d="M-9 -30 L0 -104 L9 -30 Z" fill="#7a2a18"/></g>'
-            '<circle r="24" fill="url(#granite)" filter="url(#stone-relief)"/>'
-            + wheel_marks(120, 134, carve=True) +
-            '')
+            f'<circle r="{face + 4}" fill="#242018" filter="url(#carve)" opacity=".5"/>'
+            f'<circle r="{face}" fill="url(#sandstone)" filter="url(#stone-relief)"/>'
+            f'<g filter="url(#carve)">{ring}<circle r="{face * .8:g}" fill="none" stroke="#2a2016" stroke-width="3"/>'
+            f'<circle r="30" fill="#2a2016"/><path d="M-13 -{face * .62:g} L0 -{face - 1} L13 -{face * .62:g} Z" fill="#7a2a18"/>'
+            '<circle cy="54" r="15" fill="#2a2016"/></g>'
+            '<circle r="22" fill="url(#granite)" filter="url(#stone-relief)"/>'
+            '<circle cy="54" r="11" fill="url(#granite)" filter="url(#stone-relief)"/>'
+            f'<g filter="url(#carve)">{wheel_turning(face, carve=True)}</g>'
+            + wheel_marks(face, carve=True))
 
 
 def yard():
