@@ -795,9 +795,10 @@ def horn_plinth():
     """horn: its plinth with a horn-shaped hollow is drawn in the yard; the clip shows the placed
     horn (s2), five blows each lighting a stone (s3 to s7), the bowl opening with three seed hollows
     (s7) and three sprouts once the seeds are in (s8)."""
-    svg("horn-ghost", cbox(220, 220), f'<path d="{backdrops.HORN_PATH}" transform="scale(1.5) translate(-60 -60)" fill="none" stroke="#f2d48a" '
-        'stroke-width="6" opacity=".45" filter="url(#glow)"/>',
-        "a glow over the empty hollow")
+    ghost = "".join(f'<path d="{d}" fill="none" stroke="#ffe09a" stroke-width="3" stroke-linejoin="round"/>'
+                    for d in (backdrops.HORN_PATH, backdrops.HORN_BELL))
+    svg("horn-ghost", cbox(220, 220), f'<g transform="scale(1.5) translate(-60 -60)"><g opacity=".7" filter="url(#glow)">{ghost}</g>'
+        f'<g opacity=".55">{ghost}</g></g>', "a glow round the empty hollow, while the Horn is at hand")
     svg("blow-ring", cbox(120, 120), '<circle r="50" fill="none" stroke="#f8e8b0" stroke-width="5" opacity=".8"/>', "a blast of the horn")
     svg("blow-lamp", cbox(40, 40), '<circle r="14" fill="#f6d060" filter="url(#glow)"/><circle r="8" fill="#fff3c0"/>', "a lit stone")
     svg("bowl-open", cbox(200, 60), '<ellipse rx="92" ry="22" fill="#2a1a0c"/><ellipse rx="84" ry="17" fill="#3d2814"/>'
@@ -807,14 +808,14 @@ def horn_plinth():
         f'<path d="M{x} 80 Q{x - 6} 30 {x + 4} -10" fill="none" stroke="#3c7a2c" stroke-width="6"/>'
         f'<path d="M{x + 4} -10 Q{x - 30} -30 {x - 34} -2 Q{x - 10} 4 {x + 4} -10 Z M{x + 4} -10 Q{x + 34} -34 {x + 40} -6 Q{x + 14} 2 {x + 4} -10 Z" fill="url(#leaf)"/>'
         for x in (-50, 0, 50)) + '<circle cx="0" cy="0" r="90" fill="#e8f0a0" opacity=".18" filter="url(#glow)"/>', "three sprouts")
-    ch = [pic(f"{PICS}/horn-ghost.svg", at=(0, -20), frames=[1, 1]),
+    ch = [pic(f"{PICS}/horn-ghost.svg", at=(0, backdrops.HORN_IN), frames=[1, 1]),
           pic(f"{PICS}/bowl-open.svg", at=(0, 62), frames=[74, 91], keys={74: {"alpha": 0}, 90: {"alpha": 1}}),
           pic(f"{PICS}/sprouts.svg", at=(0, -30), frames=[91, 91]),
-          item(None, "horn", (0, -160), 1.5, [2, 90], keys={2: {"alpha": 0}, 15: {"at": [0, -20], "alpha": 1}})]
+          item(None, "horn", (0, -160), 1.5, [2, 90], keys={2: {"alpha": 0}, 15: {"at": [0, backdrops.HORN_IN], "alpha": 1}})]
     starts = [16, 35, 48, 61, 74]
     for k, f in enumerate(starts):
         end = [34, 47, 60, 73, 90][k]
-        ch.append(pic(f"{PICS}/blow-ring.svg", at=(120, -60), frames=[f, end - 1],
+        ch.append(pic(f"{PICS}/blow-ring.svg", at=(84, -6), frames=[f, end - 1],
                       keys={f: {"scale": 0.3, "alpha": 1}, end - 1: {"scale": 2.2, "alpha": 0}}))
         ch.append(pic(f"{PICS}/blow-lamp.svg", at=(-100 + 50 * k, 120), frames=[end, 91]))
     ch.append({"name": "hit", "svg": area("horn-hit", 200, 120), "at": [-100, -80], "hit": [0, 0, 200, 120], "frames": [15, 73]})

@@ -491,19 +491,29 @@ def yard():
     out.append(glow(110, 400, 250, 140))
     out.append(glow(100, 330, 90, 130, op=.7))
     out.append(glow(540, 360, 300, 180, "url(#cool-light)"))
+    out.append(horn_plinth_hollow())
     out.append(vignette(night=True))
     return "".join(out)
 
 
 HORN_AT = (210, 362)    # where the horn clip stands: the hollow in the plinth's face
+HORN_IN = -29           # where the horn lies in that clip, above its centre (clip units)
 HORN_PATH = ("M12 40 C26 62 52 76 84 72 L98 54 C104 80 106 92 102 100 C94 92 82 88 74 88 C44 90 18 72 8 44 Z")  # the Horn item's outline
 
 
+HORN_BELL = "M96 52 C104 66 108 84 104 104 L99 102 C102 84 99 68 92 56 Z"   # the brass rim of the Horn item's bell
+HORN_TIP = "M6 42 L12 37 L16 44 L10 48 Z"                                    # and its mouthpiece
+
+
+def horn_hollow(fill="#070504"):
+    """The Horn item's silhouette, body, bell rim and mouthpiece, in its own 120-unit square."""
+    return "".join(f'<path d="{d}" fill="{fill}"/>' for d in (HORN_PATH, HORN_BELL, HORN_TIP))
+
+
 def horn_plinth():
-    """The plinth that the horn is laid in: a squat block with a horn-shaped hollow in its face, a
-    stone basin at its foot (it opens for the seeds) and five stones in the grass (they light)."""
+    """The plinth that the horn is laid in: a squat block with a panel on its face for the hollow,
+    a stone basin at its foot (it opens for the seeds) and five stones in the grass (they light)."""
     x, y = HORN_AT
-    s = .45
     out = [glow(x + 6, y + 58, 96, 18, "url(#contact-shadow)")]
     veil = ('<g fill="#0b1430" opacity=".35"><polygon points="-56,-44 56,-44 70,-56 -42,-56"/><polygon points="56,-44 70,-56 70,40 56,54"/>'
             '<rect x="-56" y="-44" width="112" height="98" rx="3"/></g>')
@@ -512,13 +522,28 @@ def horn_plinth():
                '<polygon points="56,-44 70,-56 70,40 56,54" fill="url(#granite)" filter="url(#stone-relief)"/>'
                '<polygon points="56,-44 70,-56 70,40 56,54" fill="#000" opacity=".4"/>'
                '<rect x="-56" y="-44" width="112" height="98" rx="3" fill="url(#granite)" filter="url(#stone-relief)"/>'
-               f'<path d="{HORN_PATH}" transform="translate(0 {-20 * s}) scale({1.5 * s}) translate(-60 -60)" fill="#0a0806" filter="url(#hollow)"/>'
+               '<rect x="-50" y="-40" width="100" height="60" rx="4" fill="none" stroke="#2a2620" stroke-width="2" opacity=".7"/>'
+               '<rect x="-49" y="-39" width="100" height="60" rx="4" fill="none" stroke="#c8c0b0" stroke-width="1" opacity=".35"/>'
                '<ellipse cx="0" cy="28" rx="42" ry="11" fill="#2a2620" filter="url(#stone-relief)"/>'
                '<ellipse cx="0" cy="27" rx="36" ry="7" fill="url(#granite)"/>' + veil + '</g>')
     for k in range(5):
         sx, sy = x - 45 + 22.5 * k, y + 56 + (abs(k - 2) * -2)
         out.append(f'<ellipse cx="{f(sx)}" cy="{f(sy)}" rx="7" ry="4" fill="#4a4640"/><ellipse cx="{f(sx - 1)}" cy="{f(sy - 1)}" rx="5" ry="2.5" fill="#77726a"/>')
     return "".join(out)
+
+
+def horn_plinth_hollow():
+    """The hollow in the plinth's face, cut to the Horn's outline (body, bell rim, mouthpiece) with a
+    raised lip round it. Drawn over the yard's lights, so that the warm glow does not fill it."""
+    x, y = HORN_AT
+    s = .45
+    lip = "".join(f'<path d="{d}" fill="#8a7a64" stroke="#8a7a64" stroke-width="6" stroke-linejoin="round"/>' for d in (HORN_PATH, HORN_BELL))
+    return (f'<g transform="translate({x} {f(y + HORN_IN * s)}) scale({1.5 * s}) translate(-60 -60)">'
+            f'<g filter="url(#stone-relief)">{lip}</g>'
+            f'<g transform="translate(.9 1.3)">{horn_hollow("#e0c494")}</g>'   # the lit lower edge
+            f'{horn_hollow("#0b0806")}'
+            f'<g transform="translate(-1.4 -1.8)" opacity=".9">{horn_hollow("#000")}</g>'   # its depth under the upper edge
+            f'<g opacity=".75">{horn_hollow("#0b0806")}</g></g>')
 
 
 # ---------------------------------------------------------------- main4, the tower room
