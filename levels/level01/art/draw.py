@@ -740,7 +740,8 @@ def globe():
         {"name": "hit", "svg": area("crank-hit", 90, 90), "at": [-45, -29], "input": False}]}
     part2 = {"frames": 10, "stops": [1, 10], "children": [
         pic(f"{PICS}/globe-low.svg", at=(0, -70)),
-        {"name": "box", "is": "BOXNAME", "at": [0, -150], "scale": 0.42},
+        # hidden while the globe is shut, where it would stand out over the globe's crown
+        {"name": "box", "is": "BOXNAME", "at": [0, -150], "scale": 0.42, "frames": [2, 10], "keys": {2: {"alpha": 0}, 4: {"alpha": 1}}},
         pic(f"{PICS}/globe-top.svg", at=(0, -80), pivot=(0, 0),
             keys={2: {"at": [0, -80]}, 10: {"at": [0, -212], "rotate": -6, "scale": [1, 0.3]}})]}
     clips["globePart1"] = part1
@@ -1419,18 +1420,21 @@ def layout():
     things.insert(2, {"name": "horn", "is": "horn", "at": list(Y["horn"][0]), "scale": Y["horn"][1]})
     things.append({"name": "msgMc", "is": "msgMc", "at": [0, 0]})
     scenes["main2"] = {"things": things}
-    closeup("zoom17", "main2", [("stand9", "stand9", *Y["stand9"])], want=0.95)
+    carving = [{"is": "wheelCarving", "at": list(WC[0]), "scale": WC[1]}]   # for the close-ups that show the wall round it
+    closeup("zoom17", "main2", [("stand9", "stand9", *Y["stand9"])], want=0.944, under=carving)
     closeup("zoom19", "main2", [("drawer3", "drawer3", *Y["drawer3"])], want=0.9)
     closeup("zoom2", "main2", [("psymbol10", "p_psymbol10", *Y["psymbol10"])], want=1.15)
     closeup("zoom24", "main2", [("psymbol3", "p_psymbol3", *Y["psymbol3"])], want=1.15)
-    closeup("zoom22", "main2", [("psymbol5", "p_psymbol5", *Y["psymbol5"])], want=1.15)
+    closeup("zoom22", "main2", [("psymbol5", "p_psymbol5", *Y["psymbol5"])], about=((598, 450), 0.4), want=1.15)
     closeup("zoom27", "main2", [("stand6", "stand6", *Y["stand6"])])
     G, gs = Y["clobe"]
-    closeup("zoom10", "main2", [("clobe", "globeZoom", G, gs)], about=((G[0], G[1] - 25), gs), want=0.85)
+    closeup("zoom10", "main2", [("clobe", "globeZoom", G, gs)], about=((G[0], G[1] - 25), gs), want=0.85, under=carving)
     box_at, box_s = (G[0], G[1] + gs * (-70 - 150)), gs * 0.42
     closeup("zoom12", "main2", [("cupb2", "wheelbox", box_at, box_s)], want=1.2, mmax=7.2)
     closeup("zoom15", "main2", [(n, {"clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}.get(n, "p_" + n), *Y[n])
-                                for n in ("psymbol5", "clobe", "stand6", "bird")], about=((610, 300), 0.42), want=0.7)
+                                for n in ("psymbol5", "clobe", "stand6", "bird")], about=((555, 288), 0.42), want=0.8925)
+    # framed so that the carved wheel, the sword stand and the acorn drawer stay out of sight (they
+    # are not in it), the bar covers the backdrop's plain edge, and the globe is baked as in zoom10
     closeup("zoom11", "main2", [(None, "wheelCarving", *WC)], want=0.85)
     for z in ("zoom18", "zoom46"):
         picture_view(z, "bg_plain")
