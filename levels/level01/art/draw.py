@@ -631,10 +631,13 @@ def skull_stand():
 
 
 def sword_stand():
-    """stand9's hit: a stone block with a sword-shaped slot; the sword in, a plate slides down and
-    shows drawer3's code: acorn 2, drop 3, flame 5, star 4."""
+    """stand9's hit: a stone block with a sword-shaped slot, point down, where the Sword stands once
+    thrust in: a notch for its guard at the top, the blade's hollow below; the sword in, a plate
+    slides down and shows drawer3's code: acorn 2, drop 3, flame 5, star 4."""
+    slot = "M-50 -135 H50 Q53 -127 45 -121 H15 V22 L0 50 L-15 22 V-121 H-45 Q-53 -127 -50 -135 Z"
     svg("stand9-block", cbox(240, 300), shadow(0, 140, 130, 14) + stone_block(220, 270, "granite") +
-        '<path d="M0 -120 L12 -100 L12 60 L30 60 L30 72 L6 72 L6 96 L-6 96 L-6 72 L-30 72 L-30 60 L-12 60 L-12 -100 Z" fill="#0a0705" filter="url(#hollow)"/>',
+        f'<path d="{slot}" fill="#d8d0c0" opacity=".35" transform="translate(1.5 2)"/>'
+        f'<path d="{slot}" fill="#0a0705"/><path d="{slot}" fill="#000" filter="url(#hollow)"/>',
         "the sword block with its slot", tint="dusk")
     code = "".join(sign(s, -66 + 44 * i, -14, 26, "#2a1a0c") + pips(n, -66 + 44 * i, 18, 3.2)
                    for i, (s, n) in enumerate(zip(["acorn", "drop", "flame", "star"], [2, 3, 5, 4])))
@@ -681,9 +684,9 @@ def wheel_box():
         '<circle r="52" fill="none" stroke="#6b4513" stroke-width="3"/>'
         '<path d="M0 -65 L10 -40 L-10 -40 Z" fill="#8a2412" stroke="#3a0c04" stroke-width="1.5"/>'
         + "".join(f'<path d="M0 -52 v6" stroke="#6b4513" stroke-width="2" transform="rotate({a})"/>' for a in range(0, 360, 15))
-        + '<circle cy="36" r="11" fill="#000" opacity=".35" transform="translate(2 3)"/>'
-        '<circle cy="36" r="10" fill="url(#oak)" filter="url(#wood-relief)"/><circle cy="36" r="10" fill="none" stroke="#3a2210" stroke-width="2"/>'
-        '<circle cx="-3" cy="33" r="3" fill="#fff" opacity=".25"/>',
+        + '<circle cy="35" r="13" fill="#000" opacity=".35" transform="translate(2 3)"/>'
+        '<circle cy="35" r="12" fill="url(#oak)" filter="url(#wood-relief)"/><circle cy="35" r="12" fill="none" stroke="#3a2210" stroke-width="2"/>'
+        '<circle cx="-4" cy="31" r="3.5" fill="#fff" opacity=".3"/>',
         "the turning disc with its pointer and its knob")
     svg("wheel-grip", cbox(60, 60), '<circle r="22" fill="#000" opacity=".4" cy="3"/><circle r="22" fill="url(#iron)" filter="url(#metal-relief)"/>'
         '<circle r="8" fill="#2a2420"/>', "the hub")
