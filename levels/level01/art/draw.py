@@ -744,7 +744,8 @@ def globe():
     part2 = {"frames": 10, "stops": [1, 10], "children": [
         pic(f"{PICS}/globe-low.svg", at=(0, -70)),
         # hidden while the globe is shut, where it would stand out over the globe's crown
-        {"name": "box", "is": "BOXNAME", "at": [0, -150], "scale": 0.42, "frames": [2, 10], "keys": {2: {"alpha": 0}, 4: {"alpha": 1}}},
+        {"name": "box", "is": "BOXNAME", "at": [0, -150], "scale": 0.42,
+         "keys": {1: {"visible": False}, 2: {"visible": True, "alpha": 0}, 4: {"alpha": 1}}},
         pic(f"{PICS}/globe-top.svg", at=(0, -80), pivot=(0, 0),
             keys={2: {"at": [0, -80]}, 10: {"at": [0, -212], "rotate": -6, "scale": [1, 0.3]}})]}
     clips["globePart1"] = part1
