@@ -670,10 +670,13 @@ def skull_stand():
 
 
 def sword_stand():
-    """stand9's hit: a stone block with a sword-shaped slot; the sword in, a plate slides down and
-    shows drawer3's code: acorn 2, drop 3, flame 5, star 4."""
+    """stand9's hit: a stone block with a sword-shaped slot, point down, where the Sword stands once
+    thrust in: a notch for its guard at the top, the blade's hollow below; the sword in, a plate
+    slides down and shows drawer3's code: acorn 2, drop 3, flame 5, star 4."""
+    slot = "M-50 -135 H50 Q53 -127 45 -121 H15 V22 L0 50 L-15 22 V-121 H-45 Q-53 -127 -50 -135 Z"
     svg("stand9-block", cbox(240, 300), shadow(0, 140, 130, 14) + stone_block(220, 270, "granite") +
-        '<path d="M0 -120 L12 -100 L12 60 L30 60 L30 72 L6 72 L6 96 L-6 96 L-6 72 L-30 72 L-30 60 L-12 60 L-12 -100 Z" fill="#0a0705" filter="url(#hollow)"/>',
+        f'<path d="{slot}" fill="#d8d0c0" opacity=".35" transform="translate(1.5 2)"/>'
+        f'<path d="{slot}" fill="#0a0705"/><path d="{slot}" fill="#000" filter="url(#hollow)"/>',
         "the sword block with its slot", tint="dusk")
     code = "".join(sign(s, -66 + 44 * i, -14, 26, "#2a1a0c") + pips(n, -66 + 44 * i, 18, 3.2)
                    for i, (s, n) in enumerate(zip(["acorn", "drop", "flame", "star"], [2, 3, 5, 4])))
@@ -688,15 +691,11 @@ def sword_stand():
 
 
 def wheel_box():
-    """The box that the wheel keeps shut (cupb2, and `box` inside the globe). The wheel's rim has
-    four marks, numbered by pips, at the four stops; a lamp lights for every stop passed."""
-    marks = {1: 0, 2: 114, 3: 72, 4: 105}
-    rim = ""
-    for n, a in marks.items():
-        r = math.radians(a - 90)
-        x, y = 92 * math.cos(r), 92 * math.sin(r)
-        rim += (f'<path d="M{78 * math.cos(r):.1f} {78 * math.sin(r):.1f} L{86 * math.cos(r):.1f} {86 * math.sin(r):.1f}" stroke="#f0d890" stroke-width="4"/>'
-                f'<circle cx="{x:.1f}" cy="{y:.1f}" r="11" fill="url(#ivory)"/>' + pips(n, x, y, 2))
+    """The box that the wheel keeps shut (cupb2, and `box` inside the globe). The turning disc has a
+    pointer at the top and a knob to turn it by; round its rim the four stops, each a wedge at its
+    exact angle with its number in pips on a roundel, as on the carved wheel; under the wheel a lamp
+    for each stop, lit once that stop is done (the fourth as the lid opens)."""
+    rim = 64            # the edge of the turning disc, where the stops' wedges start
     svg("wheelbox-body", (-180, -160, 360, 310), shadow(0, 132, 185, 16, .7) +
         box3d(-160, -110, 160, 130, 30, 1, "url(#walnut)", "wood-relief", r=8) +
         "".join(f'<path d="M{x} {y} h{24 * sx} M{x} {y} v{24 * sy}" stroke="url(#brass)" stroke-width="8" stroke-linecap="round"/>'
@@ -704,32 +703,45 @@ def wheel_box():
         '<rect x="-150" y="-130" width="300" height="26" rx="5" fill="#0c0805"/>', "the wheel box", tint="dusk")
     svg("wheelbox-lid", (-170, -160, 360, 60), box3d(-164, -140, 164, -108, 30, 1, "url(#walnut)", "wood-relief", r=6) +
         '<path d="M-164 -112 H164" stroke="url(#brass)" stroke-width="5"/>', "its lid", tint="dusk")
-    for k in range(1, 5):
-        lamps = "".join(f'<circle cx="{-66 + 44 * j}" cy="0" r="11" fill="url(#brass)"/>'
-                        f'<circle cx="{-66 + 44 * j}" cy="0" r="7" fill="{"#ffd65a" if j < k - 1 else "#2c1c10"}"/>'
-                        + (f'<circle cx="{-66 + 44 * j}" cy="0" r="14" fill="#ffd65a" opacity=".35" filter="url(#glow)"/>' if j < k - 1 else "")
-                        for j in range(4))
-        svg(f"wheel-{k}", cbox(260, 260), '<circle cy="-10" r="112" fill="#000" opacity=".5" filter="url(#soft)"/>'
-            '<circle cy="-10" r="108" fill="#1a120b"/><circle cy="-10" r="108" fill="none" stroke="url(#brass)" stroke-width="5"/>'
-            f'<g transform="translate(0 -10)">{backdrops.wheel_marks(80, 92)}</g><g transform="translate(0 112)">{lamps}</g>',
-            f"the wheel's rim, its four stops, and its lamps, {k - 1} lit")
-    svg("wheel-rota", cbox(160, 160), '<circle r="76" fill="url(#brass-round)" filter="url(#metal-relief)"/>'
-        '<circle r="62" fill="none" stroke="#6b4513" stroke-width="3"/>'
-        '<path d="M0 -76 L10 -52 L-10 -52 Z" fill="#7a1e10"/>'
-        + "".join(f'<path d="M0 -62 v8" stroke="#6b4513" stroke-width="2" transform="rotate({a})"/>' for a in range(0, 360, 15)),
-        "the turning disc with its pointer")
-    svg("wheel-grip", cbox(70, 70), '<circle r="30" fill="#000" opacity=".4" cy="3"/><circle r="30" fill="url(#iron)" filter="url(#metal-relief)"/>'
-        '<circle r="12" fill="#2a2420"/>', "the grip to hold")
+
+    def lamp(x, lit):
+        glass = ('<circle r="9" fill="#ffd65a"/><circle r="17" fill="#ffd65a" opacity=".45" filter="url(#glow)"/>'
+                 '<circle cx="-3" cy="-3" r="3.5" fill="#fff8d8"/>' if lit else
+                 '<circle r="9" fill="#3a2410"/><circle r="9" fill="none" stroke="#000" stroke-width="2" opacity=".5"/>'
+                 '<circle cx="-3" cy="-3" r="2.5" fill="#b08a50" opacity=".6"/>')
+        return f'<g transform="translate({x} 0)"><circle r="13" fill="url(#brass)" filter="url(#metal-relief)"/>{glass}</g>'
+    svg("wheel-rim", cbox(260, 260), '<circle cy="-10" r="118" fill="#000" opacity=".5" filter="url(#soft)"/>'
+        '<circle cy="-10" r="114" fill="#1a120b"/><circle cy="-10" r="114" fill="none" stroke="url(#brass)" stroke-width="5"/>'
+        f'<g transform="translate(0 -10)">{backdrops.wheel_turning(rim)}{backdrops.wheel_marks(rim)}</g>',
+        "the wheel's rim: the way it turns and its four stops")
+    for k in range(1, 5):   # the lamps apart from the rim, so that the rim is baked once
+        svg(f"wheel-lamps-{k}", cbox(180, 40), "".join(lamp(-66 + 44 * j, j < k - 1) for j in range(4)),
+            f"the wheel's lamps, {k - 1} lit")
+    svg("wheel-lamp", cbox(40, 40), lamp(0, True), "the fourth lamp, lit as the box opens")
+    knurl = "".join(f'<path d="M0 -64 v5" stroke="#5a3a10" stroke-width="2.5" transform="rotate({a})"/>' for a in range(0, 360, 10))
+    svg("wheel-rota", cbox(140, 140), '<circle r="64" fill="url(#brass-round)" filter="url(#metal-relief)"/>' + knurl +
+        '<circle r="52" fill="none" stroke="#6b4513" stroke-width="3"/>'
+        '<path d="M0 -65 L10 -40 L-10 -40 Z" fill="#8a2412" stroke="#3a0c04" stroke-width="1.5"/>'
+        + "".join(f'<path d="M0 -52 v6" stroke="#6b4513" stroke-width="2" transform="rotate({a})"/>' for a in range(0, 360, 15))
+        + '<circle cy="35" r="13" fill="#000" opacity=".35" transform="translate(2 3)"/>'
+        '<circle cy="35" r="12" fill="url(#oak)" filter="url(#wood-relief)"/><circle cy="35" r="12" fill="none" stroke="#3a2210" stroke-width="2"/>'
+        '<circle cx="-4" cy="31" r="3.5" fill="#fff" opacity=".3"/>',
+        "the turning disc with its pointer and its knob")
+    svg("wheel-grip", cbox(60, 60), '<circle r="22" fill="#000" opacity=".4" cy="3"/><circle r="22" fill="url(#iron)" filter="url(#metal-relief)"/>'
+        '<circle r="8" fill="#2a2420"/>', "the hub")
+    disc = [[round(64 * math.cos(math.radians(a)), 1), round(64 * math.sin(math.radians(a)), 1)] for a in range(0, 360, 30)]
     clips["wheel"] = {"frames": 4, "labels": {"s1": 1, "s2": 2, "s3": 3, "s4": 4}, "stops": [1, 2, 3, 4], "children": [
-        {"svg": f"{PICS}/wheel-{{i}}.svg", "steps": {"count": 4}, "input": False},
+        {"svg": f"{PICS}/wheel-rim.svg", "input": False},
+        {"svg": f"{PICS}/wheel-lamps-{{i}}.svg", "steps": {"count": 4}, "at": [0, 127], "input": False},
         {"name": "rota", "svg": f"{PICS}/wheel-rota.svg", "at": [0, -10], "input": False},
-        {"name": "btn1", "svg": f"{PICS}/wheel-grip.svg", "at": [0, -10], "hit": [-32, -32, 64, 64]}]}
+        # held anywhere on the disc, the wheel turns
+        {"name": "btn1", "svg": f"{PICS}/wheel-grip.svg", "at": [0, -10], "hit": {"polygon": disc}}]}
     opener("wheelbox", 340, 280, f"{PICS}/wheelbox-body.svg", f"{PICS}/wheelbox-lid.svg", (0, -140),
            {8: {"at": [0, -200], "rotate": -14}}, None, [("oc", "bag", (0, -120), 0.7)], label=False)
-    clips["wheelbox"]["children"].insert(0, {"name": "wheel", "is": "wheel", "at": [0, 0], "scale": 0.85})
     # the wheel stays in front: the bag rises out of the box behind it
-    clips["wheelbox"]["children"] = [c for c in clips["wheelbox"]["children"] if c.get("name") != "wheel"] + \
-        [{"name": "wheel", "is": "wheel", "at": [0, 10], "scale": 0.85}]
+    clips["wheelbox"]["children"] += [{"name": "wheel", "is": "wheel", "at": [0, 10], "scale": 0.85},
+                                      dict(pic(f"{PICS}/wheel-lamp.svg", at=(round(66 * .85, 1), round(10 + 127 * .85, 1)),
+                                               frames=[2, 8]), scale=0.85)]
 
 
 def globe():
@@ -770,7 +782,9 @@ def globe():
         {"name": "hit", "svg": area("crank-hit", 90, 90), "at": [-45, -29], "input": False}]}
     part2 = {"frames": 10, "stops": [1, 10], "children": [
         pic(f"{PICS}/globe-low.svg", at=(0, -70)),
-        {"name": "box", "is": "BOXNAME", "at": [0, -150], "scale": 0.42},
+        # hidden while the globe is shut, where it would stand out over the globe's crown
+        {"name": "box", "is": "BOXNAME", "at": [0, -150], "scale": 0.42,
+         "keys": {1: {"visible": False}, 2: {"visible": True, "alpha": 0}, 4: {"alpha": 1}}},
         pic(f"{PICS}/globe-top.svg", at=(0, -80), pivot=(0, 0),
             keys={2: {"at": [0, -80]}, 10: {"at": [0, -212], "rotate": -6, "scale": [1, 0.3]}})]}
     clips["globePart1"] = part1
@@ -825,9 +839,10 @@ def horn_plinth():
     """horn: its plinth with a horn-shaped hollow is drawn in the yard; the clip shows the placed
     horn (s2), five blows each lighting a stone (s3 to s7), the bowl opening with three seed hollows
     (s7) and three sprouts once the seeds are in (s8)."""
-    svg("horn-ghost", cbox(220, 220), f'<path d="{backdrops.HORN_PATH}" transform="scale(1.5) translate(-60 -60)" fill="none" stroke="#f2d48a" '
-        'stroke-width="6" opacity=".45" filter="url(#glow)"/>',
-        "a glow over the empty hollow")
+    ghost = "".join(f'<path d="{d}" fill="none" stroke="#ffe09a" stroke-width="3" stroke-linejoin="round"/>'
+                    for d in (backdrops.HORN_PATH, backdrops.HORN_BELL))
+    svg("horn-ghost", cbox(220, 220), f'<g transform="scale(1.5) translate(-60 -60)"><g opacity=".7" filter="url(#glow)">{ghost}</g>'
+        f'<g opacity=".55">{ghost}</g></g>', "a glow round the empty hollow, while the Horn is at hand")
     svg("blow-ring", cbox(120, 120), '<circle r="50" fill="none" stroke="#f8e8b0" stroke-width="5" opacity=".8"/>', "a blast of the horn")
     svg("blow-lamp", cbox(40, 40), '<circle r="14" fill="#f6d060" filter="url(#glow)"/><circle r="8" fill="#fff3c0"/>', "a lit stone")
     svg("bowl-open", cbox(200, 60), '<ellipse rx="92" ry="22" fill="#2a1a0c"/><ellipse rx="84" ry="17" fill="#3d2814"/>'
@@ -837,14 +852,14 @@ def horn_plinth():
         f'<path d="M{x} 80 Q{x - 6} 30 {x + 4} -10" fill="none" stroke="#3c7a2c" stroke-width="6"/>'
         f'<path d="M{x + 4} -10 Q{x - 30} -30 {x - 34} -2 Q{x - 10} 4 {x + 4} -10 Z M{x + 4} -10 Q{x + 34} -34 {x + 40} -6 Q{x + 14} 2 {x + 4} -10 Z" fill="url(#leaf)"/>'
         for x in (-50, 0, 50)) + '<circle cx="0" cy="0" r="90" fill="#e8f0a0" opacity=".18" filter="url(#glow)"/>', "three sprouts")
-    ch = [pic(f"{PICS}/horn-ghost.svg", at=(0, -20), frames=[1, 1]),
+    ch = [pic(f"{PICS}/horn-ghost.svg", at=(0, backdrops.HORN_IN), frames=[1, 1]),
           pic(f"{PICS}/bowl-open.svg", at=(0, 62), frames=[74, 91], keys={74: {"alpha": 0}, 90: {"alpha": 1}}),
           pic(f"{PICS}/sprouts.svg", at=(0, -30), frames=[91, 91]),
-          item(None, "horn", (0, -160), 1.5, [2, 90], keys={2: {"alpha": 0}, 15: {"at": [0, -20], "alpha": 1}})]
+          item(None, "horn", (0, -160), 1.5, [2, 90], keys={2: {"alpha": 0}, 15: {"at": [0, backdrops.HORN_IN], "alpha": 1}})]
     starts = [16, 35, 48, 61, 74]
     for k, f in enumerate(starts):
         end = [34, 47, 60, 73, 90][k]
-        ch.append(pic(f"{PICS}/blow-ring.svg", at=(120, -60), frames=[f, end - 1],
+        ch.append(pic(f"{PICS}/blow-ring.svg", at=(84, -6), frames=[f, end - 1],
                       keys={f: {"scale": 0.3, "alpha": 1}, end - 1: {"scale": 2.2, "alpha": 0}}))
         ch.append(pic(f"{PICS}/blow-lamp.svg", at=(-100 + 50 * k, 120), frames=[end, 91]))
     ch.append({"name": "hit", "svg": area("horn-hit", 200, 120), "at": [-100, -80], "hit": [0, 0, 200, 120], "frames": [15, 73]})
@@ -1488,18 +1503,21 @@ def layout():
     things.insert(2, {"name": "horn", "is": "horn", "at": list(Y["horn"][0]), "scale": Y["horn"][1]})
     things.append({"name": "msgMc", "is": "msgMc", "at": [0, 0]})
     scenes["main2"] = {"things": things}
-    closeup("zoom17", "main2", [("stand9", "stand9", *Y["stand9"])], want=0.95)
+    carving = [{"is": "wheelCarving", "at": list(WC[0]), "scale": WC[1]}]   # for the close-ups that show the wall round it
+    closeup("zoom17", "main2", [("stand9", "stand9", *Y["stand9"])], want=0.944, under=carving)
     closeup("zoom19", "main2", [("drawer3", "drawer3", *Y["drawer3"])], want=0.9)
     closeup("zoom2", "main2", [("psymbol10", "p_psymbol10", *Y["psymbol10"])], want=1.15)
     closeup("zoom24", "main2", [("psymbol3", "p_psymbol3", *Y["psymbol3"])], want=1.15)
-    closeup("zoom22", "main2", [("psymbol5", "p_psymbol5", *Y["psymbol5"])], want=1.15)
+    closeup("zoom22", "main2", [("psymbol5", "p_psymbol5", *Y["psymbol5"])], about=((598, 450), 0.4), want=1.15)
     closeup("zoom27", "main2", [("stand6", "stand6", *Y["stand6"])])
     G, gs = Y["clobe"]
-    closeup("zoom10", "main2", [("clobe", "globeZoom", G, gs)], about=((G[0], G[1] - 25), gs), want=0.85)
+    closeup("zoom10", "main2", [("clobe", "globeZoom", G, gs)], about=((G[0], G[1] - 25), gs), want=0.85, under=carving)
     box_at, box_s = (G[0], G[1] + gs * (-70 - 150)), gs * 0.42
     closeup("zoom12", "main2", [("cupb2", "wheelbox", box_at, box_s)], want=1.2, mmax=7.2)
     closeup("zoom15", "main2", [(n, {"clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}.get(n, "p_" + n), *Y[n])
-                                for n in ("psymbol5", "clobe", "stand6", "bird")], about=((610, 300), 0.42), want=0.7)
+                                for n in ("psymbol5", "clobe", "stand6", "bird")], about=((555, 288), 0.42), want=0.8925)
+    # framed so that the carved wheel, the sword stand and the acorn drawer stay out of sight (they
+    # are not in it), the bar covers the backdrop's plain edge, and the globe is baked as in zoom10
     closeup("zoom11", "main2", [(None, "wheelCarving", *WC)], want=0.85)
     # zoom18 and zoom46 are linked from nowhere; each shows a bare stretch of the yard, magnified
     for z, P in (("zoom18", (232, 214)), ("zoom46", (560, 350))):

@@ -377,40 +377,68 @@ def kit_picture(rel):
     return t.split(">", 1)[1].rsplit("</svg>", 1)[0].split("-->", 1)[-1]
 
 
-def wheel_marks(r_tick, r_label, carve=False, pip_fill="#2a1a0c"):
-    """The four stops of the wheel round a rim: a tick at each angle and its number in pips on a
-    roundel outside it. Marks 4 and 2 lie close together, so 2's roundel stands further out."""
+WHEEL_LABEL_AT = {1: 0, 3: 68, 4: 94, 2: 122}   # where each mark's roundel stands: 4 and 2 spread apart
+
+
+def _polar(a, r):
+    t = math.radians(a - 90)
+    return r * math.cos(t), r * math.sin(t)
+
+
+def wheel_marks(r_rim, carve=False, pip_fill="#2a1a0c"):
+    """The four stops of the wheel round a rim that starts at r_rim (the edge of the turning part):
+    a wedge whose tip is the exact angle of the stop, and a leader from it out to the stop's number
+    in pips on a roundel. The roundels are spread round the rim (4 and 2 lie only 9 degrees apart),
+    so each number stands clear and its leader shows which wedge is its own."""
+    ink = "#20150c" if carve else "#f4dc96"
     out = []
     for n, a in WHEEL_MARKS:
-        r = math.radians(a - 90)
-        rl = r_label * (1.24 if n == 2 else 1)
-        tx, ty = math.cos(r), math.sin(r)
-        out.append(f'<path d="M{f(tx * r_tick * .82)} {f(ty * r_tick * .82)} L{f(tx * (rl - r_label * .17))} {f(ty * (rl - r_label * .17))}" '
-                   f'stroke="{"#20150c" if carve else "#f0d890"}" stroke-width="{f(r_tick * .045)}" stroke-linecap="round"/>')
-        cx, cy, rr = tx * rl, ty * rl, r_label * .16
-        out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(rr)}" fill="url(#ivory)" filter="url(#bevel)"/>')
+        b = WHEEL_LABEL_AT[n]
+        tip, base = _polar(a, r_rim * 1.01), (_polar(a - 2.6, r_rim * 1.26), _polar(a + 2.6, r_rim * 1.26))
+        foot, lab = _polar(a, r_rim * 1.22), _polar(b, r_rim * 1.52)
+        rr = r_rim * .2
+        out.append(f'<path d="M{f(tip[0])} {f(tip[1])} L{f(base[0][0])} {f(base[0][1])} L{f(base[1][0])} {f(base[1][1])} Z" fill="{ink}" '
+                   f'stroke="{ink}" stroke-width="{f(r_rim * .012)}" stroke-linejoin="round"/>'
+                   f'<path d="M{f(foot[0])} {f(foot[1])} L{f(lab[0])} {f(lab[1])}" stroke="{ink}" stroke-width="{f(r_rim * .035)}" '
+                   'stroke-linecap="round"/>')
+        cx, cy = lab
+        out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(rr + r_rim * .02)}" fill="{ink}"/>'
+                   f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(rr)}" fill="url(#ivory)" filter="url(#bevel)"/>')
         lay = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)]}[n]
-        out.append("".join(f'<circle cx="{f(cx + dx * rr * .42)}" cy="{f(cy + dy * rr * .42)}" r="{f(rr * .2)}" fill="{pip_fill}"/>'
+        out.append("".join(f'<circle cx="{f(cx + dx * rr * .44)}" cy="{f(cy + dy * rr * .44)}" r="{f(rr * .2)}" fill="{pip_fill}"/>'
                            for dx, dy in lay))
     return "".join(out)
 
 
+def wheel_turning(r_rim, carve=False):
+    """The way the wheel turns: a clockwise arrow round the empty left of its rim."""
+    ink = "#20150c" if carve else "#f4dc96"
+    r = r_rim * 1.45
+    a0, a1, tip = _polar(215, r), _polar(302, r), _polar(316, r)
+    h1, h2 = _polar(300, r * 1.09), _polar(300, r * .91)
+    return (f'<path d="M{f(a0[0])} {f(a0[1])} A{f(r)} {f(r)} 0 0 1 {f(a1[0])} {f(a1[1])}" fill="none" stroke="{ink}" '
+            f'stroke-width="{f(r_rim * .05)}" stroke-linecap="round" opacity=".8"/>'
+            f'<path d="M{f(tip[0])} {f(tip[1])} L{f(h1[0])} {f(h1[1])} L{f(h2[0])} {f(h2[1])} Z" fill="{ink}" opacity=".8"/>')
+
+
 def wheel_carving():
     """zoom11's clue (close-up size 360 x 360, origin at its centre): a round stone set in the yard
-    wall, carved as the wheel of the box: a pointer at the top, the way it turns, the four stops."""
-    ring = "".join(f'<path d="M0 -118 v10" stroke="#2a2016" stroke-width="3" transform="rotate({a})"/>' for a in range(0, 360, 15))
+    wall, carved as the wheel of the box: the turning face with its pointer at the top and its knob,
+    the way it turns, and the four stops round the rim, drawn as the box draws them."""
+    face = 96
+    ring = "".join(f'<path d="M0 -{face * .8:g} v9" stroke="#2a2016" stroke-width="3" transform="rotate({a})"/>' for a in range(0, 360, 15))
     return ('<circle r="176" fill="#000" opacity=".5" filter="url(#soft)" transform="translate(6 8)"/>'
             '<circle r="172" fill="url(#mossy-stone)" filter="url(#stone-relief)"/>'
             '<circle r="172" fill="none" stroke="#1a1610" stroke-width="4"/>'
-            '<circle r="124" fill="#242018" filter="url(#carve)" opacity=".5"/>'
-            '<circle r="120" fill="url(#sandstone)" filter="url(#stone-relief)"/>'
-            f'<g filter="url(#carve)">{ring}'
-            '<path d="M-60 -86 A105 105 0 0 1 60 -86" fill="none" stroke="#2a2016" stroke-width="5"/>'
-            '<path d="M60 -86 l-4 -18 l18 8 Z" fill="#2a2016"/>'
-            '<circle r="34" fill="#2a2016"/><path d="M-9 -30 L0 -104 L9 -30 Z" fill="#7a2a18"/></g>'
-            '<circle r="24" fill="url(#granite)" filter="url(#stone-relief)"/>'
-            + wheel_marks(120, 134, carve=True) +
-            '')
+            f'<circle r="{face + 4}" fill="#242018" filter="url(#carve)" opacity=".5"/>'
+            f'<circle r="{face}" fill="url(#sandstone)" filter="url(#stone-relief)"/>'
+            f'<g filter="url(#carve)">{ring}<circle r="{face * .8:g}" fill="none" stroke="#2a2016" stroke-width="3"/>'
+            f'<circle r="30" fill="#2a2016"/><path d="M-13 -{face * .62:g} L0 -{face - 1} L13 -{face * .62:g} Z" fill="#7a2a18"/>'
+            '<circle cy="54" r="15" fill="#2a2016"/></g>'
+            '<circle r="22" fill="url(#granite)" filter="url(#stone-relief)"/>'
+            '<circle cy="54" r="11" fill="url(#granite)" filter="url(#stone-relief)"/>'
+            f'<g filter="url(#carve)">{wheel_turning(face, carve=True)}</g>'
+            + wheel_marks(face, carve=True))
 
 
 def yard():
@@ -501,19 +529,29 @@ def yard():
     out.append(glow(110, 400, 250, 140))
     out.append(glow(100, 330, 90, 130, op=.7))
     out.append(glow(540, 360, 300, 180, "url(#cool-light)"))
+    out.append(horn_plinth_hollow())
     out.append(vignette(night=True))
     return "".join(out)
 
 
 HORN_AT = (210, 362)    # where the horn clip stands: the hollow in the plinth's face
+HORN_IN = -29           # where the horn lies in that clip, above its centre (clip units)
 HORN_PATH = ("M12 40 C26 62 52 76 84 72 L98 54 C104 80 106 92 102 100 C94 92 82 88 74 88 C44 90 18 72 8 44 Z")  # the Horn item's outline
 
 
+HORN_BELL = "M96 52 C104 66 108 84 104 104 L99 102 C102 84 99 68 92 56 Z"   # the brass rim of the Horn item's bell
+HORN_TIP = "M6 42 L12 37 L16 44 L10 48 Z"                                    # and its mouthpiece
+
+
+def horn_hollow(fill="#070504"):
+    """The Horn item's silhouette, body, bell rim and mouthpiece, in its own 120-unit square."""
+    return "".join(f'<path d="{d}" fill="{fill}"/>' for d in (HORN_PATH, HORN_BELL, HORN_TIP))
+
+
 def horn_plinth():
-    """The plinth that the horn is laid in: a squat block with a horn-shaped hollow in its face, a
-    stone basin at its foot (it opens for the seeds) and five stones in the grass (they light)."""
+    """The plinth that the horn is laid in: a squat block with a panel on its face for the hollow,
+    a stone basin at its foot (it opens for the seeds) and five stones in the grass (they light)."""
     x, y = HORN_AT
-    s = .45
     out = [glow(x + 6, y + 58, 96, 18, "url(#contact-shadow)")]
     veil = ('<g fill="#0b1430" opacity=".35"><polygon points="-56,-44 56,-44 70,-56 -42,-56"/><polygon points="56,-44 70,-56 70,40 56,54"/>'
             '<rect x="-56" y="-44" width="112" height="98" rx="3"/></g>')
@@ -522,13 +560,28 @@ def horn_plinth():
                '<polygon points="56,-44 70,-56 70,40 56,54" fill="url(#granite)" filter="url(#stone-relief)"/>'
                '<polygon points="56,-44 70,-56 70,40 56,54" fill="#000" opacity=".4"/>'
                '<rect x="-56" y="-44" width="112" height="98" rx="3" fill="url(#granite)" filter="url(#stone-relief)"/>'
-               f'<path d="{HORN_PATH}" transform="translate(0 {-20 * s}) scale({1.5 * s}) translate(-60 -60)" fill="#0a0806" filter="url(#hollow)"/>'
+               '<rect x="-50" y="-40" width="100" height="60" rx="4" fill="none" stroke="#2a2620" stroke-width="2" opacity=".7"/>'
+               '<rect x="-49" y="-39" width="100" height="60" rx="4" fill="none" stroke="#c8c0b0" stroke-width="1" opacity=".35"/>'
                '<ellipse cx="0" cy="28" rx="42" ry="11" fill="#2a2620" filter="url(#stone-relief)"/>'
                '<ellipse cx="0" cy="27" rx="36" ry="7" fill="url(#granite)"/>' + veil + '</g>')
     for k in range(5):
         sx, sy = x - 45 + 22.5 * k, y + 56 + (abs(k - 2) * -2)
         out.append(f'<ellipse cx="{f(sx)}" cy="{f(sy)}" rx="7" ry="4" fill="#4a4640"/><ellipse cx="{f(sx - 1)}" cy="{f(sy - 1)}" rx="5" ry="2.5" fill="#77726a"/>')
     return "".join(out)
+
+
+def horn_plinth_hollow():
+    """The hollow in the plinth's face, cut to the Horn's outline (body, bell rim, mouthpiece) with a
+    raised lip round it. Drawn over the yard's lights, so that the warm glow does not fill it."""
+    x, y = HORN_AT
+    s = .45
+    lip = "".join(f'<path d="{d}" fill="#8a7a64" stroke="#8a7a64" stroke-width="6" stroke-linejoin="round"/>' for d in (HORN_PATH, HORN_BELL))
+    return (f'<g transform="translate({x} {f(y + HORN_IN * s)}) scale({1.5 * s}) translate(-60 -60)">'
+            f'<g filter="url(#stone-relief)">{lip}</g>'
+            f'<g transform="translate(.9 1.3)">{horn_hollow("#e0c494")}</g>'   # the lit lower edge
+            f'{horn_hollow("#0b0806")}'
+            f'<g transform="translate(-1.4 -1.8)" opacity=".9">{horn_hollow("#000")}</g>'   # its depth under the upper edge
+            f'<g opacity=".75">{horn_hollow("#0b0806")}</g></g>')
 
 
 # ---------------------------------------------------------------- main4, the tower room
