@@ -1390,8 +1390,9 @@ def magnify(P, s, mmax=4.5, want=1.0):
     """The close-up's pose for a room point P of a thing at room scale s: backdrop offset, zoom.
     The thing is shown at `want` times its close-up size, the backdrop magnified as much."""
     m = min(want / s, mmax)
-    # the backdrop right of x 722 is plain, and lies under the bar only while it stays right of 688
-    ox = min(max(Q0[0] - m * P[0], 688 - 722 * m), 0)
+    # the backdrop right of x 722 is plain, and lies under the bar only while it stays right of 708,
+    # where the bar begins
+    ox = min(max(Q0[0] - m * P[0], 708 - 722 * m), 0)
     oy = min(max(Q0[1] - m * P[1], 500 - 500 * m), 0)
     return (ox, oy), m
 
