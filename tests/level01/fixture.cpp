@@ -22,16 +22,6 @@ Sound::Handle FakeSound::play(const PackageFiles&, const std::string& file, doub
   return static_cast<Handle>(played.size());
 }
 
-void FakeShell::rootcallfunction() {
-  stage->stopInterval(level->id());
-  levelClip->jumpTo("start");
-  props->sount = false;
-  level->setPausevar(false);
-  levelClip->setTakesInput(true);
-  levelClip->setPassesInput(true);
-  if (levelClip->parent()) levelClip->parent()->removeChild(*levelClip);
-}
-
 Harness::Harness(Source source, MemoryStorage storage) : storage_(std::move(storage)) {
   if (source != Source::Fixture) package_ = packedPackage();
   if (package_) {
@@ -59,10 +49,7 @@ void Harness::setUp() {
   });
   level_ = std::make_unique<Level1>(LevelDevices{stage_, sound_, storage_},
                                     [](Clip&, SoundSettings&) { return std::make_unique<NoPanel>(); });
-  shell_.stage = &stage_;
-  shell_.level = level_.get();
-  shell_.props = &props_;
-  shell_.levelClip = Clip::make(*library_, library_->root, files_);
+  shell_.bind(stage_, *level_, props_, Clip::make(*library_, library_->root, files_));
   stage_.root().addChild(level_->display().self());
 }
 
@@ -71,10 +58,7 @@ Harness::~Harness() {
 }
 
 void Harness::enter() {
-  level_->init(*shell_.levelClip, props_, shell_);
-  props_.classInstance = level_.get();
-  stage_.root().addChild(shell_.levelClip);
-  shell_.levelClip->jumpTo("add");
+  shell_.enter();
   settle();
 }
 

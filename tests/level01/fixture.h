@@ -11,6 +11,7 @@
 #include "level01/game_mc1.h"
 #include "platform/game/level_api.h"
 #include "platform/package/package.h"
+#include "support/level_shell.h"
 #include "support/memory_storage.h"
 
 namespace qv::level01::test {
@@ -21,10 +22,6 @@ Library fixtureLibrary();
 // The packed package, when the build has made it.
 std::unique_ptr<Package> packedPackage();
 
-struct NoFiles : PackageFiles {
-  std::optional<Bytes> read(const std::string&) const override { return std::nullopt; }
-};
-
 using MemoryStorage = qv::testing::MemoryStorage;
 
 struct FakeSound : Sound {
@@ -34,18 +31,6 @@ struct FakeSound : Sound {
   void stop(Handle) override {}
   void stopAll() override {}
   bool available() const override { return true; }
-};
-
-struct FakeShell : ShellServices {
-  Stage* stage = nullptr;
-  LevelObject* level = nullptr;
-  ClipPtr levelClip;
-  LevelClipProps* props = nullptr;
-  void rootcallfunction() override;
-  void rateusfunction() override {}
-  void checkRFun() override {}
-  void walk_url_Array(int) override {}
-  void timerFun(int, int) override {}
 };
 
 struct NoPanel : SoundPanelApi {
@@ -111,9 +96,9 @@ class Harness {
   std::unique_ptr<Package> package_;
   std::unique_ptr<Library> ownLibrary_;
   const Library* library_ = nullptr;
-  NoFiles noFiles_;
+  qv::testing::NoFiles noFiles_;
   const PackageFiles* files_ = &noFiles_;
-  FakeShell shell_;
+  qv::testing::LevelShell shell_;
   LevelClipProps props_;
   Point pointer_{};
   std::unique_ptr<Level1> level_;

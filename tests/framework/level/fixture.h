@@ -10,6 +10,7 @@
 
 #include "platform/game/level_api.h"
 #include "platform/package/package.h"
+#include "support/level_shell.h"
 #include "support/memory_storage.h"
 #include "testlevel/test_level.h"
 
@@ -18,9 +19,7 @@ namespace qv::fw::test {
 // The test level's package: the same labels, clips and sounds as testlevel/art/package.yaml.
 Library testLibrary();
 
-struct NoFiles : PackageFiles {
-  std::optional<Bytes> read(const std::string&) const override { return std::nullopt; }
-};
+using NoFiles = qv::testing::NoFiles;
 
 struct FakeSound : Sound {
   struct Played {
@@ -49,13 +48,8 @@ struct FakePanel : SoundPanelApi {
   void Soundinit() override { ++*inits; }
 };
 
-// What the shell does with a level: shows its clip, enters it at "add" or "start", and takes it
-// off the screen again on Home.
-struct FakeShell : ShellServices {
-  Stage* stage = nullptr;
-  LevelObject* level = nullptr;
-  ClipPtr levelClip;
-  LevelClipProps* props = nullptr;
+// The shell, counting what the level asks of it.
+struct FakeShell : qv::testing::LevelShell {
   int left = 0, rates = 0, prompts = 0, ticks = 0;
   bool removegameAtLeave = false;
   std::vector<int> walkthroughs;
@@ -131,10 +125,7 @@ class Harness {
 template <class L>
 struct OwnLevel {
   OwnLevel() {
-    shell.stage = &stage;
-    shell.level = &level;
-    shell.levelClip = clip;
-    shell.props = &props;
+    shell.bind(stage, level, props, clip);
     level.init(*clip, props, shell);
     stage.root().addChild(clip);
   }
