@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "framework/inventory.h"
+#include "support/pointer.h"
 
 namespace qv::level01::test {
 
@@ -130,19 +131,11 @@ Point Harness::slotCentre(int kind) {
 
 void Harness::use(int kind, std::string_view path) {
   const Point from = slotCentre(kind);
-  const Point to = centreOf(at(path));
-  stage_.pointerDown(from);
-  for (int i = 1; i <= 8; ++i) {
-    stage_.pointerMove({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8});
-    wait(16);
-  }
-  stage_.pointerUp(to);
+  qv::testing::drag(stage_, from, centreOf(at(path)), 8, 16);
 }
 
 void Harness::pressItem(int kind) {
-  const Point p = slotCentre(kind);
-  stage_.pointerDown(p);
-  stage_.pointerUp(p);
+  qv::testing::tapAt(stage_, slotCentre(kind));
 }
 
 void Harness::give(int kind, fw::Flag& flag) {

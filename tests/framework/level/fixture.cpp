@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/placements.h"
+#include "support/pointer.h"
 
 namespace qv::fw::test {
 namespace {
@@ -253,8 +254,7 @@ void Harness::tap(std::string_view path) {
 }
 
 void Harness::tapAt(Point p) {
-  stage_.pointerDown(p);
-  stage_.pointerUp(p);
+  qv::testing::tapAt(stage_, p);
 }
 
 std::string Harness::slotPath(int slot) {
@@ -264,13 +264,7 @@ std::string Harness::slotPath(int slot) {
 
 void Harness::use(int slot, std::string_view path) {
   const Point from = centre(slotPath(slot));
-  const Point to = centre(path);
-  stage_.pointerDown(from);
-  for (int step = 1; step <= 4; ++step) {
-    stage_.pointerMove({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
-    wait(1000 / kFramesPerSecond);
-  }
-  stage_.pointerUp(to);
+  qv::testing::drag(stage_, from, centre(path), 4, 1000 / kFramesPerSecond);
 }
 
 }  // namespace qv::fw::test
