@@ -22,14 +22,12 @@ bool GameMc1::endConditionHolds() const {
 void GameMc1::hornStages() {
   Clip& horn = clip("horn");
   const std::weak_ptr<Clip> weak = horn.self();
-  auto stage = [this, weak](std::function<void(Clip&)> then) {
-    return [this, weak, then = std::move(then)] {
-      auto h = weak.lock();
-      if (!h) return;
-      h->stop();
+  auto stage = [this](std::function<void(Clip&)> then) {
+    return ClipScript([this, then = std::move(then)](Clip& h) {
+      h.stop();
       enabletrue();
-      then(*h);
-    };
+      then(h);
+    });
   };
   onLabel(horn, "s1", stage([this](Clip& h) {
             if (obj_hit[21]) h.jumpTo("s2");
@@ -67,19 +65,15 @@ void GameMc1::hornStages() {
 void GameMc1::messageScripts() {
   Clip& msg = clip("msgMc");
   const std::weak_ptr<Clip> weak = msg.self();
-  onLabel(msg, "s1", [this, weak] {
-    auto m = weak.lock();
-    if (!m) return;
-    m->jumpTo(1);
-    if (endConditionHolds()) m->jumpTo(2);
+  onLabel(msg, "s1", [this](Clip& m) {
+    m.jumpTo(1);
+    if (endConditionHolds()) m.jumpTo(2);
   });
-  onLabel(msg, "s2", [this, weak] {
-    auto m = weak.lock();
-    if (!m) return;
-    m->jumpTo(1);
+  onLabel(msg, "s2", [this](Clip& m) {
+    m.jumpTo(1);
     if (!endConditionHolds()) return;
     enablefalse();
-    m->playFrom(2);
+    m.playFrom(2);
   });
   onLabel(msg, "s3", [this, weak] {
     if (auto m = weak.lock()) m->stop();

@@ -137,29 +137,22 @@ void GameMc1::globePicture(bool showStage) {
 // back into the bar and the Clue paper it held can be taken.
 void GameMc1::birdStages() {
   Clip& bird = clip("bird");
-  const std::weak_ptr<Clip> weak = bird.self();
-  onLabel(bird, "s1", [this, weak] {
-    auto b = weak.lock();
-    if (!b) return;
-    b->stop();
+  onLabel(bird, "s1", [this](Clip& b) {
+    b.stop();
     enabletrue();
-    if (clickFinn[1]) b->jumpTo("s2");
+    if (clickFinn[1]) b.jumpTo("s2");
   });
-  onLabel(bird, "s2", [this, weak] {
-    auto b = weak.lock();
-    if (!b) return;
-    b->stop();
+  onLabel(bird, "s2", [this](Clip& b) {
+    b.stop();
     enabletrue();
-    if (clickFinn[2]) b->jumpTo("s3");
+    if (clickFinn[2]) b.jumpTo("s3");
   });
-  onLabel(bird, "s3", [this, weak] {
-    auto b = weak.lock();
-    if (!b) return;
-    b->stop();
+  onLabel(bird, "s3", [this](Clip& b) {
+    b.stop();
     enabletrue();
-    b->at("oc1").setVisible(false);
+    b.at("oc1").setVisible(false);
     if (!woodenstand_taken[99]) clickFunction(Bow, woodenstand_taken[99]);  // no tap, no sound
-    Clip& paper = b->at("oc2");
+    Clip& paper = b.at("oc2");
     if (woodenstand_taken[11]) {
       paper.setVisible(false);
     } else {
