@@ -22,21 +22,19 @@ void GameMc1::wheelBox() {
     Clip& globe = clip("clobe");
     Clip& upper = globe.at("hit1");
     Clip& lower = globe.at("hit2");
-    const std::weak_ptr<Clip> up = upper.self(), low = lower.self();
-    onFrame(upper, 0, [this, up, low] {  // clobehit1
-      auto a = up.lock();
+    const std::weak_ptr<Clip> low = lower.self();
+    onFrame(upper, 0, [this, low](Clip& a) {  // clobehit1
       auto b = low.lock();
-      if (!a || !b) return;
-      a->stop();
+      if (!b) return;
+      a.stop();
       const bool lowerOpen = fixxFF.value();  // as it stood before the upper part ran to its end
-      if (obj_hit[5]) showLast(*a);
+      if (obj_hit[5]) showLast(a);
       if (lowerOpen) showLast(*b);
     });
-    onFrame(upper, upper.totalFrames() - 1, [this, up, low] {  // clobehit2
-      auto a = up.lock();
+    onFrame(upper, upper.totalFrames() - 1, [this, low](Clip& a) {  // clobehit2
       auto b = low.lock();
-      if (!a || !b) return;
-      a->stop();
+      if (!b) return;
+      a.stop();
       enabletrue();
       if (!obj_hit[5] || b->frame() != 1) return;
       enablefalse();
@@ -49,12 +47,10 @@ void GameMc1::wheelBox() {
       if (fixxFF) showLast(b);
     });
     onFrame(lower, lower.totalFrames() - 1,
-            [this, low] {  // clobe2hit2: the box shows its wheel's stage and leads to zoom12
-              auto b = low.lock();
-              if (!b) return;
-              b->stop();
+            [this](Clip& b) {  // clobe2hit2: the box shows its wheel's stage and leads to zoom12
+              b.stop();
               enabletrue();
-              Clip& box = b->at("box");
+              Clip& box = b.at("box");
               if (FinisFix) {
                 showLast(box);
                 hideWhen(box.at("oc"), woodenstand_taken[6].value());
