@@ -3,6 +3,8 @@
 // real one does with a level, and helpers that play through real pointer input.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -102,6 +104,16 @@ class Harness {
   LevelClipProps props_;
   Point pointer_{};
   std::unique_ptr<Level1> level_;
+};
+
+// A test that starts on a new game in the hall (main1).
+struct NewGame : ::testing::Test {
+  Harness h;
+  GameMc1& l() { return h.level(); }
+  void SetUp() override {
+    h.enter();
+    h.play();
+  }
 };
 
 }  // namespace qv::level01::test
