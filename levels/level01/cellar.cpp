@@ -59,21 +59,13 @@ void GameMc1::cellar() {
   closeUp("zoom4", fw::backTo("main3"), [this] {
     hideWhen(clip("psymbol1"), woodenstand_taken[9].value());  // the Bow lies in the alcove beyond
     Clip& hearth = clip("FPlace");
-    onLabel(hearth, "s1", [this](Clip& h) {
-      h.stop();
-      enabletrue();
+    atStage(hearth, "s1", [this](Clip& h) {
       if (obj_hit[1]) h.jumpTo("s2");
     });
-    onLabel(hearth, "s2", [this](Clip& h) {
-      h.stop();
-      enabletrue();
+    atStage(hearth, "s2", [this](Clip& h) {
       if (obj_hit[2]) h.jumpTo("s3");
     });
-    onLabel(hearth, "s3", [this](Clip& h) {
-      h.stop();
-      enabletrue();
-      clip("bck").setVisible(false);
-    });
+    atStage(hearth, "s3", [this](Clip&) { clip("bck").setVisible(false); });
   });
 
   closeUp("zoom5", fw::backTo("main3"), [this] { Clue1_Saw = true; });  // sun and moon tallies

@@ -16,15 +16,11 @@ void GameMc1::house() {
       if (clickFinn[3]) h.jumpTo(2);
     });
     // "s2": the Bow on its rest; an Arrow plays the door open.
-    onLabel(house, "s2", [this](Clip& h) {
-      h.stop();
-      enabletrue();
+    atStage(house, "s2", [this](Clip& h) {
       if (clickFinn[4]) showLast(h);
     });
     // "s3": the door open, showing the tower as it stands.
-    onLabel(house, "s3", [this](Clip& h) {
-      h.stop();
-      enabletrue();
+    atStage(house, "s3", [this](Clip& h) {
       Clip* drawer = h.child("drawer1");
       if (drawer) drawer->jumpTo(1);
       Clip& bag = h.at("oc");

@@ -137,19 +137,13 @@ void GameMc1::globePicture(bool showStage) {
 // back into the bar and the Clue paper it held can be taken.
 void GameMc1::birdStages() {
   Clip& bird = clip("bird");
-  onLabel(bird, "s1", [this](Clip& b) {
-    b.stop();
-    enabletrue();
+  atStage(bird, "s1", [this](Clip& b) {
     if (clickFinn[1]) b.jumpTo("s2");
   });
-  onLabel(bird, "s2", [this](Clip& b) {
-    b.stop();
-    enabletrue();
+  atStage(bird, "s2", [this](Clip& b) {
     if (clickFinn[2]) b.jumpTo("s3");
   });
-  onLabel(bird, "s3", [this](Clip& b) {
-    b.stop();
-    enabletrue();
+  atStage(bird, "s3", [this](Clip& b) {
     b.at("oc1").setVisible(false);
     if (!woodenstand_taken[99]) clickFunction(Bow, woodenstand_taken[99]);  // no tap, no sound
     Clip& paper = b.at("oc2");
