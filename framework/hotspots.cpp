@@ -14,13 +14,6 @@ constexpr const char* kLockKey = "qv.lock";
 constexpr const char* kShotKey = "qv.oneshot";
 constexpr const char* kPickupKey = "qv.pickup";
 
-void playFrom(Clip& c, const From& from) {
-  if (!from.label.empty())
-    c.playFrom(from.label);
-  else
-    c.playFrom(from.frame);
-}
-
 // A descendant by its path, or null: a solved clip's end frame may hold fewer parts.
 Clip* findPart(Clip& root, const std::string& path) {
   try {
