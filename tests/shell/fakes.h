@@ -6,34 +6,11 @@
 #include <vector>
 
 #include "platform/device/device.h"
+#include "support/memory_storage.h"
 
 namespace qv::test {
 
-class MemoryStorage : public Storage {
- public:
-  std::optional<Bytes> read(const std::string& name) const override {
-    auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  }
-  bool write(const std::string& name, const Bytes& content) override {
-    ++writes[name];
-    if (failWrites) return false;
-    files[name] = content;
-    return true;
-  }
-  void put(const std::string& name, const std::string& text) {
-    files[name] = Bytes(text.begin(), text.end());
-  }
-  std::string text(const std::string& name) const {
-    auto it = files.find(name);
-    return it == files.end() ? "" : std::string(it->second.begin(), it->second.end());
-  }
-
-  std::map<std::string, Bytes> files;
-  std::map<std::string, int> writes;
-  bool failWrites = false;
-};
+using MemoryStorage = qv::testing::MemoryStorage;
 
 class RecordingSystem : public System {
  public:
