@@ -15,6 +15,7 @@
 #include "platform/package/package.h"
 #include "support/level_shell.h"
 #include "support/memory_storage.h"
+#include "support/placements.h"
 
 namespace qv::level01::test {
 

@@ -1,7 +1,6 @@
 // Small devices for shell tests: storage in memory, a system that records what it opened.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 

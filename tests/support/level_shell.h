@@ -3,18 +3,11 @@
 // the level leaves (Home). The other shell services do nothing here; a test's shell may count them.
 #pragma once
 
-#include <optional>
-#include <string>
 #include <utility>
 
 #include "platform/game/level_api.h"
 
 namespace qv::testing {
-
-// A package without pictures: clips built in code draw nothing.
-struct NoFiles : PackageFiles {
-  std::optional<Bytes> read(const std::string&) const override { return std::nullopt; }
-};
 
 struct LevelShell : ShellServices {
   Stage* stage = nullptr;
@@ -22,6 +15,7 @@ struct LevelShell : ShellServices {
   ClipPtr levelClip;
   LevelClipProps* props = nullptr;
 
+  // The level, its props and its clip, before the first entry.
   void bind(Stage& s, LevelObject& l, LevelClipProps& p, ClipPtr clip) {
     stage = &s;
     level = &l;

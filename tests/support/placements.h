@@ -1,13 +1,20 @@
-// Building packages in code for the tests: symbols with a rectangular hit area, text fields, and
-// one placement of a child over a range of frames.
+// Building packages in code for the tests: symbols with a rectangular hit area, text fields, one
+// placement of a child over a range of frames, and no files behind them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "platform/device/device.h"
 #include "platform/runtime/symbol.h"
 
 namespace qv::testing {
+
+// A package without pictures or sounds: clips built in code draw nothing.
+struct NoFiles : PackageFiles {
+  std::optional<Bytes> read(const std::string&) const override { return std::nullopt; }
+};
 
 // A symbol of `frames` frames that is hit inside `hit` and stops on every frame.
 inline Symbol rectSymbol(std::string name, int frames, Rect hit) {

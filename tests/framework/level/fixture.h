@@ -12,6 +12,7 @@
 #include "platform/package/package.h"
 #include "support/level_shell.h"
 #include "support/memory_storage.h"
+#include "support/placements.h"
 #include "testlevel/test_level.h"
 
 namespace qv::fw::test {
