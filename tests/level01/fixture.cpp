@@ -98,13 +98,11 @@ Point Harness::centreOf(Clip& c) const {
   return {b.x + b.w / 2, b.y + b.h / 2};
 }
 
-namespace {
 bool within(const Clip* c, const Clip& target) {
   for (; c; c = c->parent())
     if (c == &target) return true;
   return false;
 }
-}  // namespace
 
 void Harness::tap(std::string_view path) {
   press(path);

@@ -24,6 +24,8 @@ namespace qv::level01::test {
 Library fixtureLibrary();
 // The packed package, when the build has made it.
 std::unique_ptr<Package> packedPackage();
+// Whether `c` is `target` or lies inside it: what a tap at a point of `target` must find there.
+bool within(const Clip* c, const Clip& target);
 
 using MemoryStorage = qv::testing::MemoryStorage;
 
