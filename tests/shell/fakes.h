@@ -32,9 +32,11 @@ inline Bytes bytesOf(const std::string& text) {
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "platform/game/level_api.h"
 #include "platform/runtime/stage.h"
+#include "shell/settings.h"
 
 namespace qv::test {
 
@@ -167,5 +169,24 @@ class FakeLevel : public LevelObject {
   LevelDevices devices_;
   ClipPtr display_;
 };
+
+// Fake level classes for the given level numbers, named as the game names its level classes.
+inline LevelClasses fakeLevels(const std::set<int>& levels) {
+  LevelClasses classes;
+  for (int n : levels)
+    classes["GameMc" + std::to_string(n)] = [](LevelDevices devices) {
+      return std::make_unique<FakeLevel>(devices);
+    };
+  return classes;
+}
+
+// Settings whose walkthrough and store hosts no test reaches; each test names where packages come from.
+inline ShellSettings testSettings(std::string assetHost, std::string packagesUrl, std::string appVersion) {
+  return {.assetHost = std::move(assetHost),
+          .walkthroughHost = "http://walk.test",
+          .storeHost = "https://store.test",
+          .packagesUrl = std::move(packagesUrl),
+          .appVersion = std::move(appVersion)};
+}
 
 }  // namespace qv::test
