@@ -2,6 +2,7 @@
 // level, so that the framework is tested through a real stage and real pointer input.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,9 @@ namespace qv::fw::test {
 
 // The test level's package: the same labels, clips and sounds as testlevel/art/package.yaml.
 Library testLibrary();
+
+// A pickup's flight into the bar: two legs of 0.8 s and the pop-in of 0.2 s.
+constexpr std::uint64_t kFlight = 1800;
 
 using NoFiles = qv::testing::NoFiles;
 

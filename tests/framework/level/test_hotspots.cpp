@@ -8,8 +8,6 @@ namespace qv::fw::test {
 namespace {
 using namespace testlevel;
 
-constexpr std::uint64_t kFlight = 1800;  // two legs of 0.8 s and the pop-in of 0.2 s
-
 TEST(Lock, DialsShowOneToFramesLessOneAndTheRightTurnOpensIt) {
   Harness h;
   h.enter();

@@ -10,8 +10,6 @@ namespace qv::fw::test {
 namespace {
 using namespace testlevel;
 
-constexpr std::uint64_t kFlight = 1800;
-
 // The stand of zoom1 takes the Key as well, by the rule a case gives.
 struct KeyOnStand : TestLevel {
   KeyOnStand(LevelDevices d, SoundPanelFactory p, Drop rule) : TestLevel(d, std::move(p)) {

@@ -8,8 +8,6 @@ namespace qv::fw::test {
 namespace {
 using namespace testlevel;
 
-constexpr std::uint64_t kFlight = 1800;
-
 // Gives the player an item as a pickup would, and waits for it to land.
 void give(Harness& h, int kind) {
   h.level().clickFunction(kind, h.level().taken(kind));
