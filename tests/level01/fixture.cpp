@@ -18,11 +18,6 @@ std::unique_ptr<Package> packedPackage() {
   return nullptr;
 }
 
-Sound::Handle FakeSound::play(const PackageFiles&, const std::string& file, double, bool) {
-  played.push_back(file);
-  return static_cast<Handle>(played.size());
-}
-
 Harness::Harness(Source source, MemoryStorage storage) : storage_(std::move(storage)) {
   if (source != Source::Fixture) package_ = packedPackage();
   if (package_) {
@@ -144,7 +139,7 @@ void Harness::give(int kind, fw::Flag& flag) {
 int Harness::played(const std::string& sound) const {
   auto it = library_->sounds.find(sound);
   if (it == library_->sounds.end()) return 0;
-  return static_cast<int>(std::count(sound_.played.begin(), sound_.played.end(), it->second));
+  return sound_.count(it->second);
 }
 
 int Harness::itemsInBar() {

@@ -16,6 +16,7 @@
 #include "support/level_shell.h"
 #include "support/memory_storage.h"
 #include "support/placements.h"
+#include "support/recording_sound.h"
 
 namespace qv::level01::test {
 
@@ -28,15 +29,6 @@ std::unique_ptr<Package> packedPackage();
 bool within(const Clip* c, const Clip& target);
 
 using MemoryStorage = qv::testing::MemoryStorage;
-
-struct FakeSound : Sound {
-  std::vector<std::string> played;  // sound files, in order
-  Handle play(const PackageFiles&, const std::string& file, double, bool) override;
-  void setVolume(Handle, double) override {}
-  void stop(Handle) override {}
-  void stopAll() override {}
-  bool available() const override { return true; }
-};
 
 struct NoPanel : SoundPanelApi {
   void Soundinit() override {}
@@ -96,7 +88,7 @@ class Harness {
   Point centreOf(Clip& c) const;
   Point slotCentre(int kind);
   Stage stage_;
-  FakeSound sound_;
+  qv::testing::RecordingSound sound_;
   MemoryStorage storage_;
   std::unique_ptr<Package> package_;
   std::unique_ptr<Library> ownLibrary_;

@@ -6,6 +6,7 @@
 
 #include "platform/device/device.h"
 #include "support/memory_storage.h"
+#include "support/recording_sound.h"
 
 namespace qv::test {
 
@@ -40,16 +41,7 @@ inline Bytes bytesOf(const std::string& text) {
 
 namespace qv::test {
 
-class CountingSound : public Sound {
- public:
-  Handle play(const PackageFiles&, const std::string&, double, bool) override { return ++played; }
-  void setVolume(Handle, double) override {}
-  void stop(Handle) override {}
-  void stopAll() override { ++stopAlls; }
-  bool available() const override { return true; }
-  int played = 0;
-  int stopAlls = 0;
-};
+using CountingSound = qv::testing::RecordingSound;
 
 // Requests wait until the test answers them.
 class ScriptedHttp : public Http {

@@ -157,10 +157,8 @@ Library testLibrary() {
   return lib;
 }
 
-int FakeSound::count(const std::string& name) const {
-  int n = 0;
-  for (const auto& p : played) n += p.file == "sounds/" + name + ".ogg" ? 1 : 0;
-  return n;
+int Harness::played(const std::string& sound) const {
+  return sound_.count("sounds/" + sound + ".ogg");
 }
 
 void FakeShell::rootcallfunction() {

@@ -14,6 +14,7 @@
 #include "support/level_shell.h"
 #include "support/memory_storage.h"
 #include "support/placements.h"
+#include "support/recording_sound.h"
 #include "testlevel/test_level.h"
 
 namespace qv::fw::test {
@@ -25,26 +26,7 @@ Library testLibrary();
 constexpr std::uint64_t kFlight = 1800;
 
 using NoFiles = qv::testing::NoFiles;
-
-struct FakeSound : Sound {
-  struct Played {
-    std::string file;
-    double volume;
-    bool loop;
-  };
-  std::vector<Played> played;
-  int stops = 0;
-  Handle play(const PackageFiles&, const std::string& file, double volume, bool loop) override {
-    played.push_back({file, volume, loop});
-    return static_cast<Handle>(played.size());
-  }
-  void setVolume(Handle, double) override {}
-  void stop(Handle) override {}
-  void stopAll() override { ++stops; }
-  bool available() const override { return true; }
-  int count(const std::string& file) const;
-};
-
+using FakeSound = qv::testing::RecordingSound;
 using MemoryStorage = qv::testing::MemoryStorage;
 
 struct FakePanel : SoundPanelApi {
@@ -87,6 +69,7 @@ class Harness {
   Clip& at(std::string_view path) { return clip().at(path); }
   Stage& stage() { return stage_; }
   FakeSound& sound() { return sound_; }
+  int played(const std::string& sound) const;  // how often a sound of the package has played
   MemoryStorage& storage() { return storage_; }
   FakeShell& shell() { return shell_; }
   LevelClipProps& props() { return props_; }
