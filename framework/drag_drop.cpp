@@ -14,13 +14,6 @@ bool inState(const Clip& c, const From& accepts) {
   return c.frame() == accepts.frame;
 }
 
-void playFrom(Clip& c, const From& from) {
-  if (!from.label.empty())
-    c.playFrom(from.label);
-  else
-    c.playFrom(from.frame);
-}
-
 void jumpTo(Clip& c, const From& at) {
   if (!at.label.empty())
     c.jumpTo(at.label);

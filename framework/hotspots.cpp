@@ -14,13 +14,6 @@ constexpr const char* kLockKey = "qv.lock";
 constexpr const char* kShotKey = "qv.oneshot";
 constexpr const char* kPickupKey = "qv.pickup";
 
-void playFrom(Clip& c, const From& from) {
-  if (!from.label.empty())
-    c.playFrom(from.label);
-  else
-    c.playFrom(from.frame);
-}
-
 // A descendant by its path, or null: a solved clip's end frame may hold fewer parts.
 Clip* findPart(Clip& root, const std::string& path) {
   try {
@@ -55,28 +48,23 @@ Clip& Level::puzzle(std::string_view path, Puzzle config) {
   Clip& c = clip(path);
   if (c.totalFrames() < 2) throw ScriptError("the puzzle clip " + std::string(path) + " has one frame only");
   c.stop();
-  const std::weak_ptr<Clip> weak = c.self();
   auto shared = std::make_shared<Puzzle>(std::move(config));
-  c.setFrameScript(0, guard([this, weak, shared] {
-                     auto p = weak.lock();
-                     if (!p) return;
-                     p->stop();
-                     if (shared->solved && shared->solved->value()) {
-                       p->jumpTo(p->totalFrames());
-                       if (shared->atEnd) shared->atEnd(*p);
-                       return;
-                     }
-                     if (shared->freesInput) enabletrue();
-                     if (shared->arm) shared->arm(*p);
-                   }));
-  c.setFrameScript(c.totalFrames() - 1, guard([this, weak, shared] {
-                     auto p = weak.lock();
-                     if (!p) return;
-                     p->stop();
-                     enabletrue();
-                     if (shared->opened) shared->opened(*p);
-                     offer(*p, shared->reward);
-                   }));
+  onFrame(c, 0, [this, shared](Clip& p) {
+    p.stop();
+    if (shared->solved && shared->solved->value()) {
+      p.jumpTo(p.totalFrames());
+      if (shared->atEnd) shared->atEnd(p);
+      return;
+    }
+    if (shared->freesInput) enabletrue();
+    if (shared->arm) shared->arm(p);
+  });
+  onFrame(c, c.totalFrames() - 1, [this, shared](Clip& p) {
+    p.stop();
+    enabletrue();
+    if (shared->opened) shared->opened(p);
+    offer(p, shared->reward);
+  });
   return c;
 }
 
@@ -110,6 +98,23 @@ void Level::onFrame(Clip& c, int frameIndex, Script script) {
   if (frameIndex < 0 || frameIndex >= c.totalFrames())
     throw ScriptError(c.name() + " has no frame " + std::to_string(frameIndex + 1));
   c.setFrameScript(frameIndex, guard(std::move(script)));
+}
+
+namespace {
+// The script lives on its clip, so it holds the clip weakly.
+Script onItself(Clip& c, std::function<void(Clip&)> script) {
+  return [weak = std::weak_ptr<Clip>(c.self()), script = std::move(script)] {
+    if (auto held = weak.lock()) script(*held);
+  };
+}
+}  // namespace
+
+void Level::onLabel(Clip& c, std::string_view label, ClipScript script) {
+  onLabel(c, label, onItself(c, std::move(script)));
+}
+
+void Level::onFrame(Clip& c, int frameIndex, ClipScript script) {
+  onFrame(c, frameIndex, onItself(c, std::move(script)));
 }
 
 Reaction Level::reaction(Reaction f) const {

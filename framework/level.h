@@ -177,6 +177,11 @@ class Level : public LevelObject {
   // Binds a script to frame `frameIndex` of `clip` (0 is its first frame); ScriptError outside it.
   // Like every script the framework binds, it does nothing once the level object is gone.
   void onFrame(Clip& clip, int frameIndex, Script script);
+  // The same for a script that works on its own clip: it is handed the clip, which it holds only
+  // weakly (a clip that held its own script's clip strongly would never be freed).
+  using ClipScript = std::function<void(Clip&)>;
+  void onLabel(Clip& clip, std::string_view label, ClipScript script);
+  void onFrame(Clip& clip, int frameIndex, ClipScript script);
   // A clip reaction that does nothing once the level object is gone.
   Reaction reaction(Reaction f) const;
   // Requires `label` of `clip` on `frame`: a package that puts it elsewhere fails the script.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/flags.h"
+#include "platform/runtime/clip.h"
 
 namespace qv::fw {
 
@@ -34,6 +35,13 @@ struct From {
   From(std::string l) : label(std::move(l)) {}  // NOLINT
   bool empty() const { return frame == 0 && label.empty(); }
 };
+
+inline void playFrom(Clip& c, const From& from) {
+  if (!from.label.empty())
+    c.playFrom(from.label);
+  else
+    c.playFrom(from.frame);
+}
 
 // A condition on the level's flags, written as a lambda.
 using Condition = std::function<bool()>;

@@ -1,5 +1,6 @@
 #include "framework/puzzles/board.h"
 
+#include <algorithm>
 #include <string>
 
 namespace qv::puzzles {
@@ -13,6 +14,13 @@ void checkLinks(const Links& links, std::size_t cells) {
       if (cell < 1 || static_cast<std::size_t>(cell) > cells)
         throw BoardError("a link names cell " + std::to_string(cell) + " of a board of " +
                          std::to_string(cells));
+}
+
+bool linked(const Links& links, int from, int to) {
+  const int cells = static_cast<int>(links.size());
+  if (from < 1 || from > cells || to < 1 || to > cells || from == to) return false;
+  const auto& row = links[static_cast<std::size_t>(from - 1)];
+  return std::find(row.begin(), row.end(), to) != row.end();
 }
 
 void checkGoal(const std::vector<int>& goal, std::size_t cells) {

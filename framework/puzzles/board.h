@@ -22,6 +22,8 @@ using Links = std::vector<std::vector<int>>;
 
 // Checks that every link of a table of `cells` cells names a cell of the board.
 void checkLinks(const Links& links, std::size_t cells);
+// True when `from`'s row lists `to`; false for a cell off the board and for `from` itself.
+bool linked(const Links& links, int from, int to);
 // True when `values` matches `goal` cell by cell; a goal value of 0 matches anything.
 bool matchesGoal(const std::vector<int>& values, const std::vector<int>& goal);
 // Checks that a goal has one entry per cell.

@@ -1,6 +1,5 @@
 #include "framework/puzzles/tile_swap.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "framework/puzzles/walk.h"
@@ -14,9 +13,7 @@ TileSwap::TileSwap(std::vector<int> faces, Links neighbours, std::vector<int> go
 }
 
 bool TileSwap::canSwap(int first, int second) const {
-  if (first < 1 || first > size() || second < 1 || second > size() || first == second) return false;
-  const auto& row = neighbours_[first - 1];
-  return std::find(row.begin(), row.end(), second) != row.end();
+  return linked(neighbours_, first, second);
 }
 
 bool TileSwap::swap(int first, int second) {

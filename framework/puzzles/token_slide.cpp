@@ -1,6 +1,5 @@
 #include "framework/puzzles/token_slide.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "framework/puzzles/walk.h"
@@ -14,10 +13,7 @@ TokenSlide::TokenSlide(std::vector<int> cells, Links links, std::vector<int> goa
 }
 
 bool TokenSlide::canMove(int from, int to) const {
-  if (from < 1 || from > size() || to < 1 || to > size() || from == to) return false;
-  if (isEmpty(from) || !isEmpty(to)) return false;
-  const auto& row = links_[from - 1];
-  return std::find(row.begin(), row.end(), to) != row.end();
+  return linked(links_, from, to) && !isEmpty(from) && isEmpty(to);
 }
 
 bool TokenSlide::move(int from, int to) {

@@ -41,21 +41,16 @@ void GameMc1::cellar() {
     Clip& grille = stopped("dRoom.box10");
     if (clickFin[10]) showLast(grille);
     Clip& amulet = clip("dRoom.stand8.hit");
-    const std::weak_ptr<Clip> weak = amulet.self();
-    onFrame(amulet, 0, [this, weak] {  // FFRun2
-      auto a = weak.lock();
-      if (!a) return;
-      a->stop();
-      if (obj_hit[13]) showLast(*a);
+    onFrame(amulet, 0, [this](Clip& a) {  // FFRun2
+      a.stop();
+      if (obj_hit[13]) showLast(a);
     });
-    onFrame(amulet, amulet.totalFrames() - 1, [this, weak] {  // FFRun21: the buttons pressed in zoom20
-      auto a = weak.lock();
-      if (!a) return;
-      a->stop();
-      for (int k = 1; k <= 6; ++k) a->at("b" + std::to_string(k)).jumpTo(1);
+    onFrame(amulet, amulet.totalFrames() - 1, [this](Clip& a) {  // FFRun21: the buttons pressed in zoom20
+      a.stop();
+      for (int k = 1; k <= 6; ++k) a.at("b" + std::to_string(k)).jumpTo(1);
       for (int k = 1; k <= 6; ++k)
-        if (symbol_taken[k]) a->at("b" + std::to_string(k)).jumpTo(2);
-      if (symbol_taken[1] && woodenstand_taken[7]) a->at("b1.oc").setVisible(false);
+        if (symbol_taken[k]) a.at("b" + std::to_string(k)).jumpTo(2);
+      if (symbol_taken[1] && woodenstand_taken[7]) a.at("b1.oc").setVisible(false);
     });
   });
 
@@ -64,28 +59,13 @@ void GameMc1::cellar() {
   closeUp("zoom4", fw::backTo("main3"), [this] {
     hideWhen(clip("psymbol1"), woodenstand_taken[9].value());  // the Bow lies in the alcove beyond
     Clip& hearth = clip("FPlace");
-    const std::weak_ptr<Clip> weak = hearth.self();
-    onLabel(hearth, "s1", [this, weak] {
-      auto h = weak.lock();
-      if (!h) return;
-      h->stop();
-      enabletrue();
-      if (obj_hit[1]) h->jumpTo("s2");
+    atStage(hearth, "s1", [this](Clip& h) {
+      if (obj_hit[1]) h.jumpTo("s2");
     });
-    onLabel(hearth, "s2", [this, weak] {
-      auto h = weak.lock();
-      if (!h) return;
-      h->stop();
-      enabletrue();
-      if (obj_hit[2]) h->jumpTo("s3");
+    atStage(hearth, "s2", [this](Clip& h) {
+      if (obj_hit[2]) h.jumpTo("s3");
     });
-    onLabel(hearth, "s3", [this, weak] {
-      auto h = weak.lock();
-      if (!h) return;
-      h->stop();
-      enabletrue();
-      clip("bck").setVisible(false);
-    });
+    atStage(hearth, "s3", [this](Clip&) { clip("bck").setVisible(false); });
   });
 
   closeUp("zoom5", fw::backTo("main3"), [this] { Clue1_Saw = true; });  // sun and moon tallies
@@ -111,42 +91,33 @@ void GameMc1::cellar() {
   // Diamond, the others only stay down once pressed.
   closeUp("zoom20", fw::backTo("main3"), [this] {
     Clip& stand = clip("stand8.hit");
-    const std::weak_ptr<Clip> weak = stand.self();
-    onFrame(stand, 0, [this, weak] {  // stand8Fun1
-      auto s = weak.lock();
-      if (!s) return;
-      s->stop();
-      if (obj_hit[13]) showLast(*s);
+    onFrame(stand, 0, [this](Clip& s) {  // stand8Fun1
+      s.stop();
+      if (obj_hit[13]) showLast(s);
     });
-    onFrame(stand, stand.totalFrames() - 1, [this, weak] {  // stand8Fun2
-      auto s = weak.lock();
-      if (!s) return;
+    onFrame(stand, stand.totalFrames() - 1, [this](Clip& s) {  // stand8Fun2
       enabletrue();
-      s->stop();
+      s.stop();
       for (int k = 1; k <= 6; ++k) {
-        Clip& button = s->at("b" + std::to_string(k));
+        Clip& button = s.at("b" + std::to_string(k));
         const std::weak_ptr<Clip> b = button.self();
-        onFrame(button, 0, [this, b, k] {
-          auto c = b.lock();
-          if (!c) return;
-          c->stop();
-          if (symbol_taken[k]) return c->jumpTo(2);
-          c->setHandCursor(true);
-          c->on(ClipEvent::Press, "level01.button", reaction([this, b, k](const Event&) {
-                  auto pressed = b.lock();
-                  if (!pressed) return;
-                  playsound(fw::sounds::kClick);
-                  symbol_taken[k] = true;
-                  pressed->off(ClipEvent::Press, "level01.button");
-                  pressed->setHandCursor(false);
-                  pressed->jumpTo(2);
-                }));
+        onFrame(button, 0, [this, b, k](Clip& c) {
+          c.stop();
+          if (symbol_taken[k]) return c.jumpTo(2);
+          c.setHandCursor(true);
+          c.on(ClipEvent::Press, "level01.button", reaction([this, b, k](const Event&) {
+                 auto pressed = b.lock();
+                 if (!pressed) return;
+                 playsound(fw::sounds::kClick);
+                 symbol_taken[k] = true;
+                 pressed->off(ClipEvent::Press, "level01.button");
+                 pressed->setHandCursor(false);
+                 pressed->jumpTo(2);
+               }));
         });
-        onFrame(button, button.totalFrames() - 1, [this, b, k] {
-          auto c = b.lock();
-          if (!c) return;
-          c->stop();
-          if (k == 1) offerChild(*c, "oc", Diamond7, woodenstand_taken[7]);
+        onFrame(button, button.totalFrames() - 1, [this, k](Clip& c) {
+          c.stop();
+          if (k == 1) offerChild(c, "oc", Diamond7, woodenstand_taken[7]);
         });
       }
     });

@@ -70,6 +70,14 @@ void GameMc1::handCursors(std::initializer_list<const char*> paths) {
   for (const char* p : paths) clip(p).setHandCursor(true);
 }
 
+void GameMc1::atStage(Clip& c, std::string_view label, std::function<void(Clip&)> then) {
+  onLabel(c, label, [this, then = std::move(then)](Clip& staged) {
+    staged.stop();
+    enabletrue();
+    then(staged);
+  });
+}
+
 void GameMc1::offerChild(Clip& holder, std::string_view child, int kind, fw::Flag& taken) {
   Clip& c = holder.at(child);
   if (taken) return c.setVisible(false);

@@ -98,6 +98,9 @@ class GameMc1 : public fw::Level {
     if (hidden) c.setVisible(false);
   }
   void handCursors(std::initializer_list<const char*> paths);
+  // A stage label of a clip that opens in stages: the clip stops there and input is free again,
+  // then `then` runs (it waits for the stage's action, or sends the clip on to the next stage).
+  void atStage(Clip& c, std::string_view label, std::function<void(Clip&)> then);
   // A reward child of a clip: hidden once taken, else a pickup.
   void offerChild(Clip& holder, std::string_view child, int kind, fw::Flag& taken);
   // A container opened by one tap on its child `hit`, playing from "s1"; its rewards are offered

@@ -22,44 +22,34 @@ bool GameMc1::endConditionHolds() const {
 void GameMc1::hornStages() {
   Clip& horn = clip("horn");
   const std::weak_ptr<Clip> weak = horn.self();
-  auto stage = [this, weak](std::function<void(Clip&)> then) {
-    return [this, weak, then = std::move(then)] {
-      auto h = weak.lock();
-      if (!h) return;
-      h->stop();
-      enabletrue();
-      then(*h);
-    };
-  };
-  onLabel(horn, "s1", stage([this](Clip& h) {
-            if (obj_hit[21]) h.jumpTo("s2");
-          }));
+  atStage(horn, "s1", [this](Clip& h) {
+    if (obj_hit[21]) h.jumpTo("s2");
+  });
   // "s2" to "s6": press k is armed on `hit`, unless the presses are done. A press once armed stays
   // on that `hit` until the horn leaves the display; several run in the order they were armed.
   for (int k = 1; k <= 5; ++k) {
     const std::string label = "s" + std::to_string(k + 1);
     const std::string next = "s" + std::to_string(k + 2);
-    onLabel(horn, label, stage([this, k, next, weak](Clip& h) {
-              if (see[k]) return h.jumpTo(next);
-              Clip& hit = h.at("hit");
-              hit.setHandCursor(true);
-              hit.on(ClipEvent::Press, "level01.horn" + std::to_string(k),
-                     reaction([this, k, weak](const Event&) {
-                       if (k == 5)
-                         for (int s = 1; s <= 5; ++s) see[s] = true;
-                       enablefalse();
-                       if (auto blown = weak.lock()) blown->playFrom(kPressFrom[k - 1]);
-                     }));
-            }));
+    atStage(horn, label, [this, k, next, weak](Clip& h) {
+      if (see[k]) return h.jumpTo(next);
+      Clip& hit = h.at("hit");
+      hit.setHandCursor(true);
+      hit.on(ClipEvent::Press, "level01.horn" + std::to_string(k), reaction([this, k, weak](const Event&) {
+               if (k == 5)
+                 for (int s = 1; s <= 5; ++s) see[s] = true;
+               enablefalse();
+               if (auto blown = weak.lock()) blown->playFrom(kPressFrom[k - 1]);
+             }));
+    });
   }
-  onLabel(horn, "s7", stage([this](Clip& h) {
-            if (obj_hit[26] && obj_hit[27] && obj_hit[28]) h.jumpTo("s8");
-          }));
-  onLabel(horn, "s8", stage([this](Clip&) {
-            if (!(woodenstand_taken[10] && woodenstand_taken[32] && woodenstand_taken[30])) return;
-            enablefalse();
-            clip("msgMc").jumpTo(2);
-          }));
+  atStage(horn, "s7", [this](Clip& h) {
+    if (obj_hit[26] && obj_hit[27] && obj_hit[28]) h.jumpTo("s8");
+  });
+  atStage(horn, "s8", [this](Clip&) {
+    if (!(woodenstand_taken[10] && woodenstand_taken[32] && woodenstand_taken[30])) return;
+    enablefalse();
+    clip("msgMc").jumpTo(2);
+  });
 }
 
 // The closing message: "s1" and "s2" send it to its frame 2 once the end condition holds, and its
@@ -67,19 +57,15 @@ void GameMc1::hornStages() {
 void GameMc1::messageScripts() {
   Clip& msg = clip("msgMc");
   const std::weak_ptr<Clip> weak = msg.self();
-  onLabel(msg, "s1", [this, weak] {
-    auto m = weak.lock();
-    if (!m) return;
-    m->jumpTo(1);
-    if (endConditionHolds()) m->jumpTo(2);
+  onLabel(msg, "s1", [this](Clip& m) {
+    m.jumpTo(1);
+    if (endConditionHolds()) m.jumpTo(2);
   });
-  onLabel(msg, "s2", [this, weak] {
-    auto m = weak.lock();
-    if (!m) return;
-    m->jumpTo(1);
+  onLabel(msg, "s2", [this](Clip& m) {
+    m.jumpTo(1);
     if (!endConditionHolds()) return;
     enablefalse();
-    m->playFrom(2);
+    m.playFrom(2);
   });
   onLabel(msg, "s3", [this, weak] {
     if (auto m = weak.lock()) m->stop();

@@ -91,24 +91,19 @@ void GameMc1::tower() {
   // The stand the altar opens: it opens once, as soon as it is shown after the press.
   closeUp("zoom34", fw::backTo("main4"), [this] {
     Clip& stand = clip("stand5");
-    const std::weak_ptr<Clip> weak = stand.self();
-    onFrame(stand, 0, [this, weak] {  // stand5Fun1
-      auto s = weak.lock();
-      if (!s) return;
+    onFrame(stand, 0, [this](Clip& s) {  // stand5Fun1
       enabletrue();
-      s->stop();
+      s.stop();
       if (!puzzlesolved7) return;
-      if (puzzleSolved3) return showLast(*s);
+      if (puzzleSolved3) return showLast(s);
       enablefalse();
       puzzleSolved3 = true;
-      s->playFrom(2);
+      s.playFrom(2);
     });
-    onFrame(stand, stand.totalFrames() - 1, [this, weak] {  // stand5Fun2
-      auto s = weak.lock();
-      if (!s) return;
+    onFrame(stand, stand.totalFrames() - 1, [this](Clip& s) {  // stand5Fun2
       enabletrue();
-      s->stop();
-      Clip& holder = s->at("vc");
+      s.stop();
+      Clip& holder = s.at("vc");
       if (woodenstand_taken[24]) {
         holder.setVisible(true);
         holder.at("oc").setVisible(false);
@@ -142,24 +137,19 @@ void GameMc1::tower() {
   // The board behind the chest: it opens once after the chest's first opening.
   closeUp("zoom36", fw::backTo("main4"), [this] {
     Clip& board = clip("board1");
-    const std::weak_ptr<Clip> weak = board.self();
-    onFrame(board, 0, [this, weak] {  // board1Fun1
-      auto b = weak.lock();
-      if (!b) return;
+    onFrame(board, 0, [this](Clip& b) {  // board1Fun1
       enabletrue();
-      b->stop();
+      b.stop();
       if (!bclickFin[1]) return;
-      if (bclickFin[2]) return showLast(*b);
+      if (bclickFin[2]) return showLast(b);
       bclickFin[2] = true;
       enablefalse();
-      b->playFrom(2);
+      b.playFrom(2);
     });
-    onFrame(board, board.totalFrames() - 1, [this, weak] {  // board1Fun2
-      auto b = weak.lock();
-      if (!b) return;
+    onFrame(board, board.totalFrames() - 1, [this](Clip& b) {  // board1Fun2
       enabletrue();
-      b->stop();
-      offerChild(*b, "oc", Chain, woodenstand_taken[20]);
+      b.stop();
+      offerChild(b, "oc", Chain, woodenstand_taken[20]);
     });
   });
 

@@ -22,41 +22,35 @@ void GameMc1::wheelBox() {
     Clip& globe = clip("clobe");
     Clip& upper = globe.at("hit1");
     Clip& lower = globe.at("hit2");
-    const std::weak_ptr<Clip> up = upper.self(), low = lower.self();
-    onFrame(upper, 0, [this, up, low] {  // clobehit1
-      auto a = up.lock();
+    const std::weak_ptr<Clip> low = lower.self();
+    onFrame(upper, 0, [this, low](Clip& a) {  // clobehit1
       auto b = low.lock();
-      if (!a || !b) return;
-      a->stop();
+      if (!b) return;
+      a.stop();
       const bool lowerOpen = fixxFF.value();  // as it stood before the upper part ran to its end
-      if (obj_hit[5]) showLast(*a);
+      if (obj_hit[5]) showLast(a);
       if (lowerOpen) showLast(*b);
     });
-    onFrame(upper, upper.totalFrames() - 1, [this, up, low] {  // clobehit2
-      auto a = up.lock();
+    onFrame(upper, upper.totalFrames() - 1, [this, low](Clip& a) {  // clobehit2
       auto b = low.lock();
-      if (!a || !b) return;
-      a->stop();
+      if (!b) return;
+      a.stop();
       enabletrue();
       if (!obj_hit[5] || b->frame() != 1) return;
       enablefalse();
       fixxFF = true;
       b->playFrom(2);
     });
-    onFrame(lower, 0, [this, low] {  // clobe2hit1
-      auto b = low.lock();
-      if (!b) return;
-      b->stop();
+    onFrame(lower, 0, [this](Clip& b) {  // clobe2hit1
+      b.stop();
       enabletrue();
-      if (fixxFF) showLast(*b);
+      if (fixxFF) showLast(b);
     });
     onFrame(lower, lower.totalFrames() - 1,
-            [this, low] {  // clobe2hit2: the box shows its wheel's stage and leads to zoom12
-              auto b = low.lock();
-              if (!b) return;
-              b->stop();
+            [this](Clip& b) {  // clobe2hit2: the box shows its wheel's stage and leads to zoom12
+              b.stop();
               enabletrue();
-              Clip& box = b->at("box");
+              Clip& box = b.at("box");
               if (FinisFix) {
                 showLast(box);
                 hideWhen(box.at("oc"), woodenstand_taken[6].value());
@@ -75,13 +69,11 @@ void GameMc1::wheelBox() {
   closeUp("zoom12", fw::backTo("main2"), [this] {
     Clip& box = clip("cupb2");
     const std::weak_ptr<Clip> weak = box.self();
-    onFrame(box, 0, [this, weak] {  // cupb2Fun1
-      auto b = weak.lock();
-      if (!b) return;
-      b->stop();
+    onFrame(box, 0, [this, weak](Clip& b) {  // cupb2Fun1
+      b.stop();
       enabletrue();
-      if (FinisFix) return showLast(*b);
-      Clip& wheel = b->at("wheel");
+      if (FinisFix) return showLast(b);
+      Clip& wheel = b.at("wheel");
       for (int k = 1; k <= wheel::kStages; ++k)
         onLabel(wheel, "s" + std::to_string(k), [this, weak, k] {
           auto owner = weak.lock();
@@ -122,12 +114,10 @@ void GameMc1::wheelBox() {
                   }));
         });
     });
-    onFrame(box, box.totalFrames() - 1, [this, weak] {  // cupb2Fun2
-      auto b = weak.lock();
-      if (!b) return;
-      b->stop();
+    onFrame(box, box.totalFrames() - 1, [this](Clip& b) {  // cupb2Fun2
+      b.stop();
       enabletrue();
-      offerChild(*b, "oc", Bag6, woodenstand_taken[6]);
+      offerChild(b, "oc", Bag6, woodenstand_taken[6]);
     });
   });
 }

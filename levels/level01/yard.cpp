@@ -137,29 +137,16 @@ void GameMc1::globePicture(bool showStage) {
 // back into the bar and the Clue paper it held can be taken.
 void GameMc1::birdStages() {
   Clip& bird = clip("bird");
-  const std::weak_ptr<Clip> weak = bird.self();
-  onLabel(bird, "s1", [this, weak] {
-    auto b = weak.lock();
-    if (!b) return;
-    b->stop();
-    enabletrue();
-    if (clickFinn[1]) b->jumpTo("s2");
+  atStage(bird, "s1", [this](Clip& b) {
+    if (clickFinn[1]) b.jumpTo("s2");
   });
-  onLabel(bird, "s2", [this, weak] {
-    auto b = weak.lock();
-    if (!b) return;
-    b->stop();
-    enabletrue();
-    if (clickFinn[2]) b->jumpTo("s3");
+  atStage(bird, "s2", [this](Clip& b) {
+    if (clickFinn[2]) b.jumpTo("s3");
   });
-  onLabel(bird, "s3", [this, weak] {
-    auto b = weak.lock();
-    if (!b) return;
-    b->stop();
-    enabletrue();
-    b->at("oc1").setVisible(false);
+  atStage(bird, "s3", [this](Clip& b) {
+    b.at("oc1").setVisible(false);
     if (!woodenstand_taken[99]) clickFunction(Bow, woodenstand_taken[99]);  // no tap, no sound
-    Clip& paper = b->at("oc2");
+    Clip& paper = b.at("oc2");
     if (woodenstand_taken[11]) {
       paper.setVisible(false);
     } else {

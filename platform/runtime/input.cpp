@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/runtime/detail/clip_state.h"
+#include "platform/runtime/detail/reactions.h"
 #include "platform/runtime/detail/script_guard.h"
 #include "platform/runtime/detail/stage_state.h"
 #include "platform/runtime/stage.h"
@@ -40,15 +41,13 @@ void Clip::on(ClipEvent event, std::string key, Reaction reaction) {
 
 void Clip::off(ClipEvent event, std::string_view key) {
   auto& list = state_->reactions;
-  auto it =
-      std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.event == event && r.key == key; });
+  auto it = detail::findReaction(list, event, key);
   if (it != list.end()) list.erase(it);
 }
 
 bool Clip::has(ClipEvent event, std::string_view key) const {
   const auto& list = state_->reactions;
-  return std::any_of(list.begin(), list.end(),
-                     [&](const auto& r) { return r.event == event && r.key == key; });
+  return detail::findReaction(list, event, key) != list.end();
 }
 
 bool detail::hasReaction(const Clip& clip, ClipEvent event) {
@@ -57,20 +56,12 @@ bool detail::hasReaction(const Clip& clip, ClipEvent event) {
 }
 
 void detail::dispatch(Clip& current, const Event& event) {
-  detail::ClipState& st = Access::of(current);
-  std::vector<std::shared_ptr<Reaction>> due;
-  for (const auto& r : st.reactions)
-    if (r.event == event.kind) due.push_back(r.run);
-  for (const auto& reaction : due) {
-    // One that an earlier reaction of this round took away does not run.
-    const bool still = std::any_of(st.reactions.begin(), st.reactions.end(),
-                                   [&](const auto& r) { return r.run == reaction; });
-    if (!still || !*reaction) continue;
+  detail::runReactions(Access::of(current).reactions, event.kind, [&](const Reaction& reaction) {
     guard(
         &current,
         [&] { return std::string(eventName(event.kind)) + " reaction of '" + current.name() + "'"; },
-        [&] { (*reaction)(event); });
-  }
+        [&] { reaction(event); });
+  });
 }
 
 void detail::bubble(Clip& target, ClipEvent kind, Point stagePoint) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/runtime/detail/clip_state.h"
+#include "platform/runtime/detail/reactions.h"
 #include "platform/runtime/detail/script_guard.h"
 #include "platform/runtime/detail/stage_state.h"
 
@@ -38,29 +39,21 @@ Clip& Stage::root() {
 
 void Stage::on(StageEvent event, std::string key, std::function<void()> reaction) {
   auto& list = state_->reactions;
-  auto same = [&](const detail::StageReaction& r) { return r.event == event && r.key == key; };
-  if (std::any_of(list.begin(), list.end(), same)) return;
+  if (detail::findReaction(list, event, key) != list.end()) return;
   list.push_back({event, std::move(key), std::make_shared<std::function<void()>>(std::move(reaction))});
 }
 
 void Stage::off(StageEvent event, std::string_view key) {
   auto& list = state_->reactions;
-  auto it =
-      std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.event == event && r.key == key; });
+  auto it = detail::findReaction(list, event, key);
   if (it != list.end()) list.erase(it);
 }
 
 void detail::sendStageEvent(StageState& ss, StageEvent event) {
-  std::vector<std::shared_ptr<std::function<void()>>> due;
-  for (const auto& r : ss.reactions)
-    if (r.event == event) due.push_back(r.run);
-  for (const auto& reaction : due) {
-    const bool still = std::any_of(ss.reactions.begin(), ss.reactions.end(),
-                                   [&](const auto& r) { return r.run == reaction; });
-    if (!still || !*reaction) continue;
+  detail::runReactions(ss.reactions, event, [](const std::function<void()>& reaction) {
     guard(
-        nullptr, [] { return std::string("stage reaction"); }, [&] { (*reaction)(); });
-  }
+        nullptr, [] { return std::string("stage reaction"); }, [&] { reaction(); });
+  });
 }
 
 void Stage::onScriptFailure(std::function<void(const std::string& what)> report) {

@@ -1,28 +1,12 @@
 // The save file: its name, what a read of a bad file gives, and a round trip through the codec.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "framework/save_file.h"
 #include "platform/amf/codec.h"
+#include "support/memory_storage.h"
 
 namespace qv::fw {
 namespace {
-
-struct Files : Storage {
-  std::map<std::string, Bytes> files;
-  bool refuse = false;
-  std::optional<Bytes> read(const std::string& name) const override {
-    auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  }
-  bool write(const std::string& name, const Bytes& content) override {
-    if (refuse) return false;
-    files[name] = content;
-    return true;
-  }
-};
 
 TEST(SaveFile, IsNamedAfterTheLevel) {
   EXPECT_EQ(saveFileName(1), "quorvel1.conf");
@@ -30,7 +14,7 @@ TEST(SaveFile, IsNamedAfterTheLevel) {
 }
 
 TEST(SaveFile, WritesTheRecordWholeAndReadsItBack) {
-  Files storage;
+  qv::testing::MemoryStorage storage;
   SaveRecord record;
   record.markSaved();
   record.setLabelname("zoom16");
@@ -50,7 +34,7 @@ TEST(SaveFile, WritesTheRecordWholeAndReadsItBack) {
 }
 
 TEST(SaveFile, AnythingButOneObjectReadsAsAnEmptyRecord) {
-  Files storage;
+  qv::testing::MemoryStorage storage;
   EXPECT_TRUE(readSaveFile(storage, 1).empty());  // no file
   storage.files["quorvel1.conf"] = {};
   EXPECT_TRUE(readSaveFile(storage, 1).empty());
@@ -61,12 +45,12 @@ TEST(SaveFile, AnythingButOneObjectReadsAsAnEmptyRecord) {
 }
 
 TEST(SaveFile, ARefusedWriteSaysSoAndKeepsTheOldFile) {
-  Files storage;
+  qv::testing::MemoryStorage storage;
   SaveRecord record;
   record.setLabelname("main2");
   ASSERT_TRUE(writeSaveFile(storage, 2, record));
   const Bytes before = storage.files["quorvel2.conf"];
-  storage.refuse = true;
+  storage.failWrites = true;
   record.setLabelname("main3");
   EXPECT_FALSE(writeSaveFile(storage, 2, record));
   EXPECT_EQ(storage.files["quorvel2.conf"], before);

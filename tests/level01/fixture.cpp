@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "framework/inventory.h"
+#include "support/pointer.h"
 
 namespace qv::level01::test {
 
@@ -15,21 +16,6 @@ std::unique_ptr<Package> packedPackage() {
   if (auto* p = std::get_if<std::unique_ptr<Package>>(&opened)) return std::move(*p);
   ADD_FAILURE() << std::get<std::string>(opened);
   return nullptr;
-}
-
-Sound::Handle FakeSound::play(const PackageFiles&, const std::string& file, double, bool) {
-  played.push_back(file);
-  return static_cast<Handle>(played.size());
-}
-
-void FakeShell::rootcallfunction() {
-  stage->stopInterval(level->id());
-  levelClip->jumpTo("start");
-  props->sount = false;
-  level->setPausevar(false);
-  levelClip->setTakesInput(true);
-  levelClip->setPassesInput(true);
-  if (levelClip->parent()) levelClip->parent()->removeChild(*levelClip);
 }
 
 Harness::Harness(Source source, MemoryStorage storage) : storage_(std::move(storage)) {
@@ -59,10 +45,7 @@ void Harness::setUp() {
   });
   level_ = std::make_unique<Level1>(LevelDevices{stage_, sound_, storage_},
                                     [](Clip&, SoundSettings&) { return std::make_unique<NoPanel>(); });
-  shell_.stage = &stage_;
-  shell_.level = level_.get();
-  shell_.props = &props_;
-  shell_.levelClip = Clip::make(*library_, library_->root, files_);
+  shell_.bind(stage_, *level_, props_, Clip::make(*library_, library_->root, files_));
   stage_.root().addChild(level_->display().self());
 }
 
@@ -71,10 +54,7 @@ Harness::~Harness() {
 }
 
 void Harness::enter() {
-  level_->init(*shell_.levelClip, props_, shell_);
-  props_.classInstance = level_.get();
-  stage_.root().addChild(shell_.levelClip);
-  shell_.levelClip->jumpTo("add");
+  shell_.enter();
   settle();
 }
 
@@ -113,13 +93,11 @@ Point Harness::centreOf(Clip& c) const {
   return {b.x + b.w / 2, b.y + b.h / 2};
 }
 
-namespace {
 bool within(const Clip* c, const Clip& target) {
   for (; c; c = c->parent())
     if (c == &target) return true;
   return false;
 }
-}  // namespace
 
 void Harness::tap(std::string_view path) {
   press(path);
@@ -146,19 +124,11 @@ Point Harness::slotCentre(int kind) {
 
 void Harness::use(int kind, std::string_view path) {
   const Point from = slotCentre(kind);
-  const Point to = centreOf(at(path));
-  stage_.pointerDown(from);
-  for (int i = 1; i <= 8; ++i) {
-    stage_.pointerMove({from.x + (to.x - from.x) * i / 8, from.y + (to.y - from.y) * i / 8});
-    wait(16);
-  }
-  stage_.pointerUp(to);
+  qv::testing::drag(stage_, from, centreOf(at(path)), 8, 16);
 }
 
 void Harness::pressItem(int kind) {
-  const Point p = slotCentre(kind);
-  stage_.pointerDown(p);
-  stage_.pointerUp(p);
+  qv::testing::tapAt(stage_, slotCentre(kind));
 }
 
 void Harness::give(int kind, fw::Flag& flag) {
@@ -169,7 +139,7 @@ void Harness::give(int kind, fw::Flag& flag) {
 int Harness::played(const std::string& sound) const {
   auto it = library_->sounds.find(sound);
   if (it == library_->sounds.end()) return 0;
-  return static_cast<int>(std::count(sound_.played.begin(), sound_.played.end(), it->second));
+  return sound_.count(it->second);
 }
 
 int Harness::itemsInBar() {

@@ -3,6 +3,8 @@
 // real one does with a level, and helpers that play through real pointer input.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -11,7 +13,10 @@
 #include "level01/game_mc1.h"
 #include "platform/game/level_api.h"
 #include "platform/package/package.h"
+#include "support/level_shell.h"
 #include "support/memory_storage.h"
+#include "support/placements.h"
+#include "support/recording_sound.h"
 
 namespace qv::level01::test {
 
@@ -20,33 +25,10 @@ namespace qv::level01::test {
 Library fixtureLibrary();
 // The packed package, when the build has made it.
 std::unique_ptr<Package> packedPackage();
-
-struct NoFiles : PackageFiles {
-  std::optional<Bytes> read(const std::string&) const override { return std::nullopt; }
-};
+// Whether `c` is `target` or lies inside it: what a tap at a point of `target` must find there.
+bool within(const Clip* c, const Clip& target);
 
 using MemoryStorage = qv::testing::MemoryStorage;
-
-struct FakeSound : Sound {
-  std::vector<std::string> played;  // sound files, in order
-  Handle play(const PackageFiles&, const std::string& file, double, bool) override;
-  void setVolume(Handle, double) override {}
-  void stop(Handle) override {}
-  void stopAll() override {}
-  bool available() const override { return true; }
-};
-
-struct FakeShell : ShellServices {
-  Stage* stage = nullptr;
-  LevelObject* level = nullptr;
-  ClipPtr levelClip;
-  LevelClipProps* props = nullptr;
-  void rootcallfunction() override;
-  void rateusfunction() override {}
-  void checkRFun() override {}
-  void walk_url_Array(int) override {}
-  void timerFun(int, int) override {}
-};
 
 struct NoPanel : SoundPanelApi {
   void Soundinit() override {}
@@ -106,17 +88,27 @@ class Harness {
   Point centreOf(Clip& c) const;
   Point slotCentre(int kind);
   Stage stage_;
-  FakeSound sound_;
+  qv::testing::RecordingSound sound_;
   MemoryStorage storage_;
   std::unique_ptr<Package> package_;
   std::unique_ptr<Library> ownLibrary_;
   const Library* library_ = nullptr;
-  NoFiles noFiles_;
+  qv::testing::NoFiles noFiles_;
   const PackageFiles* files_ = &noFiles_;
-  FakeShell shell_;
+  qv::testing::LevelShell shell_;
   LevelClipProps props_;
   Point pointer_{};
   std::unique_ptr<Level1> level_;
+};
+
+// A test that starts on a new game in the hall (main1).
+struct NewGame : ::testing::Test {
+  Harness h;
+  GameMc1& l() { return h.level(); }
+  void SetUp() override {
+    h.enter();
+    h.play();
+  }
 };
 
 }  // namespace qv::level01::test

@@ -207,15 +207,12 @@ void measure(Node& n) {
 }
 
 Symbol square(std::string name, int frames, double size = kSize) {
-  Symbol s;
-  s.name = std::move(name);
-  s.frames = frames;
-  s.hit.kind = HitShape::Kind::Rect;
-  s.hit.rect = {0, 0, size, size};
+  Symbol s = qv::testing::rectSymbol(std::move(name), frames, {0, 0, size, size});
   s.stops = {1, frames};
   return s;
 }
 
+using qv::testing::add;
 using qv::testing::place;
 
 // The node's symbol and those of its children, named after the view and the path.
@@ -236,15 +233,7 @@ void emit(Library& lib, const Node& n, const std::string& symbolName) {
 }
 
 Symbol text(std::string name) {
-  Symbol s = square(std::move(name), 1, 30);
-  s.text = TextStyle{};
-  s.text->rect = {0, 0, 120, 24};
-  s.takesInput = false;
-  return s;
-}
-
-void add(Library& lib, Symbol s) {
-  lib.symbols[s.name] = std::move(s);
+  return qv::testing::withText(square(std::move(name), 1, 30), {0, 0, 120, 24});
 }
 
 }  // namespace

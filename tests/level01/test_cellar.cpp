@@ -7,14 +7,7 @@
 namespace qv::level01::test {
 namespace {
 
-struct Cellar : ::testing::Test {
-  Harness h;
-  GameMc1& l() { return h.level(); }
-  void SetUp() override {
-    h.enter();
-    h.play();
-  }
-};
+struct Cellar : NewGame {};
 
 TEST_F(Cellar, TheTwoStonesFillTheHearthInEitherOrderAndOpenTheAlcove) {
   h.show("main3");

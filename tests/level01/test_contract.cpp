@@ -116,12 +116,6 @@ void visitEveryView(Harness& h, bool everythingDone) {
   }
 }
 
-bool within(const Clip* c, const Clip& target) {
-  for (; c; c = c->parent())
-    if (c == &target) return true;
-  return false;
-}
-
 // Every clip shown with the hand cursor that no tap on it would reach, wherever on it a player
 // tries (its centre and a grid over its bounds).
 void coveredHotspots(Harness& h, const Clip& c, const std::string& path, std::vector<std::string>& out) {

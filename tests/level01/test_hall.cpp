@@ -27,13 +27,7 @@ TEST(Hall, ANewGameBeginsInTheHallWithAnEmptyBar) {
   EXPECT_EQ(h.failures(), 0);
 }
 
-struct HallTest : ::testing::Test {
-  Harness h;
-  GameMc1& l() { return h.level(); }
-  void SetUp() override {
-    h.enter();
-    h.play();
-  }
+struct HallTest : NewGame {
   void dialsTo(const std::string& prefix, std::initializer_list<int> answer) {
     int d = 1;
     for (int value : answer) {

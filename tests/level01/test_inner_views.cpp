@@ -8,13 +8,7 @@
 namespace qv::level01::test {
 namespace {
 
-struct InnerViews : ::testing::Test {
-  Harness h;
-  GameMc1& l() { return h.level(); }
-  void SetUp() override {
-    h.enter();
-    h.play();
-  }
+struct InnerViews : NewGame {
   void open(int kind) {
     h.pressItem(kind);
     h.settle();

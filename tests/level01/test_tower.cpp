@@ -7,13 +7,7 @@
 namespace qv::level01::test {
 namespace {
 
-struct Tower : ::testing::Test {
-  Harness h;
-  GameMc1& l() { return h.level(); }
-  void SetUp() override {
-    h.enter();
-    h.play();
-  }
+struct Tower : NewGame {
   void reelsTo(std::initializer_list<int> answer) {
     int k = 1;
     for (int value : answer) {

@@ -9,13 +9,7 @@
 namespace qv::level01::test {
 namespace {
 
-struct WheelBox : ::testing::Test {
-  Harness h;
-  GameMc1& l() { return h.level(); }
-  void SetUp() override {
-    h.enter();
-    h.play();
-  }
+struct WheelBox : NewGame {
   // Holds the grip until the wheel shows `angle`, then lets go.
   void turnTo(double angle) {
     h.press("cupb2.wheel.btn1");

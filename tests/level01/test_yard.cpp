@@ -7,13 +7,7 @@
 namespace qv::level01::test {
 namespace {
 
-struct Yard : ::testing::Test {
-  Harness h;
-  GameMc1& l() { return h.level(); }
-  void SetUp() override {
-    h.enter();
-    h.play();
-  }
+struct Yard : NewGame {
   void blow(int times) {
     for (int i = 0; i < times; ++i) {
       h.tap("horn.hit");

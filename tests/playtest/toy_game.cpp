@@ -4,6 +4,8 @@
 #include <set>
 #include <sstream>
 
+#include "support/placements.h"
+
 namespace qv::playtest::toy {
 namespace {
 
@@ -12,27 +14,19 @@ const std::set<std::string> kViews = {"main1", "main2", "zoom1", "iner1"};
 constexpr Point kSlotHome[3] = {{0, 0}, {70, 0}, {140, 0}};
 
 Symbol box(const std::string& name, double w, double h, int frames = 1, bool input = true) {
-  Symbol s;
-  s.name = name;
-  s.frames = frames;
-  for (int f = 1; f <= frames; ++f) s.stops.push_back(f);
-  s.hit = {HitShape::Kind::Rect, {0, 0, w, h}, {}};
+  Symbol s = qv::testing::rectSymbol(name, frames, {0, 0, w, h});
   s.takesInput = input;
   return s;
 }
 
 Placement put(const std::string& name, const std::string& symbol, Point at, int from = 1, int to = 1,
               bool visible = true) {
-  Placement p{name, symbol, from, to, {}};
-  Pose pose{at.x, at.y};
-  pose.visible = visible;
-  p.keys.push_back({from, pose});
-  return p;
+  return qv::testing::place(name, symbol, from, to, at.x, at.y, visible);
 }
 
 Library library() {
   Library lib;
-  auto add = [&lib](Symbol s) { lib.symbols[s.name] = std::move(s); };
+  auto add = [&lib](Symbol s) { qv::testing::add(lib, std::move(s)); };
   for (auto [name, w, h] : {std::tuple{"b20", 20.0, 20.0},
                             {"b40", 40, 40},
                             {"b50", 50, 50},

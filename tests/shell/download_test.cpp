@@ -20,15 +20,8 @@ const char* kPath = "/quorvels/assets/quorvel3.pack";
 class Download : public ::testing::Test {
  protected:
   void make(const LoopbackServer& server) {
-    ShellSettings settings;
-    settings.assetHost = server.url("");
-    settings.packagesUrl = "file:///nowhere";
-    settings.walkthroughHost = "http://walk.test";
-    settings.storeHost = "https://store.test";
-    settings.appVersion = "1";
-    LevelClasses classes;
-    classes["GameMc3"] = [](LevelDevices devices) { return std::make_unique<FakeLevel>(devices); };
-    shell = std::make_unique<Shell>(ShellDevices{stage, sound, storage, http, system}, settings, classes,
+    shell = std::make_unique<Shell>(ShellDevices{stage, sound, storage, http, system},
+                                    testSettings(server.url(""), "file:///nowhere", "1"), fakeLevels({3}),
                                     *package);
     shell->start();
     stage.advanceTo(stage.now() + 5000);  // the intro

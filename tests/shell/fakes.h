@@ -1,39 +1,16 @@
 // Small devices for shell tests: storage in memory, a system that records what it opened.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/device/device.h"
+#include "support/memory_storage.h"
+#include "support/recording_sound.h"
 
 namespace qv::test {
 
-class MemoryStorage : public Storage {
- public:
-  std::optional<Bytes> read(const std::string& name) const override {
-    auto it = files.find(name);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  }
-  bool write(const std::string& name, const Bytes& content) override {
-    ++writes[name];
-    if (failWrites) return false;
-    files[name] = content;
-    return true;
-  }
-  void put(const std::string& name, const std::string& text) {
-    files[name] = Bytes(text.begin(), text.end());
-  }
-  std::string text(const std::string& name) const {
-    auto it = files.find(name);
-    return it == files.end() ? "" : std::string(it->second.begin(), it->second.end());
-  }
-
-  std::map<std::string, Bytes> files;
-  std::map<std::string, int> writes;
-  bool failWrites = false;
-};
+using MemoryStorage = qv::testing::MemoryStorage;
 
 class RecordingSystem : public System {
  public:
@@ -56,22 +33,15 @@ inline Bytes bytesOf(const std::string& text) {
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "platform/game/level_api.h"
 #include "platform/runtime/stage.h"
+#include "shell/settings.h"
 
 namespace qv::test {
 
-class CountingSound : public Sound {
- public:
-  Handle play(const PackageFiles&, const std::string&, double, bool) override { return ++played; }
-  void setVolume(Handle, double) override {}
-  void stop(Handle) override {}
-  void stopAll() override { ++stopAlls; }
-  bool available() const override { return true; }
-  int played = 0;
-  int stopAlls = 0;
-};
+using CountingSound = qv::testing::RecordingSound;
 
 // Requests wait until the test answers them.
 class ScriptedHttp : public Http {
@@ -191,5 +161,24 @@ class FakeLevel : public LevelObject {
   LevelDevices devices_;
   ClipPtr display_;
 };
+
+// Fake level classes for the given level numbers, named as the game names its level classes.
+inline LevelClasses fakeLevels(const std::set<int>& levels) {
+  LevelClasses classes;
+  for (int n : levels)
+    classes["GameMc" + std::to_string(n)] = [](LevelDevices devices) {
+      return std::make_unique<FakeLevel>(devices);
+    };
+  return classes;
+}
+
+// Settings whose walkthrough and store hosts no test reaches; each test names where packages come from.
+inline ShellSettings testSettings(std::string assetHost, std::string packagesUrl, std::string appVersion) {
+  return {.assetHost = std::move(assetHost),
+          .walkthroughHost = "http://walk.test",
+          .storeHost = "https://store.test",
+          .packagesUrl = std::move(packagesUrl),
+          .appVersion = std::move(appVersion)};
+}
 
 }  // namespace qv::test

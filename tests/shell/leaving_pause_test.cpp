@@ -17,7 +17,7 @@ TEST_F(Leaving, HomeTakesTheLevelOffAndKeepsItCachedWithoutWriting) {
   clip->setTakesInput(false);
   clip->setPassesInput(false);
   object->setPausevar(true);
-  int stops = sound.stopAlls;
+  int stops = sound.stops;
   int seconds = object->seconds;
 
   object->home();
@@ -29,7 +29,7 @@ TEST_F(Leaving, HomeTakesTheLevelOffAndKeepsItCachedWithoutWriting) {
   EXPECT_FALSE(object->pausevar());
   EXPECT_TRUE(clip->takesInput());
   EXPECT_TRUE(clip->passesInput());
-  EXPECT_GT(sound.stopAlls, stops);
+  EXPECT_GT(sound.stops, stops);
   EXPECT_FALSE(part("mcHider").visible());
   EXPECT_FALSE(part("loadimg").visible());
   EXPECT_EQ(object->display().parent(), &shell->clip());
@@ -74,7 +74,7 @@ TEST_F(Pause, IdleAndDeactivationDoNothingUnlessTheGameScreenIsUp) {
   frames(24 * 41);
   EXPECT_EQ(level(3)->saves, 0);
   EXPECT_FALSE(shell->popup()->visible());
-  EXPECT_EQ(sound.stopAlls, 0);
+  EXPECT_EQ(sound.stops, 0);
 }
 
 TEST_F(Pause, IdleOnTheGameScreenSilencesSavesAndPausesUnderThePopup) {
@@ -88,7 +88,7 @@ TEST_F(Pause, IdleOnTheGameScreenSilencesSavesAndPausesUnderThePopup) {
   EXPECT_EQ(object->saves, 1);
   EXPECT_TRUE(shell->popup()->visible());
   EXPECT_TRUE(object->pausevar());
-  EXPECT_EQ(sound.stopAlls, 1);
+  EXPECT_EQ(sound.stops, 1);
   int seconds = object->seconds;
   frames(24 * 5);
   EXPECT_EQ(object->seconds, seconds);

@@ -19,24 +19,14 @@ class ShellFixture : public ::testing::Test {
  protected:
   ShellFixture() {
     stage.onScriptFailure([](const std::string& what) { ADD_FAILURE() << "script failed: " << what; });
-    settings.assetHost = kAssets;
-    settings.packagesUrl = kPackages;
-    settings.walkthroughHost = "http://walk.test";
-    settings.storeHost = "https://store.test";
-    settings.appVersion = "2";
+    settings = testSettings(kAssets, kPackages, "2");
     FakeLevel::throwInInit = false;
   }
 
   // Levels 5 to 7 have no class, as in the game.
   void make(std::set<int> levels = {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
-    LevelClasses classes;
-    for (int n : levels) {
-      classes["GameMc" + std::to_string(n)] = [](LevelDevices devices) {
-        return std::make_unique<FakeLevel>(devices);
-      };
-    }
     shell = std::make_unique<Shell>(ShellDevices{stage, sound, storage, http, system}, settings,
-                                    std::move(classes), *package);
+                                    fakeLevels(levels), *package);
     shell->start();
   }
 

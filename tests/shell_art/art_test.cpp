@@ -21,17 +21,9 @@ class ShellArt : public ::testing::Test {
  protected:
   ShellArt() {
     stage.onScriptFailure([](const std::string& what) { ADD_FAILURE() << "script failed: " << what; });
-    ShellSettings settings;
-    settings.assetHost = "https://assets.test";
-    settings.packagesUrl = "file:///app/packages";
-    settings.walkthroughHost = "http://walk.test";
-    settings.storeHost = "https://store.test";
-    settings.appVersion = "1";
-    LevelClasses classes;
-    for (int n : {1, 2, 3, 4, 8, 12, 20})
-      classes["GameMc" + std::to_string(n)] = [](LevelDevices d) { return std::make_unique<FakeLevel>(d); };
-    shell = std::make_unique<Shell>(ShellDevices{stage, sound, storage, http, system}, settings, classes,
-                                    *package);
+    shell = std::make_unique<Shell>(ShellDevices{stage, sound, storage, http, system},
+                                    testSettings("https://assets.test", "file:///app/packages", "1"),
+                                    fakeLevels({1, 2, 3, 4, 8, 12, 20}), *package);
     shell->start();
   }
 

@@ -9,27 +9,14 @@
 #include "fake_sound.h"
 #include "platform/runtime/stage.h"
 #include "soundpanel/sound_panel.h"
+#include "support/placements.h"
 
 namespace qv::testing {
-
-class NoFiles : public PackageFiles {
- public:
-  std::optional<Bytes> read(const std::string&) const override { return Bytes{}; }
-};
 
 // The skin as a level package draws it: the track at (300, 100) with its knob at the track's
 // start, the two switches and their indicators, the close button.
 inline Library panelLibrary() {
   Library lib;
-  auto place = [](std::string name, std::string symbol, int from, int to, double x, double y) {
-    Placement p;
-    p.name = std::move(name);
-    p.symbol = std::move(symbol);
-    p.from = from;
-    p.to = to;
-    p.keys.push_back(PoseKey{from, Pose{.x = x, .y = y}});
-    return p;
-  };
   auto symbol = [&lib](std::string name, int frames) -> Symbol& {
     Symbol& s = lib.symbols[name];
     s.name = name;

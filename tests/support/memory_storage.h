@@ -1,4 +1,5 @@
-// Storage in memory for the tests: the files as they were last written, and how many writes came.
+// Storage in memory for the tests: the files as they were last written, how many writes came, and
+// a switch that makes writes fail as a full disk does.
 #pragma once
 
 #include <map>
@@ -11,7 +12,8 @@ namespace qv::testing {
 
 struct MemoryStorage : Storage {
   std::map<std::string, Bytes> files;
-  int writes = 0;
+  int writes = 0;  // attempts, failed ones too
+  bool failWrites = false;
 
   std::optional<Bytes> read(const std::string& name) const override {
     auto it = files.find(name);
@@ -20,8 +22,17 @@ struct MemoryStorage : Storage {
   }
   bool write(const std::string& name, const Bytes& content) override {
     ++writes;
+    if (failWrites) return false;
     files[name] = content;
     return true;
+  }
+
+  void put(const std::string& name, const std::string& text) {
+    files[name] = Bytes(text.begin(), text.end());
+  }
+  std::string text(const std::string& name) const {
+    auto it = files.find(name);
+    return it == files.end() ? "" : std::string(it->second.begin(), it->second.end());
   }
 };
 

@@ -3,35 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "support/placements.h"
+#include "support/pointer.h"
 
 namespace qv::fw::test {
 namespace {
 
 constexpr int kKinds = 8;  // frames of the slot and flying-item clips
 
-Symbol symbol(std::string name, int frames, Rect hit = {0, 0, 60, 60}) {
-  Symbol s;
-  s.name = std::move(name);
-  s.frames = frames;
-  s.hit.kind = HitShape::Kind::Rect;
-  s.hit.rect = hit;
-  for (int f = 1; f <= frames; ++f) s.stops.push_back(f);
-  return s;
-}
-
+using qv::testing::add;
 using qv::testing::place;
 
-Symbol text(std::string name, std::string initial = "") {
-  Symbol s = symbol(std::move(name), 1, {0, 0, 120, 30});
-  s.text = TextStyle{};
-  s.text->text = std::move(initial);
-  s.text->rect = {0, 0, 120, 30};
-  s.takesInput = false;
-  return s;
+Symbol symbol(std::string name, int frames, Rect hit = {0, 0, 60, 60}) {
+  return qv::testing::rectSymbol(std::move(name), frames, hit);
 }
 
-void add(Library& lib, Symbol s) {
-  lib.symbols[s.name] = std::move(s);
+Symbol text(std::string name) {
+  return qv::testing::withText(symbol(std::move(name), 1, {0, 0, 120, 30}), {0, 0, 120, 30});
 }
 
 }  // namespace
@@ -170,21 +157,13 @@ Library testLibrary() {
   return lib;
 }
 
-int FakeSound::count(const std::string& name) const {
-  int n = 0;
-  for (const auto& p : played) n += p.file == "sounds/" + name + ".ogg" ? 1 : 0;
-  return n;
+int Harness::played(const std::string& sound) const {
+  return sound_.count("sounds/" + sound + ".ogg");
 }
 
 void FakeShell::rootcallfunction() {
   removegameAtLeave = props->removegame;
-  stage->stopInterval(level->id());
-  levelClip->jumpTo("start");
-  props->sount = false;
-  level->setPausevar(false);
-  levelClip->setTakesInput(true);
-  levelClip->setPassesInput(true);
-  if (levelClip->parent()) levelClip->parent()->removeChild(*levelClip);
+  LevelShell::rootcallfunction();
   ++left;
 }
 
@@ -220,18 +199,12 @@ void Harness::setUp(const LevelMaker& make) {
   const LevelDevices devices{stage_, sound_, storage_};
   level_ = make ? make(devices, std::move(panel))
                 : std::make_unique<testlevel::TestLevel>(devices, std::move(panel));
-  shell_.stage = &stage_;
-  shell_.level = level_.get();
-  shell_.props = &props_;
-  shell_.levelClip = Clip::make(*library_, library_->root, pictures_);
+  shell_.bind(stage_, *level_, props_, Clip::make(*library_, library_->root, pictures_));
   stage_.root().addChild(level_->display().self());
 }
 
 void Harness::enter() {
-  level_->init(*shell_.levelClip, props_, shell_);
-  props_.classInstance = level_.get();
-  stage_.root().addChild(shell_.levelClip);
-  shell_.levelClip->jumpTo("add");
+  shell_.enter();
   settle();
 }
 
@@ -279,8 +252,7 @@ void Harness::tap(std::string_view path) {
 }
 
 void Harness::tapAt(Point p) {
-  stage_.pointerDown(p);
-  stage_.pointerUp(p);
+  qv::testing::tapAt(stage_, p);
 }
 
 std::string Harness::slotPath(int slot) {
@@ -290,13 +262,7 @@ std::string Harness::slotPath(int slot) {
 
 void Harness::use(int slot, std::string_view path) {
   const Point from = centre(slotPath(slot));
-  const Point to = centre(path);
-  stage_.pointerDown(from);
-  for (int step = 1; step <= 4; ++step) {
-    stage_.pointerMove({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
-    wait(1000 / kFramesPerSecond);
-  }
-  stage_.pointerUp(to);
+  qv::testing::drag(stage_, from, centre(path), 4, 1000 / kFramesPerSecond);
 }
 
 }  // namespace qv::fw::test

@@ -2,6 +2,7 @@
 // level, so that the framework is tested through a real stage and real pointer input.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,7 +11,10 @@
 
 #include "platform/game/level_api.h"
 #include "platform/package/package.h"
+#include "support/level_shell.h"
 #include "support/memory_storage.h"
+#include "support/placements.h"
+#include "support/recording_sound.h"
 #include "testlevel/test_level.h"
 
 namespace qv::fw::test {
@@ -18,29 +22,11 @@ namespace qv::fw::test {
 // The test level's package: the same labels, clips and sounds as testlevel/art/package.yaml.
 Library testLibrary();
 
-struct NoFiles : PackageFiles {
-  std::optional<Bytes> read(const std::string&) const override { return std::nullopt; }
-};
+// A pickup's flight into the bar: two legs of 0.8 s and the pop-in of 0.2 s.
+constexpr std::uint64_t kFlight = 1800;
 
-struct FakeSound : Sound {
-  struct Played {
-    std::string file;
-    double volume;
-    bool loop;
-  };
-  std::vector<Played> played;
-  int stops = 0;
-  Handle play(const PackageFiles&, const std::string& file, double volume, bool loop) override {
-    played.push_back({file, volume, loop});
-    return static_cast<Handle>(played.size());
-  }
-  void setVolume(Handle, double) override {}
-  void stop(Handle) override {}
-  void stopAll() override { ++stops; }
-  bool available() const override { return true; }
-  int count(const std::string& file) const;
-};
-
+using NoFiles = qv::testing::NoFiles;
+using FakeSound = qv::testing::RecordingSound;
 using MemoryStorage = qv::testing::MemoryStorage;
 
 struct FakePanel : SoundPanelApi {
@@ -49,13 +35,8 @@ struct FakePanel : SoundPanelApi {
   void Soundinit() override { ++*inits; }
 };
 
-// What the shell does with a level: shows its clip, enters it at "add" or "start", and takes it
-// off the screen again on Home.
-struct FakeShell : ShellServices {
-  Stage* stage = nullptr;
-  LevelObject* level = nullptr;
-  ClipPtr levelClip;
-  LevelClipProps* props = nullptr;
+// The shell, counting what the level asks of it.
+struct FakeShell : qv::testing::LevelShell {
   int left = 0, rates = 0, prompts = 0, ticks = 0;
   bool removegameAtLeave = false;
   std::vector<int> walkthroughs;
@@ -88,6 +69,7 @@ class Harness {
   Clip& at(std::string_view path) { return clip().at(path); }
   Stage& stage() { return stage_; }
   FakeSound& sound() { return sound_; }
+  int played(const std::string& sound) const;  // how often a sound of the package has played
   MemoryStorage& storage() { return storage_; }
   FakeShell& shell() { return shell_; }
   LevelClipProps& props() { return props_; }
@@ -131,10 +113,7 @@ class Harness {
 template <class L>
 struct OwnLevel {
   OwnLevel() {
-    shell.stage = &stage;
-    shell.level = &level;
-    shell.levelClip = clip;
-    shell.props = &props;
+    shell.bind(stage, level, props, clip);
     level.init(*clip, props, shell);
     stage.root().addChild(clip);
   }

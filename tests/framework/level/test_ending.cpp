@@ -9,8 +9,6 @@ namespace qv::fw::test {
 namespace {
 using namespace testlevel;
 
-constexpr std::uint64_t kFlight = 1800;
-
 // Plays until `seconds` have been counted, then drops the last item into the last socket; the box
 // opens and its end script begins the level's ending.
 void lastDrop(Harness& h, int seconds) {

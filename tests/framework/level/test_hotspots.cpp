@@ -8,22 +8,20 @@ namespace qv::fw::test {
 namespace {
 using namespace testlevel;
 
-constexpr std::uint64_t kFlight = 1800;  // two legs of 0.8 s and the pop-in of 0.2 s
-
 TEST(Lock, DialsShowOneToFramesLessOneAndTheRightTurnOpensIt) {
   Harness h;
   h.enter();
   h.play();
   for (int turn = 1; turn <= 6; ++turn) h.tap("drawer1.a3");  // 7 frames: 2 to 6, then 1
   EXPECT_EQ(h.at("drawer1.a3").frame(), 1);
-  EXPECT_EQ(h.sound().count("quor_click"), 6);
+  EXPECT_EQ(h.played("quor_click"), 6);
   h.tap("drawer1.a1");
   h.tap("drawer1.a2");
   EXPECT_FALSE(h.level().drawer_open);
   h.tap("drawer1.a2");  // 2, 3, 1, 1: the turn that sets the last dial right opens it at once
   EXPECT_TRUE(h.level().drawer_open);
   EXPECT_TRUE(h.level().record().flag("drawer_open"));
-  EXPECT_EQ(h.sound().count("quor_drawer"), 1);
+  EXPECT_EQ(h.played("quor_drawer"), 1);
   EXPECT_EQ(h.level().lockHooks, 1);
   EXPECT_TRUE(h.level().inputLocked());
   h.tap("drawer1.a1");  // disarmed
@@ -80,7 +78,7 @@ TEST(OneShot, ATapSetsItsFlagAndPlaysOnce) {
   EXPECT_TRUE(h.level().box_open);
   EXPECT_TRUE(h.level().record().flag("box_open"));
   EXPECT_TRUE(h.level().inputLocked());
-  EXPECT_EQ(h.sound().count("quor_click"), 1);
+  EXPECT_EQ(h.played("quor_click"), 1);
   h.settle();
   EXPECT_FALSE(h.level().inputLocked());
   EXPECT_EQ(h.at("box1").frame(), 4);
@@ -116,7 +114,7 @@ TEST(Pickup, FliesIntoTheFirstEmptySlotAndWritesItAtTheLanding) {
   h.tap("psymbol1");
   EXPECT_FALSE(h.at("psymbol1").visible());
   EXPECT_TRUE(h.level().inputLocked());
-  EXPECT_EQ(h.sound().count("quor_itemcollect"), 1);
+  EXPECT_EQ(h.played("quor_itemcollect"), 1);
   h.wait(1599);
   EXPECT_FALSE(h.level().stone_taken);
   h.wait(1);

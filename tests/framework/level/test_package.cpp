@@ -13,8 +13,6 @@ namespace qv::fw::test {
 namespace {
 using namespace testlevel;
 
-constexpr std::uint64_t kFlight = 1800;
-
 const Package& testPackage() {
   static std::unique_ptr<Package> package = [] {
     auto opened = Package::openFile(QV_TESTLEVEL_PACKAGE);

@@ -10,8 +10,6 @@ namespace qv::fw::test {
 namespace {
 using namespace testlevel;
 
-constexpr std::uint64_t kFlight = 1800;
-
 // The stand of zoom1 takes the Key as well, by the rule a case gives.
 struct KeyOnStand : TestLevel {
   KeyOnStand(LevelDevices d, SoundPanelFactory p, Drop rule) : TestLevel(d, std::move(p)) {
@@ -197,8 +195,8 @@ TEST(LockVariant, ButtonsTurnTheDialsAndTheOpeningWaitsForItsConditionsAndItsDel
   level.clueB = true;
   turnBy(h, "drawer1.b2", "drawer1.a2", 3);
   EXPECT_TRUE(level.drawer_open);  // set at once
-  EXPECT_EQ(h.sound().count("quor_click"), 0);
-  EXPECT_EQ(h.sound().count("quor_drawer"), 0);
+  EXPECT_EQ(h.played("quor_click"), 0);
+  EXPECT_EQ(h.played("quor_drawer"), 0);
   EXPECT_FALSE(h.level().inputLocked());
   EXPECT_EQ(h.at("drawer1").frame(), 1);
   h.tap("drawer1.b1");  // disarmed
@@ -206,7 +204,7 @@ TEST(LockVariant, ButtonsTurnTheDialsAndTheOpeningWaitsForItsConditionsAndItsDel
   h.wait(300);
   EXPECT_GT(h.at("drawer1").frame(), 1);
   EXPECT_TRUE(h.level().inputLocked());
-  EXPECT_EQ(h.sound().count("quor_drawer"), 1);
+  EXPECT_EQ(h.played("quor_drawer"), 1);
   h.settle();
   EXPECT_EQ(h.at("drawer1").frame(), 5);
   EXPECT_FALSE(h.level().inputLocked());
@@ -226,7 +224,7 @@ TEST(LockVariant, ALateOpeningHoldsBackWhenTheViewIsLeft) {
   h.wait(400);
   EXPECT_EQ(h.label(), "main2");
   EXPECT_FALSE(h.level().inputLocked());
-  EXPECT_EQ(h.sound().count("quor_drawer"), 0);
+  EXPECT_EQ(h.played("quor_drawer"), 0);
   h.level().goTo("main1");  // the open drawer, as after any solved lock
   h.wait(100);
   EXPECT_EQ(h.at("drawer1").frame(), 5);

@@ -8,8 +8,6 @@ namespace qv::fw::test {
 namespace {
 using namespace testlevel;
 
-constexpr std::uint64_t kFlight = 1800;
-
 // Gives the player an item as a pickup would, and waits for it to land.
 void give(Harness& h, int kind) {
   h.level().clickFunction(kind, h.level().taken(kind));
@@ -20,7 +18,7 @@ TEST(Navigation, TappedNamesLeadToTheirViews) {
   Harness h;
   h.enter();
   h.play();
-  const int arrows = h.sound().count("quor_arrowsnd");
+  const int arrows = h.played("quor_arrowsnd");
   h.tap("zoom1");  // the zoom name rule
   EXPECT_EQ(h.label(), "zoom1");
   EXPECT_EQ(h.level().backFrame(), "main1");
@@ -33,10 +31,10 @@ TEST(Navigation, TappedNamesLeadToTheirViews) {
   EXPECT_EQ(h.label(), "main2");
   h.tap("main1");  // a standard scene row
   EXPECT_EQ(h.label(), "main1");
-  EXPECT_EQ(h.sound().count("quor_arrowsnd"), arrows + 4);
+  EXPECT_EQ(h.played("quor_arrowsnd"), arrows + 4);
   h.level().soundSettings().effctsound = false;
   h.tap("zoom1");
-  EXPECT_EQ(h.sound().count("quor_arrowsnd"), arrows + 4);  // effects off: silent
+  EXPECT_EQ(h.played("quor_arrowsnd"), arrows + 4);  // effects off: silent
 }
 
 TEST(Navigation, TapsWhileInputIsLockedAreLost) {

@@ -38,17 +38,8 @@ struct Rig {
 
   void make(const std::string& packagesUrl, const std::string& assetHost) {
     package = openShell();
-    ShellSettings settings;
-    settings.assetHost = assetHost;
-    settings.packagesUrl = packagesUrl;
-    settings.walkthroughHost = "http://walk.test";
-    settings.storeHost = "https://store.test";
-    settings.appVersion = "1";
-    LevelClasses classes;
-    for (int n : {1, 3})
-      classes["GameMc" + std::to_string(n)] = [](LevelDevices d) { return std::make_unique<FakeLevel>(d); };
-    shell = std::make_unique<Shell>(ShellDevices{stage, sound, storage, http, system}, settings, classes,
-                                    *package);
+    shell = std::make_unique<Shell>(ShellDevices{stage, sound, storage, http, system},
+                                    testSettings(assetHost, packagesUrl, "1"), fakeLevels({1, 3}), *package);
     shell->start();
   }
   // Turns of the app's loop on a virtual clock, as the app runs headless: the network, then the
