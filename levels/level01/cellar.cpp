@@ -84,8 +84,13 @@ void GameMc1::cellar() {
   });
 
   // The lever stand: the Stick fitted to it pulls the lever, which shows the last skull's hollow.
-  closeUp("zoom25", fw::backTo("main3"),
-          [this] { puzzle("stand7", {.solved = obj_hit[18], .freesInput = true}); });
+  // The skull it shows can be taken here as well as in the hollow's own close-up (zoom26): a
+  // player taps it where it is seen, and one flag keeps it from being taken twice.
+  closeUp("zoom25", fw::backTo("main3"), [this] {
+    puzzle("stand7", {.solved = obj_hit[18],
+                      .reward = fw::reward("oc", Skull19, woodenstand_taken[19]),
+                      .freesInput = true});
+  });
 
   // The amulet stand: the Symbol laid in its hollow brings up six buttons; the first holds a
   // Diamond, the others only stay down once pressed.

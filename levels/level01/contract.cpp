@@ -49,7 +49,7 @@ const char* const kClips[] = {
     "zoom22: psymbol5",
     "zoom23: psymbol4",
     "zoom24: psymbol3",
-    "zoom25: stand7.hit",
+    "zoom25: stand7.hit stand7.oc",
     "zoom26: psymbol2",
     "zoom27: stand6.hit{1-4} stand6.oc",
     "zoom28: psymbol1",

@@ -62,6 +62,27 @@ TEST_F(Cellar, TheStickPullsTheLeverAndShowsTheLastSkullsSpot) {
   EXPECT_TRUE(h.inBar(Skull19));
 }
 
+// The skull shown in the opened post is taken where it is seen; the hollow's close-up is then empty.
+TEST_F(Cellar, TheSkullInTheOpenedPostIsTakenThereOnce) {
+  l().obj_hit[1] = true;
+  l().obj_hit[2] = true;
+  h.give(Stick, l().woodenstand_taken[18]);
+  h.show("zoom25");
+  h.use(Stick, "stand7.hit");
+  h.settle();
+  ASSERT_TRUE(h.at("stand7.oc").visible());
+  h.tap("stand7.oc");
+  h.settle();
+  EXPECT_TRUE(h.inBar(Skull19));
+  EXPECT_FALSE(h.at("stand7.oc").visible());
+  h.show("main3");
+  EXPECT_FALSE(h.at("dRoom.stand7.oc").visible());
+  h.show("zoom26");
+  EXPECT_FALSE(h.at("psymbol2").visible());
+  h.show("zoom25");
+  EXPECT_FALSE(h.at("stand7.oc").visible()) << "a re-entry shows the post empty";
+}
+
 TEST_F(Cellar, TheAmuletBringsUpSixButtonsAndTheFirstHoldsADiamond) {
   l().obj_hit[1] = true;
   l().obj_hit[2] = true;
