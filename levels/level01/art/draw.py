@@ -1033,7 +1033,8 @@ def reel_chest():
 def wall_board():
     """board1: a board hung on the wall; released, it swings down on its lower hinge: a chain hangs
     in the niche behind."""
-    svg("board-niche", cbox(300, 300), '<rect x="-130" y="-130" width="260" height="240" rx="8" fill="#0a0705" filter="url(#hollow)"/>'
+    svg("board-niche", cbox(300, 300), '<rect x="-128" y="-128" width="256" height="236" rx="8" fill="#16100b"/>'  # the wall does not show through
+        '<rect x="-130" y="-130" width="260" height="240" rx="8" fill="#0a0705" filter="url(#hollow)"/>'
         '<rect x="-130" y="-130" width="260" height="60" fill="url(#shade-down)"/>'
         '<circle cx="0" cy="-112" r="8" fill="url(#iron)"/>'
         '<rect x="-140" y="108" width="280" height="16" rx="3" fill="url(#slate)" filter="url(#stone-relief)"/>', "the niche behind the board")
