@@ -122,6 +122,7 @@ class GameMc1 : public fw::Level {
   void yard();
   void birdStages();
   void skullStandPicture();
+  void showSkullsIn(Clip& stand);
   void globePicture(bool showStage);
   void wheelBox();
   void hornStages();

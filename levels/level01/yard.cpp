@@ -93,8 +93,14 @@ void GameMc1::yard() {
                                                                         .freesInput = true});
                           },
                       .reward = fw::reward("oc", Arrow10, woodenstand_taken[10]),
-                      .freesInput = true});
+                      .freesInput = true,
+                      .atEnd = [this](Clip& stand) { showSkullsIn(stand); }});
   });
+}
+
+// The hollows of a stand opened by its four skulls: each shows its skull, which stays there.
+void GameMc1::showSkullsIn(Clip& stand) {
+  for (int k = 1; k <= 4; ++k) showLast(stand.at("hit" + std::to_string(k)));
 }
 
 // The skull stand as the yard and its close view show it.
@@ -102,6 +108,7 @@ void GameMc1::skullStandPicture() {
   Clip& stand = clip("stand6");
   if (puzzlesolved4) {
     showLast(stand);
+    showSkullsIn(stand);
     hideWhen(stand.at("oc"), woodenstand_taken[10].value());
     return;
   }

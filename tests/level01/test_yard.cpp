@@ -154,6 +154,13 @@ TEST_F(Yard, EachSkullFillsItsOwnHollowAndTheFourthOpensTheStand) {
   h.tap("stand6.oc");
   h.settle();
   EXPECT_TRUE(h.inBar(Arrow10));
+  for (const char* view : {"main2", "zoom27"}) {  // the open stand keeps its skulls
+    h.show(view);
+    for (int k = 1; k <= 4; ++k) {
+      Clip& hollow = h.at("stand6.hit" + std::to_string(k));
+      EXPECT_EQ(hollow.frame(), hollow.totalFrames()) << view << " hollow " << k;
+    }
+  }
   EXPECT_EQ(h.failures(), 0);
 }
 

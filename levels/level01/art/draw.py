@@ -845,9 +845,13 @@ def horn_plinth():
         f'<g opacity=".55">{ghost}</g></g>', "a glow round the empty hollow, while the Horn is at hand")
     svg("blow-ring", cbox(120, 120), '<circle r="50" fill="none" stroke="#f8e8b0" stroke-width="5" opacity=".8"/>', "a blast of the horn")
     svg("blow-lamp", cbox(40, 40), '<circle r="14" fill="#f6d060" filter="url(#glow)"/><circle r="8" fill="#fff3c0"/>', "a lit stone")
-    svg("bowl-open", cbox(200, 60), '<ellipse rx="92" ry="22" fill="#2a1a0c"/><ellipse rx="84" ry="17" fill="#3d2814"/>'
-        + "".join(f'<use href="#outline-seed" x="{x - 14}" y="-14" width="28" height="28" fill="#120a04"/>' for x in (-50, 0, 50)),
-        "the opened bowl with three seed hollows")
+    # Three empty pits in the bowl's earth, each with a seed's outline traced round it: what the
+    # bowl wants is shown, and nothing in it looks like a seed already there.
+    svg("bowl-open", cbox(200, 60), '<ellipse rx="92" ry="22" fill="#2a1a0c"/><ellipse rx="84" ry="17" fill="#6a4a2a"/>'
+        + "".join(f'<ellipse cx="{x}" cy="1" rx="17" ry="10" fill="#0c0704" filter="url(#hollow)"/>'
+                  f'<ellipse cx="{x}" cy="1" rx="20" ry="12" fill="none" stroke="#e8c880" stroke-width="1.6" stroke-dasharray="4 3" opacity=".85"/>'
+                  for x in (-50, 0, 50)),
+        "the opened bowl with three empty pits for seeds")
     svg("sprouts", cbox(220, 200), "".join(
         f'<path d="M{x} 80 Q{x - 6} 30 {x + 4} -10" fill="none" stroke="#3c7a2c" stroke-width="6"/>'
         f'<path d="M{x + 4} -10 Q{x - 30} -30 {x - 34} -2 Q{x - 10} 4 {x + 4} -10 Z M{x + 4} -10 Q{x + 34} -34 {x + 40} -6 Q{x + 14} 2 {x + 4} -10 Z" fill="url(#leaf)"/>'
