@@ -1,0 +1,122 @@
+#include "tools/playtest/frame_log.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+
+namespace qv::playtest {
+
+namespace {
+
+// One frame of a 60 Hz screen.
+constexpr double kBudgetMs = 1000.0 / 60;
+constexpr std::size_t kSlowestShown = 12;
+
+std::string format(const char* pattern, auto... values) {
+  char text[256];
+  std::snprintf(text, sizeof text, pattern, values...);
+  return text;
+}
+
+double mib(std::size_t bytes) {
+  return static_cast<double>(bytes) / (1 << 20);
+}
+
+// The value at or below which `share` of them lie (nearest rank); 0 for none.
+double percentile(std::vector<double> values, double share) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+  return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+// "N frames: median M ms, 99th percentile P ms, slowest S ms" of the frames that `keep` takes.
+std::string spread(const std::vector<Frame>& frames, const std::function<bool(const Frame&)>& keep,
+                   double Frame::*field) {
+  std::vector<double> v;
+  for (const Frame& f : frames)
+    if (keep(f)) v.push_back(f.*field);
+  if (v.empty()) return "none";
+  return format("%zu, median %.2f ms, 99th percentile %.2f ms, slowest %.2f ms", v.size(), percentile(v, 0.5),
+                percentile(v, 0.99), *std::max_element(v.begin(), v.end()));
+}
+
+}  // namespace
+
+void FrameLog::add(Frame frame) {
+  peakCache_ = std::max(peakCache_, frame.cacheBytes);
+  if (labels_.contains(frame.view)) seen_.insert(frame.view);
+  frames_.push_back(std::move(frame));
+}
+
+void FrameLog::stepDone(int line) {
+  for (; undone_ < frames_.size(); ++undone_) frames_[undone_].line = line;
+}
+
+void FrameLog::noteMemory(const std::string& when) {
+  MemoryNote note{when};
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  double kib = 0;
+  while (status >> key) {
+    if (key == "VmRSS:" && status >> kib) note.rssMiB = kib / 1024;
+    if (key == "VmHWM:" && status >> kib) note.peakMiB = kib / 1024;
+  }
+  memory_.push_back(note);
+}
+
+std::vector<std::string> FrameLog::summary() const {
+  std::vector<std::string> out;
+  out.push_back("window: " + window_);
+  const auto all = [](const Frame&) { return true; };
+  const auto decoding = [](const Frame& f) { return f.decoded > 0; };
+  const auto cached = [](const Frame& f) { return f.decoded == 0; };
+  out.push_back("frames (whole turn):           " + spread(frames_, all, &Frame::turnMs));
+  out.push_back("  drawing and presenting:      " + spread(frames_, all, &Frame::displayMs));
+  out.push_back("  that decoded pictures:       " + spread(frames_, decoding, &Frame::turnMs));
+  out.push_back("  from pictures kept:          " + spread(frames_, cached, &Frame::turnMs));
+  std::size_t over = 0;
+  std::size_t overDecoding = 0;
+  int decoded = 0;
+  for (const Frame& f : frames_) {
+    decoded += f.decoded;
+    if (f.turnMs <= kBudgetMs) continue;
+    ++over;
+    if (f.decoded > 0) ++overDecoding;
+  }
+  out.push_back(format("over one 60 Hz frame (%.1f ms): %zu frames, %zu of them decoding pictures", kBudgetMs,
+                       over, overDecoding));
+  out.push_back(
+      format("pictures decoded: %d; decoded pictures kept: at most %.1f MiB", decoded, mib(peakCache_)));
+  std::vector<const Frame*> slow;
+  for (const Frame& f : frames_) slow.push_back(&f);
+  std::sort(slow.begin(), slow.end(), [](const Frame* a, const Frame* b) { return a->turnMs > b->turnMs; });
+  slow.resize(std::min(slow.size(), kSlowestShown));
+  out.push_back("the slowest frames:");
+  for (const Frame* f : slow)
+    out.push_back(format("  %7.2f ms (drawing %6.2f ms), %2d pictures decoded, view %-8s line %4d, %7.1f s",
+                         f->turnMs, f->displayMs, f->decoded, f->view.c_str(), f->line,
+                         static_cast<double>(f->gameMs) / 1000));
+  for (const MemoryNote& m : memory_)
+    out.push_back(format("memory %s: VmRSS %.1f MiB, VmHWM %.1f MiB", m.when.c_str(), m.rssMiB, m.peakMiB));
+  std::string unseen;
+  for (const std::string& label : labels_)
+    if (!seen_.contains(label)) unseen += " " + label;
+  out.push_back(format("views of the level seen: %zu of %zu", seen_.size(), labels_.size()) +
+                (unseen.empty() ? "" : "; not seen:" + unseen));
+  return out;
+}
+
+bool FrameLog::write(const std::string& path) const {
+  std::ofstream out(path);
+  out << "game_ms\tview\tline\tturn_ms\tdisplay_ms\tdecoded\tcache_mib\n";
+  for (const Frame& f : frames_)
+    out << f.gameMs << '\t' << f.view << '\t' << f.line << '\t' << format("%.3f", f.turnMs) << '\t'
+        << format("%.3f", f.displayMs) << '\t' << f.decoded << '\t' << format("%.2f", mib(f.cacheBytes))
+        << '\n';
+  return static_cast<bool>(out);
+}
+
+}  // namespace qv::playtest
