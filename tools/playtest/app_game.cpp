@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <set>
 
 #include "platform/device/file_storage.h"
@@ -50,10 +51,25 @@ class WindowDisplay : public Display {
     const Clock::time_point start = Clock::now();
     window_.draw(items);
     lastMs = msSince(start);
+    last = Frame{};
+    for (const DrawItem& item : items) {
+      if (item.alpha <= 0) continue;
+      ++last.items;
+      if (item.glowColor != 0 && item.glowStrength > 0) ++last.glows;
+      last.covered += area(item) / (kStageWidth * kStageHeight);
+    }
   }
   double lastMs = 0;  // the last draw's drawing and presenting
+  Frame last;         // what it drew
 
  private:
+  static double area(const DrawItem& item) {  // of its quad, in square stage units
+    const Point* p = item.corners;
+    double twice = 0;
+    for (int i = 0; i < 4; ++i) twice += p[i].x * p[(i + 1) % 4].y - p[(i + 1) % 4].x * p[i].y;
+    return std::abs(twice) / 2;
+  }
+
   sdl::Window& window_;
   const HeadlessDisplay& clock_;
 };
@@ -134,7 +150,7 @@ void AppGame::drawInWindow() {
   const Clock::time_point start = Clock::now();
   const std::size_t decodedBefore = d.window->pictures().decoded;
   if (!app_->drawIfChanged()) return;
-  Frame f;
+  Frame f = d.shown->last;
   f.turnMs = inputMs_ + msSince(start);
   inputMs_ = 0;
   f.displayMs = d.shown->lastMs;

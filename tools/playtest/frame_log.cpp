@@ -96,9 +96,11 @@ std::vector<std::string> FrameLog::summary() const {
   slow.resize(std::min(slow.size(), kSlowestShown));
   out.push_back("the slowest frames:");
   for (const Frame* f : slow)
-    out.push_back(format("  %7.2f ms (drawing %6.2f ms), %2d pictures decoded, view %-8s line %4d, %7.1f s",
-                         f->turnMs, f->displayMs, f->decoded, f->view.c_str(), f->line,
-                         static_cast<double>(f->gameMs) / 1000));
+    out.push_back(
+        format("  %7.2f ms (drawing %6.2f ms), %2d decoded, %3d items (%d glowing) covering %4.1f "
+               "stages, view %-7s line %4d, %6.1f s",
+               f->turnMs, f->displayMs, f->decoded, f->items, f->glows, f->covered, f->view.c_str(), f->line,
+               static_cast<double>(f->gameMs) / 1000));
   for (const MemoryNote& m : memory_)
     out.push_back(format("memory %s: VmRSS %.1f MiB, VmHWM %.1f MiB", m.when.c_str(), m.rssMiB, m.peakMiB));
   std::string unseen;

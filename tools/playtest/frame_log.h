@@ -18,6 +18,9 @@ struct Frame {
   double turnMs = 0;     // input since the last frame, the stage's turn, the draw list, drawing, presenting
   double displayMs = 0;  // drawing and presenting alone
   int decoded = 0;       // pictures decoded while drawing it
+  int items = 0;         // pictures and texts drawn
+  int glows = 0;         // of them with a glow
+  double covered = 0;    // their areas added up, in stages: how often each pixel is drawn
   std::size_t cacheBytes = 0;  // decoded pictures kept after it
 };
 
