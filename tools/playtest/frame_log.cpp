@@ -113,11 +113,11 @@ std::vector<std::string> FrameLog::summary() const {
 
 bool FrameLog::write(const std::string& path) const {
   std::ofstream out(path);
-  out << "game_ms\tview\tline\tturn_ms\tdisplay_ms\tdecoded\tcache_mib\n";
+  out << "game_ms\tview\tline\tturn_ms\tdisplay_ms\tdecoded\titems\tglows\tcovered\tcache_mib\n";
   for (const Frame& f : frames_)
     out << f.gameMs << '\t' << f.view << '\t' << f.line << '\t' << format("%.3f", f.turnMs) << '\t'
-        << format("%.3f", f.displayMs) << '\t' << f.decoded << '\t' << format("%.2f", mib(f.cacheBytes))
-        << '\n';
+        << format("%.3f", f.displayMs) << '\t' << f.decoded << '\t' << f.items << '\t' << f.glows << '\t'
+        << format("%.2f", f.covered) << '\t' << format("%.2f", mib(f.cacheBytes)) << '\n';
   return static_cast<bool>(out);
 }
 
