@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <set>
 
 #include "platform/device/file_storage.h"
@@ -36,6 +37,21 @@ using Clock = std::chrono::steady_clock;
 double msSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+// The processor time of every thread of this process (the renderer may draw on several), in ms.
+double processMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Real time and processor time from its start.
+struct Stopwatch {
+  Clock::time_point wall = Clock::now();
+  double cpu = processMs();
+  double wallMs() const { return msSince(wall); }
+  double cpuMs() const { return processMs() - cpu; }
+};
 
 // The app's display in a window: what is drawn goes to the real window, timed; the clock stays
 // the tool's virtual one, and the input is the tool's alone.
@@ -126,18 +142,20 @@ Stage& AppGame::stage() {
 }
 
 void AppGame::feed(const DeviceEvent& event) {
-  const Clock::time_point start = Clock::now();
+  const Stopwatch watch;
   app_->feed(event);
-  inputMs_ += msSince(start);
+  spentMs_ += watch.wallMs();
+  spentCpuMs_ += watch.cpuMs();
 }
 
 void AppGame::advanceTo(std::uint64_t ms) {
-  const Clock::time_point start = Clock::now();
+  const Stopwatch watch;
   devices_->display.advanceTo(ms);
   app_->advanceTo(ms);
   devices_->http.pump();
   if (frames_) {
-    inputMs_ += msSince(start);
+    spentMs_ += watch.wallMs();
+    spentCpuMs_ += watch.cpuMs();
     drawInWindow();
   }
 }
@@ -147,12 +165,13 @@ void AppGame::advanceTo(std::uint64_t ms) {
 void AppGame::drawInWindow() {
   Devices& d = *devices_;
   d.shown->wait(0);
-  const Clock::time_point start = Clock::now();
+  const Stopwatch watch;
   const std::size_t decodedBefore = d.window->pictures().decoded;
   if (!app_->drawIfChanged()) return;
   Frame f = d.shown->last;
-  f.turnMs = inputMs_ + msSince(start);
-  inputMs_ = 0;
+  f.turnMs = spentMs_ + watch.wallMs();
+  f.cpuMs = spentCpuMs_ + watch.cpuMs();
+  spentMs_ = spentCpuMs_ = 0;
   f.displayMs = d.shown->lastMs;
   f.gameMs = app_->stage().now();
   const sdl::Window::Pictures after = d.window->pictures();

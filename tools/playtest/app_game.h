@@ -57,7 +57,8 @@ class AppGame : public Game {
   std::unique_ptr<Devices> devices_;
   FrameLog* frames_;
   std::string startProblem_;
-  double inputMs_ = 0;  // real time the game spent since the last frame
+  double spentMs_ = 0;     // real time the game spent since the last frame
+  double spentCpuMs_ = 0;  // and processor time
   bool levelShown_ = false;
   std::unique_ptr<app::App> app_;
   std::unique_ptr<sdl::Canvas> canvas_;  // made at the first picture; its pictures are this run's

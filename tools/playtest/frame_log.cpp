@@ -75,6 +75,7 @@ std::vector<std::string> FrameLog::summary() const {
   const auto cached = [](const Frame& f) { return f.decoded == 0; };
   out.push_back("frames (whole turn):           " + spread(frames_, all, &Frame::turnMs));
   out.push_back("  drawing and presenting:      " + spread(frames_, all, &Frame::displayMs));
+  out.push_back("  processor time, all threads: " + spread(frames_, all, &Frame::cpuMs));
   out.push_back("  that decoded pictures:       " + spread(frames_, decoding, &Frame::turnMs));
   out.push_back("  from pictures kept:          " + spread(frames_, cached, &Frame::turnMs));
   std::size_t over = 0;
@@ -97,10 +98,10 @@ std::vector<std::string> FrameLog::summary() const {
   out.push_back("the slowest frames:");
   for (const Frame* f : slow)
     out.push_back(
-        format("  %7.2f ms (drawing %6.2f ms), %2d decoded, %3d items (%d glowing) covering %4.1f "
-               "stages, view %-7s line %4d, %6.1f s",
-               f->turnMs, f->displayMs, f->decoded, f->items, f->glows, f->covered, f->view.c_str(), f->line,
-               static_cast<double>(f->gameMs) / 1000));
+        format("  %7.2f ms (drawing %6.2f ms, processor %6.2f ms), %2d decoded, %3d items (%d glowing) "
+               "covering %4.1f stages, view %-7s line %4d, %6.1f s",
+               f->turnMs, f->displayMs, f->cpuMs, f->decoded, f->items, f->glows, f->covered, f->view.c_str(),
+               f->line, static_cast<double>(f->gameMs) / 1000));
   for (const MemoryNote& m : memory_)
     out.push_back(format("memory %s: VmRSS %.1f MiB, VmHWM %.1f MiB", m.when.c_str(), m.rssMiB, m.peakMiB));
   std::string unseen;
@@ -113,11 +114,12 @@ std::vector<std::string> FrameLog::summary() const {
 
 bool FrameLog::write(const std::string& path) const {
   std::ofstream out(path);
-  out << "game_ms\tview\tline\tturn_ms\tdisplay_ms\tdecoded\titems\tglows\tcovered\tcache_mib\n";
+  out << "game_ms\tview\tline\tturn_ms\tcpu_ms\tdisplay_ms\tdecoded\titems\tglows\tcovered\tcache_mib\n";
   for (const Frame& f : frames_)
     out << f.gameMs << '\t' << f.view << '\t' << f.line << '\t' << format("%.3f", f.turnMs) << '\t'
-        << format("%.3f", f.displayMs) << '\t' << f.decoded << '\t' << f.items << '\t' << f.glows << '\t'
-        << format("%.2f", f.covered) << '\t' << format("%.2f", mib(f.cacheBytes)) << '\n';
+        << format("%.3f", f.cpuMs) << '\t' << format("%.3f", f.displayMs) << '\t' << f.decoded << '\t'
+        << f.items << '\t' << f.glows << '\t' << format("%.2f", f.covered) << '\t'
+        << format("%.2f", mib(f.cacheBytes)) << '\n';
   return static_cast<bool>(out);
 }
 

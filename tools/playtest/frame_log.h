@@ -16,6 +16,7 @@ struct Frame {
   std::string view;          // the level's label, or "shell" off the level
   int line = 0;              // the walkthrough line of the step that drew it; 0 before the first
   double turnMs = 0;     // input since the last frame, the stage's turn, the draw list, drawing, presenting
+  double cpuMs = 0;      // the processor time of the turn, all threads together
   double displayMs = 0;  // drawing and presenting alone
   int decoded = 0;       // pictures decoded while drawing it
   int items = 0;         // pictures and texts drawn
