@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "platform/device/file_storage.h"
 #include "platform/device/headless_display.h"
@@ -53,6 +55,45 @@ struct Stopwatch {
   double cpuMs() const { return processMs() - cpu; }
 };
 
+constexpr double kStageArea = kStageWidth * kStageHeight;
+
+// The part of an item's quad that lies on the stage, which is what a renderer fills: the quad is
+// cut by each edge of the stage in turn.
+std::vector<Point> clipped(const DrawItem& item) {
+  std::vector<Point> poly(std::begin(item.corners), std::end(item.corners));
+  // Keeps the part of the polygon where `side` is not negative.
+  const auto cut = [&poly](auto side) {
+    std::vector<Point> out;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      const Point a = poly[i];
+      const Point b = poly[(i + 1) % poly.size()];
+      const double sa = side(a);
+      const double sb = side(b);
+      if (sa >= 0) out.push_back(a);
+      if ((sa < 0) != (sb < 0)) {
+        const double t = sa / (sa - sb);
+        out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+      }
+    }
+    poly = std::move(out);
+  };
+  cut([](Point p) { return p.x; });
+  cut([](Point p) { return kStageWidth - p.x; });
+  cut([](Point p) { return p.y; });
+  cut([](Point p) { return kStageHeight - p.y; });
+  return poly;
+}
+
+double area(const std::vector<Point>& poly) {  // in square stage units
+  double twice = 0;
+  for (std::size_t i = 0; i < poly.size(); ++i) {
+    const Point a = poly[i];
+    const Point b = poly[(i + 1) % poly.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
 // The app's display in a window: what is drawn goes to the real window, timed; the clock stays
 // the tool's virtual one, and the input is the tool's alone.
 class WindowDisplay : public Display {
@@ -72,20 +113,14 @@ class WindowDisplay : public Display {
       if (item.alpha <= 0) continue;
       ++last.items;
       if (item.glowColor != 0 && item.glowStrength > 0) ++last.glows;
-      last.covered += area(item) / (kStageWidth * kStageHeight);
+      last.covered += area(clipped(item)) / kStageArea;
+      last.spread += area({std::begin(item.corners), std::end(item.corners)}) / kStageArea;
     }
   }
   double lastMs = 0;  // the last draw's drawing and presenting
   Frame last;         // what it drew
 
  private:
-  static double area(const DrawItem& item) {  // of its quad, in square stage units
-    const Point* p = item.corners;
-    double twice = 0;
-    for (int i = 0; i < 4; ++i) twice += p[i].x * p[(i + 1) % 4].y - p[(i + 1) % 4].x * p[i].y;
-    return std::abs(twice) / 2;
-  }
-
   sdl::Window& window_;
   const HeadlessDisplay& clock_;
 };

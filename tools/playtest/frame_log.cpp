@@ -15,7 +15,7 @@ constexpr double kBudgetMs = 1000.0 / 60;
 constexpr std::size_t kSlowestShown = 12;
 
 std::string format(const char* pattern, auto... values) {
-  char text[256];
+  char text[512];
   std::snprintf(text, sizeof text, pattern, values...);
   return text;
 }
@@ -98,10 +98,10 @@ std::vector<std::string> FrameLog::summary() const {
   out.push_back("the slowest frames:");
   for (const Frame* f : slow)
     out.push_back(
-        format("  %7.2f ms (drawing %6.2f ms, processor %6.2f ms), %2d decoded, %3d items (%d glowing) "
-               "covering %4.1f stages, view %-7s line %4d, %6.1f s",
-               f->turnMs, f->displayMs, f->cpuMs, f->decoded, f->items, f->glows, f->covered, f->view.c_str(),
-               f->line, static_cast<double>(f->gameMs) / 1000));
+        format("  %7.2f ms (drawing %6.2f, processor %6.2f), %2d decoded, %3d items (%d glowing) covering "
+               "%4.1f stages (%4.1f with what lies off them), view %s, line %d, at %.1f s",
+               f->turnMs, f->displayMs, f->cpuMs, f->decoded, f->items, f->glows, f->covered, f->spread,
+               f->view.c_str(), f->line, static_cast<double>(f->gameMs) / 1000));
   for (const MemoryNote& m : memory_)
     out.push_back(format("memory %s: VmRSS %.1f MiB, VmHWM %.1f MiB", m.when.c_str(), m.rssMiB, m.peakMiB));
   std::string unseen;
@@ -114,12 +114,12 @@ std::vector<std::string> FrameLog::summary() const {
 
 bool FrameLog::write(const std::string& path) const {
   std::ofstream out(path);
-  out << "game_ms\tview\tline\tturn_ms\tcpu_ms\tdisplay_ms\tdecoded\titems\tglows\tcovered\tcache_mib\n";
+  out << "game_ms\tview\tline\tturn_ms\tcpu_ms\tdisplay_ms\tdecoded\titems\tglows\tcovered\tspread\tcache_"
+         "mib\n";
   for (const Frame& f : frames_)
-    out << f.gameMs << '\t' << f.view << '\t' << f.line << '\t' << format("%.3f", f.turnMs) << '\t'
-        << format("%.3f", f.cpuMs) << '\t' << format("%.3f", f.displayMs) << '\t' << f.decoded << '\t'
-        << f.items << '\t' << f.glows << '\t' << format("%.2f", f.covered) << '\t'
-        << format("%.2f", mib(f.cacheBytes)) << '\n';
+    out << format("%llu\t%s\t%d\t%.3f\t%.3f\t%.3f\t%d\t%d\t%d\t%.2f\t%.2f\t%.2f\n",
+                  static_cast<unsigned long long>(f.gameMs), f.view.c_str(), f.line, f.turnMs, f.cpuMs,
+                  f.displayMs, f.decoded, f.items, f.glows, f.covered, f.spread, mib(f.cacheBytes));
   return static_cast<bool>(out);
 }
 

@@ -21,7 +21,8 @@ struct Frame {
   int decoded = 0;       // pictures decoded while drawing it
   int items = 0;         // pictures and texts drawn
   int glows = 0;         // of them with a glow
-  double covered = 0;    // their areas added up, in stages: how often each pixel is drawn
+  double covered = 0;    // their areas on the stage added up, in stages: how often each pixel is drawn
+  double spread = 0;     // the same with what lies off the stage (a close-up of a room picture)
   std::size_t cacheBytes = 0;  // decoded pictures kept after it
 };
 
