@@ -212,6 +212,7 @@ void AppGame::drawInWindow() {
   const sdl::Window::Pictures after = d.window->pictures();
   f.decoded = static_cast<int>(after.decoded - decodedBefore);
   f.cacheBytes = after.bytes;
+  f.rssMiB = memoryNow("").rssMiB;  // after the frame's times were taken
   Clip* level = levelClip();
   f.view = level ? level->label() : "shell";
   const bool first = level && !levelShown_;

@@ -56,6 +56,10 @@ void FrameLog::stepDone(int line) {
 }
 
 void FrameLog::noteMemory(const std::string& when) {
+  memory_.push_back(memoryNow(when));
+}
+
+MemoryNote memoryNow(const std::string& when) {
   MemoryNote note{when};
   std::ifstream status("/proc/self/status");
   std::string key;
@@ -64,7 +68,7 @@ void FrameLog::noteMemory(const std::string& when) {
     if (key == "VmRSS:" && status >> kib) note.rssMiB = kib / 1024;
     if (key == "VmHWM:" && status >> kib) note.peakMiB = kib / 1024;
   }
-  memory_.push_back(note);
+  return note;
 }
 
 std::vector<std::string> FrameLog::summary() const {
@@ -114,12 +118,12 @@ std::vector<std::string> FrameLog::summary() const {
 
 bool FrameLog::write(const std::string& path) const {
   std::ofstream out(path);
-  out << "game_ms\tview\tline\tturn_ms\tcpu_ms\tdisplay_ms\tdecoded\titems\tglows\tcovered\tspread\tcache_"
-         "mib\n";
+  out << "game_ms\tview\tline\tturn_ms\tcpu_ms\tdisplay_ms\tdecoded\titems\tglows\tcovered\tspread\t"
+         "cache_mib\trss_mib\n";
   for (const Frame& f : frames_)
-    out << format("%llu\t%s\t%d\t%.3f\t%.3f\t%.3f\t%d\t%d\t%d\t%.2f\t%.2f\t%.2f\n",
+    out << format("%llu\t%s\t%d\t%.3f\t%.3f\t%.3f\t%d\t%d\t%d\t%.2f\t%.2f\t%.2f\t%.1f\n",
                   static_cast<unsigned long long>(f.gameMs), f.view.c_str(), f.line, f.turnMs, f.cpuMs,
-                  f.displayMs, f.decoded, f.items, f.glows, f.covered, f.spread, mib(f.cacheBytes));
+                  f.displayMs, f.decoded, f.items, f.glows, f.covered, f.spread, mib(f.cacheBytes), f.rssMiB);
   return static_cast<bool>(out);
 }
 

@@ -24,6 +24,7 @@ struct Frame {
   double covered = 0;    // their areas on the stage added up, in stages: how often each pixel is drawn
   double spread = 0;     // the same with what lies off the stage (a close-up of a room picture)
   std::size_t cacheBytes = 0;  // decoded pictures kept after it
+  double rssMiB = 0;           // the process's resident memory after it
 };
 
 struct MemoryNote {
@@ -31,6 +32,9 @@ struct MemoryNote {
   double rssMiB = 0;   // VmRSS
   double peakMiB = 0;  // VmHWM
 };
+
+// This process's resident memory and its peak now.
+MemoryNote memoryNow(const std::string& when);
 
 class FrameLog {
  public:
