@@ -212,7 +212,9 @@ void AppGame::drawInWindow() {
   const sdl::Window::Pictures after = d.window->pictures();
   f.decoded = static_cast<int>(after.decoded - decodedBefore);
   f.cacheBytes = after.bytes;
-  f.rssMiB = memoryNow("").rssMiB;  // after the frame's times were taken
+  const MemoryNote memory = memoryNow("");  // after the frame's times were taken
+  f.rssMiB = memory.rssMiB;
+  f.peakMiB = memory.peakMiB;
   Clip* level = levelClip();
   f.view = level ? level->label() : "shell";
   const bool first = level && !levelShown_;

@@ -119,11 +119,12 @@ std::vector<std::string> FrameLog::summary() const {
 bool FrameLog::write(const std::string& path) const {
   std::ofstream out(path);
   out << "game_ms\tview\tline\tturn_ms\tcpu_ms\tdisplay_ms\tdecoded\titems\tglows\tcovered\tspread\t"
-         "cache_mib\trss_mib\n";
+         "cache_mib\trss_mib\tpeak_mib\n";
   for (const Frame& f : frames_)
-    out << format("%llu\t%s\t%d\t%.3f\t%.3f\t%.3f\t%d\t%d\t%d\t%.2f\t%.2f\t%.2f\t%.1f\n",
+    out << format("%llu\t%s\t%d\t%.3f\t%.3f\t%.3f\t%d\t%d\t%d\t%.2f\t%.2f\t%.2f\t%.1f\t%.1f\n",
                   static_cast<unsigned long long>(f.gameMs), f.view.c_str(), f.line, f.turnMs, f.cpuMs,
-                  f.displayMs, f.decoded, f.items, f.glows, f.covered, f.spread, mib(f.cacheBytes), f.rssMiB);
+                  f.displayMs, f.decoded, f.items, f.glows, f.covered, f.spread, mib(f.cacheBytes), f.rssMiB,
+                  f.peakMiB);
   return static_cast<bool>(out);
 }
 

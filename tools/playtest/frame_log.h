@@ -25,6 +25,7 @@ struct Frame {
   double spread = 0;     // the same with what lies off the stage (a close-up of a room picture)
   std::size_t cacheBytes = 0;  // decoded pictures kept after it
   double rssMiB = 0;           // the process's resident memory after it
+  double peakMiB = 0;          // and its peak so far
 };
 
 struct MemoryNote {
