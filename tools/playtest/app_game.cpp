@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <ctime>
-#include <iterator>
 #include <set>
-#include <vector>
 
 #include "platform/device/file_storage.h"
 #include "platform/device/headless_display.h"
@@ -15,6 +12,7 @@
 #include "platform/sdl/sound.h"
 #include "platform/sdl/window.h"
 #include "shell/shell.h"
+#include "tools/playtest/window_display.h"
 
 namespace qv::playtest {
 namespace {
@@ -53,76 +51,6 @@ struct Stopwatch {
   double cpu = processMs();
   double wallMs() const { return msSince(wall); }
   double cpuMs() const { return processMs() - cpu; }
-};
-
-constexpr double kStageArea = kStageWidth * kStageHeight;
-
-// The part of an item's quad that lies on the stage, which is what a renderer fills: the quad is
-// cut by each edge of the stage in turn.
-std::vector<Point> clipped(const DrawItem& item) {
-  std::vector<Point> poly(std::begin(item.corners), std::end(item.corners));
-  // Keeps the part of the polygon where `side` is not negative.
-  const auto cut = [&poly](auto side) {
-    std::vector<Point> out;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-      const Point a = poly[i];
-      const Point b = poly[(i + 1) % poly.size()];
-      const double sa = side(a);
-      const double sb = side(b);
-      if (sa >= 0) out.push_back(a);
-      if ((sa < 0) != (sb < 0)) {
-        const double t = sa / (sa - sb);
-        out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
-      }
-    }
-    poly = std::move(out);
-  };
-  cut([](Point p) { return p.x; });
-  cut([](Point p) { return kStageWidth - p.x; });
-  cut([](Point p) { return p.y; });
-  cut([](Point p) { return kStageHeight - p.y; });
-  return poly;
-}
-
-double area(const std::vector<Point>& poly) {  // in square stage units
-  double twice = 0;
-  for (std::size_t i = 0; i < poly.size(); ++i) {
-    const Point a = poly[i];
-    const Point b = poly[(i + 1) % poly.size()];
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return std::abs(twice) / 2;
-}
-
-// The app's display in a window: what is drawn goes to the real window, timed; the clock stays
-// the tool's virtual one, and the input is the tool's alone.
-class WindowDisplay : public Display {
- public:
-  WindowDisplay(sdl::Window& window, const HeadlessDisplay& clock) : window_(window), clock_(clock) {}
-  std::uint64_t now() const override { return clock_.now(); }
-  std::vector<DeviceEvent> wait(int) override {
-    window_.wait(0);  // keeps the window answering its screen; the tool feeds the input
-    return {};
-  }
-  void draw(const DrawList& items) override {
-    const Clock::time_point start = Clock::now();
-    window_.draw(items);
-    lastMs = msSince(start);
-    last = Frame{};
-    for (const DrawItem& item : items) {
-      if (item.alpha <= 0) continue;
-      ++last.items;
-      if (item.glowColor != 0 && item.glowStrength > 0) ++last.glows;
-      last.covered += area(clipped(item)) / kStageArea;
-      last.spread += area({std::begin(item.corners), std::end(item.corners)}) / kStageArea;
-    }
-  }
-  double lastMs = 0;  // the last draw's drawing and presenting
-  Frame last;         // what it drew
-
- private:
-  sdl::Window& window_;
-  const HeadlessDisplay& clock_;
 };
 
 }  // namespace
@@ -203,11 +131,11 @@ void AppGame::drawInWindow() {
   const Stopwatch watch;
   const std::size_t decodedBefore = d.window->pictures().decoded;
   if (!app_->drawIfChanged()) return;
-  Frame f = d.shown->last;
+  Frame f = d.shown->last();
   f.turnMs = spentMs_ + watch.wallMs();
   f.cpuMs = spentCpuMs_ + watch.cpuMs();
   spentMs_ = spentCpuMs_ = 0;
-  f.displayMs = d.shown->lastMs;
+  f.displayMs = d.shown->lastMs();
   f.gameMs = app_->stage().now();
   const sdl::Window::Pictures after = d.window->pictures();
   f.decoded = static_cast<int>(after.decoded - decodedBefore);
