@@ -56,6 +56,7 @@ const CachedTexture* PictureCache::get(const PackageFiles& package, const std::s
   if (auto* hit = cache_.find(key)) return hit;
   if (missing_.count(key)) return nullptr;
   SurfacePtr surface = decode(package, picture);
+  ++decoded_;
   if (surface && silhouette) surface = whiten(surface.get());
   CachedTexture t = surface ? makeTexture(renderer_, surface.get()) : CachedTexture{};
   if (!t.texture) {

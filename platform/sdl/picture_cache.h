@@ -31,6 +31,9 @@ class PictureCache {
 
   std::size_t bytes() const { return cache_.bytes(); }
   std::size_t bound() const { return cache_.bound(); }
+  // How many pictures were decoded so far: every first sight, and every one seen again after
+  // the bound pushed it out.
+  std::size_t decoded() const { return decoded_; }
 
  private:
   SurfacePtr decode(const PackageFiles& package, const std::string& picture) const;
@@ -38,6 +41,7 @@ class PictureCache {
   SDL_Renderer* renderer_;
   LruCache<CachedTexture> cache_;
   std::unordered_set<std::string> missing_;
+  std::size_t decoded_ = 0;
 };
 
 // Turns a decoded surface into a texture that blends by its alpha.

@@ -58,7 +58,8 @@ struct Window::State {
 Window::Window() : state_(std::make_unique<State>()) {}
 Window::~Window() = default;
 
-std::variant<std::unique_ptr<Window>, std::string> Window::open(const std::string& title) {
+std::variant<std::unique_ptr<Window>, std::string> Window::open(const std::string& title,
+                                                                std::size_t pictureBytes) {
   std::unique_ptr<Window> w(new Window());
   State& s = *w->state_;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
@@ -78,7 +79,7 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const std::strin
   if (!s.window) return std::string("The window cannot be opened: ") + SDL_GetError();
   s.renderer.reset(SDL_CreateRenderer(s.window.get(), -1, 0));
   if (!s.renderer) return std::string("The window cannot be drawn: ") + SDL_GetError();
-  s.drawer = std::make_unique<Renderer>(s.renderer.get());
+  s.drawer = std::make_unique<Renderer>(s.renderer.get(), pictureBytes ? pictureBytes : kPictureCacheBytes);
   s.start = SDL_GetTicks64();
   return w;
 }
@@ -134,6 +135,23 @@ int Window::refreshMs() const {
 
 int Window::framesShown() const {
   return state_->frames;
+}
+
+std::string Window::rendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(state_->renderer.get(), &info) != 0 || !info.name) return "unknown";
+  return info.name;
+}
+
+Size Window::outputSize() const {
+  Size out;
+  SDL_GetRendererOutputSize(state_->renderer.get(), &out.w, &out.h);
+  return out;
+}
+
+Window::Pictures Window::pictures() const {
+  const PictureCache& p = state_->drawer->pictures();
+  return {p.decoded(), p.bytes(), p.bound()};
 }
 
 }  // namespace qv::sdl

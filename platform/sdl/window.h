@@ -2,19 +2,23 @@
 // fill it, F11 for full screen, mouse and touch in stage units, and the real clock.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <variant>
 
 #include "platform/device/device.h"
+#include "platform/sdl/stretch.h"
 
 namespace qv::sdl {
 
 class Window : public Display {
  public:
-  // Opens the window, or says in one sentence why it cannot.
-  static std::variant<std::unique_ptr<Window>, std::string> open(const std::string& title);
+  // Opens the window, or says in one sentence why it cannot. `pictureBytes` bounds the decoded
+  // pictures it keeps; 0 keeps the game's own bound.
+  static std::variant<std::unique_ptr<Window>, std::string> open(const std::string& title,
+                                                                 std::size_t pictureBytes = 0);
   ~Window() override;
 
   std::uint64_t now() const override;
@@ -27,6 +31,16 @@ class Window : public Display {
   // The screen's refresh period in whole milliseconds (16 when the screen does not say).
   int refreshMs() const;
   int framesShown() const;
+  // What draws the window, for measuring: the renderer's name ("opengl", "software" ...), its
+  // pixels, and the decoded pictures.
+  std::string rendererName() const;
+  Size outputSize() const;
+  struct Pictures {
+    std::size_t decoded = 0;  // so far, counting each picture decoded again
+    std::size_t bytes = 0;    // kept now
+    std::size_t bound = 0;
+  };
+  Pictures pictures() const;
 
  private:
   Window();

@@ -80,6 +80,11 @@ int standIn(int level, fs::path& packages, qv::LevelClasses& classes, const fs::
   return 1;
 }
 
+void reportFrames(const FrameLog& frames, const std::string& file) {
+  for (const std::string& line : frames.summary()) say(stdout, line);
+  if (!file.empty() && !frames.write(file)) say(stderr, "playtest: cannot write the frames to " + file);
+}
+
 int run(const Options& o) {
   const Parsed parsed = load(o.file);
   if (const auto* errors = std::get_if<std::vector<ParseError>>(&parsed)) {
@@ -97,9 +102,14 @@ int run(const Options& o) {
   const int place = level ? standIn(level, packages, classes, scratch.path()) : 0;
   const fs::path storage = o.storage.empty() ? scratch.path() / "storage" : fs::path(o.storage);
   fs::create_directories(storage);
+  FrameLog frames;
   AppGameSettings settings{storage.string(), packages.string(),
                            o.assetHost.empty() ? qv::fileUrl(fs::absolute(packages).string()) : o.assetHost,
                            classes};
+  if (o.window) {
+    settings.frames = &frames;
+    if (o.pictureCacheMiB > 0) settings.pictureBytes = static_cast<std::size_t>(o.pictureCacheMiB) << 20;
+  }
   const GameMaker make = [&settings] {
     auto game = std::make_unique<AppGame>(settings);
     if (!game->startProblem().empty()) throw std::runtime_error(game->startProblem());
@@ -116,10 +126,14 @@ int run(const Options& o) {
                     std::to_string(o.watchdogSeconds) + " s");
     say(stdout, "playtest: " + w.file + ": FAILED, stopped by the watchdog");
   });
-  ro.progress = [&dog](int line) { dog.pet(line); };
+  ro.progress = [&dog, &frames](int line) {
+    dog.pet(line);
+    frames.stepDone(line);
+  };
   if (o.trace) ro.trace = [](const std::string& what) { say(stderr, "  " + what); };
   const Report r = play(w, make, ro, place);
   for (const std::string& line : r.lines) say(r.passed ? stdout : stderr, line);
+  if (o.window) reportFrames(frames, o.frames);
   say(stdout, r.summary);
   return r.passed ? 0 : 1;
 }

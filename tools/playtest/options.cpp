@@ -33,6 +33,16 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       ->type_name("SECONDS")
       ->check(CLI::Range(1, 86400));
   cli.add_flag("--trace", o.trace, "Print every press and release, with what it lands on");
+  auto* window = cli.add_flag("--window", o.window,
+                              "Draw into a real window with the game's renderer and report what every frame "
+                              "cost in real time, and the memory");
+  cli.add_option("--picture-cache", o.pictureCacheMiB, "The window's bound on decoded pictures")
+      ->type_name("MIB")
+      ->check(CLI::Range(1, 4096))
+      ->needs(window);
+  cli.add_option("--frames", o.frames, "Write every frame measured in the window to this file")
+      ->type_name("FILE")
+      ->needs(window);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -20,6 +20,9 @@ struct Options {
   std::string assetHost;  // empty: the packages folder
   int watchdogSeconds = 120;
   bool trace = false;
+  bool window = false;      // draw into a real window and measure every frame
+  int pictureCacheMiB = 0;  // the window's bound on decoded pictures; 0: the game's own
+  std::string frames;       // a file for every frame measured; empty for none
 };
 
 // Either options to run with, or the exit status and the text to print (the help on standard
