@@ -1491,7 +1491,7 @@ def layout():
 
     # main2, the archery yard
     Y = {"horn": (backdrops.HORN_AT, 0.45), "stand9": ((320, 364), 0.3), "drawer3": ((405, 442), 0.3),
-         "psymbol10": ((256, 452), 0.4), "psymbol3": ((150, 452), 0.4), "clobe": ((455, 335), 0.4), "stand6": ((532, 442), 0.36),
+         "psymbol10": ((266, 456), 0.4), "psymbol3": ((150, 452), 0.4), "clobe": ((455, 335), 0.4), "stand6": ((532, 442), 0.36),
          "psymbol5": ((660, 450), 0.4), "bird": ((618, 296), 0.42)}
     sym2 = {"horn": "horn", "stand9": "stand9_r", "drawer3": "drawer3_r", "clobe": "globeRoom", "stand6": "stand6_r", "bird": "bird"}
     svg("wheel-carving", cbox(360, 360), backdrops.wheel_carving(), "the wheel carved in the yard wall: its four stops numbered by pips")
@@ -1512,8 +1512,9 @@ def layout():
     carving = [{"is": "wheelCarving", "at": list(WC[0]), "scale": WC[1]}]   # for the close-ups that show the wall round it
     closeup("zoom17", "main2", [("stand9", "stand9", *Y["stand9"])], want=0.944, under=carving)
     closeup("zoom19", "main2", [("drawer3", "drawer3", *Y["drawer3"])], want=0.9)
-    closeup("zoom2", "main2", [("psymbol10", "p_psymbol10", *Y["psymbol10"])], want=1.15)
-    closeup("zoom24", "main2", [("psymbol3", "p_psymbol3", *Y["psymbol3"])], want=1.15)
+    # magnified so far that the horn's plinth, whose state this view does not show, stays out of it
+    closeup("zoom2", "main2", [("psymbol10", "p_psymbol10", *Y["psymbol10"])], want=1.8)
+    closeup("zoom24", "main2", [("psymbol3", "p_psymbol3", *Y["psymbol3"])], want=1.8)  # likewise
     closeup("zoom22", "main2", [("psymbol5", "p_psymbol5", *Y["psymbol5"])], about=((598, 450), 0.4), want=1.15)
     closeup("zoom27", "main2", [("stand6", "stand6", *Y["stand6"])])
     G, gs = Y["clobe"]
