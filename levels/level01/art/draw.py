@@ -27,6 +27,22 @@ CELLAR_THINGS = {"FPlace": ((440, 291), 0.5), "tablet5": ((196, 166), 0.2), "tab
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PICS = "pics"
+
+# The rune stone as its inner view shows it (the item's own picture is worn): sun 4, moon 6, star 3, leaf 5.
+RUNE_STONE_NEAR = ('<g filter="url(#drop-shadow)"> '
+    '<path d="M16 26 C24 14 92 12 104 24 C112 38 110 88 102 98 C90 108 30 108 18 98 C10 86 9 40 16 26 Z" '
+    'fill="url(#sandstone)" filter="url(#stone-relief)"/> '
+    '<g fill="#3f3020" stroke="#3f3020" stroke-width="3.2" stroke-linecap="round" filter="url(#carve)"> '
+    '<use href="#sign-sun" x="22" y="22" width="18" height="18" stroke="none"/> '
+    '<path d="M48 25 v13 M55 25 v13 M62 25 v13 M69 25 v13"/> '
+    '<use href="#sign-moon" x="22" y="42" width="18" height="18" stroke="none"/> '
+    '<path d="M48 45 v13 M55 45 v13 M62 45 v13 M69 45 v13 M76 45 v13 M83 45 v13"/> '
+    '<use href="#sign-star" x="22" y="62" width="18" height="18" stroke="none"/> '
+    '<path d="M48 65 v13 M55 65 v13 M62 65 v13"/> '
+    '<use href="#sign-leaf" x="22" y="82" width="18" height="18" stroke="none"/> '
+    '<path d="M48 85 v13 M55 85 v13 M62 85 v13 M69 85 v13 M76 85 v13"/> '
+    '</g> '
+    '</g> ')
 files = {}
 clips = {}
 scenes = {}
@@ -1640,7 +1656,12 @@ def inner_views():
     close = {"name": "closeBtn", "is": "closeButton", "at": [650, 96]}
     for k, box in ((1, "box8"), (3, "box7"), (4, "box6"), (5, "box5"), (6, "box4"), (7, "box3"), (8, "box2")):
         scenes[f"iner{k}"] = {"things": [{"is": "bg_inner"}, {"name": box, "is": box, "at": [354, 260], "scale": 1.2}, close]}
-    clips["runeLarge"] = {"passes": False, "children": [item(None, "rune-stone", (0, 0), 3.2)]}
+    # The rune stone is read only in its own view: the item, in the bar and in the Box, is worn
+    # past counting, so the press order counts as seen where it can be read.
+    svg("rune-stone-near", (-60, -60, 120, 120), f'<g transform="translate(-60 -60)">{RUNE_STONE_NEAR}</g>',
+        "the rune stone read close: each sign with its tally")
+    clips["runeNear"] = {"svg": f"{PICS}/rune-stone-near.svg", "input": False}
+    clips["runeLarge"] = {"passes": False, "children": [{"is": "runeNear", "scale": 3.2}]}
     scenes["iner2"] = {"things": [{"is": "bg_inner"}, {"is": "runeLarge", "at": [354, 250]}, close]}
     for k in range(9, 15):
         scenes[f"iner{k}"] = {"things": [{"is": "bg_inner"}, close]}  # nothing opens these: the inner views' backing alone
