@@ -1382,7 +1382,19 @@ def rooms():
     svg("veil", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".66"'), "the room dimmed behind what is held up to look at")
     for n in ["main1", "main2", "main3", "main4", "main5", "main6", "alcove-wall"]:
         clips["bg_" + n] = {"svg": f"{PICS}/{n}.svg", "input": False}
-    clips["bg_inner"] = {"input": False, "children": [{"is": "bg_main1"}, {"svg": f"{PICS}/veil.svg", "input": False}]}
+    clips["bg_hallVeiled"] = {"input": False, "children": [{"is": "bg_main1"}, {"svg": f"{PICS}/veil.svg", "input": False}]}
+    # What the player holds up to look at lies on a cloth of its own, wherever it was opened: an
+    # inner view belongs to no room, so it shows none.
+    svg("inner-cloth", (0, 0, 800, 500),
+        '<defs><radialGradient id="clothLight" cx=".44" cy=".46" r=".75"><stop offset="0" stop-color="#2f4a38"/>'
+        '<stop offset=".6" stop-color="#1a2c21"/><stop offset="1" stop-color="#0a120d"/></radialGradient>'
+        '<radialGradient id="clothEdge" cx=".44" cy=".5" r=".7"><stop offset=".55" stop-color="#000" stop-opacity="0"/>'
+        '<stop offset="1" stop-color="#000" stop-opacity=".6"/></radialGradient></defs>'
+        '<rect width="800" height="500" fill="url(#clothLight)" filter="url(#cloth-relief)"/>'
+        '<path d="M0 470 Q360 440 722 476" stroke="#0a120d" stroke-width="3" fill="none" opacity=".5"/>'
+        '<path d="M40 0 Q70 250 24 500" stroke="#0a120d" stroke-width="2" fill="none" opacity=".35"/>'
+        '<rect width="800" height="500" fill="url(#clothEdge)"/>', "the cloth an inner view's item lies on")
+    clips["bg_inner"] = {"svg": f"{PICS}/inner-cloth.svg", "input": False}
     clips["bg_alcove-open"] = {"svg": f"{PICS}/alcove-open.svg", "input": False}
 
 
@@ -1705,7 +1717,7 @@ def screens():
         "how to play")
     clips["instructions"] = {"svg": f"{PICS}/instructions.svg", "input": False}
     clips["backButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_start", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
-    scenes["inst"] = {"things": [{"is": "bg_inner"}, {"is": "screenPillar"}, {"is": "instructions"}, {"name": "backbtn", "is": "backButton", "at": [360, 440]}]}
+    scenes["inst"] = {"things": [{"is": "bg_hallVeiled"}, {"is": "screenPillar"}, {"is": "instructions"}, {"name": "backbtn", "is": "backButton", "at": [360, 440]}]}
     scenes["game"] = {"things": [{"is": "bg_main1"}]}
     svg("end-card", (140, 40, 520, 270),
         '<rect x="150" y="50" width="500" height="250" rx="20" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
