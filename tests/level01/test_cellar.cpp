@@ -7,7 +7,16 @@
 namespace qv::level01::test {
 namespace {
 
-struct Cellar : NewGame {};
+struct Cellar : NewGame {
+  // The alcove open and the Stick fitted to the lever, its animation not yet played.
+  void fitTheStick() {
+    l().obj_hit[1] = true;
+    l().obj_hit[2] = true;
+    h.give(Stick, l().woodenstand_taken[18]);
+    h.show("zoom25");
+    h.use(Stick, "stand7.hit");
+  }
+};
 
 TEST_F(Cellar, TheTwoStonesFillTheHearthInEitherOrderAndOpenTheAlcove) {
   h.show("main3");
@@ -44,11 +53,7 @@ TEST_F(Cellar, TheTwoStonesFillTheHearthInEitherOrderAndOpenTheAlcove) {
 }
 
 TEST_F(Cellar, TheStickPullsTheLeverAndShowsTheLastSkullsSpot) {
-  l().obj_hit[1] = true;
-  l().obj_hit[2] = true;
-  h.give(Stick, l().woodenstand_taken[18]);
-  h.show("zoom25");
-  h.use(Stick, "stand7.hit");
+  fitTheStick();
   EXPECT_TRUE(l().inputLocked());
   h.settle();
   EXPECT_TRUE(l().obj_hit[18]);
@@ -64,11 +69,7 @@ TEST_F(Cellar, TheStickPullsTheLeverAndShowsTheLastSkullsSpot) {
 
 // The skull shown in the opened post is taken where it is seen; the hollow's close-up is then empty.
 TEST_F(Cellar, TheSkullInTheOpenedPostIsTakenThereOnce) {
-  l().obj_hit[1] = true;
-  l().obj_hit[2] = true;
-  h.give(Stick, l().woodenstand_taken[18]);
-  h.show("zoom25");
-  h.use(Stick, "stand7.hit");
+  fitTheStick();
   h.settle();
   ASSERT_TRUE(h.at("stand7.oc").visible());
   h.tap("stand7.oc");
