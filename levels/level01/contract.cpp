@@ -15,7 +15,7 @@ const char* const kClips[] = {
     "psymbol6 psymbol8 psymbol9 box1.box1 drawer5.V{1-4} drawer5.oc stand10.b{1-4} stand10.b1.v stand10.b2.v "
     "stand10.b3.v stand10.b4.v stand11.oc drawer4.a{1-4} drawer4.oc",
     "main2: zoom2 zoom24 zoom19 zoom10 zoom27 zoom15 zoom22 zoom17 msgMc stand6.hit{1-4} stand6.oc horn "
-    "horn.hit "
+    "horn.hit horn.planted{1-3} "
     "psymbol3 psymbol5 psymbol10 clobe.clobe clobe.clobe1.box.wheel clobe.clobe1.box.oc stand9.hit bird "
     "bird.hit "
     "bird.oc1 bird.oc2 drawer3.k{1-4} drawer3.oc",

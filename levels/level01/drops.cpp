@@ -27,7 +27,8 @@ void GameMc1::drops() {
           .locks = false,
           .then =
               [this] {
-                if (obj_hit[26] && obj_hit[27] && obj_hit[28]) clip("horn").jumpTo("s8");
+                if (obj_hit[26] && obj_hit[27] && obj_hit[28]) return clip("horn").jumpTo("s8");
+                showPlantedSeeds(clip("horn"));
               }});
 
   // The tower door: the Bow on its rest stops it at frame 2 and leaves input free; then an Arrow.

@@ -123,6 +123,7 @@ class GameMc1 : public fw::Level {
   void birdStages();
   void skullStandPicture();
   void showSkullsIn(Clip& stand);
+  void showPlantedSeeds(Clip& horn);
   void globePicture(bool showStage);
   void wheelBox();
   void hornStages();

@@ -43,13 +43,20 @@ void GameMc1::hornStages() {
     });
   }
   atStage(horn, "s7", [this](Clip& h) {
-    if (obj_hit[26] && obj_hit[27] && obj_hit[28]) h.jumpTo("s8");
+    if (obj_hit[26] && obj_hit[27] && obj_hit[28]) return h.jumpTo("s8");
+    showPlantedSeeds(h);
   });
   atStage(horn, "s8", [this](Clip&) {
     if (!(woodenstand_taken[10] && woodenstand_taken[32] && woodenstand_taken[30])) return;
     enablefalse();
     clip("msgMc").jumpTo(2);
   });
+}
+
+// The open bowl shows as many seeds in its pits as have been planted, whichever they were.
+void GameMc1::showPlantedSeeds(Clip& horn) {
+  const int planted = int(obj_hit[26].value()) + int(obj_hit[27].value()) + int(obj_hit[28].value());
+  for (int pit = 1; pit <= 3; ++pit) horn.at("planted" + std::to_string(pit)).setVisible(pit <= planted);
 }
 
 // The closing message: "s1" and "s2" send it to its frame 2 once the end condition holds, and its

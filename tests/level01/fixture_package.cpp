@@ -28,7 +28,8 @@ const ViewTable kViews[] = {
      "zoom2;zoom24;zoom19;zoom10;zoom27;zoom15;zoom22;zoom17;zoom11;shit2;msgMc 3 s1=1 s3=2 s2=3;stand6 8;"
      "stand6.hit{1-4} 6;stand6.oc 1 @8;psymbol3;psymbol5;psymbol10;clobe;clobe.clobe 8;clobe.clobe1 10;"
      "clobe.clobe1.box 8 @10;clobe.clobe1.box.wheel 4 s1=1 s2=2 s3=3 s4=4;clobe.clobe1.box.oc 1 @8;"
-     "horn 91 s1=1 s2=15 s3=34 s4=47 s5=60 s6=73 s7=90 s8=91;horn.hit 1 @15-73;stand9;stand9.hit 8;"
+     "horn 91 s1=1 s2=15 s3=34 s4=47 s5=60 s6=73 s7=90 s8=91;horn.hit 1 @15-73;horn.planted{1-3} 1 "
+     "@90;stand9;stand9.hit 8;"
      "bird 16 s1=1 s2=7 s3=16;bird.oc1 1 @2-16;bird.oc2 1 @16;bird.hit;drawer3 8 s1=2;drawer3.k{1-4} 7;"
      "drawer3.oc 1 @8"},
     {"main3",

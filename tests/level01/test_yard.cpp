@@ -47,12 +47,22 @@ TEST_F(Yard, TheHornBlownFiveTimesTakesTheSeedsAndTheThreeArrowsEndTheLevel) {
 
   const int seeds[] = {Seed26, Seed27, Seed28};
   for (int seed : seeds) h.give(seed, l().woodenstand_taken[seed]);
-  for (int seed : seeds) {
-    h.use(seed, "horn");
+  auto plantedShown = [&] {
+    int shown = 0;
+    for (int pit = 1; pit <= 3; ++pit) shown += h.at("horn.planted" + std::to_string(pit)).visible();
+    return shown;
+  };
+  EXPECT_EQ(plantedShown(), 0) << "the bowl opens with its pits empty";
+  for (int k = 0; k < 2; ++k) {
+    h.use(seeds[k], "horn");
     h.settle();
-    EXPECT_FALSE(h.inBar(seed));
+    EXPECT_FALSE(h.inBar(seeds[k]));
     EXPECT_FALSE(l().inputLocked());
+    EXPECT_EQ(plantedShown(), k + 1) << "each seed planted shows in a pit";
   }
+  h.use(seeds[2], "horn");
+  h.settle();
+  EXPECT_FALSE(l().inputLocked());
   // The Arrows are not all found: the horn waits at its last stage, the message on frame 1.
   EXPECT_EQ(h.at("horn").label(), "s8");
   EXPECT_EQ(h.at("msgMc").frame(), 1);

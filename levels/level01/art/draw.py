@@ -47,6 +47,7 @@ files = {}
 clips = {}
 scenes = {}
 KIT_HUD = "../../../art/hud/"
+KIT_ITEMS = "../../../art/items/"
 
 # ---------------------------------------------------------------- pictures
 
@@ -872,9 +873,15 @@ def horn_plinth():
         f'<path d="M{x} 80 Q{x - 6} 30 {x + 4} -10" fill="none" stroke="#3c7a2c" stroke-width="6"/>'
         f'<path d="M{x + 4} -10 Q{x - 30} -30 {x - 34} -2 Q{x - 10} 4 {x + 4} -10 Z M{x + 4} -10 Q{x + 34} -34 {x + 40} -6 Q{x + 14} 2 {x + 4} -10 Z" fill="url(#leaf)"/>'
         for x in (-50, 0, 50)) + '<circle cx="0" cy="0" r="90" fill="#e8f0a0" opacity=".18" filter="url(#glow)"/>', "three sprouts")
+    # a seed planted in a pit: the kit's seed, drawn at the pit's size about its centre
+    svg("planted-seed", cbox(40, 40), '<g transform="scale(.27) translate(-60 -60)">' + open(KIT_ITEMS + "seed.svg").read().split("\n", 1)[1].rsplit("</svg>", 1)[0] + "</g>",
+        "a seed planted in the horn's bowl")
+    clips["plantedSeed"] = {"input": False, "children": [pic(f"{PICS}/planted-seed.svg")]}
     ch = [pic(f"{PICS}/horn-ghost.svg", at=(0, backdrops.HORN_IN), frames=[1, 1]),
           pic(f"{PICS}/bowl-open.svg", at=(0, 62), frames=[74, 91], keys={74: {"alpha": 0}, 90: {"alpha": 1}}),
           pic(f"{PICS}/sprouts.svg", at=(0, -30), frames=[91, 91]),
+          # the seeds planted so far, one to a pit, shown while the bowl stands open
+          *[{"name": f"planted{i}", "is": "plantedSeed", "at": [x, 58], "frames": [90, 90]} for i, x in ((1, -50), (2, 0), (3, 50))],
           item(None, "horn", (0, -160), 1.5, [2, 90], keys={2: {"alpha": 0}, 15: {"at": [0, backdrops.HORN_IN], "alpha": 1}})]
     starts = [16, 35, 48, 61, 74]
     for k, f in enumerate(starts):
