@@ -423,8 +423,9 @@ def wheel_turning(r_rim, carve=False):
 
 def wheel_carving():
     """zoom11's clue (close-up size 360 x 360, origin at its centre): a round stone set in the yard
-    wall, carved as the wheel of the box: the turning face with its pointer at the top and its knob,
-    the way it turns, and the four stops round the rim, drawn as the box draws them."""
+    wall, carved as the wheel of the box: the face with its pointer at the top, the way the box's
+    wheel turns, and the four stops round the rim, drawn as the box draws them. It has no knob: it
+    is a picture in stone, not a thing that turns."""
     face = 96
     ring = "".join(f'<path d="M0 -{face * .8:g} v9" stroke="#2a2016" stroke-width="3" transform="rotate({a})"/>' for a in range(0, 360, 15))
     return ('<circle r="176" fill="#000" opacity=".5" filter="url(#soft)" transform="translate(6 8)"/>'
@@ -434,9 +435,8 @@ def wheel_carving():
             f'<circle r="{face}" fill="url(#sandstone)" filter="url(#stone-relief)"/>'
             f'<g filter="url(#carve)">{ring}<circle r="{face * .8:g}" fill="none" stroke="#2a2016" stroke-width="3"/>'
             f'<circle r="30" fill="#2a2016"/><path d="M-13 -{face * .62:g} L0 -{face - 1} L13 -{face * .62:g} Z" fill="#7a2a18"/>'
-            '<circle cy="54" r="15" fill="#2a2016"/></g>'
+            '</g>'
             '<circle r="22" fill="url(#granite)" filter="url(#stone-relief)"/>'
-            '<circle cy="54" r="11" fill="url(#granite)" filter="url(#stone-relief)"/>'
             f'<g filter="url(#carve)">{wheel_turning(face, carve=True)}</g>'
             + wheel_marks(face, carve=True))
 
