@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/picture_cache.h"
@@ -189,6 +190,21 @@ TEST_F(RendererTest, EncodedPngPicturesDrawToo) {
   Canvas canvas;
   canvas.draw({picture(files, "green.png", {0, 0, 800, 500})});
   EXPECT_EQ(rgb(canvas.pixel(400, 250)), 0x00ff00u);
+}
+
+// A level package freed and the next one opened in the same memory, with the same picture names.
+TEST(PictureCache, APackageOpenedWhereAFreedOneLayShowsItsOwnPictures) {
+  std::optional<MemoryFiles> files;
+  files.emplace().files["room.webp"] = solidWebp(0xff0000ff);
+  const void* first = &*files;
+  Canvas canvas;
+  canvas.draw({picture(*files, "room.webp", {0, 0, 800, 500})});
+  EXPECT_EQ(rgb(canvas.pixel(400, 250)), 0xff0000u);
+  files.reset();
+  files.emplace().files["room.webp"] = solidWebp(0x0000ffff);
+  ASSERT_EQ(&*files, first);
+  canvas.draw({picture(*files, "room.webp", {0, 0, 800, 500})});
+  EXPECT_EQ(rgb(canvas.pixel(400, 250)), 0x0000ffu);
 }
 
 TEST(PictureCache, StaysWithinItsBound) {
