@@ -3,6 +3,7 @@
 // headless device for a virtual clock.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,8 +46,21 @@ using DrawList = std::vector<DrawItem>;
 // pull from it on first use.
 class PackageFiles {
  public:
+  PackageFiles() : serial_(nextSerial()) {}
+  PackageFiles(const PackageFiles&) : serial_(nextSerial()) {}  // a copy is another package
+  PackageFiles& operator=(const PackageFiles&) { return *this; }
   virtual ~PackageFiles() = default;
   virtual std::optional<Bytes> read(const std::string& file) const = 0;
+  // Never the same for two packages of one run, even when a new one takes a freed one's
+  // address: caches of decoded files key on it.
+  std::uint64_t serial() const { return serial_; }
+
+ private:
+  static std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+  }
+  std::uint64_t serial_;
 };
 
 class Sound {

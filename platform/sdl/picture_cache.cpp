@@ -9,8 +9,10 @@ namespace qv::sdl {
 
 namespace {
 
+// By the package's serial, not its address: a package opened where a freed one lay must not be
+// shown the old one's pictures.
 std::string packageKey(const PackageFiles& package) {
-  return std::to_string(reinterpret_cast<std::uintptr_t>(&package)) + ':';
+  return std::to_string(package.serial()) + ':';
 }
 
 // Every colour channel set to white; only the alpha is kept.
@@ -68,7 +70,7 @@ const CachedTexture* PictureCache::get(const PackageFiles& package, const std::s
 }
 
 void PictureCache::forget(const PackageFiles& package) {
-  // Keys start with the package's address; collect first, then erase.
+  // Keys start with the package's serial; collect first, then erase.
   const std::string prefix = packageKey(package);
   std::vector<std::string> gone;
   cache_.forEachKey([&](const std::string& key) {

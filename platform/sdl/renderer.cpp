@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/runtime/stage.h"
+#include "platform/sdl/quad_cut.h"
 
 namespace qv::sdl {
 
@@ -29,7 +30,11 @@ SDL_FPoint plus(SDL_FPoint a, SDL_FPoint b, SDL_FPoint origin) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, std::size_t pictureBytes)
-    : renderer_(renderer), pictures_(renderer, pictureBytes), texts_(renderer, kTextCacheBytes) {}
+    : renderer_(renderer), pictures_(renderer, pictureBytes), texts_(renderer, kTextCacheBytes) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+    texelRule_ = TexelRule::Software;
+}
 
 void Renderer::draw(const DrawList& items) {
   int w = 0;
@@ -37,6 +42,7 @@ void Renderer::draw(const DrawList& items) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   sx_ = static_cast<float>(w / kStageWidth);
   sy_ = static_cast<float>(h / kStageHeight);
+  output_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   for (const DrawItem& item : items) {
@@ -54,14 +60,16 @@ void Renderer::draw(const DrawList& items) {
 
 // Alpha and tint travel as the vertex colour, which every SDL renderer applies to the texture
 // (the software one ignores a texture's own alpha and colour modulation under geometry).
-void Renderer::drawQuad(SDL_Texture* texture, const Quad& quad, double alpha, std::uint32_t tint) {
+void Renderer::drawQuad(const CachedTexture& texture, const Quad& quad, double alpha, std::uint32_t tint) {
   static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
   const SDL_Color color{static_cast<Uint8>(tint >> 24), static_cast<Uint8>(tint >> 16),
                         static_cast<Uint8>(tint >> 8), toByte(alpha)};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {quad.p[i], color, kUv[i]};
-  SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+  // Only what lies on the output is handed over.
+  if (!cutQuad(v, texture.w, texture.h, output_, texelRule_)) return;
+  SDL_RenderGeometry(renderer_, texture.texture.get(), v, 4, kIndices, 6);
 }
 
 void Renderer::drawPicture(const DrawItem& item, const Quad& quad) {
@@ -69,8 +77,7 @@ void Renderer::drawPicture(const DrawItem& item, const Quad& quad) {
   const bool glow = item.glowColor != 0 && item.glowStrength > 0;
   if (glow && !item.glowInner) drawGlow(item, quad);
   const auto& package = *static_cast<const PackageFiles*>(item.package);
-  if (const CachedTexture* t = pictures_.get(package, item.picture))
-    drawQuad(t->texture.get(), quad, item.alpha);
+  if (const CachedTexture* t = pictures_.get(package, item.picture)) drawQuad(*t, quad, item.alpha);
   if (glow && item.glowInner) drawGlow(item, quad);
 }
 
@@ -83,8 +90,7 @@ void Renderer::drawGlow(const DrawItem& item, const Quad& quad) {
   const double strength = std::min(item.glowStrength, 4.0);
   const double colorAlpha = (item.glowColor & 0xff) / 255.0;
   if (item.glowInner) {
-    drawQuad(t->texture.get(), quad, item.alpha * colorAlpha * std::min(0.45, 0.2 * strength),
-             item.glowColor);
+    drawQuad(*t, quad, item.alpha * colorAlpha * std::min(0.45, 0.2 * strength), item.glowColor);
     return;
   }
   // Copies pile up where they overlap: faint ones, fainter outwards, leave a soft edge.
@@ -99,7 +105,7 @@ void Renderer::drawGlow(const DrawItem& item, const Quad& quad) {
       const SDL_FPoint off{r * static_cast<float>(std::cos(angle)), r * static_cast<float>(std::sin(angle))};
       Quad moved = quad;
       for (auto& p : moved.p) p = {p.x + off.x, p.y + off.y};
-      drawQuad(t->texture.get(), moved, a, item.glowColor);
+      drawQuad(*t, moved, a, item.glowColor);
     }
   }
 }
@@ -131,7 +137,7 @@ void Renderer::drawText(const DrawItem& item, const Quad& quad) {
   const SDL_FPoint down = along(quad.p[0], quad.p[3], textH / boxH);
   q.p[3] = plus(q.p[0], down, quad.p[0]);
   q.p[2] = plus(q.p[1], down, quad.p[0]);
-  drawQuad(t->texture.get(), q, item.alpha);
+  drawQuad(*t, q, item.alpha);
 }
 
 }  // namespace qv::sdl

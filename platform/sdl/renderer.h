@@ -6,6 +6,7 @@
 
 #include "platform/device/device.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/quad_cut.h"
 #include "platform/sdl/text_cache.h"
 
 namespace qv::sdl {
@@ -30,13 +31,16 @@ class Renderer {
   void drawPicture(const DrawItem& item, const Quad& quad);
   void drawText(const DrawItem& item, const Quad& quad);
   void drawGlow(const DrawItem& item, const Quad& quad);
-  void drawQuad(SDL_Texture* texture, const Quad& quad, double alpha, std::uint32_t tint = 0xffffffff);
+  void drawQuad(const CachedTexture& texture, const Quad& quad, double alpha,
+                std::uint32_t tint = 0xffffffff);
 
   SDL_Renderer* renderer_;
   PictureCache pictures_;
   TextCache texts_;
   float sx_ = 1;
   float sy_ = 1;
+  SDL_FRect output_{};  // the output in pixels, to which every quad is cut
+  TexelRule texelRule_ = TexelRule::Exact;
 };
 
 }  // namespace qv::sdl

@@ -89,7 +89,7 @@ struct MixerSound::State {
   }
 
   Mix_Chunk* load(const PackageFiles& package, const std::string& file) {
-    const std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(&package)) + ':' + file;
+    const std::string key = std::to_string(package.serial()) + ':' + file;
     if (ChunkPtr* hit = chunks.find(key)) return hit->get();
     auto bytes = package.read(file);
     if (!bytes || bytes->empty()) return nullptr;

@@ -1,6 +1,6 @@
 // Drawing level 1's rooms with the game's renderer, offscreen: a room seen for the first time
-// (its pictures decoded from the package, then the first frame drawn), a room drawn again from the
-// picture cache, and a walk through every view that shows the cache keeping to its bound.
+// (its pictures decoded from the package, then the first frame drawn), a room and close-ups drawn
+// again from the picture cache, and a walk through every view that shows the cache keeping to its bound.
 // Run by hand: build/bench_draw (needs build/packages/quorvel1.pack).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -80,13 +80,16 @@ BENCHMARK(FirstSightOfARoom)
     ->ArgsProduct({benchmark::CreateDenseRange(1, 6, 1), {1152, 16}})
     ->Unit(benchmark::kMillisecond);
 
-// The same room drawn again, its pictures in the cache: the cost of a frame.
-void RoomFromTheCache(benchmark::State& state) {
+// The same view drawn again, its pictures in the cache: the cost of a frame. A close-up draws
+// its room's pictures magnified, mostly off the output (`zoom12` most of all).
+void ViewFromTheCache(benchmark::State& state, const char* view) {
   Room room(1152, 720);
-  room.show("main1");
-  for (auto _ : state) room.show("main1");
+  room.show(view);
+  for (auto _ : state) room.show(view);
 }
-BENCHMARK(RoomFromTheCache)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ViewFromTheCache, main1, "main1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ViewFromTheCache, zoom9, "zoom9")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ViewFromTheCache, zoom12, "zoom12")->Unit(benchmark::kMillisecond);
 
 // Every view in turn, twice, under a bound of `range(0)` MiB: the cache never holds more than it.
 void WalkEveryViewUnderABound(benchmark::State& state) {

@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 #include <webp/encode.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/sdl_ptr.h"
 
 namespace qv::sdl {
 namespace {
@@ -25,17 +29,34 @@ class MemoryFiles : public PackageFiles {
   }
 };
 
+Bytes webpOf(const std::vector<std::uint8_t>& px, int w, int h) {
+  std::uint8_t* out = nullptr;
+  const std::size_t size = WebPEncodeLosslessRGBA(px.data(), w, h, w * 4, &out);
+  Bytes bytes(out, out + size);
+  WebPFree(out);
+  return bytes;
+}
+
 Bytes solidWebp(std::uint32_t rgba, int w = 8, int h = 8) {
   std::vector<std::uint8_t> px;
   for (int i = 0; i < w * h; ++i) {
     px.insert(px.end(), {static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
                          static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)});
   }
-  std::uint8_t* out = nullptr;
-  const std::size_t size = WebPEncodeLosslessRGBA(px.data(), w, h, w * 4, &out);
-  Bytes bytes(out, out + size);
-  WebPFree(out);
-  return bytes;
+  return webpOf(px, w, h);
+}
+
+// Every texel told apart from its neighbours: red grows across, green down, blue in a checker.
+Bytes patternWebp(int w, int h) {
+  std::vector<std::uint8_t> px;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      px.insert(px.end(),
+                {static_cast<std::uint8_t>(x * 255 / (w - 1)), static_cast<std::uint8_t>(y * 255 / (h - 1)),
+                 static_cast<std::uint8_t>((x + y) % 2 ? 255 : 0), 255});
+    }
+  }
+  return webpOf(px, w, h);
 }
 
 DrawItem picture(const PackageFiles& files, const std::string& name, Rect r, double alpha = 1) {
@@ -189,6 +210,106 @@ TEST_F(RendererTest, EncodedPngPicturesDrawToo) {
   Canvas canvas;
   canvas.draw({picture(files, "green.png", {0, 0, 800, 500})});
   EXPECT_EQ(rgb(canvas.pixel(400, 250)), 0x00ff00u);
+}
+
+// The same item drawn by SDL's software renderer with its whole quad handed over, as it was
+// before quads were cut to the output: what the canvas must still show.
+std::vector<std::uint32_t> drawnUncut(const Bytes& webp, const DrawItem& item) {
+  sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 800, 500, 32, SDL_PIXELFORMAT_RGBA32));
+  sdl::RendererPtr r(SDL_CreateSoftwareRenderer(target.get()));
+  sdl::SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(webp.data(), static_cast<int>(webp.size())), 1));
+  CachedTexture t = makeTexture(r.get(), decoded.get());
+  static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    v[i] = {{static_cast<float>(item.corners[i].x), static_cast<float>(item.corners[i].y)},
+            {255, 255, 255, 255},
+            kUv[i]};
+  }
+  SDL_SetRenderDrawColor(r.get(), 0, 0, 0, 255);
+  SDL_RenderClear(r.get());
+  SDL_RenderGeometry(r.get(), t.texture.get(), v, 4, kIndices, 6);
+  SDL_RenderPresent(r.get());
+  std::vector<std::uint32_t> out;
+  for (int y = 0; y < 500; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(target->pixels) + y * target->pitch;
+    for (int x = 0; x < 800; ++x) {
+      const auto* p = row + 4 * x;
+      out.push_back(std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3]);
+    }
+  }
+  return out;
+}
+
+TEST_F(RendererTest, CuttingQuadsToTheOutputLeavesWhatIsSeenAsItWas) {
+  files.files["pattern.webp"] = patternWebp(16, 10);
+  // A picture wholly on the stage is drawn exactly as it was. A cut one may have a texel's edge
+  // one pixel over (its corners round to pixels anew) and a pixel on the diagonal between its
+  // two triangles fall to the other one.
+  struct Case {
+    const char* name;
+    Point corners[4];
+    bool exact;
+  };
+  const Case cases[] = {
+      {"rotated, on the stage", {{300, 50}, {600, 150}, {500, 450}, {200, 350}}, true},
+      {"a magnified close-up",
+       {{-1610.5, -1003.25}, {2401.5, -1003.25}, {2401.5, 1497.5}, {-1610.5, 1497.5}},
+       false},
+      {"rotated, partly off", {{400, -250}, {900, 250}, {400, 750}, {-100, 250}}, false},
+      {"mirrored, across the left edge", {{100.5, 100}, {-300, 100}, {-300, 400}, {100.5, 400}}, false},
+      {"upside down, magnified", {{-1000, 1300.5}, {1700, 1300.5}, {1700, -500}, {-1000, -500}}, false},
+      {"rotated and magnified", {{400, -1750}, {2400, 250}, {400, 2250}, {-1600, 250}}, false},
+      {"turned a little, magnified", {{-700, -900}, {1900, -600}, {1600, 1400}, {-1000, 1100}}, false},
+  };
+  for (const Case& c : cases) {
+    DrawItem item = picture(files, "pattern.webp", {});
+    std::copy(std::begin(c.corners), std::end(c.corners), item.corners);
+    Canvas canvas;
+    canvas.draw({item});
+    const std::vector<std::uint32_t> expected = drawnUncut(files.files["pattern.webp"], item);
+    const int slack = c.exact ? 0 : 1;      // pixels
+    const int tolerance = c.exact ? 0 : 2;  // per channel
+    // Each pixel against the nearest match among the reference's pixel and its neighbours.
+    auto want = [&](int x, int y) {
+      return expected[static_cast<std::size_t>(std::clamp(y, 0, 499) * 800 + std::clamp(x, 0, 799))];
+    };
+    int worst = 0;
+    int off = 0;  // pixels beyond the tolerance
+    for (int y = 0; y < 500; ++y) {
+      for (int x = 0; x < 800; ++x) {
+        const std::uint32_t got = canvas.pixel(x, y);
+        int best = 255;
+        for (int dy = -slack; dy <= slack; ++dy) {
+          for (int dx = -slack; dx <= slack; ++dx) {
+            int d = 0;
+            for (int shift : {8, 16, 24})
+              d = std::max(d, std::abs(channel(got, shift) - channel(want(x + dx, y + dy), shift)));
+            best = std::min(best, d);
+          }
+        }
+        worst = std::max(worst, best);
+        off += best > tolerance;
+      }
+    }
+    EXPECT_LE(off, c.exact ? 0 : 1) << c.name << ": worst " << worst;
+  }
+}
+
+// A level package freed and the next one opened in the same memory, with the same picture names.
+TEST(PictureCache, APackageOpenedWhereAFreedOneLayShowsItsOwnPictures) {
+  std::optional<MemoryFiles> files;
+  files.emplace().files["room.webp"] = solidWebp(0xff0000ff);
+  const void* first = &*files;
+  Canvas canvas;
+  canvas.draw({picture(*files, "room.webp", {0, 0, 800, 500})});
+  EXPECT_EQ(rgb(canvas.pixel(400, 250)), 0xff0000u);
+  files.reset();
+  files.emplace().files["room.webp"] = solidWebp(0x0000ffff);
+  ASSERT_EQ(&*files, first);
+  canvas.draw({picture(*files, "room.webp", {0, 0, 800, 500})});
+  EXPECT_EQ(rgb(canvas.pixel(400, 250)), 0x0000ffu);
 }
 
 TEST(PictureCache, StaysWithinItsBound) {

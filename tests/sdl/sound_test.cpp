@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace qv::sdl {
 namespace {
@@ -132,6 +133,21 @@ TEST_F(DummyAudio, StoppingEverythingBeforeTheOpeningLeavesItSilent) {
   sound.stopAll();
   sound.open();
   EXPECT_FALSE(sound.playing(loop));
+}
+
+// A package freed and the next one opened in the same memory: its file of the same name is read
+// anew, here one that does not play.
+TEST_F(DummyAudio, APackageOpenedWhereAFreedOneLayPlaysItsOwnFiles) {
+  MixerSound sound;
+  ASSERT_TRUE(sound.available());
+  std::optional<MemoryFiles> package;
+  package.emplace().files["a.ogg"] = wave(100);
+  const void* first = &*package;
+  EXPECT_NE(sound.play(*package, "a.ogg", 1, false), 0);
+  package.reset();
+  package.emplace().files["a.ogg"] = Bytes{'O', 'g', 'g', 'S', 0, 0};
+  ASSERT_EQ(&*package, first);
+  EXPECT_EQ(sound.play(*package, "a.ogg", 1, false), 0);
 }
 
 TEST_F(DummyAudio, UnknownFilesAndHandlesAreHarmless) {
