@@ -638,14 +638,22 @@ def house():
         'stroke="#d8d4cc" stroke-width="4" stroke-linecap="round"/>', "an arrow in the target, seen end on")
     drawer1_small = roomcopy("drawer1")
     door_keys = {8: {"scale": [1, 1]}, 13: {"scale": [0.12, 1]}}
-    clips["houseDoor"] = {
+    # What the open door shows of the tower: the close-up keeps it up to date; the hall's copy
+    # (houseDoorFar) is never told the tower's state, so it shows only the room's bare back.
+    tower_things = [
+        {"name": "stand1", "is": "altar_r", "at": [0, 120], "scale": 0.26},
+        {"name": "drawer1", "is": drawer1_small, "at": [-60, 160], "scale": 0.22},
+        item("oc", "pouch", (0, 62), 0.5)]
+    clips["houseDoor"] = house_door(tower_things, door_keys)
+    clips["houseDoorFar"] = house_door([], door_keys)
+
+
+def house_door(tower_things, door_keys):
+    return {
         "frames": 14, "labels": {"s1": 1, "s2": 2, "s3": 14}, "stops": [1, 2, 14],
         "svg": f"{PICS}/house-frame.svg",
         "children": [
-            pic(f"{PICS}/house-inside.svg"),
-            {"name": "stand1", "is": "altar_r", "at": [0, 120], "scale": 0.26},
-            {"name": "drawer1", "is": drawer1_small, "at": [-60, 160], "scale": 0.22},
-            item("oc", "pouch", (0, 62), 0.5),
+            pic(f"{PICS}/house-inside.svg"), *tower_things,
             child(svg=f"{PICS}/house-door.svg", pivot=[-110, 0], input=False, keys=door_keys),
             pic(f"{PICS}/arrow-stuck.svg", at=(0, -20), frames=[8, 14],
                 keys={13: {"at": [-97, -20], "scale": [0.12, 1]}}),
@@ -1490,7 +1498,7 @@ def layout():
               "Well1", "cup1", "box9", "board1", "drawer7", "stand7", "stand8", "box10"]:
         roomcopy(n)
     clips["trapdoor_w"] = {"passes": False, "children": [{"name": "box1", "is": "trapdoor"}]}
-    clips["house_w"] = {"passes": False, "children": [{"name": "house", "is": "houseDoor"}]}
+    clips["house_w"] = {"passes": False, "children": [{"name": "house", "is": "houseDoorFar"}]}
 
     # main1, the hall
     H = {"house": ((345, 253), 0.5), "box1": HALL_TRAP, "drawer5": ((178, 306), 0.38), "drawer4": ((512, 306), 0.38),
