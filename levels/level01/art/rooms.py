@@ -190,12 +190,40 @@ def cellar_wall(clip_id, inside):
     return f'<clipPath id="{clip_id}">{poly(shape, "#000")}</clipPath><g clip-path="url(#{clip_id})">{rect(0, 0, 800, 500, "#15100b")}{body}</g>'
 
 
+def alcove_frame():
+    """The dressed stones round the walled-up arch: wedge stones over it and jamb stones down its
+    sides, so that the wall reads as a doorway that was closed, not as a line across the rubble."""
+    a, R = ALCOVE, CELLAR
+    cx, r, t = (a["x0"] + a["x1"]) / 2, (a["x1"] - a["x0"]) / 2, 20
+
+    def rim(ang, grow):
+        return (cx - (r + grow) * math.cos(ang), a["spring"] - (a["rise"] + grow) * math.sin(ang))
+
+    n, gap = 11, 0.01
+    stones = [[rim(a0, 0), rim(a0, t), rim(a1, t), rim(a1, 0)]
+              for a0, a1 in ((math.pi * i / n + gap, math.pi * (i + 1) / n - gap) for i in range(n))]
+    y, k = a["spring"] + 1.5, 0
+    while y < R.yf - 2:
+        h = min(30, R.yf - y)
+        w = t + (6 if k % 2 else 0)
+        stones += [[(a["x0"] - w, y), (a["x0"], y), (a["x0"], y + h - 3), (a["x0"] - w, y + h - 3)],
+                   [(a["x1"], y), (a["x1"] + w, y), (a["x1"] + w, y + h - 3), (a["x1"], y + h - 3)]]
+        y, k = y + h, k + 1
+    return poly([rim(0, t + 3), *[rim(math.pi * i / 24, t + 3) for i in range(25)]] + [(a["x0"] - t - 9, R.yf), (a["x1"] + t + 9, R.yf)],
+                "#000", 'opacity=".35" filter="url(#soft)"') + surface(stones, "url(#sandstone)", rng=random.Random(306))
+
+
 def alcove_wall():
-    """The part of the back wall that closes the alcove: the same rubble, but a hairline crack runs
-    round an arch there, and the mortar is fresher: a door of stone."""
+    """The part of the back wall that closes the alcove: smaller stones than the rubble round it,
+    laid later, with a hairline crack round the arch: a door of stone."""
+    a = ALCOVE
     o = alcove_outline()
     line = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in o)
-    return (cellar_wall("alcoveWall", o) +
+    infill = surface(back_blocks(random.Random(309), a["x0"] - 10, a["x1"] + 10, a["spring"] - a["rise"] - 10, CELLAR.yf,
+                                 course=20, widths=(30, 38, 26, 44, 34), rough=.12), "url(#granite)", rng=random.Random(310))
+    shade = rect(0, 0, 800, 500, "#1a0e04", 'opacity=".3"')
+    return (f'<clipPath id="alcoveWall">{poly(o, "#000")}</clipPath><g clip-path="url(#alcoveWall)">'
+            f'{rect(0, 0, 800, 500, "#120d09")}{infill}{shade}</g>' +
             path(line, "none", 'stroke="#0a0705" stroke-width="3" opacity=".8"') +
             path(line, "none", 'stroke="#d8ccb0" stroke-width="1.2" opacity=".35" transform="translate(1.5 1.5)"') +
             f'<g clip-path="url(#alcoveWall)">{cellar_light()}</g>')
@@ -264,6 +292,7 @@ def cellar():
     # the back wall, its top the vault's arch
     back = line + [line[0]]
     out.append(cellar_wall("cellarBack", back))
+    out.append(alcove_frame())
     out.append(poly(back, "none", 'stroke="#000" stroke-width="8" opacity=".45" filter="url(#soft)"'))
     # ribs where the vault's sections meet
     for k in (1.24, 1.6):
