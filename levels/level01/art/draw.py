@@ -1054,7 +1054,15 @@ def reel_chest():
                   f'<path d="M-5 -14 l-3 -12 M0 -14 v-14 M5 -14 l3 -12" stroke="#e6e0d4" stroke-width="2.2"/></g>' for x in range(-174, 175, 58)), "the reel chest, a quiver over each reel")
     svg("drawer7-lid", (-230, -170, 480, 70), box3d(-224, -142, 224, -108, 36, 1, "url(#walnut)", "wood-relief", r=6) +
         '<path d="M-224 -112 H224" stroke="url(#brass)" stroke-width="5"/>', "its lid")
-    svg("rope-pulled", cbox(120, 80), '<path d="M-50 30 Q0 -40 50 30" fill="none" stroke="#a08050" stroke-width="8"/>', "the pulled rope")
+    # the rope runs from inside the chest up to the foot of the wall board (board1 in the tower),
+    # so that the opened chest shows what let the board down
+    rope = "M0 34 Q-40 -30 -114 -113"
+    svg("rope-pulled", (-126, -126, 142, 170),
+        f'<path d="{rope}" fill="none" stroke="#000" stroke-width="10" opacity=".35" transform="translate(4 5)" filter="url(#soft)"/>'
+        f'<path d="{rope}" fill="none" stroke="#8a6a3a" stroke-width="8" stroke-linecap="round"/>'
+        f'<path d="{rope}" fill="none" stroke="#c8a868" stroke-width="8" stroke-dasharray="3 5"/>'
+        f'<path d="{rope}" fill="none" stroke="#4a3418" stroke-width="1.5" opacity=".6" transform="translate(-2 1)"/>',
+        "the rope the chest pulls, running up to the wall board")
     svg("reel-button", cbox(52, 46), '<rect x="-25" y="-21" width="50" height="42" rx="8" fill="url(#brass)" filter="url(#metal-relief)"/>'
         '<path d="M0 -10 L10 6 L-10 6 Z" fill="#3b2412"/>', "a reel's button")
     clips["reelButton"] = {"svg": f"{PICS}/reel-button.svg", "hit": [-26, -23, 52, 46]}
