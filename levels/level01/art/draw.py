@@ -833,7 +833,12 @@ def popinjay():
         + "".join(f'<rect x="-14" y="{y}" width="28" height="8" rx="2" fill="url(#iron)" filter="url(#metal-relief)"/>' for y in (-150, 40, 160))
         + '<rect x="-46" y="-208" width="92" height="12" rx="4" fill="url(#weathered)" filter="url(#wood-relief)"/>'
         '<path d="M-70 228 L-8 176 M70 228 L8 176 M0 232 V190" stroke="#5a5044" stroke-width="12" stroke-linecap="round"/>'
-        '<path d="M-46 -202 l-10 -26 M46 -202 l10 -26" stroke="#3a3228" stroke-width="3"/>', "the popinjay's mast", tint="dusk")
+        '<path d="M-46 -202 l-10 -26 M46 -202 l10 -26" stroke="#3a3228" stroke-width="3"/>'
+        # a board nailed to the mast with a bow aimed up at the bird: what the bow rest is for
+        '<rect x="-40" y="34" width="80" height="78" rx="5" fill="url(#oak)" filter="url(#wood-relief)"/>'
+        '<rect x="-40" y="34" width="80" height="78" rx="5" fill="none" stroke="#1a0e06" stroke-width="3" opacity=".6"/>'
+        + "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="url(#iron)"/>' for x in (-32, 32) for y in (42, 104))
+        + f'<g transform="translate(0 74) scale(.62) translate(0 -98)">{door_brand()}</g>', "the popinjay's mast, a bow burnt into its board", tint="dusk")
     svg("popinjay", (-70, -60, 140, 120),
         '<path d="M-34 26 Q-60 44 -66 58 Q-44 52 -26 36 Z" fill="#b3402a"/><path d="M-30 24 Q-48 48 -50 62 Q-34 50 -20 32 Z" fill="#e0a030"/>'
         '<ellipse cx="-2" cy="6" rx="38" ry="26" transform="rotate(-24)" fill="#2f7a4a" filter="url(#bevel)"/>'
@@ -1023,18 +1028,26 @@ def amulet_stand():
 
 
 def grille():
-    """box10: an iron grille over a niche, the diamond behind it; a tap on its padlock swings it open."""
-    svg("niche", (-130, -130, 270, 260), shadow(6, 114, 130, 12, .7) +
-        box3d(-116, -112, 116, 112, 18, 1, "url(#granite)", "stone-relief", r=6) +
+    """box10: an iron grille over a niche, the diamond behind it; its padlock hangs open on the hasp,
+    and a tap on it swings the grille open. The niche's frame has a hole where the niche is: its
+    dark back (nicheHollow) is laid under the diamond, so the diamond shows between the bars."""
+    hole = ('<clipPath id="nicheHole"><path clip-rule="evenodd" '
+            'd="M-140 -140 H140 V140 H-140 Z M-80 -72 Q-80 -80 -72 -80 H72 Q80 -80 80 -72 V72 Q80 80 72 80 H-72 Q-80 80 -80 72 Z"/></clipPath>')
+    svg("niche", (-130, -130, 270, 260), hole + '<g clip-path="url(#nicheHole)">' + shadow(6, 114, 130, 12, .7) +
+        box3d(-116, -112, 116, 112, 18, 1, "url(#granite)", "stone-relief", r=6) + '</g>', "the niche's frame", tint="cellar")
+    svg("niche-hollow", (-84, -84, 168, 168),
         '<rect x="-80" y="-80" width="160" height="160" rx="8" fill="#0b0806" filter="url(#hollow)"/>'
         '<polygon points="-80,-80 80,-80 62,-62 -62,-62" fill="#000" opacity=".5"/>'
-        '<polygon points="-80,80 80,80 62,62 -62,62" fill="#3a3530" opacity=".6"/>', "the niche", tint="cellar")
+        '<polygon points="-80,80 80,80 62,62 -62,62" fill="#3a3530" opacity=".6"/>', "the niche's dark back", tint="cellar")
+    clips["nicheHollow"] = {"svg": f"{PICS}/niche-hollow.svg", "input": False}
     svg("grille-door", (-84, -84, 168, 168), '<rect x="-84" y="-84" width="168" height="168" rx="6" fill="none" stroke="url(#iron)" stroke-width="10"/>'
         + "".join(f'<path d="M{x} -84 V84" stroke="url(#iron)" stroke-width="7"/>' for x in (-42, 0, 42))
         + '<path d="M-84 0 H84" stroke="url(#iron)" stroke-width="7"/>', "the grille")
-    svg("padlock", cbox(60, 70), '<path d="M-14 -6 V-20 Q-14 -34 0 -34 Q14 -34 14 -20 V-6" fill="none" stroke="url(#steel)" stroke-width="7"/>'
-        '<rect x="-22" y="-8" width="44" height="38" rx="6" fill="url(#brass)" filter="url(#metal-relief)"/><circle cy="8" r="5" fill="#1a1008"/>',
-        "the padlock")
+    # open: the shackle lifted out of the body and turned aside, so it reads as undone, not locked
+    svg("padlock", cbox(60, 80), '<path d="M14 -6 V-30 Q14 -44 0 -44 Q-14 -44 -14 -30 V-22" fill="none" stroke="url(#steel)" stroke-width="7"/>'
+        '<rect x="-22" y="-8" width="44" height="38" rx="6" fill="url(#brass)" filter="url(#metal-relief)"/><circle cy="8" r="5" fill="#1a1008"/>'
+        '<rect x="-18" y="-12" width="8" height="6" rx="2" fill="#1a1008"/>',
+        "the padlock, hanging open")
     clips["box10"] = {"frames": 8, "labels": {"s1": 2}, "stops": [1, 8], "input": False, "svg": f"{PICS}/niche.svg", "children": [
         pic(f"{PICS}/grille-door.svg", pivot=(-84, 0), keys={2: {"scale": [1, 1]}, 8: {"scale": [0.1, 1]}}),
         pic(f"{PICS}/padlock.svg", at=(70, 10), frames=[1, 3], keys={3: {"at": [90, 90], "alpha": 0}}),
@@ -1607,6 +1620,8 @@ def layout():
         {"name": n, "is": {"psymbol1": "p_psymbol1", "psymbol7": "p_psymbol7", "stand8": "stand8_r", "stand7": "stand7_r",
                            "drawer2": "drawer2_r", "box10": "box10_r"}[n], "at": list(C[n][0]), "scale": C[n][1], "frames": [2, 2]}
         for n in ("psymbol7", "box10", "stand8", "stand7", "drawer2", "psymbol1")]}
+    # the niche's back goes under the diamond, which shows through the frame's hole
+    clips["dRoom"]["children"].insert(6, {"is": "nicheHollow", "at": list(C["box10"][0]), "scale": C["box10"][1], "frames": [2, 2]})
     P7, s7 = C["stand7"]
     niche7 = (P7[0], P7[1] + 40 * s7)
     things = [{"is": "bg_main3"}, {"name": "dRoom", "is": "dRoom"},
@@ -1630,7 +1645,8 @@ def layout():
     closeup("zoom25", "main3", [("stand7", "stand7", *C["stand7"])], under=open_room)
     closeup("zoom28", "main3", [("psymbol1", "p_psymbol1", *C["psymbol1"])], under=open_room, want=1.15)
     closeup("zoom41", "main3", [("drawer2", "drawer2", *C["drawer2"])], under=open_room)
-    closeup("zoom14", "main3", [("psymbol7", "p_psymbol7", *C["psymbol7"]), ("box10", "box10", *C["box10"])], under=open_room)
+    closeup("zoom14", "main3", [("psymbol7", "p_psymbol7", *C["psymbol7"]), ("box10", "box10", *C["box10"])],
+            under=open_room + [{"is": "nicheHollow", "at": C["box10"][0], "scale": C["box10"][1]}])
     clips["stand7open"] = {"svg": f"{PICS}/stand7-post.svg", "input": False}
     closeup("zoom26", "main3", [(None, "stand7open", *C["stand7"]), ("psymbol2", "p_psymbol2", niche7, s7 * .7)],
             about=(niche7, s7), under=open_room, want=0.8)
