@@ -1230,15 +1230,18 @@ def well():
         '<path d="M-168 -150 L0 -214 L168 -150 L156 -140 L0 -200 L-156 -140 Z" fill="url(#weathered)" filter="url(#wood-relief)"/>'
         '<path d="M-150 -150 L0 -206 L150 -150" fill="none" stroke="#2a2218" stroke-width="3"/>'
         '<rect x="-108" y="-134" width="216" height="26" rx="12" fill="url(#weathered)" filter="url(#wood-relief)"/>'
-        '<path d="M136 -121 H152 V-92 H168" fill="none" stroke="url(#iron)" stroke-width="7" stroke-linecap="round"/>'
-        '<path d="M-20 -108 Q-18 -92 -22 -74 M-22 -74 l-6 12 M-22 -74 l2 13 M-22 -74 l8 10" stroke="#a08050" stroke-width="5" '
-        'fill="none" stroke-linecap="round"/>', "the well with its winch, its rope frayed", tint="night")
+        '<path d="M136 -121 H152 V-92 H168" fill="none" stroke="url(#iron)" stroke-width="7" stroke-linecap="round"/>',
+        "the well with its winch", tint="night")
+    svg("rope-frayed", (-34, -112, 48, 56), '<path d="M-20 -108 Q-18 -92 -22 -74 M-22 -74 l-6 12 M-22 -74 l2 13 M-22 -74 l8 10" '
+        'stroke="#a08050" stroke-width="5" fill="none" stroke-linecap="round"/>', "the winch's frayed rope, until the Chain replaces it",
+        tint="night")
     svg("chain-down", (-12, -110, 24, 210), "".join(f'<ellipse cx="0" cy="{-104 + 11 * i}" rx="{4 if i % 2 else 2.4}" ry="6" fill="none" '
                                                      f'stroke="url(#iron)" stroke-width="3" opacity="{min(1, (19 - i) / 5):.2f}"/>' for i in range(19)),
         "the chain let down into the dark of the shaft", tint="night")
     svg("chain-wound", cbox(220, 34), '<rect x="-100" y="-13" width="200" height="26" rx="12" fill="url(#iron)" filter="url(#metal-relief)"/>'
         + "".join(f'<path d="M{x} -13 v26" stroke="#2a2a2a" stroke-width="2"/>' for x in range(-92, 96, 9)), "the chain on the winch", tint="night")
     clips["Well1"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/well.svg", "children": [
+        pic(f"{PICS}/rope-frayed.svg", frames=[1, 2]),
         pic(f"{PICS}/chain-wound.svg", at=(0, -121), frames=[2, 8], keys={2: {"alpha": 0}, 4: {"alpha": 1}}),
         pic(f"{PICS}/chain-down.svg", at=(0, -60), frames=[4, 8], keys={4: {"scale": [1, 0.2]}, 8: {"scale": [1, 1]}}),
         {"name": "hit", "svg": area("well-hit", 300, 230), "at": [-150, -150], "hit": [0, 0, 300, 230]}]}

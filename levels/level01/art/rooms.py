@@ -1090,13 +1090,35 @@ def cave():
         out.append(f'<ellipse cx="470" cy="{W + 14}" rx="{r}" ry="{r * .22:.1f}" fill="none" stroke="#cfeff8" stroke-width="1.2" opacity="{o}"/>')
     # the pool's light on the rock above it
     out.append(glow(380, W - 14, 460, 110, "url(#poolLight)", .5))
-    # the rope down the shaft: the way back up
-    rope = "M131 52 Q122 160 118 300 Q117 340 112 372"
-    out.append(path(rope, "none", 'stroke="#000" stroke-width="9" opacity=".4" transform="translate(5 3)"'))
-    out.append(path(rope, "none", 'stroke="#a08050" stroke-width="6"'))
-    out.append(path(rope, "none", 'stroke="#5a4020" stroke-width="6" stroke-dasharray="3 5"'))
-    out.append('<ellipse cx="112" cy="374" rx="14" ry="5" fill="#a08050"/>')
+    # the Chain hung in the well, down the shaft: the way back up
+    out.append(_chain_down([((131, 52), (122, 160), (118, 300)), ((118, 300), (117, 340), (112, 372))], 11))
     out.append(vignette(night=True))
+    return "".join(out)
+
+
+def _chain_down(curves, pitch):
+    """Iron links along quadratic curves, a link every `pitch` units, turned alternately face on and
+    edge on, with a soft shadow on the rock behind."""
+    points = []
+    for p0, c, p1 in curves:
+        for i in range(200):
+            t = i / 200
+            points.append(tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * e for a, b, e in zip(p0, c, p1)))
+    points.append(curves[-1][2])
+    links, walked, last = [], 0.0, points[0]
+    for p in points[1:]:
+        walked += math.dist(last, p)
+        if walked >= pitch or not links:
+            angle = math.degrees(math.atan2(p[1] - last[1], p[0] - last[0])) - 90
+            links.append((p, angle))
+            walked = 0.0
+        last = p
+    out = []
+    for k, ((x, y), angle) in enumerate(links):
+        rx = 4.2 if k % 2 else 1.8
+        ring = f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rx}" ry="6.5" transform="rotate({angle:.1f} {x:.1f} {y:.1f})" fill="none"'
+        out.append(f'<g transform="translate(4 3)">{ring} stroke="#000" stroke-width="3.4" opacity=".35"/></g>')
+        out.append(f'{ring} stroke="url(#iron)" stroke-width="3"/>')
     return "".join(out)
 
 
@@ -1134,6 +1156,9 @@ def cave_painting(from_afar=False):
         r = 22 + 16 * k
         paint.append(f'<path d="M{-124 + r * .5:.0f} {-10 - r * .87:.0f} A{r} {r} 0 0 1 {-124 + r * .5:.0f} {-10 + r * .87:.0f}"/>')
     paint.append('</g>')
+    # and over them their count, five strokes in soot, as the cellar's tablets count
+    paint.append(f'<g stroke="{soot}" stroke-width="6" stroke-linecap="round" opacity=".85">'
+                 + "".join(f'<path d="M{-112 + 15 * i} -120 V-94"/>' for i in range(5)) + '</g>')
     # three seeds, then a tree, each step marked with a soot dot
     paint.append(f'<g fill="{ochre}" opacity=".88">')
     for i in range(3):
