@@ -742,7 +742,8 @@ def wheel_box():
     for k in range(1, 5):   # the lamps apart from the rim, so that the rim is baked once
         svg(f"wheel-lamps-{k}", cbox(180, 40), "".join(lamp(-66 + 44 * j, j < k - 1) for j in range(4)),
             f"the wheel's lamps, {k - 1} lit")
-    svg("wheel-lamp", cbox(40, 40), lamp(0, True), "the fourth lamp, lit as the box opens")
+    # the open box keeps all four lit, whatever stage its wheel shows when the box is seen again
+    svg("wheel-lamps-all", cbox(180, 40), "".join(lamp(-66 + 44 * j, True) for j in range(4)), "the wheel's lamps, all lit as the box opens")
     knurl = "".join(f'<path d="M0 -64 v5" stroke="#5a3a10" stroke-width="2.5" transform="rotate({a})"/>' for a in range(0, 360, 10))
     svg("wheel-rota", cbox(140, 140), '<circle r="64" fill="url(#brass-round)" filter="url(#metal-relief)"/>' + knurl +
         '<circle r="52" fill="none" stroke="#6b4513" stroke-width="3"/>'
@@ -765,7 +766,7 @@ def wheel_box():
            {8: {"at": [0, -200], "rotate": -14}}, None, [("oc", "bag", (0, -120), 0.7)], label=False)
     # the wheel stays in front: the bag rises out of the box behind it
     clips["wheelbox"]["children"] += [{"name": "wheel", "is": "wheel", "at": [0, 10], "scale": 0.85},
-                                      dict(pic(f"{PICS}/wheel-lamp.svg", at=(round(66 * .85, 1), round(10 + 127 * .85, 1)),
+                                      dict(pic(f"{PICS}/wheel-lamps-all.svg", at=(0, round(10 + 127 * .85, 1)),
                                                frames=[2, 8]), scale=0.85)]
 
 
