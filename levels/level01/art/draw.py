@@ -1004,7 +1004,7 @@ def amulet_stand():
         '<circle cx="0" cy="-70" r="52" fill="#c8b090" opacity=".4"/>'
         '<circle cx="0" cy="-70" r="50" fill="#0a0705" filter="url(#hollow)"/>'
         '<use href="#sign-triquetra" x="-30" y="-100" width="60" height="60" fill="#3a2a1a"/>'
-        + "".join(f'<rect x="{-138 + 110 * c}" y="{-2 + 80 * r}" width="56" height="64" rx="6" fill="#140c06" opacity=".7"/>'
+        + "".join(f'<rect x="{-138 + 110 * c}" y="{-16 + 68 * r}" width="56" height="60" rx="6" fill="#140c06" opacity=".7"/>'
                   for r in range(2) for c in range(3)), "the amulet tablet, six wells for its buttons", tint="cellar")
     for st in (1, 2):
         svg(f"sbutton-{st}", cbox(64, 64), ('<rect x="-28" y="-28" width="56" height="56" rx="8" fill="url(#brass)" filter="url(#metal-relief)"/>'
@@ -1021,10 +1021,10 @@ def amulet_stand():
             ch.append(item("oc", "diamond", (0, 0), 0.5, [2, 2]))
         clips[f"tabletButton{i}"] = {"frames": 2, "stops": [1, 2], "hit": [-32, -32, 64, 64], "children": ch}
     buttons = [{"name": f"b{i}", "is": f"tabletButton{i}", "frames": [8, 8],
-                "at": [-110 + 110 * ((i - 1) % 3), 30 + 80 * ((i - 1) // 3)]} for i in range(1, 7)]
+                "at": [-110 + 110 * ((i - 1) % 3), 14 + 68 * ((i - 1) // 3)]} for i in range(1, 7)]
     clips["stand8hit"] = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/stand8-tablet.svg", "children": [
         item(None, "amulet", (0, -190), 0.85, [2, 8], keys={2: {"alpha": 0}, 5: {"at": [0, -70], "alpha": 1}}),
-        pic(f"{PICS}/sbutton-1.svg", at=(0, 70), frames=[6, 7], keys={6: {"alpha": 0}, 7: {"alpha": 0.6}})] + buttons}
+        pic(f"{PICS}/sbutton-1.svg", at=(0, 48), frames=[6, 7], keys={6: {"alpha": 0}, 7: {"alpha": 0.6}})] + buttons}
     clips["stand8"] = {"children": [{"name": "hit", "is": "stand8hit"}]}
 
 
