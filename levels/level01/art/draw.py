@@ -1289,11 +1289,11 @@ def sea_chest():
         '<path d="M-140 -48 H140" stroke="url(#iron)" stroke-width="5"/>', "its lid standing open, seen from inside", tint="night")
     # the top of the chest's front again, drawn over the Horn's foot, so that the Horn stands in the
     # chest rather than in front of it
-    svg("seachest-lip", cbox(300, 220), '<clipPath id="lipTop"><rect x="-150" y="-40" width="300" height="22"/></clipPath>'
+    svg("seachest-lip", cbox(300, 220), '<clipPath id="lipTop"><rect x="-150" y="-40" width="300" height="30"/></clipPath>'
         '<g clip-path="url(#lipTop)"><rect x="-140" y="-40" width="280" height="140" rx="8" fill="url(#weathered)" filter="url(#wood-relief)"/>'
         '<path d="M-100 -40 V100 M100 -40 V100" stroke="url(#iron)" stroke-width="12"/></g>', "the chest's front edge", tint="night")
     opener("box9", 300, 220, f"{PICS}/seachest.svg", f"{PICS}/seachest-lid.svg", (0, -34),
-           {2: {"alpha": 1}, 8: {"scale": [1, 0.2], "alpha": 0}}, (-40, -70, 80, 80), [("oc", "horn", (0, -76), 0.9)],
+           {2: {"alpha": 1}, 8: {"scale": [1, 0.2], "alpha": 0}}, (-40, -70, 80, 80), [("oc", "horn", (0, -66), 0.9)],
            inside=f"{PICS}/seachest-open.svg", lid_over=False)
     clips["box9"]["children"].insert(-1, pic(f"{PICS}/seachest-lip.svg", frames=[8, 8]))
 
