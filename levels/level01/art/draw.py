@@ -855,12 +855,16 @@ def popinjay():
         '<circle cx="44" cy="-4" r="11" fill="#3a8a54"/><path d="M52 -8 l10 4 l-8 5 Z" fill="#e0a030"/>'
         '<path d="M-56 20 l-12 8 l14 -2 Z" fill="#b3402a"/><path d="M-4 12 L4 14" stroke="#e8d8b0" stroke-width="2"/>',
         "the popinjay, shot down and broken on the ground", tint="dusk")
+    # the arrow's target is the bird and, below it, the whole mast down to the bow on its rest, so
+    # that an arrow laid on the bow shoots too
+    clips["popinjayBird"] = {"svg": f"{PICS}/popinjay.svg", "children": [
+        {"svg": area("popinjay-reach", 140, 500), "at": [-70, -60], "input": False}]}
     clips["bird"] = {"frames": 16, "labels": {"s1": 1, "s2": 7, "s3": 16}, "stops": [1, 7, 16], "children": [
         pic(f"{PICS}/pole.svg"),
         pic(f"{PICS}/bow-rest.svg", at=(0, 190)),
         item("oc1", "bow", (0, 176), 0.95, [2, 16], rotate=-90, keys={2: {"alpha": 0}, 6: {"alpha": 1}}),
         pic(f"{PICS}/arrow-flying.svg", at=(0, 160), frames=[8, 11], keys={8: {"rotate": -90}, 11: {"at": [0, -200], "rotate": -90}}),
-        {"name": "hit", "svg": f"{PICS}/popinjay.svg", "at": [0, -235], "input": False, "frames": [1, 13],
+        {"name": "hit", "is": "popinjayBird", "at": [0, -235], "input": False, "frames": [1, 13],
          "keys": {11: {"at": [0, -235]}, 13: {"at": [40, -60], "rotate": 120}}},
         pic(f"{PICS}/broken.svg", at=(60, 200), frames=[14, 16]),
         item("oc2", "clue-paper", (-70, 196), 1.0, [16, 16])]}
