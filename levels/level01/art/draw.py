@@ -1278,10 +1278,10 @@ def urn():
 
 def sea_chest():
     """box9: a sea chest on the cave's ledge; a tap on its hasp and the lid swings up on a horn."""
-    svg("seachest", cbox(300, 220), shadow(0, 100, 160, 14) +
-        '<rect x="-140" y="-40" width="280" height="140" rx="8" fill="url(#weathered)" filter="url(#wood-relief)"/>'
-        '<rect x="-130" y="-50" width="260" height="20" fill="#0a0604"/>'
-        '<path d="M-100 -40 V100 M100 -40 V100" stroke="url(#iron)" stroke-width="12"/>', "the sea chest", tint="night")
+    front = ('<rect x="-140" y="-40" width="280" height="140" rx="8" fill="url(#weathered)" filter="url(#wood-relief)"/>'
+             '<path d="M-100 -40 V100 M100 -40 V100" stroke="url(#iron)" stroke-width="12"/>')
+    svg("seachest", cbox(300, 220), shadow(0, 100, 160, 14) + front +
+        '<rect x="-130" y="-50" width="260" height="20" fill="#0a0604"/>', "the sea chest", tint="night")
     svg("seachest-lid", (-146, -110, 292, 76), '<path d="M-146 -34 V-70 Q0 -118 146 -70 V-34 Z" fill="url(#weathered)" filter="url(#wood-relief)"/>'
         '<path d="M-100 -34 V-96 M100 -34 V-96" stroke="url(#iron)" stroke-width="12"/><rect x="-16" y="-44" width="32" height="34" rx="4" fill="url(#iron)"/>',
         "its lid with the hasp", tint="night")
@@ -1294,8 +1294,7 @@ def sea_chest():
     # the top of the chest's front again, drawn over the Horn's foot, so that the Horn stands in the
     # chest rather than in front of it
     svg("seachest-lip", cbox(300, 220), '<clipPath id="lipTop"><rect x="-150" y="-40" width="300" height="30"/></clipPath>'
-        '<g clip-path="url(#lipTop)"><rect x="-140" y="-40" width="280" height="140" rx="8" fill="url(#weathered)" filter="url(#wood-relief)"/>'
-        '<path d="M-100 -40 V100 M100 -40 V100" stroke="url(#iron)" stroke-width="12"/></g>', "the chest's front edge", tint="night")
+        f'<g clip-path="url(#lipTop)">{front}</g>', "the chest's front edge", tint="night")
     opener("box9", 300, 220, f"{PICS}/seachest.svg", f"{PICS}/seachest-lid.svg", (0, -34),
            {2: {"alpha": 1}, 8: {"scale": [1, 0.2], "alpha": 0}}, (-40, -70, 80, 80), [("oc", "horn", (0, -66), 0.9)],
            inside=f"{PICS}/seachest-open.svg", lid_over=False)
