@@ -1033,8 +1033,8 @@ def amulet_stand():
 
 
 def grille():
-    """box10: an iron grille over a niche, the diamond behind it; its padlock hangs open on the hasp,
-    and a tap on it swings the grille open. The niche's frame has a hole where the niche is: its
+    """box10: an iron grille over a niche, the diamond behind it; it is only latched, and a tap on
+    its latch swings the grille open. The niche's frame has a hole where the niche is: its
     dark back (nicheHollow) is laid under the diamond, so the diamond shows between the bars."""
     hole = ('<clipPath id="nicheHole"><path clip-rule="evenodd" '
             'd="M-140 -140 H140 V140 H-140 Z M-80 -72 Q-80 -80 -72 -80 H72 Q80 -80 80 -72 V72 Q80 80 72 80 H-72 Q-80 80 -80 72 Z"/></clipPath>')
@@ -1048,15 +1048,16 @@ def grille():
     svg("grille-door", (-84, -84, 168, 168), '<rect x="-84" y="-84" width="168" height="168" rx="6" fill="none" stroke="url(#iron)" stroke-width="10"/>'
         + "".join(f'<path d="M{x} -84 V84" stroke="url(#iron)" stroke-width="7"/>' for x in (-42, 0, 42))
         + '<path d="M-84 0 H84" stroke="url(#iron)" stroke-width="7"/>', "the grille")
-    # open: the shackle lifted out of the body and turned aside, so it reads as undone, not locked
-    svg("padlock", cbox(60, 80), '<path d="M14 -6 V-30 Q14 -44 0 -44 Q-14 -44 -14 -30 V-22" fill="none" stroke="url(#steel)" stroke-width="7"/>'
-        '<rect x="-22" y="-8" width="44" height="38" rx="6" fill="url(#brass)" filter="url(#metal-relief)"/><circle cy="8" r="5" fill="#1a1008"/>'
-        '<rect x="-18" y="-12" width="8" height="6" rx="2" fill="#1a1008"/>',
-        "the padlock, hanging open")
+    # not locked, only latched: an iron bolt through a staple, its knob turned up to be pulled
+    svg("latch", cbox(60, 80), '<rect x="-26" y="-8" width="20" height="26" rx="3" fill="url(#iron)" filter="url(#metal-relief)"/>'
+        '<rect x="-30" y="0" width="52" height="10" rx="5" fill="url(#steel)" filter="url(#metal-relief)"/>'
+        '<path d="M16 5 V-14" stroke="url(#steel)" stroke-width="7" stroke-linecap="round"/>'
+        '<circle cx="16" cy="-18" r="8" fill="url(#brass)" filter="url(#metal-relief)"/>',
+        "the grille's latch: a bolt with a knob")
     clips["box10"] = {"frames": 8, "labels": {"s1": 2}, "stops": [1, 8], "input": False, "svg": f"{PICS}/niche.svg", "children": [
         pic(f"{PICS}/grille-door.svg", pivot=(-84, 0), keys={2: {"scale": [1, 1]}, 8: {"scale": [0.1, 1]}}),
-        pic(f"{PICS}/padlock.svg", at=(70, 10), frames=[1, 3], keys={3: {"at": [90, 90], "alpha": 0}}),
-        {"name": "hit", "svg": area("padlock-hit", 64, 70), "at": [38, -25], "hit": [0, 0, 64, 70]}]}
+        pic(f"{PICS}/latch.svg", at=(70, 10), frames=[1, 3], keys={3: {"at": [90, 90], "alpha": 0}}),
+        {"name": "hit", "svg": area("latch-hit", 64, 70), "at": [38, -25], "hit": [0, 0, 64, 70]}]}
 
 
 def reel_chest():
