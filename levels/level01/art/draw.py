@@ -703,7 +703,7 @@ def sword_stand():
         f'<path d="{slot}" fill="#d8d0c0" opacity=".35" transform="translate(1.5 2)"/>'
         f'<path d="{slot}" fill="#0a0705"/><path d="{slot}" fill="#000" filter="url(#hollow)"/>',
         "the sword block with its slot", tint="dusk")
-    code = "".join(sign(s, -66 + 44 * i, -14, 26, "#2a1a0c") + pips(n, -66 + 44 * i, 18, 3.2)
+    code = "".join(sign(s, -66 + 44 * i, -17, 24, "#2a1a0c") + pips(n, -66 + 44 * i, 14, 4)
                    for i, (s, n) in enumerate(zip(["acorn", "drop", "flame", "star"], [2, 3, 5, 4])))
     svg("stand9-plate", cbox(196, 80), '<rect x="-98" y="-40" width="196" height="80" rx="6" fill="url(#brass)" filter="url(#metal-relief)"/>'
         '<rect x="-90" y="-32" width="180" height="64" rx="4" fill="url(#ivory)"/>' + code, "the plate with the code")
