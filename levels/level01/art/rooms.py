@@ -9,7 +9,7 @@ import random
 from scenery import (Room, about, arch_path, back_blocks, banner, beam, cobweb, f, floor_boards, floor_clip,
                      floor_depth, floor_slabs, glow, ivy, lantern, moss_strip, path, pine, poly, rect,
                      shade_sides, side_arch, side_blocks, stars, surface, torch, tunnel_blocks, vault_outline,
-                     vignette, voussoirs)
+                     vignette, voussoirs, wall_courses)
 
 HALL = Room((344, 190), 92, 598, 348)
 HALL_NICHE = (676, 288)  # where the sun skull sits, in a niche of the hall's right wall
@@ -483,13 +483,8 @@ def yard():
     for x in range(-20, 820, 44):
         out.append(pine(x + rng.uniform(-12, 12), 214, rng.uniform(80, 135), "#122019"))
     # the garden wall: coping, three courses of mossy stone
-    blocks = []
-    for y0, h, widths in ((202, 14, (110, 130, 96)), (218, 36, (70, 92, 84, 106)), (256, 36, (88, 74, 102)), (294, 36, (96, 82, 110))):
-        x = -20 - rng.uniform(0, 40)
-        while x < 820:
-            w = rng.choice(widths)
-            blocks.append([(x + 1.5, y0 + 1.5), (x + w - 1.5, y0 + 1.5), (x + w - 1.5, y0 + h - 1.5), (x + 1.5, y0 + h - 1.5)])
-            x += w
+    blocks = wall_courses(rng, ((202, 14, (110, 130, 96)), (218, 36, (70, 92, 84, 106)), (256, 36, (88, 74, 102)),
+                                (294, 36, (96, 82, 110))))
     out.append(rect(0, 200, 800, foot - 200, "#14120d"))
     out.append(surface(blocks, "url(#mossy-stone)", rng=rng))
     out.append(rect(0, 216, 800, 8, "#000", 'opacity=".35" filter="url(#soft)"'))
@@ -755,13 +750,7 @@ def well_yard():
         out.append(pine(x + rng.uniform(-6, 6), 262, rng.uniform(28, 46), "#142230"))
     out.append(rect(0, 236, 800, 40, "#9ab4c8", 'opacity=".18" filter="url(#soft)"'))
     # the parapet: a low wall of big blocks with a coping, moss on top
-    blocks = []
-    for y0, h, ws in ((246, 12, (120, 140)), (260, 40, (90, 110, 74))):
-        x = -20 - rng.uniform(0, 40)
-        while x < 820:
-            w = rng.choice(ws)
-            blocks.append([(x + 1.5, y0 + 1.5), (x + w - 1.5, y0 + 1.5), (x + w - 1.5, y0 + h - 1.5), (x + 1.5, y0 + h - 1.5)])
-            x += w
+    blocks = wall_courses(rng, ((246, 12, (120, 140)), (260, 40, (90, 110, 74))))
     out.append(rect(0, 244, 800, foot - 244, "#101418"))
     out.append(surface(blocks, "url(#granite)", rng=rng))
     out.append(moss_strip([(0, 247), (400, 246), (800, 248)], rng, 5))

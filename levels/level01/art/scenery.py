@@ -85,6 +85,18 @@ def back_blocks(rng, x0, x1, ytop, yf, course=34, joint=3, widths=(54, 66, 78, 9
     return shapes
 
 
+def wall_courses(rng, courses, x_to=820):
+    """Blocks of a free-standing outdoor wall, course by course: (top, height, block widths)."""
+    blocks = []
+    for y0, h, widths in courses:
+        x = -20 - rng.uniform(0, 40)
+        while x < x_to:
+            w = rng.choice(widths)
+            blocks.append([(x + 1.5, y0 + 1.5), (x + w - 1.5, y0 + 1.5), (x + w - 1.5, y0 + h - 1.5), (x + 1.5, y0 + h - 1.5)])
+            x += w
+    return blocks
+
+
 def side_blocks(room, rng, left, course=34, joint=3, depths=None, ytop=None):
     """Blocks of a side wall: every course cut into blocks one or two depth slices long."""
     xb = room.x0 if left else room.x1
