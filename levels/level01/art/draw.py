@@ -1519,11 +1519,7 @@ def framed_at(thing, m, at_x):
 
 
 def layout():
-    svg("back-arrow", (0, 0, 64, 48), "", "")
-    clips["backArrow"] = {"svg": KIT_HUD + "back.svg", "hit": [-32, -24, 64, 48], "children": []}
-    clips["backArrow"]["svg"] = KIT_HUD + "back.svg"
-    clips["backArrow"]["box"] = [-32, -24, 64, 48]
-    files.pop("back-arrow")
+    clips["backArrow"] = {"svg": KIT_HUD + "back.svg", "hit": [-32, -24, 64, 48], "children": [], "box": [-32, -24, 64, 48]}
     svg("item-shadow", cbox(120, 36), shadow(0, 0, 54, 13, .8), "the shadow of a thing lying on a floor or shelf")
     for p, it in (("psymbol9", "stone"), ("psymbol10", "stone"), ("psymbol8", "diamond"), ("psymbol7", "diamond"),
                   ("psymbol6", "skull-sun"), ("psymbol5", "skull-moon"), ("psymbol4", "skull-star"), ("psymbol3", "stick"),
@@ -1643,7 +1639,9 @@ def layout():
               over(*C["stand8"], (360, 300), "zoom20"), over(*C["stand7"], (240, 300), "zoom25"),
               link("zoom26", (niche7[0] - 24, niche7[1] - 24, 48, 48)),
               over(*C["psymbol1"], (120, 120), "zoom28"), over(*C["drawer2"], (320, 250), "zoom41"),
-              over(*C["box10"], (240, 240), "zoom14"), link("shit4", (596, 150, 90, 300))]
+              over(*C["box10"], (240, 240), "zoom14"),
+              # the way out is up the ladder: the back arrow turned up marks it
+              {"is": "backArrow", "at": [641, 412], "rotate": 180, "input": False}, link("shit4", (596, 150, 90, 300))]
     scenes["main3"] = {"things": things}
     o, m = closeup("zoom4", "main3", [], about=((410, 280), 0.5), want=0.8)
     P = C["FPlace"][0]
