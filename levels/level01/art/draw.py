@@ -1678,8 +1678,14 @@ def layout():
               over(*T["drawer7"], (440, 260), "zoom35"), over(*T["board1"], (280, 260), "zoom36"),
               over(*T["drawer1"], (320, 250), "zoom42")]
     (ax, ay), asc = T["stand1"]
-    for lab, k in (("zoom30", 1), ("zoom31", 2), ("zoom33", 4), ("zoom32", 3), ("zoom34", 5)):
-        things.append(link(lab, (ax + ALTAR_X[k] * asc - 23, ay - 48, 46, 96)))
+    # the altar's five parts stand close: each link reaches halfway to its neighbours, so a tap
+    # between two parts still opens one of them
+    parts = sorted((ALTAR_X[k] * asc + ax, lab) for lab, k in (("zoom30", 1), ("zoom31", 2), ("zoom33", 4),
+                                                                ("zoom32", 3), ("zoom34", 5)))
+    for i, (x, lab) in enumerate(parts):
+        left = (parts[i - 1][0] + x) / 2 if i else x - 23
+        right = (parts[i + 1][0] + x) / 2 if i + 1 < len(parts) else x + 23
+        things.append(link(lab, (left, ay - 48, right - left, 96)))
     things += [link("main5", (416, 160, 72, 196)), link("shit6", (4, 384, 120, 110))]
     scenes["main4"] = {"things": things}
     closeup("zoom35", "main4", [("drawer7", "drawer7", *T["drawer7"])])
