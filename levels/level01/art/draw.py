@@ -1334,13 +1334,38 @@ def inner_containers():
             f'<path d="M-92 -60 Q-60 -92 0 -94 Q60 -92 92 -60 Q60 -36 0 -34 Q-60 -36 -92 -60 Z" fill="url(#{mat})" filter="url(#cloth-relief)"/>'
             '<ellipse cx="0" cy="-64" rx="74" ry="22" fill="#140c06"/>'
             f'<path d="M70 -50 q40 20 30 60" fill="none" stroke="{tie}" stroke-width="6" stroke-linecap="round"/>', note + ", open")
+        opening(name, (-80, -130, 160, 120))
+
+    def opening(name, hit):
+        """The container's clip: shut, then open with a seed in its mouth; `hit` is what a tap opens."""
+        x, y, w, h = hit
         clips[name] = {"frames": 8, "labels": {"s1": 2}, "stops": [1, 8], "children": [
             pic(f"{PICS}/{name}-shut.svg", frames=[1, 4], keys={2: {"alpha": 1}, 4: {"alpha": 0}}),
             pic(f"{PICS}/{name}-open.svg", frames=[2, 8], keys={2: {"alpha": 0}, 4: {"alpha": 1}}),
             item("oc", "seed", (0, -70), 0.9, [8, 8]),
-            {"name": "hit", "svg": area(f"{name}-hit", 160, 120), "at": [-80, -130], "hit": [0, 0, 160, 120]}]}
+            {"name": "hit", "svg": area(f"{name}-hit", w, h), "at": [x, y], "hit": [0, 0, w, h]}]}
+
+    def flap_pouch(name, note):
+        """The belt pouch as the bar shows it: a flap with a brass stud over a stitched body."""
+        body = ('<path d="M-92 -40 L92 -40 L88 92 C88 112 64 120 0 120 C-64 120 -88 112 -88 92 Z" '
+                'fill="url(#leather)" filter="url(#leather-relief)"/>')
+        flap = ("M-98 -40 C-98 -64 -72 -74 0 -74 C72 -74 98 -64 98 -40 L98 16 C98 44 50 58 0 58 "
+                "C-50 58 -98 44 -98 16 Z")
+        stitch = ('<path d="M-86 12 C-86 34 -46 46 0 46 C46 46 86 34 86 12" fill="none" stroke="#e0b070" '
+                  'stroke-width="2.5" stroke-dasharray="7 6" opacity=".7"/>')
+        svg(f"{name}-shut", cbox(300, 300), shadow(6, 118, 140, 18, .7) + body +
+            f'<path d="{flap}" fill="url(#leather)" filter="url(#leather-relief)"/>'
+            f'<path d="{flap}" fill="#000" opacity=".12"/>' + stitch +
+            '<circle cx="0" cy="36" r="11" fill="url(#brass)" filter="url(#metal-relief)"/>', note)
+        svg(f"{name}-open", cbox(300, 300), shadow(6, 118, 140, 18, .7) +
+            '<path d="M-98 -40 C-98 -92 -60 -128 0 -130 C60 -128 98 -92 98 -40 Z" fill="url(#leather)" '
+            'filter="url(#leather-relief)"/><path d="M-98 -40 C-98 -92 -60 -128 0 -130 C60 -128 98 -92 98 -40 Z" '
+            'fill="#000" opacity=".3"/>' + body +
+            '<ellipse cx="0" cy="-40" rx="88" ry="18" fill="#140c06"/>', note + ", its flap up")
+        opening(name, (-100, -130, 200, 190))
+
     cloth("box6", "sacking", "the jute bag", "#a08050")
-    cloth("box3", "leather", "the leather pouch", "#6b4513")
+    flap_pouch("box3", "the leather pouch")
     cloth("box2", "velvet-blue", "the velvet purse", "#d8b040")
     # the Box: a lidded box with a rune stone and an arrow inside
     svg("box8-base", cbox(320, 260), shadow(0, 110, 170, 16) +
