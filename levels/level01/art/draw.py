@@ -1357,10 +1357,10 @@ def inner_containers():
             f'<path d="{flap}" fill="url(#leather)" filter="url(#leather-relief)"/>'
             f'<path d="{flap}" fill="#000" opacity=".12"/>' + stitch +
             '<circle cx="0" cy="36" r="11" fill="url(#brass)" filter="url(#metal-relief)"/>', note)
+        raised = "M-98 -40 C-98 -92 -60 -128 0 -130 C60 -128 98 -92 98 -40 Z"  # the flap turned up behind
         svg(f"{name}-open", cbox(300, 300), shadow(6, 118, 140, 18, .7) +
-            '<path d="M-98 -40 C-98 -92 -60 -128 0 -130 C60 -128 98 -92 98 -40 Z" fill="url(#leather)" '
-            'filter="url(#leather-relief)"/><path d="M-98 -40 C-98 -92 -60 -128 0 -130 C60 -128 98 -92 98 -40 Z" '
-            'fill="#000" opacity=".3"/>' + body +
+            f'<path d="{raised}" fill="url(#leather)" filter="url(#leather-relief)"/>'
+            f'<path d="{raised}" fill="#000" opacity=".3"/>' + body +
             '<ellipse cx="0" cy="-40" rx="88" ry="18" fill="#140c06"/>', note + ", its flap up")
         opening(name, (-100, -130, 200, 190))
 
