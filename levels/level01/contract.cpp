@@ -90,8 +90,8 @@ void expand(const std::string& word, std::vector<std::string>& out) {
 
 }  // namespace
 
-std::vector<std::string> GameMc1::needs() const {
-  std::vector<std::string> out = requires_();
+std::vector<std::string> GameMc1::ownNeeds() const {
+  std::vector<std::string> out;
   for (const char* line : kClips) {
     std::istringstream words(line);
     std::string view, word;
@@ -101,8 +101,6 @@ std::vector<std::string> GameMc1::needs() const {
     while (words >> word) expand(word, paths);
     for (const auto& p : paths) out.push_back("child " + view + " " + p);
   }
-  for (int k = 1; k <= 48; ++k) out.push_back("child zoom" + std::to_string(k) + " downbtn");
-  for (int k = 1; k <= 14; ++k) out.push_back("child iner" + std::to_string(k) + " closeBtn");
   out.push_back("sound quor1_soundBg");  // the sound panel's loop
   return out;
 }
