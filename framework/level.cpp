@@ -8,6 +8,7 @@
 #include "framework/save_file.h"
 #include "framework/scrollbar.h"
 #include "platform/package/package.h"
+#include "soundpanel/sound_panel.h"
 
 namespace qv::fw {
 
@@ -256,11 +257,18 @@ std::vector<std::string> Level::requires_(std::string_view hud) const {
       if (!d->plays.empty()) out.push_back("child " + d->view + " " + d->plays);
     } else if (const auto* s = std::get_if<SocketDrop>(&r)) {
       out.push_back("child " + s->view + " " + s->box);
+      for (std::size_t k = 1; k <= s->hits.size(); ++k)
+        out.push_back("child " + s->view + " " + s->box + "." + s->socket + std::to_string(k));
     }
   }
   for (auto s : {sounds::kArrow, sounds::kClick, sounds::kCollect}) out.push_back("sound " + std::string(s));
   for (const auto& s : sounds_) out.push_back("sound " + s);
   if (!settings_.locks.sound.empty()) out.push_back("sound " + settings_.locks.sound);
+  // The sound panel's skin, where the heads-up display places it.
+  for (std::string line : soundPanelRequires(settings_.number)) {
+    if (line.starts_with("child game ")) line.insert(11, in);
+    out.push_back(std::move(line));
+  }
   for (auto& line : ownNeeds()) out.push_back(std::move(line));
   std::sort(out.begin(), out.end());
   out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -1873,7 +1873,7 @@ def emit():
             [f"iner{i}" for i in range(1, 15)] + ["cong"]
     missing = [l for l in order if l not in scenes]
     assert not missing, missing
-    doc = {"package": "quorvel1", "root": "gameMc", "requires": "requires.txt",
+    doc = {"package": "quorvel1", "root": "gameMc",
            "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_slide", "quor_drawer", "quor_dooropen",
                       "quor1_soundBg"],
            "items": ITEMS, "scenes": inline({l: scenes[l] for l in order}), "layers": inline(layers)}
@@ -1891,7 +1891,7 @@ def emit():
                 refs(v)
     refs(doc)
     doc["clips"] = {n: inline(clips[n]) for n in clips if n in used}
-    doc = {k: doc[k] for k in ("package", "root", "requires", "sounds", "items", "clips", "scenes", "layers")}
+    doc = {k: doc[k] for k in ("package", "root", "sounds", "items", "clips", "scenes", "layers")}
     if os.path.isdir(os.path.join(HERE, PICS)):
         shutil.rmtree(os.path.join(HERE, PICS))
     os.makedirs(os.path.join(HERE, PICS))
