@@ -111,6 +111,7 @@ struct PressPanel {
   ClipEvent event = ClipEvent::Click;
   std::uint64_t downMs = 0;  // a press shows the button's frame 2 this long, input locked, then counts
   std::function<void(Clip& panel)> opens;  // once solved, after the flag is set and input locked
+  bool anew = false;                       // the presses start again at every arrival
 };
 
 // A wheel turned by holding its grip (`holdToTurn`); stage k waits at the wheel's label `stage`k.
@@ -165,6 +166,8 @@ class Level : public LevelObject {
   // sound), for the packer's requires list. `hud` is where the package places the heads-up
   // display ("hud" for the kit's one placement; "" when its parts are the level clip's own).
   std::vector<std::string> requires_(std::string_view hud = "") const;
+  // The flags that record an item of a declared thing taken (for checks over every level).
+  std::vector<const Flag*> prizeFlags() const;
   // What the bound package lacks of what the level declared: labels, sounds it was asked to play.
   std::vector<std::string> contractProblems() const;
 
@@ -243,6 +246,8 @@ class Level : public LevelObject {
                        std::function<void(Clip&)> opened = {});
   void tapBox(At at, std::string path, TapBox box);
   void opensOnArrival(At at, std::string path, OnArrival config);
+  // A panel of buttons pressed in order that opens itself (from frame 2) and offers its prizes.
+  void pressOrder(At at, std::string path, PressPanel config, Rewards prizes = {});
 
   // A clip that opens in stages, one table row per stage label (see StageStep).
   void stages(Clip& c, std::vector<StageStep> steps);
@@ -308,6 +313,7 @@ class Level : public LevelObject {
     std::function<void(Clip&)> picture;                 // in every other view that shows it
     std::vector<std::string> parts;                     // children it reaches, for the requires list
     std::vector<std::string> shownParts;                // ... in the views that show it
+    std::vector<const Flag*> prizes;                    // the flags of the items it gives
   };
   struct Route {
     std::string name;

@@ -25,6 +25,13 @@ std::function<void(Clip&)> openedPicture(FlagRef solved, Rewards prizes,
   };
 }
 
+std::vector<const Flag*> flagsOf(const Rewards& prizes) {
+  std::vector<const Flag*> out;
+  for (const Reward& r : prizes)
+    if (r.taken) out.push_back(r.taken.get());
+  return out;
+}
+
 std::vector<std::string> childrenOf(const Rewards& prizes) {
   std::vector<std::string> out;
   for (const Reward& r : prizes)
@@ -71,16 +78,24 @@ void Level::arriveAtThings(const View& view) {
   }
 }
 
+std::vector<const Flag*> Level::prizeFlags() const {
+  std::vector<const Flag*> out;
+  for (const Thing& t : things_) out.insert(out.end(), t.prizes.begin(), t.prizes.end());
+  return out;
+}
+
 void Level::item(At at, std::string path, int kind, Flag& flag) {
   addThing({.at = std::move(at),
             .path = std::move(path),
             .play = [this, kind, &flag](const std::string& p) { item(p, kind, flag); },
-            .picture = [&flag](Clip& c) { c.setVisible(!flag.value()); }});
+            .picture = [&flag](Clip& c) { c.setVisible(!flag.value()); },
+            .prizes = {&flag}});
 }
 
 void Level::puzzle(At at, std::string path, Puzzle config) {
   Thing t{.at = std::move(at), .path = std::move(path)};
   t.parts = childrenOf(config.rewards);
+  t.prizes = flagsOf(config.rewards);
   t.shownParts = t.parts;
   if (!config.leadsTo.empty()) t.parts.push_back(config.way);
   t.picture = openedPicture(config.solved, config.rewards);
@@ -92,6 +107,7 @@ void Level::lockedContainer(At at, std::string path, Lock lock, Rewards prizes,
                             std::function<void(Clip&)> opened) {
   Thing t{.at = std::move(at), .path = std::move(path)};
   t.parts = childrenOf(prizes);
+  t.prizes = flagsOf(prizes);
   t.shownParts = t.parts;
   for (std::size_t k = 1; k <= lock.answer.size(); ++k) {
     t.parts.push_back(lock.dials + std::to_string(k));
@@ -108,6 +124,7 @@ void Level::lockedContainer(At at, std::string path, Lock lock, Rewards prizes,
 void Level::tapBox(At at, std::string path, TapBox box) {
   Thing t{.at = std::move(at), .path = std::move(path)};
   t.parts = childrenOf(box.prizes);
+  t.prizes = flagsOf(box.prizes);
   t.shownParts = t.parts;
   if (!box.tap.empty()) t.parts.push_back(box.tap);
   t.picture = openedPicture(box.opened, box.prizes);
@@ -118,9 +135,31 @@ void Level::tapBox(At at, std::string path, TapBox box) {
 void Level::opensOnArrival(At at, std::string path, OnArrival config) {
   Thing t{.at = std::move(at), .path = std::move(path)};
   t.parts = childrenOf(config.prizes);
+  t.prizes = flagsOf(config.prizes);
   t.shownParts = t.parts;
   t.picture = openedPicture(config.opened, config.prizes);
   t.play = [this, config = std::move(config)](const std::string& p) { opensOnArrival(p, config); };
+  addThing(std::move(t));
+}
+
+void Level::pressOrder(At at, std::string path, PressPanel config, Rewards prizes) {
+  Thing t{.at = std::move(at), .path = std::move(path)};
+  t.parts = childrenOf(prizes);
+  t.shownParts = t.parts;
+  t.prizes = flagsOf(prizes);
+  for (int k = 1; k <= config.count; ++k) t.parts.push_back(config.buttons + std::to_string(k));
+  t.picture = openedPicture(config.solved, prizes);
+  if (!config.opens) config.opens = [](Clip& panel) { panel.playFrom(2); };
+  FlagRef solved = config.solved;
+  t.play = [this, solved, config = std::move(config), prizes = std::move(prizes)](const std::string& p) {
+    puzzle(p, {.solved = solved,
+               .arm =
+                   [this, config](Clip& c) {
+                     if (config.anew && config.order) config.order->restart();
+                     pressOrder(c, config);
+                   },
+               .rewards = prizes});
+  };
   addThing(std::move(t));
 }
 

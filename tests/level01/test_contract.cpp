@@ -1,7 +1,7 @@
-// What level 1's rules need of its package: every clip a view reaches, the labels the rules jump
-// to by frame number, and a visit of every view in its first and its last state, on the small
-// package and on the packed one when the build has it. A misspelt clip or a label on the wrong
-// frame fails here, not in front of a player.
+// What level 1's rules need of its package, on the small package built in code: every clip a
+// view reaches and a visit of every view in its first and its last state; and the labels the
+// rules jump to by frame number, on the small and the packed package. A misspelt clip or a label
+// on the wrong frame fails here, not in front of a player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -228,28 +228,12 @@ TEST(Contract, EveryViewOfTheSmallPackageShowsInItsFirstAndLastState) {
   EXPECT_TRUE(h.level().contractProblems().empty());
 }
 
-TEST(Contract, ThePackedPackageHoldsEveryNameAndLabelTheRulesNeed) {
+// The labels the rules jump to by frame number, on the packed package (its names, views and
+// hotspots are checked with every level's, in tests/levels).
+TEST(Contract, ThePackedPackageHasEveryLabelWhereTheRulesNeedIt) {
   auto package = packedPackage();
   if (!package) GTEST_SKIP() << "the build has not packed level 1 yet";
-  const Library& lib = package->library();
-  for (const std::string& fault : packer::checkRequirements(lib, requirements(levelNeeds())))
-    ADD_FAILURE() << fault;
-  for (const std::string& fault : labelProblems(lib)) ADD_FAILURE() << fault;
-  Harness h(Harness::Source::Packed);
-  h.enter();
-  h.play();
-  visitEveryView(h, false);
-  visitEveryView(h, true);
-  EXPECT_EQ(h.failures(), 0);
-  for (const std::string& p : h.level().contractProblems()) ADD_FAILURE() << p;
-}
-
-TEST(Contract, EveryHotspotOfThePackedPackageCanBeTapped) {
-  if (!packedPackage()) GTEST_SKIP() << "the build has not packed level 1 yet";
-  Harness h(Harness::Source::Packed);
-  h.enter();
-  h.play();
-  for (const std::string& p : unreachableHotspots(h)) ADD_FAILURE() << p;
+  for (const std::string& fault : labelProblems(package->library())) ADD_FAILURE() << fault;
 }
 
 TEST(Contract, ACoveredHotspotIsFound) {

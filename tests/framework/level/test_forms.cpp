@@ -228,14 +228,13 @@ TEST(Navigation, WhatLeadsSomewhereShowsTheHand) {
 // The press order with its button delay: the button stays down and input waits, then it counts.
 struct SlowOrder : TestLevel {
   SlowOrder(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
-    puzzle(in("zoom1", {}, false), "order", {.solved = order_solved, .arm = [this](Clip& c) {
-                                               pressOrder(c, {.order = &slow,
-                                                              .count = 3,
-                                                              .solved = order_solved,
-                                                              .when = [this] { return clue; },
-                                                              .event = ClipEvent::Press,
-                                                              .downMs = 50});
-                                             }});
+    pressOrder(in("zoom1", {}, false), "order",
+               {.order = &slow,
+                .count = 3,
+                .solved = order_solved,
+                .when = [this] { return clue; },
+                .event = ClipEvent::Press,
+                .downMs = 50});
   }
   puzzles::PressOrder slow{{1, 3, 2}};
   bool clue = false;

@@ -24,18 +24,10 @@ TestLevel::TestLevel(LevelDevices devices, SoundPanelFactory panel)
 
   closeUp("zoom1", backTo("main1"));
   puzzle(in("zoom1", {}, false), "stand", {.solved = stone_hit});
-  // The press order: buttons b1 to b3 in the order 1, 3, 2, anew at every visit; the clip then opens.
-  puzzle(in("zoom1", {}, false), "order",
-         {.solved = order_solved,
-          .arm =
-              [this](Clip& c) {
-                order_.restart();
-                pressOrder(c,
-                           {.order = &order_, .count = 3, .solved = order_solved, .opens = [](Clip& panel) {
-                              panel.playFrom(2);
-                            }});
-              },
-          .rewards = {reward("oc", Coin, coin_taken)}});
+  // The press order: buttons b1 to b3 in the order 1, 3, 2, anew at every visit; it then opens.
+  pressOrder(in("zoom1", {}, false), "order",
+             {.order = &order_, .count = 3, .solved = order_solved, .anew = true},
+             {reward("oc", Coin, coin_taken)});
 
   closeUp("zoom2", backTo("main2"), [this] {
     // Each socket shows its item once it holds one; its end lifts the input lock of the drop.

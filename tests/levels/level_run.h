@@ -1,0 +1,61 @@
+// One run of any level on its packed package, as the shell runs it, through real pointer input:
+// the harness of the checks that every level needs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/level.h"
+#include "platform/package/package.h"
+#include "support/level_shell.h"
+#include "support/memory_storage.h"
+#include "support/recording_sound.h"
+
+namespace qv::testing {
+
+// A level the app knows: its name and how it is made.
+struct KnownLevel {
+  std::string name;
+  LevelFactory make;
+};
+std::vector<KnownLevel> knownLevels();
+
+// The packed package of level `number`, or null when the build has not packed it.
+std::unique_ptr<Package> packedPackage(int number);
+
+class LevelRun {
+ public:
+  // `library` replaces the package's own timeline when given (a package cut down by a test).
+  LevelRun(const KnownLevel& known, MemoryStorage storage = {}, const Library* library = nullptr);
+  ~LevelRun();
+
+  fw::Level& level() { return *level_; }
+  const Package& package() const { return *package_; }
+  Clip& clip() { return *shell_.levelClip; }
+  Stage& stage() { return stage_; }
+  std::string label() { return clip().label(); }
+  int failures() const { return static_cast<int>(failureTexts.size()); }
+  std::vector<std::string> failureTexts;
+
+  void enter();                         // the first entry: "add", then the start screen
+  void play();                          // Play, then the instructions' back button: a new game
+  void cont();                          // Continue
+  void show(const std::string& label);  // straight to a view, as a saved game resumes there
+  void settle();
+  void tap(const std::string& path);
+  // The views of the level clip: every label that is a scene, close-up or inner view.
+  std::vector<std::string> views();
+
+ private:
+  Stage stage_;
+  RecordingSound sound_;
+  MemoryStorage storage_;
+  std::unique_ptr<Package> package_;
+  LevelShell shell_;
+  LevelClipProps props_;
+  std::unique_ptr<LevelObject> object_;
+  fw::Level* level_ = nullptr;
+};
+
+}  // namespace qv::testing
