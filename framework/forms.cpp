@@ -62,6 +62,8 @@ Clip& Level::opensOnArrival(std::string_view path, OnArrival config) {
 // on to the first stage still waiting, so an arrival shows the clip where play left it.
 void Level::stages(Clip& c, std::vector<StageStep> steps) {
   auto table = std::make_shared<std::vector<StageStep>>(std::move(steps));
+  for (const StageStep& s : *table)
+    if (s.frame) expectLabelAt(c, s.label, s.frame);
   for (std::size_t k = 0; k < table->size(); ++k) {
     onLabel(c, (*table)[k].label, [this, table, k](Clip& staged) {
       staged.stop();

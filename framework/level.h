@@ -93,12 +93,15 @@ inline At in(std::string view, std::vector<Shown> shown = {}, bool inBackView = 
 
 // One stage of a staged clip: the clip stops at `label` with input free; when `done` holds it runs
 // on to the next stage, else `waits` arms what the stage waits for (the last stage: what it shows).
+// `frame`, when given, is where the package must put the label: rules that reach the stage by
+// frame number (a drop that jumps there) would otherwise miss its script.
 struct StageStep {
-  StageStep(std::string l, When d = {}, std::function<void(Clip&)> w = {})  // NOLINT: table rows
-      : label(std::move(l)), done(std::move(d)), waits(std::move(w)) {}
+  StageStep(std::string l, When d = {}, std::function<void(Clip&)> w = {}, int f = 0)  // NOLINT: table rows
+      : label(std::move(l)), done(std::move(d)), waits(std::move(w)), frame(f) {}
   std::string label;
   When done;
   std::function<void(Clip&)> waits;
+  int frame = 0;
 };
 
 // A press order on a panel's buttons (`pressOrder`).

@@ -51,6 +51,8 @@ void Level::holdToTurn(Clip& wheel, HoldWheel config) {
   auto shared = std::make_shared<HoldWheel>(std::move(config));
   const int last = shared->model.stages();
   const std::weak_ptr<Clip> weak = wheel.self();
+  // A stage done jumps the wheel on by one frame, where the next stage must wait.
+  for (int k = 1; k <= last; ++k) expectLabelAt(wheel, shared->stage + std::to_string(k), k);
   for (int k = 1; k <= last; ++k)
     onLabel(wheel, shared->stage + std::to_string(k), [this, shared, weak, k, last](Clip& w) {
       w.stop();

@@ -88,7 +88,10 @@ void Level::item(At at, std::string path, int kind, Flag& flag) {
   addThing({.at = std::move(at),
             .path = std::move(path),
             .play = [this, kind, &flag](const std::string& p) { item(p, kind, flag); },
-            .picture = [&flag](Clip& c) { c.setVisible(!flag.value()); },
+            .picture =
+                [&flag](Clip& c) {
+                  if (flag) c.setVisible(false);
+                },
             .prizes = {&flag}});
 }
 

@@ -30,9 +30,9 @@ void GameMc1::cellar() {
   // The hearth: the first Stone dropped on its sockets fills one ("s2"), the second both ("s3"),
   // and the wall behind slides away.
   closeUp("zoom4", fw::backTo("main3"), [this] {
-    stages(clip("FPlace"), {{"s1", obj_hit[1]}, {"s2", obj_hit[2]}, {"s3", {}, [this](Clip&) {
-                                                                       clip("bck").setVisible(false);
-                                                                     }}});
+    stages(clip("FPlace"), {{"s1", obj_hit[1], {}, 1}, {"s2", obj_hit[2]}, {"s3", {}, [this](Clip&) {
+                                                                              clip("bck").setVisible(false);
+                                                                            }}});
   });
 
   closeUp("zoom5", fw::backTo("main3"), [this] { Clue1_Saw = true; });  // sun and moon tallies

@@ -64,23 +64,11 @@ std::vector<std::string> GameMc1::ownNeeds() const {
 }
 
 const std::vector<FixedLabel>& GameMc1::fixedLabels() {
+  // The staged clips and the wheel pin their own labels; the closing message is no stage.
   static const std::vector<FixedLabel> labels = {
       // The "s1" and "s8" scripts stop the message on frame 2: "s3" there ends the level.
       {"main2", "msgMc", "s1", 1},
       {"main2", "msgMc", "s3", 2},
-      // The Bow's drop and "s1" send the door to frame 2, where "s2" waits for the Arrow.
-      {"zoom29", "house", "s1", 1},
-      {"zoom29", "house", "s2", 2},
-      // Stage scripts that must run as their clip is built.
-      {"main2", "horn", "s1", 1},
-      {"main2", "bird", "s1", 1},
-      {"zoom15", "bird", "s1", 1},
-      {"zoom4", "FPlace", "s1", 1},
-      // Each wheel stage sends the wheel on to the next frame, where the next stage waits.
-      {"zoom12", "cupb2.wheel", "s1", 1},
-      {"zoom12", "cupb2.wheel", "s2", 2},
-      {"zoom12", "cupb2.wheel", "s3", 3},
-      {"zoom12", "cupb2.wheel", "s4", 4},
   };
   return labels;
 }

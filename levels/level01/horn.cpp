@@ -20,7 +20,7 @@ bool GameMc1::endConditionHolds() const {
 // The horn's stages: laid in its plinth, five presses (all saved together at the fifth, so a
 // visit before then starts the presses again), the seeds planted, and the end.
 void GameMc1::hornStages() {
-  std::vector<fw::StageStep> steps = {{"s1", obj_hit[21]}};
+  std::vector<fw::StageStep> steps = {{"s1", obj_hit[21], {}, 1}};  // run as the horn is built
   // "s2" to "s6": press k is armed on `hit`, and plays the next piece of the horn.
   for (int k = 1; k <= 5; ++k)
     steps.push_back({"s" + std::to_string(k + 1), see[k], [this, k](Clip& h) {

@@ -12,9 +12,11 @@ void GameMc1::house() {
             {"s1", clickFinn[3],
              [](Clip& h) {
                if (Clip* drawer = h.child("drawer1")) drawer->jumpTo(1);
-             }},
-            // "s2": the Bow on its rest; an Arrow plays the door open.
-            {"s2", clickFinn[4]},
+             },
+             1},
+            // "s2": the Bow on its rest (the Bow's drop jumps there by number); an Arrow plays the
+            // door open.
+            {"s2", clickFinn[4], {}, 2},
             // "s3": the door open, showing the tower as it stands.
             {"s3", {}, [this](Clip& h) { openDoor(h); }}});
   });

@@ -94,7 +94,7 @@ void GameMc1::globePicture(bool showStage) {
 // The popinjay: the Bow laid on it brings it to "s2", an Arrow then to "s3", where the Bow flies
 // back into the bar and the Clue paper it held can be taken.
 void GameMc1::birdStages() {
-  stages(clip("bird"), {{"s1", clickFinn[1]},
+  stages(clip("bird"), {{"s1", clickFinn[1], {}, 1},
                         {"s2", clickFinn[2]},
                         {"s3", {}, [this](Clip& b) {
                            b.at("oc1").setVisible(false);

@@ -212,10 +212,10 @@ TEST(Contract, ALabelOffItsFrameIsFound) {
                        [&](const std::string& p) { return p.find(text) != std::string::npos; });
   };
   EXPECT_TRUE(names("msgMc: \"s3\" on frame 3, not 2"));
-  EXPECT_TRUE(names("house: \"s2\" on frame 5, not 2"));
-  // The Arrow plays the door from frame 3 and would now pass "s2" on its way to "s3".
+  // The Arrow plays the door from frame 3 and would now pass "s2" on its way to "s3". (That
+  // "s2" is off frame 2 the door's own stage table says, as the door is shown.)
   EXPECT_TRUE(names("house: playing from frame 3 does not end at \"s3\""));
-  EXPECT_EQ(problems.size(), 3u);
+  EXPECT_EQ(problems.size(), 2u);
 }
 
 TEST(Contract, EveryViewOfTheSmallPackageShowsInItsFirstAndLastState) {

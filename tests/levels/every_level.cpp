@@ -109,9 +109,9 @@ void coveredHotspots(LevelRun& run, const Clip& c, const std::string& path, std:
   }
 }
 
-// Every view with its puzzles solved and its things' items not yet taken.
-TEST_P(EveryLevel, EveryHotspotCanBeTapped) {
-  LevelRun run(GetParam());
+// Every view with its puzzles solved and its things' items not yet taken: the hotspots no tap
+// reaches.
+std::vector<std::string> untappable(LevelRun& run) {
   run.enter();
   run.play();
   const auto prizes = run.level().prizeFlags();
@@ -123,7 +123,12 @@ TEST_P(EveryLevel, EveryHotspotCanBeTapped) {
     if (run.label() != view) continue;  // a view that leads on by itself
     coveredHotspots(run, run.clip(), "", problems);
   }
-  for (const std::string& p : problems) ADD_FAILURE() << p;
+  return problems;
+}
+
+TEST_P(EveryLevel, EveryHotspotCanBeTapped) {
+  LevelRun run(GetParam());
+  for (const std::string& p : untappable(run)) ADD_FAILURE() << p;
 }
 
 MemoryStorage saved(int number, amf::Object record) {

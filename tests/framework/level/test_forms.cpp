@@ -167,6 +167,15 @@ TEST(Stages, AnArrivalRunsOnToTheFirstStageStillWaiting) {
   }
 }
 
+TEST(Stages, AStageLabelOffTheFrameItIsPinnedToFailsTheScript) {
+  Harness h = forms();
+  h.enter();
+  h.play();
+  h.tap("zoom1");
+  EXPECT_THROW(h.level().stages(h.at("staged"), {{"s1", {}, {}, 1}, {"s2", {}, {}, 3}}), ScriptError);
+  EXPECT_NO_THROW(h.level().stages(h.at("staged"), {{"s1", {}, {}, 1}, {"s2", {}, {}, 2}}));
+}
+
 // Holds the wheel's grip for `frames` frames and lets go anywhere.
 void hold(Harness& h, int frames) {
   h.stage().pointerDown(h.centre("wheel.btn1"));
