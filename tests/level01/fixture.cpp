@@ -18,23 +18,11 @@ std::unique_ptr<Package> packedPackage() {
   return nullptr;
 }
 
-Harness::Harness(Source source, MemoryStorage storage) : storage_(std::move(storage)) {
-  if (source != Source::Fixture) package_ = packedPackage();
-  if (package_) {
-    library_ = &package_->library();
-    files_ = package_.get();
-    props_.appDomain = package_.get();
-  } else {
-    if (source == Source::Packed) throw std::runtime_error("the build has no level 1 package");
-    ownLibrary_ = std::make_unique<Library>(fixtureLibrary());
-    library_ = ownLibrary_.get();
-  }
-  setUp();
-}
-
-Harness::Harness(Library library, MemoryStorage storage)
-    : storage_(std::move(storage)), ownLibrary_(std::make_unique<Library>(std::move(library))) {
-  library_ = ownLibrary_.get();
+Harness::Harness(Source, MemoryStorage storage) : storage_(std::move(storage)), package_(packedPackage()) {
+  if (!package_) throw std::runtime_error("the build has no level 1 package");
+  library_ = &package_->library();
+  files_ = package_.get();
+  props_.appDomain = package_.get();
   setUp();
 }
 

@@ -1,6 +1,5 @@
-// Level 1 on a real stage: its package (the packed one when the build has it, else a small one
-// built in code with the same names, frames and labels), the devices, a shell that does what the
-// real one does with a level, and helpers that play through real pointer input.
+// Level 1 on a real stage: its packed package, the devices, a shell that does what the real one
+// does with a level, and helpers that play through real pointer input.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,9 +19,6 @@
 
 namespace qv::level01::test {
 
-// The small package: every view of level 1 with the clips its rules reach, laid out so that no
-// two of them cover each other, the heads-up display in the lower band.
-Library fixtureLibrary();
 // The packed package, when the build has made it.
 std::unique_ptr<Package> packedPackage();
 // Whether `c` is `target` or lies inside it: what a tap at a point of `target` must find there.
@@ -44,10 +40,9 @@ struct Level1 : GameMc1 {
 
 class Harness {
  public:
-  // Any: the packed package where the build has it, else the small one.
-  enum class Source { Fixture, Packed, Any };
+  // The packed package (the test fails when the build has not packed it).
+  enum class Source { Packed, Any };
   explicit Harness(Source source = Source::Any, MemoryStorage storage = {});
-  explicit Harness(Library library, MemoryStorage storage = {});  // a changed small package
   ~Harness();
 
   Level1& level() { return *level_; }
@@ -91,10 +86,8 @@ class Harness {
   qv::testing::RecordingSound sound_;
   MemoryStorage storage_;
   std::unique_ptr<Package> package_;
-  std::unique_ptr<Library> ownLibrary_;
   const Library* library_ = nullptr;
-  qv::testing::NoFiles noFiles_;
-  const PackageFiles* files_ = &noFiles_;
+  const PackageFiles* files_ = nullptr;
   qv::testing::LevelShell shell_;
   LevelClipProps props_;
   Point pointer_{};

@@ -131,6 +131,36 @@ TEST_P(EveryLevel, EveryHotspotCanBeTapped) {
   for (const std::string& p : untappable(run)) ADD_FAILURE() << p;
 }
 
+// The check itself: level 1's cup with its Arrow moved over its Bag, on top of it.
+TEST(Hotspots, ACoveredHotspotIsFound) {
+  const KnownLevel level1 = knownLevels().front();
+  Library lib = LevelRun(level1).package().library();
+  Symbol& root = lib.symbols.at(lib.root);
+  int zoom43 = 0;
+  for (const auto& [label, frame] : root.labels)
+    if (label == "zoom43") zoom43 = frame;
+  auto cupAt = std::find_if(root.children.begin(), root.children.end(), [&](const Placement& p) {
+    return p.name == "cup1" && p.from <= zoom43 && zoom43 <= p.to;
+  });
+  ASSERT_NE(cupAt, root.children.end());
+  auto& cup = lib.symbols.at(cupAt->symbol).children;
+  auto named = [&](const char* name) {
+    return std::find_if(cup.begin(), cup.end(), [&](const Placement& p) { return p.name == name; });
+  };
+  ASSERT_NE(named("oc1"), cup.end());
+  ASSERT_NE(named("oc2"), cup.end());
+  Placement arrow = *named("oc2");
+  for (auto& key : arrow.keys) {
+    key.pose = named("oc1")->keys.front().pose;
+    key.pose.scaleX = key.pose.scaleY = 4;  // over all of it
+  }
+  cup.erase(named("oc2"));
+  cup.push_back(arrow);
+  LevelRun run(level1, {}, &lib);
+  const auto problems = untappable(run);
+  EXPECT_EQ(problems, std::vector<std::string>{"zoom43: cup1.oc1 cannot be tapped"});
+}
+
 MemoryStorage saved(int number, amf::Object record) {
   MemoryStorage s;
   s.files["quorvel" + std::to_string(number) + ".conf"] = amf::encode(record);
