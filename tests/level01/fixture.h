@@ -12,10 +12,8 @@
 #include "level01/game_mc1.h"
 #include "platform/game/level_api.h"
 #include "platform/package/package.h"
-#include "support/level_shell.h"
+#include "support/level_run.h"
 #include "support/memory_storage.h"
-#include "support/placements.h"
-#include "support/recording_sound.h"
 
 namespace qv::level01::test {
 
@@ -45,15 +43,14 @@ class Harness {
   explicit Harness(Source source = Source::Any, MemoryStorage storage = {});
   ~Harness();
 
-  Level1& level() { return *level_; }
-  Clip& clip() { return *shell_.levelClip; }
+  Level1& level() { return static_cast<Level1&>(run_->level()); }
+  Clip& clip() { return run_->clip(); }
   Clip& at(std::string_view path) { return clip().at(path); }
-  Stage& stage() { return stage_; }
-  MemoryStorage& storage() { return storage_; }
-  const Library& library() const { return *library_; }
+  Stage& stage() { return run_->stage(); }
+  MemoryStorage& storage() { return run_->storage(); }
+  const Library& library() const { return run_->library(); }
   std::string label() { return clip().label(); }
-  int failures() const { return static_cast<int>(failureTexts.size()); }
-  std::vector<std::string> failureTexts;
+  int failures() const { return run_->failures(); }
 
   void enter();   // the first entry: "add", then the start screen
   void play();    // Play, then the instructions' back button: a new game on main1
@@ -75,23 +72,14 @@ class Harness {
   void give(int kind, fw::Flag& flag);
 
   int played(const std::string& sound) const;  // how often a sound has played
-  bool inBar(int kind) { return level_->holds(kind); }
+  bool inBar(int kind) { return level().holds(kind); }
   int itemsInBar();
 
  private:
-  void setUp();
   Point centreOf(Clip& c) const;
   Point slotCentre(int kind);
-  Stage stage_;
-  qv::testing::RecordingSound sound_;
-  MemoryStorage storage_;
-  std::unique_ptr<Package> package_;
-  const Library* library_ = nullptr;
-  const PackageFiles* files_ = nullptr;
-  qv::testing::LevelShell shell_;
-  LevelClipProps props_;
+  std::unique_ptr<qv::testing::LevelRun> run_;
   Point pointer_{};
-  std::unique_ptr<Level1> level_;
 };
 
 // A test that starts on a new game in the hall (main1).

@@ -8,11 +8,32 @@
 #include <set>
 #include <sstream>
 
-#include "level_run.h"
+#include "app/level_classes.h"
 #include "platform/amf/codec.h"
+#include "support/level_run.h"
+#include "testlevel/test_level.h"
 
 namespace qv::testing {
 namespace {
+
+// A level the app knows (and the framework's test level): its name and how it is made.
+struct KnownLevel {
+  std::string name;
+  LevelFactory make;
+};
+
+std::vector<KnownLevel> knownLevels() {
+  std::vector<KnownLevel> out;
+  for (const auto& [name, make] : app::gameLevelClasses()) out.push_back({name, make});
+  out.push_back({"TestLevel", [](LevelDevices d) { return std::make_unique<fw::testlevel::TestLevel>(d); }});
+  return out;
+}
+
+// A run of a known level on its packed package.
+struct KnownRun : LevelRun {
+  explicit KnownRun(const KnownLevel& known, MemoryStorage storage = {}, const Library* library = nullptr)
+      : LevelRun(known.make, QUORVELS_PACKAGES_DIR, std::move(storage), library) {}
+};
 
 class EveryLevel : public ::testing::TestWithParam<KnownLevel> {};
 
@@ -31,7 +52,7 @@ void visitEveryView(LevelRun& run) {
 }
 
 TEST_P(EveryLevel, EveryViewIsEnteredWithNoScriptFailing) {
-  LevelRun run(GetParam());
+  KnownRun run(GetParam());
   run.enter();
   run.play();
   visitEveryView(run);
@@ -74,10 +95,10 @@ Library onlyWhatIsNeeded(Library lib, const std::vector<std::string>& needs) {
 
 TEST_P(EveryLevel, TheViewsReachNothingBeyondWhatTheRulesSayTheyNeed) {
   const Library cut = [&] {
-    LevelRun whole(GetParam());
+    KnownRun whole(GetParam());
     return onlyWhatIsNeeded(whole.package().library(), whole.level().requires_(whole.level().settings().hud));
   }();
-  LevelRun run(GetParam(), {}, &cut);
+  KnownRun run(GetParam(), {}, &cut);
   run.enter();
   run.play();
   visitEveryView(run);
@@ -127,14 +148,14 @@ std::vector<std::string> untappable(LevelRun& run) {
 }
 
 TEST_P(EveryLevel, EveryHotspotCanBeTapped) {
-  LevelRun run(GetParam());
+  KnownRun run(GetParam());
   for (const std::string& p : untappable(run)) ADD_FAILURE() << p;
 }
 
 // The check itself: level 1's cup with its Arrow moved over its Bag, on top of it.
 TEST(Hotspots, ACoveredHotspotIsFound) {
   const KnownLevel level1 = knownLevels().front();
-  Library lib = LevelRun(level1).package().library();
+  Library lib = KnownRun(level1).package().library();
   Symbol& root = lib.symbols.at(lib.root);
   int zoom43 = 0;
   for (const auto& [label, frame] : root.labels)
@@ -156,7 +177,7 @@ TEST(Hotspots, ACoveredHotspotIsFound) {
   }
   cup.erase(named("oc2"));
   cup.push_back(arrow);
-  LevelRun run(level1, {}, &lib);
+  KnownRun run(level1, {}, &lib);
   const auto problems = untappable(run);
   EXPECT_EQ(problems, std::vector<std::string>{"zoom43: cup1.oc1 cannot be tapped"});
 }
@@ -182,10 +203,10 @@ TEST_P(EveryLevel, ForeignAndWronglyTypedSaveKeysAreSetAside) {
   amf::Object record{
       {"saved", "saved"}, {"labelname", "nowhere"}, {"timeCount", "a while"}, {"zz_unknown", true}};
   {
-    LevelRun names(GetParam());
+    KnownRun names(GetParam());
     for (const fw::Flag* f : names.level().flagRegistry().all()) record[f->name()] = "yes";
   }
-  LevelRun run(GetParam(), saved(number, record));
+  KnownRun run(GetParam(), saved(number, record));
   run.enter();
   run.cont();
   EXPECT_EQ(run.label(), "main1");
@@ -199,14 +220,14 @@ TEST_P(EveryLevel, ASavedViewContinuesWhereItMay) {
   const int number = levelNumber(GetParam());
   std::vector<std::string> views;
   {
-    LevelRun names(GetParam());
+    KnownRun names(GetParam());
     names.enter();
     views = names.views();
   }
   for (const std::string& view : views) {
     if (!view.starts_with("iner") && !view.starts_with("zoom")) continue;
     SCOPED_TRACE(view);
-    LevelRun run(GetParam(), saved(number, amf::Object{{"saved", "saved"}, {"labelname", view}}));
+    KnownRun run(GetParam(), saved(number, amf::Object{{"saved", "saved"}, {"labelname", view}}));
     run.enter();
     run.cont();
     EXPECT_EQ(run.label(), view.starts_with("iner") ? "main1" : view);

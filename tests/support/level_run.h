@@ -1,5 +1,5 @@
 // One run of any level on its packed package, as the shell runs it, through real pointer input:
-// the harness of the checks that every level needs.
+// the harness of the checks that every level needs and of each level's own tests.
 #pragma once
 
 #include <memory>
@@ -14,26 +14,24 @@
 
 namespace qv::testing {
 
-// A level the app knows: its name and how it is made.
-struct KnownLevel {
-  std::string name;
-  LevelFactory make;
-};
-std::vector<KnownLevel> knownLevels();
-
-// The packed package of level `number`, or null when the build has not packed it.
-std::unique_ptr<Package> packedPackage(int number);
+// The packed package of level `number` in `dir`, or null when the build has not packed it.
+std::unique_ptr<Package> packedPackage(const std::string& dir, int number);
 
 class LevelRun {
  public:
-  // `library` replaces the package's own timeline when given (a package cut down by a test).
-  LevelRun(const KnownLevel& known, MemoryStorage storage = {}, const Library* library = nullptr);
+  // `library` replaces the package's own timeline when given (a package cut down by a test);
+  // `strict`: a script that fails fails the test at once.
+  LevelRun(const LevelFactory& make, const std::string& packagesDir, MemoryStorage storage = {},
+           const Library* library = nullptr, bool strict = false);
   ~LevelRun();
 
   fw::Level& level() { return *level_; }
   const Package& package() const { return *package_; }
+  const Library& library() const { return *library_; }
   Clip& clip() { return *shell_.levelClip; }
   Stage& stage() { return stage_; }
+  MemoryStorage& storage() { return storage_; }
+  const RecordingSound& sound() const { return sound_; }
   std::string label() { return clip().label(); }
   int failures() const { return static_cast<int>(failureTexts.size()); }
   std::vector<std::string> failureTexts;
@@ -52,6 +50,7 @@ class LevelRun {
   RecordingSound sound_;
   MemoryStorage storage_;
   std::unique_ptr<Package> package_;
+  const Library* library_ = nullptr;
   LevelShell shell_;
   LevelClipProps props_;
   std::unique_ptr<LevelObject> object_;

@@ -1,24 +1,15 @@
-#include "level_run.h"
+#include "support/level_run.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/level_classes.h"
 #include "support/pointer.h"
-#include "testlevel/test_level.h"
 
 namespace qv::testing {
 
-std::vector<KnownLevel> knownLevels() {
-  std::vector<KnownLevel> out;
-  for (const auto& [name, make] : app::gameLevelClasses()) out.push_back({name, make});
-  out.push_back({"TestLevel", [](LevelDevices d) { return std::make_unique<fw::testlevel::TestLevel>(d); }});
-  return out;
-}
-
-std::unique_ptr<Package> packedPackage(int number) {
-  const std::string path = std::string(QUORVELS_PACKAGES_DIR) + "/quorvel" + std::to_string(number) + ".pack";
+std::unique_ptr<Package> packedPackage(const std::string& dir, int number) {
+  const std::string path = dir + "/quorvel" + std::to_string(number) + ".pack";
   if (!std::filesystem::exists(path)) return nullptr;
   auto opened = Package::openFile(path);
   if (auto* p = std::get_if<std::unique_ptr<Package>>(&opened)) return std::move(*p);
@@ -26,17 +17,22 @@ std::unique_ptr<Package> packedPackage(int number) {
   return nullptr;
 }
 
-LevelRun::LevelRun(const KnownLevel& known, MemoryStorage storage, const Library* library)
+LevelRun::LevelRun(const LevelFactory& make, const std::string& packagesDir, MemoryStorage storage,
+                   const Library* library, bool strict)
     : storage_(std::move(storage)) {
-  stage_.onScriptFailure([this](const std::string& what) { failureTexts.push_back(what); });
-  object_ = known.make(LevelDevices{stage_, sound_, storage_});
+  stage_.onScriptFailure([this, strict](const std::string& what) {
+    failureTexts.push_back(what);
+    if (strict) ADD_FAILURE() << "a script failed: " << what;
+  });
+  object_ = make(LevelDevices{stage_, sound_, storage_});
   level_ = dynamic_cast<fw::Level*>(object_.get());
-  if (!level_) throw std::runtime_error(known.name + " is not a framework level");
-  package_ = packedPackage(level_->settings().number);
-  if (!package_) throw std::runtime_error("the build has not packed " + known.name);
+  if (!level_) throw std::runtime_error("not a framework level");
+  package_ = packedPackage(packagesDir, level_->settings().number);
+  if (!package_)
+    throw std::runtime_error("the build has not packed level " + std::to_string(level_->settings().number));
   props_.appDomain = package_.get();
-  const Library& lib = library ? *library : package_->library();
-  shell_.bind(stage_, *level_, props_, Clip::make(lib, lib.root, package_.get()));
+  library_ = library ? library : &package_->library();
+  shell_.bind(stage_, *level_, props_, Clip::make(*library_, library_->root, package_.get()));
   stage_.root().addChild(level_->display().self());
 }
 
