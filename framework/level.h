@@ -332,6 +332,7 @@ class Level : public LevelObject {
   bool navigates(std::string_view name) const;
   std::vector<Shown> placesOf(const Thing& thing) const;
   void addThing(Thing thing);
+  static Thing openingThing(At at, std::string path, FlagRef solved, const Rewards& prizes);
   Clip* copyAt(const std::string& path) const;  // the clip at a path, or null
   void addHandler();
   void startHandler();

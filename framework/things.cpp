@@ -41,6 +41,16 @@ std::vector<std::string> childrenOf(const Rewards& prizes) {
 
 }  // namespace
 
+// A thing that opens once and offers `prizes`: their children are its parts wherever it is shown.
+Level::Thing Level::openingThing(At at, std::string path, FlagRef solved, const Rewards& prizes) {
+  Thing t{.at = std::move(at), .path = std::move(path)};
+  t.parts = childrenOf(prizes);
+  t.prizes = flagsOf(prizes);
+  t.shownParts = t.parts;
+  t.picture = openedPicture(solved, prizes);
+  return t;
+}
+
 Clip* Level::copyAt(const std::string& path) const {
   Clip* at = &levelClip();
   for (std::size_t start = 0; at && start <= path.size();) {
@@ -96,22 +106,15 @@ void Level::item(At at, std::string path, int kind, Flag& flag) {
 }
 
 void Level::puzzle(At at, std::string path, Puzzle config) {
-  Thing t{.at = std::move(at), .path = std::move(path)};
-  t.parts = childrenOf(config.rewards);
-  t.prizes = flagsOf(config.rewards);
-  t.shownParts = t.parts;
+  Thing t = openingThing(std::move(at), std::move(path), config.solved, config.rewards);
   if (!config.leadsTo.empty()) t.parts.push_back(config.way);
-  t.picture = openedPicture(config.solved, config.rewards);
   t.play = [this, config = std::move(config)](const std::string& p) { puzzle(p, config); };
   addThing(std::move(t));
 }
 
 void Level::lockedContainer(At at, std::string path, Lock lock, Rewards prizes,
                             std::function<void(Clip&)> opened) {
-  Thing t{.at = std::move(at), .path = std::move(path)};
-  t.parts = childrenOf(prizes);
-  t.prizes = flagsOf(prizes);
-  t.shownParts = t.parts;
+  Thing t = openingThing(std::move(at), std::move(path), lock.solved, prizes);
   for (std::size_t k = 1; k <= lock.answer.size(); ++k) {
     t.parts.push_back(lock.dials + std::to_string(k));
     if (!lock.buttons.empty()) t.parts.push_back(lock.buttons + std::to_string(k));
@@ -125,33 +128,21 @@ void Level::lockedContainer(At at, std::string path, Lock lock, Rewards prizes,
 }
 
 void Level::tapBox(At at, std::string path, TapBox box) {
-  Thing t{.at = std::move(at), .path = std::move(path)};
-  t.parts = childrenOf(box.prizes);
-  t.prizes = flagsOf(box.prizes);
-  t.shownParts = t.parts;
+  Thing t = openingThing(std::move(at), std::move(path), box.opened, box.prizes);
   if (!box.tap.empty()) t.parts.push_back(box.tap);
-  t.picture = openedPicture(box.opened, box.prizes);
   t.play = [this, box = std::move(box)](const std::string& p) { tapBox(p, box); };
   addThing(std::move(t));
 }
 
 void Level::opensOnArrival(At at, std::string path, OnArrival config) {
-  Thing t{.at = std::move(at), .path = std::move(path)};
-  t.parts = childrenOf(config.prizes);
-  t.prizes = flagsOf(config.prizes);
-  t.shownParts = t.parts;
-  t.picture = openedPicture(config.opened, config.prizes);
+  Thing t = openingThing(std::move(at), std::move(path), config.opened, config.prizes);
   t.play = [this, config = std::move(config)](const std::string& p) { opensOnArrival(p, config); };
   addThing(std::move(t));
 }
 
 void Level::pressOrder(At at, std::string path, PressPanel config, Rewards prizes) {
-  Thing t{.at = std::move(at), .path = std::move(path)};
-  t.parts = childrenOf(prizes);
-  t.shownParts = t.parts;
-  t.prizes = flagsOf(prizes);
+  Thing t = openingThing(std::move(at), std::move(path), config.solved, prizes);
   for (int k = 1; k <= config.count; ++k) t.parts.push_back(config.buttons + std::to_string(k));
-  t.picture = openedPicture(config.solved, prizes);
   if (!config.opens) config.opens = [](Clip& panel) { panel.playFrom(2); };
   FlagRef solved = config.solved;
   t.play = [this, solved, config = std::move(config), prizes = std::move(prizes)](const std::string& p) {
