@@ -96,7 +96,7 @@ std::optional<std::string> SaveRecord::slotFormProblem() const {
     if (!isSlotKey(key)) continue;
     const auto* list = value.as<amf::Array>();
     if (list && (list->empty() || slotFields(*list))) continue;
-    return "the slot entry " + key + " is not of the form a slot entry has";
+    return "the slot entry " + key + " is neither an empty list nor placed, visible, kind and name";
   }
   return std::nullopt;
 }
