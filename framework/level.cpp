@@ -140,7 +140,11 @@ void Level::tweenTo(Clip& c, TweenProperty property, double to, std::uint64_t ms
 void Level::saveData() {
   // Once the ending has cleared the record, the file keeps the last game as it was written.
   if (ending_ && sharedobj_.empty()) return;
+  // The heads-up display's item line, which the player reads with the pause popup up.
+  Clip* line = thisAccess_ ? findHud("txtObject") : nullptr;
+  auto notice = [](const std::string& why) { return "Progress cannot be saved: " + why + "."; };
   if (writeSaveFile(devices_.storage, settings_.number, sharedobj_)) {
+    if (line && !saveProblem_.empty() && line->text() == notice(saveProblem_)) line->setText("");
     saveProblem_.clear();  // a later failure is told again
     return;
   }
@@ -151,9 +155,7 @@ void Level::saveData() {
   std::fprintf(stderr,
                "quorvels: progress in level %d cannot be saved to %s: %s; the last saved game is kept\n",
                settings_.number, saveFileName(settings_.number).c_str(), why.c_str());
-  // The heads-up display's line under the bar, which the player reads with the pause popup up.
-  if (Clip* text = thisAccess_ ? findHud("txtObject") : nullptr)
-    text->setText("Progress cannot be saved: " + why + ".");
+  if (line) line->setText(notice(why));
 }
 
 void Level::resets() {

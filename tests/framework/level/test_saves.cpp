@@ -40,6 +40,7 @@ TEST(Saving, AFailedSaveIsToldOnceAndKeepsTheLastGame) {
   // Room again, then a folder that turns read-only: that is told as well.
   h.storage().failWrites = false;
   h.level().saveData();
+  EXPECT_EQ(h.at("txtObject").text(), "");  // no longer true, so no longer shown
   h.storage().failWrites = true;
   h.storage().failure = "the storage folder is read-only";
   CaptureStderr();
