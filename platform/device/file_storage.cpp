@@ -53,7 +53,7 @@ std::string problemOf(int error) {
       return "the storage folder is read-only";
     case EACCES:
     case EPERM:
-      return "the storage folder cannot be written to";
+      return "the storage folder is not writable";
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
