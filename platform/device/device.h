@@ -81,6 +81,9 @@ class Storage {
   virtual ~Storage() = default;
   virtual std::optional<Bytes> read(const std::string& name) const = 0;
   virtual bool write(const std::string& name, const Bytes& content) = 0;
+  // Why the last write failed, in a few plain words for the player ("the disk is full"); empty
+  // when the device cannot tell.
+  virtual std::string writeProblem() const { return {}; }
 };
 
 // Requests that never block a frame: progress, completion and errors arrive from `pump`.
