@@ -178,6 +178,25 @@ TEST(Package, RefusesABrokenTimelineInOneSentence) {
   }
 }
 
+// A key the reader does not know is parsed all the same: what it holds is bounded while parsing,
+// before the document it builds can take the memory.
+TEST(Package, RefusesATimelineThatNestsTooDeepOrHoldsTooMuch) {
+  const std::string deep = std::string(40, '[') + std::string(40, ']');
+  const std::string shallow = std::string(20, '[') + std::string(20, ']');
+  std::string many = "[0";
+  for (int i = 0; i < 1'000'000; ++i) many += ",0";
+  many += "]";
+  const BadCase cases[] = {
+      {"arrays nested in an unknown key", timeline(R"({"frames": 1, "later": )" + deep + "}"),
+       "the package is not usable: the timeline nests more than 32 deep"},
+      {"a long list in an unknown key", timeline(R"({"frames": 1, "later": )" + many + "}"),
+       "the package is not usable: the timeline holds more than 1000000 values"},
+  };
+  for (const BadCase& c : cases) EXPECT_EQ(refusal(archive(entriesWith(c.timeline))), c.message) << c.what;
+  EXPECT_EQ(refusal(archive(entriesWith(timeline(R"({"frames": 1, "later": )" + shallow + "}")))), "(opened)")
+      << "nesting well within the bound is read";
+}
+
 TEST(Package, RefusesAnArchiveThatIsNotWhole) {
   const std::string good = encodeTimeline(sample());
   const Bytes whole = archive(entriesWith(good));
