@@ -2,6 +2,8 @@
 // packages beside the app behind the loading animation, the others from the asset store with
 // the progress bar), its level object is made and bound to the level clip; every later time the
 // cached clip is shown again.
+#include <cstdio>
+
 #include "shell/art_names.h"
 #include "shell/progress.h"
 #include "shell/shell.h"
@@ -97,11 +99,15 @@ void Shell::loaderOnProgress(std::uint64_t loaded, std::uint64_t total) {
   }
 }
 
-void Shell::ErrorOnLoading(const std::string&) {
+void Shell::ErrorOnLoading(const std::string& reason) {
+  std::fprintf(stderr, "quorvels: level %d could not be loaded: %s\n", entering_, reason.c_str());
   Clip& panel = part(art::kLoadPanel);
   // A failure after the bar reached 100 (a package that does not open) must still be seen.
   panel.setVisible(true);
-  panel.at(art::kErrorText).setVisible(true);
+  Clip& message = panel.at(art::kErrorText);
+  // A package beside the app never crosses a network: when it fails, its file is at fault.
+  message.jumpTo(travelsWithApp(entering_) ? art::kErrorDamaged : art::kErrorUnreachable);
+  message.setVisible(true);
   Clip& retry = panel.at(art::kRetryButton);
   retry.setVisible(true);
   retry.setHandCursor(true);

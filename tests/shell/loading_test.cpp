@@ -119,6 +119,41 @@ TEST_F(Loading, APackageThatDoesNotOpenIsALoadErrorWithRetry) {
   EXPECT_NE(level(3), nullptr);
 }
 
+TEST_F(Loading, EachFailureIsLoggedAndAShippedPackageBlamesItsFileNotTheConnection) {
+  toMenu();
+  Bytes cut = levelPackageBytes();
+  cut.resize(cut.size() / 2);
+  Clip& message = part("mcLoadMC.txtInfo1");
+
+  ::testing::internal::CaptureStderr();
+  enter(2);
+  frames(40);
+  http.answer(kPackages, cut);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "quorvels: level 2 could not be loaded: the package is truncated or damaged\n");
+  EXPECT_TRUE(message.visible());
+  EXPECT_EQ(message.label(), "damaged");
+
+  click(kRetryAt);
+  ::testing::internal::CaptureStderr();
+  http.fail(kPackages, "the file is missing");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "quorvels: level 2 could not be loaded: the file is missing\n");
+  EXPECT_EQ(message.label(), "damaged");
+
+  click(kRetryAt);
+  http.answer(kPackages, levelPackageBytes());
+  ASSERT_NE(level(2), nullptr);
+  level(2)->home();
+  ::testing::internal::CaptureStderr();
+  enter(3);
+  http.fail(kAssets, "the connection timed out");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "quorvels: level 3 could not be loaded: the connection timed out\n");
+  EXPECT_TRUE(message.visible());
+  EXPECT_EQ(message.label(), "unreachable") << "a download may come at the next try";
+}
+
 TEST_F(Loading, AnAnnouncedSizeOverTheLimitFailsAtOnce) {
   toMenu();
   press(iconAt(3));
