@@ -43,8 +43,8 @@ void Shell::setUpLoadPanel() {
 
 void Shell::loadHandler() {
   part(art::kLoadingPicture).setVisible(true);
+  DynamicCall();  // first: a package on this machine may be in before loadGraphics returns
   loadGraphics(entering_);
-  DynamicCall();
 }
 
 void Shell::loadGraphics(int level) {

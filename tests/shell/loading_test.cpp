@@ -16,13 +16,15 @@ TEST_F(Loading, ShippedLevelsLoadFromTheAppsFilesWhenTheAnimationReachesItsCallF
   EXPECT_TRUE(part("mcLoadMC.LoaderBar1").visible());
   EXPECT_FALSE(part("mcLoadMC.LoaderBar").visible());
   frames(32);
-  EXPECT_TRUE(http.requests.empty());
+  EXPECT_EQ(level(2), nullptr);
   frames(2);
-  EXPECT_EQ(http.requests, std::vector<std::string>{"file:///app/packages/quorvel2.pack"});
   EXPECT_EQ(part("mcLoadMC.LoaderBar1").frame(), 35);
   EXPECT_FALSE(part("mcLoadMC.LoaderBar1").playing());
+  ASSERT_NE(level(2), nullptr) << "opened from its file at the call frame";
+  EXPECT_EQ(shell->levelClip(2)->label(), "start");
+  EXPECT_TRUE(http.requests.empty()) << "nothing goes through the network";
   frames(30);
-  EXPECT_EQ(http.requests.size(), 1u) << "the animation asks once";
+  EXPECT_EQ(level(2)->inits, 1);
 }
 
 TEST_F(Loading, AFirstEntryBindsTheLevelBeforeMarkingAndShowingItsClip) {
@@ -123,26 +125,27 @@ TEST_F(Loading, EachFailureIsLoggedAndAShippedPackageBlamesItsFileNotTheConnecti
   toMenu();
   Bytes cut = levelPackageBytes();
   cut.resize(cut.size() / 2);
+  ship(2, cut);
   Clip& message = part("mcLoadMC.txtInfo1");
 
   ::testing::internal::CaptureStderr();
   enter(2);
   frames(40);
-  http.answer(kPackages, cut);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "quorvels: level 2 could not be loaded: the package is truncated or damaged\n");
   EXPECT_TRUE(message.visible());
   EXPECT_EQ(message.label(), "damaged");
 
-  click(kRetryAt);
+  const std::string file = (packages / "quorvel2.pack").string();
+  std::filesystem::remove(file);
   ::testing::internal::CaptureStderr();
-  http.fail(kPackages, "the file is missing");
+  click(kRetryAt);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "quorvels: level 2 could not be loaded: the file is missing\n");
+            "quorvels: level 2 could not be loaded: the package " + file + " is missing\n");
   EXPECT_EQ(message.label(), "damaged");
 
+  ship(2, levelPackageBytes());
   click(kRetryAt);
-  http.answer(kPackages, levelPackageBytes());
   ASSERT_NE(level(2), nullptr);
   level(2)->home();
   ::testing::internal::CaptureStderr();
