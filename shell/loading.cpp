@@ -99,8 +99,12 @@ void Shell::loaderOnProgress(std::uint64_t loaded, std::uint64_t total) {
   }
 }
 
+void Shell::sayLoadFailed(const std::string& why) const {
+  std::fprintf(stderr, "quorvels: level %d could not be loaded: %s\n", entering_, why.c_str());
+}
+
 void Shell::ErrorOnLoading(const std::string& reason) {
-  std::fprintf(stderr, "quorvels: level %d could not be loaded: %s\n", entering_, reason.c_str());
+  sayLoadFailed(reason);
   Clip& panel = part(art::kLoadPanel);
   // A failure after the bar reached 100 (a package that does not open) must still be seen.
   panel.setVisible(true);

@@ -172,7 +172,11 @@ TEST_F(Loading, ALevelThatThrowsInInitLeavesTheMenuUsable) {
   FakeLevel::throwInInit = true;
   press(iconAt(3));
   press(kPreviewAt);
+  ::testing::internal::CaptureStderr();
   http.answer(kAssets, levelPackageBytes());
+  EXPECT_EQ(
+      ::testing::internal::GetCapturedStderr(),
+      "quorvels: level 3 could not be loaded: its level object failed to start: a level that cannot bind\n");
   EXPECT_EQ(shell->shownLevel(), 0);
   EXPECT_EQ(shell->enteringLevel(), 0);
   EXPECT_EQ(shell->levelClip(3), nullptr);
@@ -194,7 +198,10 @@ TEST_F(Loading, ALevelThatThrowsInInitLeavesTheMenuUsable) {
 TEST_F(Loading, APackageWithoutALevelClipLeavesTheMenuUsable) {
   toMenu();
   enter(3);
+  ::testing::internal::CaptureStderr();
   http.answer(kAssets, packageWithoutLevelClip());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "quorvels: level 3 could not be loaded: its package has no level clip gameMc\n");
   EXPECT_EQ(level(3), nullptr);
   EXPECT_FALSE(part("mcHider").visible());
   enterLoaded(4);
