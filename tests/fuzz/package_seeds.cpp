@@ -19,7 +19,7 @@ using Entries = std::map<std::string, qv::packer::ArchiveEntry>;
 
 // The fuzzer's input limit (its -max_len); a seed beyond it would be cut below a whole archive.
 constexpr std::size_t kSeedLimit = 128u << 10;
-constexpr std::size_t kFileHead = 48;  // what a slim archive keeps of each picture and sound
+constexpr std::size_t kFileHead = 32;  // what a slim archive keeps of each file: a WebP header whole
 
 Bytes bytesOf(const std::string& s) {
   return Bytes(s.begin(), s.end());
