@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <webp/decode.h>
 
 #include <cmath>
@@ -262,6 +263,22 @@ TEST(Packer, BakesEachPictureOnceAndWritesTheSameBytesAgain) {
   edited.write("level/kit/props/star.svg", text);
   Packed changed = packInto(work, (edited.path() / "level").string());
   EXPECT_EQ(changed.result.bake.baked, 1);
+}
+
+// A build or a test runner that gives the packer fewer cores than the machine has is obeyed.
+TEST(Packer, BakesOnTheCoresItIsGiven) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &all)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const int given = coresGiven();
+  sched_setaffinity(0, sizeof all, &all);
+  EXPECT_EQ(given, 1);
+  EXPECT_EQ(coresGiven(), CPU_COUNT(&all));
 }
 
 }  // namespace

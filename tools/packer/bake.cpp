@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#include <sched.h>
 #include <unistd.h>
 #include <webp/encode.h>
 
@@ -147,6 +148,14 @@ std::vector<const PictureJob*> uncached(const std::map<std::string, PictureJob>&
 
 }  // namespace
 
+int coresGiven() {
+  // The process's core mask, not the machine's cores: a build or a test runner may give it fewer.
+  cpu_set_t mask;
+  CPU_ZERO(&mask);
+  if (sched_getaffinity(0, sizeof mask, &mask) == 0) return std::max(1, CPU_COUNT(&mask));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 BakeStats bakeAll(const std::map<std::string, PictureJob>& jobs, const std::string& cacheDir, int threads,
                   bool progress) {
   const auto start = std::chrono::steady_clock::now();
@@ -161,7 +170,7 @@ BakeStats bakeAll(const std::map<std::string, PictureJob>& jobs, const std::stri
   }
   if (todo.empty()) return stats;
 
-  if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (threads <= 0) threads = coresGiven();
   threads = std::min<int>(threads, static_cast<int>(todo.size()));
   std::atomic<std::size_t> next{0};
   std::atomic<int> done{0};

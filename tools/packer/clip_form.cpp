@@ -33,8 +33,12 @@ void shift(Node& node, double dx, double dy) {
 }
 
 std::string Composer::uniqueName(const std::string& base) {
-  std::string name = base.empty() ? "clip" : base;
-  for (int n = 2; names_.count(name); ++n) name = (base.empty() ? "clip" : base) + "~" + std::to_string(n);
+  const std::string stem = base.empty() ? "clip" : base;
+  std::string name = stem;
+  // Names are never given back, so the search for a free number goes on where it last stopped.
+  int& n = nextNumber_[stem];
+  n = std::max(n, 2);
+  for (; names_.count(name); ++n) name = stem + "~" + std::to_string(n);
   names_.insert(name);
   return name;
 }
@@ -196,7 +200,7 @@ void Composer::placeCopies(const YAML::Node& entry, const Scope& scope, int fram
   for (std::size_t i = 0; i < plan.size(); ++i) {
     // The copy's fields: the entry's, less the repeat, with its `each` entry over them. The values
     // keep their own lines; a field without one is reported at the entry's.
-    YAML::Node merged(YAML::NodeType::Map);
+    YAML::Node merged = freshNode(YAML::NodeType::Map);
     for (const auto& kv : entry) {
       std::string key = kv.first.Scalar();
       if (!isField(key, {"row", "grid", "ring", "steps", "each"})) merged[key] = kv.second;

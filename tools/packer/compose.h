@@ -86,6 +86,7 @@ class Composer {
   const Kit& kit_;
   std::set<std::string>& inputs_;
   std::set<std::string> names_;
+  std::map<std::string, int> nextNumber_;  // for uniqueName: the first "~n" not yet tried, by stem
   std::map<std::string, NodePtr> items_;
   std::map<std::string, std::pair<NodePtr, double>> props_;  // by name and parameters
   std::set<std::string> building_;                           // props being composed, against cycles

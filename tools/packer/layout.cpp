@@ -1,8 +1,8 @@
 // A package layout: its scenes become the labelled frames of the root clip, with their rooms,
 // things, links and generated close-ups; layers span scenes; items, sounds and exported clips.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <regex>
 
 #include "tools/packer/compose.h"
 #include "tools/packer/fields.h"
@@ -25,15 +25,17 @@ struct Scene {
   bool explicitScene = true;
 };
 
+// Letters, digits, _ - and ., not starting with - or . (a name is also a file name).
 bool safeName(const std::string& name) {
-  static const std::regex re("[A-Za-z0-9_][A-Za-z0-9_.-]*");
-  return std::regex_match(name, re);
+  const auto plain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  if (name.empty() || !plain(name[0])) return false;
+  return std::all_of(name.begin(), name.end(), [&](char c) { return plain(c) || c == '.' || c == '-'; });
 }
 
 // A map holding `base`'s fields with `extra` ones set before them; values keep their lines.
 YAML::Node withFields(const YAML::Node& base, const std::vector<std::pair<std::string, YAML::Node>>& extra,
                       std::initializer_list<const char*> drop = {}) {
-  YAML::Node merged(YAML::NodeType::Map);
+  YAML::Node merged = freshNode(YAML::NodeType::Map);
   for (const auto& [key, value] : extra) merged[key] = value;
   if (base.IsMap())
     for (const auto& kv : base)
@@ -43,7 +45,7 @@ YAML::Node withFields(const YAML::Node& base, const std::vector<std::pair<std::s
 }
 
 YAML::Node list(std::initializer_list<YAML::Node> items) {
-  YAML::Node seq(YAML::NodeType::Sequence);
+  YAML::Node seq = freshNode(YAML::NodeType::Sequence);
   for (const YAML::Node& n : items) seq.push_back(n);
   return seq;
 }
@@ -229,7 +231,7 @@ class LayoutComposer {
 
   // {is: back, at: [400, 470]}, built without lines so that faults point at the close-up.
   static YAML::Node defaultBack() {
-    YAML::Node back(YAML::NodeType::Map);
+    YAML::Node back = freshNode(YAML::NodeType::Map);
     back["is"] = "back";
     back["at"] = list({YAML::Node(400), YAML::Node(470)});
     return back;
@@ -339,6 +341,7 @@ class LayoutComposer {
 Composed compose(const std::string& layoutFile, const ComposeOptions& options,
                  const std::function<const Kit&(const std::string&)>& kitFor, std::set<std::string>& inputs) {
   inputs.insert(layoutFile);
+  const NodePool pool;
   YAML::Node doc = loadYaml(layoutFile);
   Scope scope{layoutFile, fs::path(layoutFile).parent_path().string(), {}, {}, 0};
   onlyFields(
