@@ -10,6 +10,7 @@
 #include "platform/sdl/system.h"
 #include "shell/links.h"
 #include "shell/settings.h"
+#include "tools/command_line.h"
 #include "tools/playtest/app_game.h"
 #include "tools/playtest/options.h"
 #include "tools/playtest/watchdog.h"
@@ -142,11 +143,7 @@ int run(const Options& o) {
 
 int main(int argc, char** argv) {
   const ParsedOptions parsed = parseOptions(argc, argv);
-  if (!parsed.options) {
-    std::fputs(parsed.text.c_str(), parsed.status == 0 ? stdout : stderr);
-    if (parsed.status != 0) std::fputc('\n', stderr);
-    return parsed.status;
-  }
+  if (!parsed.options) return qv::tools::answer({parsed.status, parsed.text});
   try {
     return run(*parsed.options);
   } catch (const std::exception& e) {
