@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <webp/encode.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -174,9 +175,10 @@ BakeStats bakeAll(const std::map<std::string, PictureJob>& jobs, const std::stri
   threads = std::min<int>(threads, static_cast<int>(todo.size()));
   std::atomic<std::size_t> next{0};
   std::atomic<int> done{0};
-  std::mutex mutex;  // guards workDone and firstFault
+  std::mutex mutex;  // guards workDone, faults and firstFault
   double workDone = 0;
-  std::exception_ptr firstFault;
+  std::vector<std::string> faults;  // SVGs that librsvg refused: every one is reported
+  std::exception_ptr firstFault;    // anything else stops the bake
   std::atomic<bool> failed{false};
 
   auto worker = [&] {
@@ -185,6 +187,9 @@ BakeStats bakeAll(const std::map<std::string, PictureJob>& jobs, const std::stri
       try {
         for (const auto& [size, bytes] : renderPicture(job))
           writeCache(fs::path(cacheDir) / bakedName(job.key, size.first, size.second), bytes);
+      } catch (const SourceError& e) {
+        std::lock_guard lock(mutex);
+        faults.insert(faults.end(), e.faults().begin(), e.faults().end());
       } catch (...) {
         std::lock_guard lock(mutex);
         if (!firstFault) firstFault = std::current_exception();
@@ -224,6 +229,11 @@ BakeStats bakeAll(const std::map<std::string, PictureJob>& jobs, const std::stri
     std::fprintf(stderr, "%sbaked %zu pictures in %s on %d threads\n", tty ? "\r\033[K" : "", todo.size(),
                  clock(stats.seconds).c_str(), threads);
   if (firstFault) std::rethrow_exception(firstFault);
+  if (!faults.empty()) {
+    std::sort(faults.begin(), faults.end());  // in the same order whichever thread found them
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+    throw SourceError(faults);
+  }
   return stats;
 }
 

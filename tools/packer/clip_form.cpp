@@ -137,12 +137,14 @@ void Composer::placeChildren(const YAML::Node& list, const Scope& scope, int fra
   if (!list) return;
   if (!list.IsSequence()) fail(list, scope, "expected a list of children");
   for (const YAML::Node& entry : list) {
-    if (!entry.IsMap()) fail(entry, scope, "a child is a map of fields");
-    bool repeated = entry["row"] || entry["grid"] || entry["ring"] || entry["steps"];
-    if (repeated)
-      placeCopies(entry, scope, frames, inRoom, out);
-    else
-      placeOne(entry, scope, frames, inRoom, out, Copy{});
+    attempt([&] {
+      if (!entry.IsMap()) fail(entry, scope, "a child is a map of fields");
+      bool repeated = entry["row"] || entry["grid"] || entry["ring"] || entry["steps"];
+      if (repeated)
+        placeCopies(entry, scope, frames, inRoom, out);
+      else
+        placeOne(entry, scope, frames, inRoom, out, Copy{});
+    });
   }
 }
 

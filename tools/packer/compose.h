@@ -53,6 +53,21 @@ class Composer {
   std::function<NodePtr(const std::string&, const Mark&)> layoutClip;
   // Sounds a prop uses: name -> where it is asked for.
   std::vector<std::pair<std::string, Mark>> propSounds;
+  // Faults found so far. Composing goes on past each one without the part that has it, so that
+  // one run reports every fault of a layout.
+  std::vector<std::string> faults;
+  // Runs `part`; a fault in it is noted, and composing goes on without that part.
+  template <class Part>
+  bool attempt(Part&& part) {
+    try {
+      part();
+      return true;
+    } catch (const SourceError& e) {
+      faults.insert(faults.end(), e.faults().begin(), e.faults().end());
+      return false;
+    }
+  }
+
   // Close-ups asked for by the things of the scene being composed.
   struct CloseupRequest {
     YAML::Node given;

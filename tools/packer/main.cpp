@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const qv::packer::SourceError& e) {
     for (const std::string& f : e.faults()) std::fprintf(stderr, "%s\n", f.c_str());
-    std::fprintf(stderr, "packer: %zu faults; nothing was written\n", e.faults().size());
+    const std::size_t n = e.faults().size();
+    std::fprintf(stderr, "packer: %zu fault%s; nothing was written\n", n, n == 1 ? "" : "s");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "packer: %s\n", e.what());
   }
