@@ -49,8 +49,7 @@ std::optional<PictureSource> Composer::picture(const YAML::Node& map, const Scop
   if (!svg) return std::nullopt;
   const std::string path = (fs::path(scope.dir) / str(svg, scope)).lexically_normal().string();
   inputs_.insert(path);
-  std::string text = readText(path, markOf(svg, scope));
-  text = substitute(text, scope.params, Mark{path, 1});
+  std::string text = substitute(sourceText(path, markOf(svg, scope)), scope.params, Mark{path, 1});
   text = kit_.materials().complete(text, path);
   PictureSource pic{text, path, {}};
   if (map["box"])
@@ -62,6 +61,11 @@ std::optional<PictureSource> Composer::picture(const YAML::Node& map, const Scop
   else
     fail(svg, scope, path + " has no viewBox; give its picture a box");
   return pic;
+}
+
+const std::string& Composer::sourceText(const std::string& path, const Mark& from) {
+  if (auto it = texts_.find(path); it != texts_.end()) return it->second;
+  return texts_[path] = readText(path, from);
 }
 
 int Composer::lastFrame(const YAML::Node& child, const Scope& scope) {
