@@ -11,7 +11,9 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
       "on a virtual clock. Exit status 0 when it passes, 1 when it fails, 2 for a command line it "
       "cannot use; the last line of a run sums it up.",
       "playtest");
-  cli.add_option("FILE", o.file, "The walkthrough, e.g. levels/level01/walkthrough.txt")->required();
+  cli.add_option("FILE", o.file, "The walkthrough, e.g. levels/level01/walkthrough.txt")
+      ->required()
+      ->check(CLI::ExistingFile);
   bool interrupt = false;
   auto* interruptFlag = cli.add_flag("--interrupt", interrupt,
                                      "After every step and in the middle of its animation: save, kill, start "
