@@ -13,8 +13,8 @@ namespace qv::sdl {
 
 namespace {
 
-// Scales are decoded in steps of this fraction of the declared size, so that a picture drawn a
-// little larger from frame to frame (a tween) is not decoded again every frame.
+// Scales are decoded in steps of this fraction of the declared size: a scale a hair above the
+// last (rounding in the corners' arithmetic) decodes nothing again.
 constexpr double kScaleSteps = 32;
 
 // By the package's serial, not its address: a package opened where a freed one lay must not be
@@ -59,12 +59,15 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::size_t boundBytes)
 
 const CachedTexture* PictureCache::get(const PictureRequest& request) {
   const std::string key = packageKey(request.package) + (request.silhouette ? "#" : "") + request.picture;
-  const double scale = steppedScale(request.scale);
+  double scale = steppedScale(request.scale);
   Entry* hit = cache_.find(key);
   if (hit && hit->scale >= scale) {
     views_.used(key);
     return &hit->texture;
   }
+  // Drawn larger than before: growing (a tween) or magnified (a close-up). Its own size at once
+  // spares a decode at every step of the growth.
+  if (hit) scale = 1;
   if (missing_.count(key)) return nullptr;
   std::string why;
   SurfacePtr surface;

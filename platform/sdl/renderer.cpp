@@ -46,6 +46,10 @@ Renderer::Renderer(SDL_Renderer* renderer, std::size_t pictureBytes)
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
     texelRule_ = TexelRule::Software;
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  fitOutput(w, h);
 }
 
 void Renderer::draw(const DrawList& items) {

@@ -320,7 +320,7 @@ TEST(PictureCache, StaysWithinItsBound) {
 }
 
 // A room's backdrop (1600 x 1000 declared) on an output of 400 x 250: decoded at the scale at
-// which it is drawn, then larger when a close-up magnifies it, never above its own size.
+// which it is drawn, kept when drawn smaller, and at its own size once drawn larger.
 TEST(PictureCache, DecodesEachPictureAtTheLargestScaleItIsDrawn) {
   MemoryFiles files;
   files.files["room.webp"] = solidWebp(0xff0000ff, 1600, 1000);
@@ -336,7 +336,7 @@ TEST(PictureCache, DecodesEachPictureAtTheLargestScaleItIsDrawn) {
     std::size_t pixels;  // of the texture kept
     std::size_t decoded;
   };
-  const Step steps[] = {{1, 400 * 250, 1}, {2, 800 * 500, 2}, {1, 800 * 500, 2}, {8, 1600 * 1000, 3}};
+  const Step steps[] = {{1, 400 * 250, 1}, {0.5, 400 * 250, 1}, {1.5, 1600 * 1000, 2}, {1, 1600 * 1000, 2}};
   for (const Step& step : steps) {
     drawer.draw({magnified(step.zoom)});
     EXPECT_EQ(drawer.pictures().bytes(), step.pixels * 4) << "at " << step.zoom;
