@@ -70,18 +70,11 @@ const CachedTexture* PictureCache::get(const PictureRequest& request) {
   if (hit) scale = 1;
   if (missing_.count(key)) return nullptr;
   std::string why;
-  SurfacePtr surface;
-  if (auto bytes = request.package.read(request.picture)) {
-    surface = decodePicture(*bytes, request.declared,
-                            {scaled(request.declared.w, scale), scaled(request.declared.h, scale)}, why);
-  } else {
-    why = "the package cannot read it";
-  }
+  SurfacePtr surface = decode(request, scale, why);
   ++decoded_;
-  if (surface && request.silhouette) whiten(surface.get());
   Entry entry{surface ? makeTexture(renderer_, surface.get()) : CachedTexture{}, scale};
-  if (surface && !entry.texture.texture) why = std::string("it cannot be uploaded: ") + SDL_GetError();
   if (!entry.texture.texture) {
+    if (surface) why = std::string("it cannot be uploaded: ") + SDL_GetError();
     missing_.insert(key);
     cache_.erase(key);
     std::fprintf(stderr, "picture %s is not drawn: %s\n", request.picture.c_str(), why.c_str());
@@ -91,6 +84,18 @@ const CachedTexture* PictureCache::get(const PictureRequest& request) {
       static_cast<std::size_t>(entry.texture.w) * static_cast<std::size_t>(entry.texture.h) * 4;
   views_.used(key);
   return &cache_.put(key, std::move(entry), bytes).texture;
+}
+
+SurfacePtr PictureCache::decode(const PictureRequest& request, double scale, std::string& why) const {
+  auto bytes = request.package.read(request.picture);
+  if (!bytes) {
+    why = "the package cannot read it";
+    return nullptr;
+  }
+  const Size wanted{scaled(request.declared.w, scale), scaled(request.declared.h, scale)};
+  SurfacePtr surface = decodePicture(*bytes, request.declared, wanted, why);
+  if (surface && request.silhouette) whiten(surface.get());
+  return surface;
 }
 
 void PictureCache::endFrame() {

@@ -60,7 +60,8 @@ class PictureCache {
     CachedTexture texture;
     double scale = 0;  // of the declared size
   };
-  SurfacePtr decode(const PictureRequest& request, double scale) const;
+  // The picture at `scale` of its declared size, or null with the reason in `why`.
+  SurfacePtr decode(const PictureRequest& request, double scale, std::string& why) const;
 
   SDL_Renderer* renderer_;
   LruCache<Entry> cache_;
