@@ -32,6 +32,8 @@ struct DrawItem {
   Kind kind = Kind::Picture;
   const void* package = nullptr;  // which package the picture or font belongs to
   std::string picture;            // picture file inside that package
+  int pictureWidth = 0;           // its size in pixels, as the package declares it
+  int pictureHeight = 0;
   Point corners[4];
   double alpha = 1;
   std::uint32_t glowColor = 0;  // 0xRRGGBBAA; 0 means no glow
