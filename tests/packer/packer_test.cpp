@@ -238,6 +238,45 @@ scenes:
   EXPECT_EQ(shown["k1"]->symbol, shown["k3"]->symbol) << "one symbol for one prop at full size";
 }
 
+// A part is a symbol only where it is placed: shown at half size, it is never baked at full size,
+// while a clip of the same form is kept whole for code to build. A key on a child's first frame is
+// its pose there.
+TEST(Packer, APartIsBakedOnlyAtTheSizesItIsPlacedAt) {
+  TempDir work;
+  work.write("level/package.yaml", R"(package: testlevel
+kit: )" + kTestLevel + R"(/kit
+clips:
+  whole: {svg: )" + kTestLevel + R"(/stud.svg}
+parts:
+  small: {svg: )" + kTestLevel + R"(/cell.svg}
+  fading:
+    frames: 3
+    children:
+      - {is: small, scale: 0.5, frames: [2, 3], keys: {2: {alpha: 0.5, at: [5, 6]}, 3: {alpha: 1}}}
+scenes:
+  main1:
+    things:
+      - {is: small, name: a, at: [100, 100], scale: 0.5}
+      - {is: whole, name: b, at: [300, 100], scale: 0.5}
+      - {is: fading, name: c, at: [400, 100]}
+)");
+  Packed p = packInto(work, (work / "level").string());
+  ASSERT_TRUE(p.package);
+  const Library& lib = p.package->library();
+  auto shown = on(*lib.find("gameMc"), 2);
+  EXPECT_EQ(shown["a"]->symbol, "small@50");
+  EXPECT_EQ(lib.find("small"), nullptr) << "a part has no full-size symbol";
+  EXPECT_NE(lib.find("whole"), nullptr) << "a clip is kept for code to build";
+
+  const Placement& faded = lib.find(shown["c"]->symbol)->children.at(0);
+  ASSERT_EQ(faded.keys.size(), 2u);
+  EXPECT_EQ(faded.keys[0].frame, 2);
+  EXPECT_EQ(faded.keys[0].pose.alpha, 0.5);
+  EXPECT_EQ(faded.keys[0].pose.x, 5);
+  EXPECT_EQ(faded.keys[1].pose.alpha, 1);
+  EXPECT_EQ(faded.keys[1].pose.x, 5) << "the next key changes only what it says";
+}
+
 TEST(Packer, BakesEachPictureOnceAndWritesTheSameBytesAgain) {
   TempDir work;
   Packed first = packInto(work);

@@ -224,10 +224,12 @@ std::vector<PoseKey> Composer::keys(const YAML::Node& entry, const Scope& scope,
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [frame, change] : sorted) {
-    if (frame <= out.back().frame || frame > to)
+    // A key on the child's first frame is its pose there.
+    const bool first = frame == from && out.size() == 1;
+    if ((frame <= out.back().frame && !first) || frame > to)
       fail(change, scope,
-           "key on frame " + std::to_string(frame) + " lies outside frames " + std::to_string(from + 1) +
-               ".." + std::to_string(to) + " of its child");
+           "key on frame " + std::to_string(frame) + " lies outside frames " + std::to_string(from) + ".." +
+               std::to_string(to) + " of its child");
     onlyFields(change, scope, kPoseFields, "a key");
     Pose p = out.back().pose;
     if (change["at"]) {
@@ -236,7 +238,10 @@ std::vector<PoseKey> Composer::keys(const YAML::Node& entry, const Scope& scope,
       p.y = at.y + offset.y;
     }
     applyPose(change, scope, p);
-    out.push_back({frame, p});
+    if (first)
+      out.front().pose = p;
+    else
+      out.push_back({frame, p});
   }
   return out;
 }
