@@ -3,20 +3,27 @@
 
 Writes package.yaml and pics/*.svg beside this file. The layout is computed here because every
 close-up is its room magnified around the thing, with the thing in the same place and state; the
-pictures share a handful of drawing helpers. Materials (url(#oak), filters) come from the kit.
-Run it after any change and commit what it writes.
+kit's drawing library (art/drawing) holds what any level draws with. Materials (url(#oak),
+filters) come from the kit. Run it after any change and commit what it writes; the tests check
+that what is committed is what it writes.
 """
 import math
 import os
 import random
-import re
-import shutil
+import sys
 
-import yaml
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "../../../art"))
 
-from scenery import surface, voussoirs
+from drawing import PackageBuilder  # noqa: E402
+from drawing.package import KIT  # noqa: E402
+from drawing.framing import Q0, at_zoom, child, framed_at, item, link, magnify, over, pic  # noqa: E402,F401
+from drawing.perspective import surface, voussoirs  # noqa: E402
+from drawing.primitives import (box3d, cbox, path_d, pips, poly, rect, shadow, sign, stone_block,  # noqa: E402,F401
+                                tally, text)
 
-import rooms as backdrops
+import rooms as backdrops  # noqa: E402
+
 
 RACK = [6, 3, 4, 7, 5, 3, 6]
 ALTAR_X = {1: -340, 2: -190, 4: 0, 3: 190, 5: 340}  # the altar's parts: pillars 1-3, the button, the capped pedestal
@@ -43,186 +50,16 @@ RUNE_STONE_NEAR = ('<g filter="url(#drop-shadow)"> '
     '<path d="M48 85 v13 M55 85 v13 M62 85 v13 M69 85 v13 M76 85 v13"/> '
     '</g> '
     '</g> ')
-files = {}
-clips = {}
-scenes = {}
-KIT_HUD = "../../../art/hud/"
-KIT_ITEMS = "../../../art/items/"
-
-# ---------------------------------------------------------------- pictures
-
-
-NIGHT = ('<filter id="night" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-         'values=".5 .05 .04 0 .01  .04 .56 .08 0 .015  .05 .12 .78 0 .05  0 0 0 1 0"/></filter>')
-CELLAR_DIM = ('<filter id="cellar" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-              'values=".74 .05 .02 0 0  .04 .68 .03 0 0  .02 .05 .6 0 0  0 0 0 1 0"/></filter>')
-DUSK = ('<filter id="dusk" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-        'values=".62 .06 .04 0 .01  .04 .66 .08 0 .015  .04 .1 .82 0 .04  0 0 0 1 0"/></filter>')
-
-
-AXIS_LINE = re.compile(r'<path d="((?:M-?[\d.]+ -?[\d.]+ [HV]-?[\d.]+ ?)+)"([^>]*)/>')
-
-
-def axis_lines_as_rects(body):
-    """A stroke filled with a material's gradient vanishes on a straight level or upright line,
-    whose box has no height or width; such lines are drawn as thin rectangles instead."""
-    def rects(m):
-        attrs = m.group(2)
-        paint = re.search(r' stroke="(url\(#[\w-]+\))"', attrs)
-        width = re.search(r' stroke-width="([\d.]+)"', attrs)
-        if not paint or not width:
-            return m.group(0)
-        rest = re.sub(r' (stroke|stroke-width|stroke-linecap|fill)="[^"]*"', "", attrs)
-        w, out = float(width.group(1)), []
-        for x, y, hv, v in re.findall(r"M(-?[\d.]+) (-?[\d.]+) ([HV])(-?[\d.]+)", m.group(1)):
-            x, y, v = float(x), float(y), float(v)
-            if hv == "H":
-                out.append(f'<rect x="{min(x, v):g}" y="{y - w / 2:g}" width="{abs(v - x):g}" height="{w:g}" fill="{paint.group(1)}"{rest}/>')
-            else:
-                out.append(f'<rect x="{x - w / 2:g}" y="{min(y, v):g}" width="{w:g}" height="{abs(v - y):g}" fill="{paint.group(1)}"{rest}/>')
-        return "".join(out)
-    return AXIS_LINE.sub(rects, body)
-
-
-ROOM_RELIEF = (
-    '<filter id="stone-room" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
-    '<feTurbulence type="fractalNoise" baseFrequency=".035" numOctaves="3" seed="3" result="grain"/>'
-    '<feTurbulence type="fractalNoise" baseFrequency=".11" numOctaves="2" seed="8" result="pits"/>'
-    '<feGaussianBlur in="SourceAlpha" stdDeviation="2.2" result="edge"/>'
-    '<feComposite in="edge" in2="grain" operator="arithmetic" k2=".7" k3=".5" result="h1"/>'
-    '<feComposite in="h1" in2="pits" operator="arithmetic" k2="1" k3=".09" k4="-.045" result="height"/>'
-    '<feDiffuseLighting in="height" surfaceScale="9" diffuseConstant="1.3" lighting-color="#fff6e8" result="light">'
-    '<feDistantLight azimuth="225" elevation="48"/></feDiffuseLighting>'
-    '<feComposite in="light" in2="SourceGraphic" operator="arithmetic" k1="1" result="lit"/>'
-    '<feTurbulence type="fractalNoise" baseFrequency=".012" numOctaves="2" seed="21" result="slow"/>'
-    '<feColorMatrix in="slow" type="matrix" values="0 0 0 0 .16  0 0 0 0 .17  0 0 0 0 .10  2.2 0 0 0 -1.05" result="stain"/>'
-    '<feComposite in="stain" in2="lit" operator="over"/><feComposite in2="SourceAlpha" operator="in"/></filter>')
-
-
-def svg(name, box, body, note="", tint=None, room=False):
-    """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units. `tint: "dusk"` lays the
-    yard's evening light over it, for things that stand outdoors."""
-    x, y, w, h = box
-    body = axis_lines_as_rects(body)
-    if room:
-        # a room's stone is the kit's relief with finer pits: it reads the same from across a room
-        # and weighs less in a picture this size
-        body = f"<defs>{ROOM_RELIEF}</defs>" + body.replace("url(#stone-relief)", "url(#stone-room)")
-    if tint:
-        body = f'<defs>{ {"dusk": DUSK, "night": NIGHT, "cellar": CELLAR_DIM}[tint]}</defs><g filter="url(#{tint})">{body}</g>'
-
-    files[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x:g} {y:g} {w:g} {h:g}">\n'
-                   f"<!-- {note} -->\n{body}\n</svg>\n")
-    return f"{PICS}/{name}.svg"
-
-
-def cbox(w, h):
-    return (-w / 2, -h / 2, w, h)
-
-
-def rect(x, y, w, h, fill, extra=""):
-    return f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" fill="{fill}" {extra}/>'
-
-
-def poly(pts, fill, extra=""):
-    d = " ".join(f"{x:g},{y:g}" for x, y in pts)
-    return f'<polygon points="{d}" fill="{fill}" {extra}/>'
-
-
-def room_svg(name, body, note):
-    """A room's backdrop. Right of x 722 it lies under the inventory bar in every view, room or
-    close-up, so it is left plain: noise there would only weigh."""
-    return svg(name, (0, 0, 800, 500), body + '<rect x="722" y="0" width="78" height="500" fill="#080604"/>', note, room=True)
-
-
-def path_d(d, fill, extra=""):
-    return f'<path d="{d}" fill="{fill}" {extra}/>'
-
-
-def shadow(cx, cy, rx, ry, op=0.55):
-    return f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" fill="url(#contact-shadow)" opacity="{op}"/>'
-
-
-def sign(name, x, y, s, fill="#3b2412", extra=""):
-    return f'<use href="#sign-{name}" x="{x - s / 2:g}" y="{y - s / 2:g}" width="{s:g}" height="{s:g}" fill="{fill}" {extra}/>'
-
-
-def pips(n, cx, cy, r, fill="#2a1a0c"):
-    """n dots (1 to 7) laid out like a die's face, 7 as a hexagon round a centre."""
-    lay = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)],
-           4: [(-1, -1), (1, -1), (-1, 1), (1, 1)], 5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
-           6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)],
-           7: [(0, 0)] + [(math.cos(a * math.pi / 3) * 1.2, math.sin(a * math.pi / 3) * 1.2) for a in range(6)]}[n]
-    step = r * 2.6
-    return "".join(f'<circle cx="{cx + dx * step:g}" cy="{cy + dy * step:g}" r="{r:g}" fill="{fill}"/>' for dx, dy in lay)
-
-
-def tally(n, x, y, h, gap=7, color="#2a1a0c", width=3.2):
-    """n strokes from (x, y), every fifth struck across the four before it, as tallies are cut."""
-    out, cx = [], x
-    for i in range(1, n + 1):
-        if i % 5 == 0:
-            out.append(f'<path d="M{cx - 4 * gap - 3:g} {y + h * .75:g} L{cx + 1:g} {y + h * .2:g}" stroke="{color}" stroke-width="{width}" stroke-linecap="round"/>')
-            cx += gap * 1.4
-        else:
-            out.append(f'<path d="M{cx:g} {y:g} v{h:g}" stroke="{color}" stroke-width="{width}" stroke-linecap="round"/>')
-            cx += gap
-    return "".join(out)
-
-
-def text(x, y, s, size, fill="#f4e6c4", anchor="middle", extra=""):
-    return (f'<text x="{x:g}" y="{y:g}" font-family="Linux Libertine O, serif" font-size="{size:g}" '
-            f'font-weight="bold" text-anchor="{anchor}" fill="{fill}" {extra}>{s}</text>')
-
-
-def area(name, w, h):
-    """An invisible picture: a drop target's box, seen only through what lies under it."""
-    return svg(name, (0, 0, w, h), rect(0, 0, w, h, "#000", 'opacity="0"'), "a drop target's box")
-
-
-# ---------------------------------------------------------------- clip forms
-
-
-def child(**kw):
-    return {k: v for k, v in kw.items() if v is not None}
-
-
-def item(name, itm, at=(0, 0), scale=None, frames=None, keys=None, rotate=None):
-    return child(name=name, **{"is": "item"}, item=itm, at=list(at), scale=scale, frames=frames, keys=keys,
-                 rotate=rotate)
-
-
-def pic(path, at=None, frames=None, keys=None, pivot=None, name=None, alpha=None, inp=False):
-    c = child(name=name, svg=path, at=list(at) if at else None, frames=frames, keys=keys,
-              pivot=list(pivot) if pivot else None, alpha=alpha)
-    if not inp:
-        c["input"] = False
-    return c
-
-
-def roomcopy(name):
-    """A thing's copy for its room: one piece to the pointer, so its small parts are no tap targets."""
-    c = dict(clips[name])
-    c["passes"] = False
-    clips[name + "_r"] = c
-    return name + "_r"
-
-
-# ---------------------------------------------------------------- the items
-
 ITEMS = ["stone", "stone", "box", "wooden-box", "handle", "bag", "diamond", "diamond", "bow", "arrow",
          "clue-paper", "sword", "amulet", "diamond", "skull-sun", "skull-moon", "skull-star", "stick",
          "skull-leaf", "chain", "horn", "scroll", "key", "pouch", "purse", "seed", "seed", "seed", "arrow",
          "arrow", "rune-stone", "arrow"]
-
-
-def kinds_clip(scale, hit):
-    """One frame per item kind; one piece to the pointer, as the slots are."""
-    c = {"frames": len(ITEMS), "stops": list(range(1, len(ITEMS) + 1)), "passes": False,
-         "children": [item(None, it, (0, 0), scale, [k, k]) for k, it in enumerate(ITEMS, 1)]}
-    if hit:
-        c["hit"] = [-hit / 2, -hit / 2, hit, hit]
-    return c
+# the tests draw into a folder of their own, to compare with what is committed
+pkg = PackageBuilder(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
+files, clips, scenes, PICS = pkg.files, pkg.clips, pkg.scenes, pkg.pics
+svg, room_svg, area, roomcopy, kinds_clip, plate = pkg.svg, pkg.room_svg, pkg.area, pkg.roomcopy, pkg.kinds_clip, pkg.plate
+dial_faces, lock_chest, opener, closeup = pkg.dial_faces, pkg.lock_chest, pkg.opener, pkg.closeup
+KIT_HUD = pkg.kit + "hud/"
 
 
 # ---------------------------------------------------------------- heads-up display
@@ -283,20 +120,6 @@ def hud_layers():
     return layers
 
 
-def plate(name, w, h, label, size=24):
-    """A brass-rimmed walnut button with its words."""
-    svg("plate-" + name, cbox(w, h),
-        f'<rect x="{-w / 2 + 1:g}" y="{-h / 2 + 3:g}" width="{w - 2:g}" height="{h - 2:g}" rx="12" fill="#000" opacity=".45"/>'
-        f'<rect x="{-w / 2:g}" y="{-h / 2:g}" width="{w - 2:g}" height="{h - 3:g}" rx="12" fill="url(#brass)" filter="url(#metal-relief)"/>'
-        f'<rect x="{-w / 2 + 5:g}" y="{-h / 2 + 5:g}" width="{w - 12:g}" height="{h - 13:g}" rx="8" fill="url(#walnut)"/>',
-        f"a button: {label}")
-    clips["plate_" + name] = {"svg": f"{PICS}/plate-{name}.svg", "hit": [-w / 2, -h / 2, w, h], "passes": False,
-                              # one line of words, its box centred on the plate
-                              "children": [{"text": {"text": label, "box": [-w / 2, round(-0.68 * size, 1), w, round(1.36 * size, 1)],
-                                                     "size": size, "color": "#f4e6c4", "align": "center",
-                                                     "bold": True}, "input": False}]}
-    return "plate_" + name
-
 
 def sound_panel():
     svg("sound-panel", (0, 0, 380, 250),
@@ -336,122 +159,10 @@ def sound_panel():
         {"name": "_closeBtn", "svg": f"{PICS}/close-x.svg", "at": [336, 36], "hit": [-24, -24, 48, 48]}]}
 
 
-# ---------------------------------------------------------------- dials and reels
-
-
-def dial_faces():
-    """Dial faces: frame k shows k pips (frame 7, the wrap, shows one again)."""
-    for k in range(1, 8):
-        n = k if k < 7 else 1
-        svg(f"dial-{k}", cbox(56, 56),
-            '<circle r="27" fill="#000" opacity=".4" cx="1" cy="2"/>'
-            '<circle r="27" fill="url(#brass)" filter="url(#metal-relief)"/>'
-            '<circle r="21" fill="url(#ivory)"/><circle r="21" fill="none" stroke="#6b4513" stroke-width="1.5"/>'
-            + pips(n, 0, 0, 3.6), f"a dial showing {n} pips")
-    clips["dial"] = {"frames": 7, "stops": list(range(1, 8)), "hit": [-28, -28, 56, 56],
-                     "children": [{"svg": f"{PICS}/dial-{{i}}.svg", "steps": {"count": 7}, "input": False}]}
-    for k in range(1, 9):
-        n = k if k < 8 else 1
-        svg(f"reel-{k}", cbox(46, 64),
-            '<rect x="-23" y="-32" width="46" height="64" rx="6" fill="#1a1008"/>'
-            '<rect x="-19" y="-28" width="38" height="56" rx="4" fill="url(#ivory)"/>'
-            '<rect x="-19" y="-28" width="38" height="12" fill="#000" opacity=".18"/>'
-            '<rect x="-19" y="16" width="38" height="12" fill="#000" opacity=".18"/>'
-            + pips(n, 0, 0, 3.2), f"a reel showing {n} pips")
-    clips["reel"] = {"frames": 8, "stops": list(range(1, 9)), "input": False,
-                     "children": [{"svg": f"{PICS}/reel-{{i}}.svg", "steps": {"count": 8}}]}
-
-
-# ---------------------------------------------------------------- the drawer locks
-
-
-def box3d(x0, y0, x1, y1, depth, side, fill, filt, top_fill=None, side_fill=None, r=6):
-    """A box seen a little from above and from one side: its front x0..x1, y0..y1, its top and
-    the side towards the room's middle (side 1: the right one shows, -1: the left one)."""
-    dx, dy = depth * 0.7 * side, -depth * 0.55
-    top = [(x0, y0), (x1, y0), (x1 + dx, y0 + dy), (x0 + dx, y0 + dy)]
-    xs = x1 if side > 0 else x0
-    sd = [(xs, y0), (xs + dx, y0 + dy), (xs + dx, y1 + dy), (xs, y1)]
-    return (poly(sd, side_fill or fill, f'filter="url(#{filt})"') + poly(sd, "#000", 'opacity=".38"') +
-            poly(top, top_fill or fill, f'filter="url(#{filt})"') + poly(top, "#fff", 'opacity=".08"') +
-            f'<rect x="{x0:g}" y="{y0:g}" width="{x1 - x0:g}" height="{y1 - y0:g}" rx="{r}" fill="{fill}" filter="url(#{filt})"/>')
-
-
-def lock_chest(name, wood, band, signs, prefix, reward, note, lab=True, side=1, tint=None):
-    """A cabinet: four pip dials under four carved signs, and a drawer below that slides out."""
-    dx = 28 * side
-    body = (shadow(8 * side, 122, 185, 20, .75) +
-            f'<rect x="-150" y="112" width="14" height="14" fill="#1a0f06"/><rect x="136" y="112" width="14" height="14" fill="#1a0f06"/>'
-            + box3d(-150, -110, 150, 116, 40, side, f"url(#{wood})", "wood-relief")
-            + f'<path d="M-150 -110 H150" stroke="url(#{band})" stroke-width="6"/>'
-            f'<rect x="-138" y="-98" width="276" height="112" rx="6" fill="#000" opacity=".25"/>'
-            f'<rect x="-136" y="-96" width="272" height="108" rx="5" fill="none" stroke="#000" stroke-opacity=".35" stroke-width="2"/>'
-            f'<rect x="-140" y="24" width="280" height="86" rx="4" fill="#0e0703"/>'
-            f'<rect x="-140" y="24" width="280" height="30" fill="#000" opacity=".6"/>'
-            + "".join(f'<circle cx="{-111 + 74 * i}" cy="-24" r="31" fill="#140a04" opacity=".75"/>' for i in range(4)))
-    for i, s in enumerate(signs):
-        x = -111 + 74 * i
-        body += (f'<circle cx="{x}" cy="-74" r="20" fill="url(#ivory)" filter="url(#bevel)"/>'
-                 + sign(s, x, -74, 28, "#3b2412", 'filter="url(#carve)"'))
-    svg(f"{name}-body", (-172, -150, 344, 290), body, note, tint=tint)
-    svg(f"{name}-front", (-144, 26, 288, 84),
-        f'<rect x="-144" y="28" width="288" height="80" rx="4" fill="url(#{wood})" filter="url(#wood-relief)"/>'
-        f'<rect x="-134" y="36" width="268" height="64" rx="3" fill="none" stroke="#000" stroke-opacity=".35" stroke-width="3"/>'
-        f'<rect x="-133" y="37" width="268" height="64" rx="3" fill="none" stroke="#fff" stroke-opacity=".12" stroke-width="1.5"/>'
-        f'<path d="M-30 60 Q0 80 30 60" fill="none" stroke="#000" stroke-opacity=".5" stroke-width="9" stroke-linecap="round"/>'
-        f'<path d="M-30 58 Q0 78 30 58" fill="none" stroke="url(#{band})" stroke-width="7" stroke-linecap="round"/>'
-        f'<circle cx="-30" cy="58" r="6" fill="url(#{band})"/><circle cx="30" cy="58" r="6" fill="url(#{band})"/>',
-        "the drawer's front", tint=tint)
-    svg(f"{name}-tray", (-160, 20, 320, 50),
-        '<polygon points="-138,26 138,26 156,66 -156,66" fill="#3a2412"/>'
-        '<polygon points="-130,30 130,30 144,62 -144,62" fill="#1e1108"/>'
-        '<polygon points="-130,30 130,30 128,36 -128,36" fill="#000" opacity=".6"/>', "the inside of the open drawer")
-    c = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/{name}-body.svg",
-         "children": [
-             {"svg": f"{PICS}/{name}-tray.svg", "alpha": 0, "input": False,
-              "keys": {2: {"alpha": 0}, 5: {"alpha": 1}}},
-             {"svg": f"{PICS}/{name}-front.svg", "input": False, "pivot": [0, 68],
-              "keys": {8: {"at": [0, 104], "scale": 1.1}}},
-             {"name": prefix + "{i}", "is": "dial", "at": [-111, -24], "row": {"count": 4, "step": [74, 0]}}]}
-    if lab:
-        c["labels"] = {"s1": 2}
-    if reward:
-        c["children"].insert(2, item("oc", reward, (0, 30), 0.62, [8, 8]))
-    clips[name] = c
-    return name
-
-
-# ---------------------------------------------------------------- small openers
-
-
-def opener(name, w, h, base, lid, hinge, lid_keys, hit, rewards=(), inside=None, label=True, frames=8,
-           lid_over=True):
-    """A container of 8 frames: closed on 1, its lid moving on 2 to the last, what it holds on the last."""
-    c = {"frames": frames, "stops": [1, frames], "svg": base, "children": []}
-    if label:
-        c["labels"] = {"s1": 2}
-    if inside:
-        c["children"].append(pic(inside, frames=[2, frames], keys={2: {"alpha": 0}, frames: {"alpha": 1}}))
-    held = [item(nm, it, at, sc, [frames, frames]) for nm, it, at, sc in rewards]
-    if lid_over:
-        c["children"] += held
-    if lid:
-        c["children"].append(child(svg=lid, pivot=list(hinge), input=False, keys=lid_keys))
-    if not lid_over:
-        c["children"] += held
-    if hit:
-        c["children"].append({"name": "hit", "svg": area(f"{name}-hit", hit[2], hit[3]), "at": [hit[0], hit[1]],
-                              "hit": [0, 0, hit[2], hit[3]]})
-    clips[name] = c
-    return name
 
 
 # ---------------------------------------------------------------- the things of the level
 
-
-def stone_block(w, h, mat="granite", r=10):
-    return (f'<rect x="{-w / 2:g}" y="{-h / 2:g}" width="{w:g}" height="{h:g}" rx="{r}" fill="url(#{mat})" filter="url(#stone-relief)"/>'
-            f'<rect x="{-w / 2:g}" y="{-h / 2:g}" width="{w:g}" height="{h * .18:g}" rx="{r}" fill="#fff" opacity=".08"/>')
 
 
 def things():
@@ -892,7 +603,7 @@ def horn_plinth():
         f'<path d="M{x + 4} -10 Q{x - 30} -30 {x - 34} -2 Q{x - 10} 4 {x + 4} -10 Z M{x + 4} -10 Q{x + 34} -34 {x + 40} -6 Q{x + 14} 2 {x + 4} -10 Z" fill="url(#leaf)"/>'
         for x in (-50, 0, 50)) + '<circle cx="0" cy="0" r="90" fill="#e8f0a0" opacity=".18" filter="url(#glow)"/>', "three sprouts")
     # a seed planted in a pit: the kit's seed, drawn at the pit's size about its centre
-    svg("planted-seed", cbox(40, 40), '<g transform="scale(.27) translate(-60 -60)">' + open(KIT_ITEMS + "seed.svg").read().split("\n", 1)[1].rsplit("</svg>", 1)[0] + "</g>",
+    svg("planted-seed", cbox(40, 40), '<g transform="scale(.27) translate(-60 -60)">' + open(os.path.join(KIT, "items/seed.svg")).read().split("\n", 1)[1].rsplit("</svg>", 1)[0] + "</g>",
         "a seed planted in the horn's bowl")
     clips["plantedSeed"] = {"input": False, "children": [pic(f"{PICS}/planted-seed.svg")]}
     ch = [pic(f"{PICS}/horn-ghost.svg", at=(0, backdrops.HORN_IN), frames=[1, 1]),
@@ -1475,81 +1186,18 @@ def rooms():
 
 # ---------------------------------------------------------------- the layout
 
-Q0 = (354, 250)  # the middle of the play area, left of the bar and above the back arrow
-
-
-def psym(name_sym, itm):
-    clips[name_sym] = {"passes": False, "children": [pic(f"{PICS}/item-shadow.svg", at=(4, 44)), item(None, itm)]}
-    return name_sym
-
-
-def link(label, r):
-    x, y, w, h = r
-    w, h = max(w, 44), max(h, 44)
-    return {"link": label, "hit": [round(x, 1), round(y, 1), round(w, 1), round(h, 1)]}
-
-
-def over(P, s, size, label):
-    w, h = size[0] * s, size[1] * s
-    return link(label, (P[0] - w / 2, P[1] - h / 2, w, h))
-
-
-def magnify(P, s, mmax=4.5, want=1.0):
-    """The close-up's pose for a room point P of a thing at room scale s: backdrop offset, zoom.
-    The thing is shown at `want` times its close-up size, the backdrop magnified as much."""
-    m = min(want / s, mmax)
-    # the backdrop right of x 722 is plain, and lies under the bar only while it stays right of 708,
-    # where the bar begins
-    ox = min(max(Q0[0] - m * P[0], 708 - 722 * m), 0)
-    oy = min(max(Q0[1] - m * P[1], 500 - 500 * m), 0)
-    return (ox, oy), m
-
-
-def at_zoom(o, m, P):
-    return [round(o[0] + m * P[0], 1), round(o[1] + m * P[1], 1)]
-
-
-def downbtn():
-    return {"name": "downbtn", "is": "backArrow", "at": [354, 468]}
-
-
-def closeup(label, room, things, extra=(), about=None, backdrop=None, want=1.0, under=(), mmax=4.5):
-    """things: (name, symbol, room point, room scale); all magnified about `about` (default: the first).
-    `under`: more of the room (placements in room units) drawn over its backdrop, magnified alike."""
-    P, s = about or (things[0][2], things[0][3])
-    o, m = magnify(P, s, want=want, mmax=mmax)
-    ch = [{"is": backdrop or "bg_" + room, "at": [round(o[0], 1), round(o[1], 1)], "scale": round(m, 3)}]
-    for u in under:
-        ch.append(dict(u, at=at_zoom(o, m, u.get("at", (0, 0))), scale=round(m * u.get("scale", 1), 3)))
-    for name, sym, p, sc in things:
-        c = {"is": sym, "at": at_zoom(o, m, p), "scale": round(m * sc, 3)}
-        if name:
-            c["name"] = name
-        ch.append(c)
-    ch += list(extra)
-    ch.append(downbtn())
-    scenes[label] = {"things": ch}
-    return o, m
-
 
 # the shelf split between its two things: the diamond's half and the skull's, each easy to hit
 SHELF_LINKS = {"zoom13": (472, 144, 64, 72), "zoom23": (536, 138, 64, 78)}
 TRAP_LINK = (446, 424, 128, 52)  # the trapdoor's outline in the hall, leaning toward the vanishing point
 
 
-def framed_at(thing, m, at_x):
-    """The pose (for closeup's `about`) that magnifies the room m times with a thing at stage x at_x."""
-    (x, y), _ = thing
-    return (x - (at_x - Q0[0]) / m, y), 1 / m
-
-
 def layout():
-    clips["backArrow"] = {"svg": KIT_HUD + "back.svg", "hit": [-32, -24, 64, 48], "children": [], "box": [-32, -24, 64, 48]}
-    svg("item-shadow", cbox(120, 36), shadow(0, 0, 54, 13, .8), "the shadow of a thing lying on a floor or shelf")
-    for p, it in (("psymbol9", "stone"), ("psymbol10", "stone"), ("psymbol8", "diamond"), ("psymbol7", "diamond"),
-                  ("psymbol6", "skull-sun"), ("psymbol5", "skull-moon"), ("psymbol4", "skull-star"), ("psymbol3", "stick"),
-                  ("psymbol2", "skull-leaf"), ("psymbol1", "bow")):
-        psym("p_" + p, it)
+    pkg.back_arrow()
+    pkg.loose_things([("p_" + p, it) for p, it in (
+        ("psymbol9", "stone"), ("psymbol10", "stone"), ("psymbol8", "diamond"), ("psymbol7", "diamond"),
+        ("psymbol6", "skull-sun"), ("psymbol5", "skull-moon"), ("psymbol4", "skull-star"), ("psymbol3", "stick"),
+        ("psymbol2", "skull-leaf"), ("psymbol1", "bow"))])
     for n in ["drawer1", "drawer2", "drawer3", "drawer4", "drawer5", "stand10", "stand11", "stand6", "stand9",
               "Well1", "cup1", "box9", "board1", "drawer7", "stand7", "stand8", "box10"]:
         roomcopy(n)
@@ -1813,94 +1461,14 @@ def screens():
                                  {"name": "ShareGameMc", "is": "plate_share", "at": [540, 430]}]}
 
 
-def fold_first_keys(node):
-    """A key on a child's first frame is its pose there: the packer wants it as the child's own."""
-    if isinstance(node, dict):
-        keys = node.get("keys")
-        if isinstance(keys, dict):
-            first = node["frames"][0] if isinstance(node.get("frames"), list) else 1
-            if first in keys:
-                node.update(keys.pop(first))
-            if not keys:
-                node.pop("keys")
-        for v in node.values():
-            fold_first_keys(v)
-    elif isinstance(node, list):
-        for v in node:
-            fold_first_keys(v)
-
-
-def inline(node, seen=(), span=None):
-    """Replaces each `is:` of a clip of ours by the clip itself, merged with its placement, so that
-    the packer bakes a picture only at the sizes at which it is shown (a clip kept under `clips:`
-    is also baked at full size). A child cannot hold both a frame range in its parent and frames of
-    its own: inside a clip of `span` frames such a child lives on all of them instead, hidden by
-    keys outside its range."""
-    if isinstance(node, list):
-        return [inline(v, seen, span) for v in node]
-    if not isinstance(node, dict):
-        return node
-    own = node.get("frames") if isinstance(node.get("frames"), int) else None
-    out = {k: inline(v, seen, own if k == "children" else None) for k, v in node.items()}
-    ref = out.get("is")
-    if isinstance(ref, str) and ref in clips and ref not in seen:
-        body = clips[ref]
-        if isinstance(out.get("frames"), list) and "frames" in body:
-            if not span or "keys" in out or "visible" in out:
-                return out
-            a, b = out.pop("frames")
-            keys = {a: {"visible": True}} if a > 1 else {}
-            if b < span:
-                keys[b + 1] = {"visible": False}
-            out["visible"] = a == 1
-            if keys:
-                out["keys"] = keys
-        merged = inline(body, seen + (ref,))
-        place = {k: v for k, v in out.items() if k != "is"}
-        clash = set(place) & set(merged) - {"name"}
-        if clash:
-            return out
-        return {**merged, **place}
-    return out
-
-
 def emit():
-    fold_first_keys(clips)
-    fold_first_keys(scenes)
     layers = [dict(l, **{"from": "game", "to": "iner14"}) for l in hud_layers()]
-    fold_first_keys(clips)
     order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 7)] + [f"zoom{i}" for i in range(1, 49)] + \
             [f"iner{i}" for i in range(1, 15)] + ["cong"]
-    missing = [l for l in order if l not in scenes]
-    assert not missing, missing
-    doc = {"package": "quorvel1", "root": "gameMc", "requires": "requires.txt",
-           "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_slide", "quor_drawer", "quor_dooropen",
-                      "quor1_soundBg"],
-           "items": ITEMS, "scenes": inline({l: scenes[l] for l in order}), "layers": inline(layers)}
-    used = set()
-
-    def refs(node):
-        if isinstance(node, dict):
-            if isinstance(node.get("is"), str) and node["is"] in clips and node["is"] not in used:
-                used.add(node["is"])
-                refs(inline(clips[node["is"]]))
-            for v in node.values():
-                refs(v)
-        elif isinstance(node, list):
-            for v in node:
-                refs(v)
-    refs(doc)
-    doc["clips"] = {n: inline(clips[n]) for n in clips if n in used}
-    doc = {k: doc[k] for k in ("package", "root", "requires", "sounds", "items", "clips", "scenes", "layers")}
-    if os.path.isdir(os.path.join(HERE, PICS)):
-        shutil.rmtree(os.path.join(HERE, PICS))
-    os.makedirs(os.path.join(HERE, PICS))
-    for name, body in files.items():
-        with open(os.path.join(HERE, PICS, name + ".svg"), "w") as f:
-            f.write(body)
-    with open(os.path.join(HERE, "package.yaml"), "w") as f:
-        f.write("# Level 1's package. Written by draw.py: change that, not this.\n")
-        yaml.safe_dump(doc, f, sort_keys=False, default_flow_style=None, width=140)
+    head = {"package": "quorvel1", "root": "gameMc", "requires": "requires.txt",
+            "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_slide", "quor_drawer", "quor_dooropen",
+                       "quor1_soundBg"]}
+    pkg.write(head, order, layers, "# Level 1's package. Written by draw.py: change that, not this.\n")
 
 
 if __name__ == "__main__":
