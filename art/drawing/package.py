@@ -126,19 +126,13 @@ class PackageBuilder(Containers):
 
     def write(self, head, order, layers, note):
         """Writes pics/ afresh and package.yaml: `head` its first fields, the scenes in `order`, the
-        layers spanning scenes; `note` is the comment at its top."""
-        layout.fold_first_keys(self.clips)
-        layout.fold_first_keys(self.scenes)
-        layers = [dict(l) for l in layers]
-        layout.fold_first_keys(self.clips)
+        layers spanning scenes, and the clips they place as parts; `note` is the comment at its top."""
         missing = [l for l in order if l not in self.scenes]
         assert not missing, missing
-        doc = dict(head, items=self.items, scenes=layout.inline(self.clips, {l: self.scenes[l] for l in order}),
-                   layers=layout.inline(self.clips, layers))
-        used = layout.used_clips(self.clips, doc)
-        doc["clips"] = {n: layout.inline(self.clips, self.clips[n]) for n in self.clips if n in used}
-        keys = list(head) + ["items", "clips", "scenes", "layers"]
-        doc = {k: doc[k] for k in keys}
+        doc = dict(head, items=self.items, scenes=layout.shown_by_keys(self.clips, {l: self.scenes[l] for l in order}),
+                   layers=layout.shown_by_keys(self.clips, layers))
+        doc["parts"] = {n: layout.shown_by_keys(self.clips, self.clips[n]) for n in layout.used_clips(self.clips, doc)}
+        doc = {k: doc[k] for k in list(head) + ["items", "parts", "scenes", "layers"]}
         pics = os.path.join(self.out_dir, self.pics)
         if os.path.isdir(pics):
             shutil.rmtree(pics)

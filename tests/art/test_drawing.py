@@ -13,7 +13,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "art"))
 
 from drawing import PackageBuilder  # noqa: E402
 from drawing.framing import link, magnify  # noqa: E402
-from drawing.layout import fold_first_keys, inline  # noqa: E402
+from drawing.layout import shown_by_keys  # noqa: E402
 from drawing.primitives import axis_lines_as_rects, pips  # noqa: E402
 
 
@@ -41,29 +41,31 @@ class Framing(unittest.TestCase):
 
 
 class Layout(unittest.TestCase):
-    def test_a_placed_clip_is_written_where_it_is_placed(self):
-        clips = {"lamp": {"svg": "lamp.svg", "input": False}}
-        self.assertEqual(inline(clips, {"is": "lamp", "name": "l1", "at": [1, 2]}),
-                         {"svg": "lamp.svg", "input": False, "name": "l1", "at": [1, 2]})
+    CLIPS = {"lamp": {"svg": "lamp.svg", "input": False}, "dial": {"frames": 7, "svg": "dial.svg"}}
 
-    def test_a_clip_with_frames_placed_for_a_range_is_shown_by_keys(self):
-        clips = {"dial": {"frames": 7, "svg": "dial.svg"}}
-        parent = {"frames": 8, "children": [{"is": "dial", "frames": [3, 5]}]}
-        placed = inline(clips, parent)["children"][0]
-        self.assertEqual(placed["frames"], 7, "its own frames, not the range")
-        self.assertIs(placed["visible"], False)
-        self.assertEqual(placed["keys"], {3: {"visible": True}, 6: {"visible": False}})
+    def test_a_placed_clip_stays_a_placement_by_name(self):
+        self.assertEqual(shown_by_keys(self.CLIPS, {"is": "lamp", "name": "l1", "at": [1, 2]}),
+                         {"is": "lamp", "name": "l1", "at": [1, 2]})
 
-    def test_a_placement_that_clashes_with_its_clip_stays_a_reference(self):
-        clips = {"lamp": {"svg": "lamp.svg", "alpha": 0.5}}
-        self.assertEqual(inline(clips, {"is": "lamp", "alpha": 1}), {"is": "lamp", "alpha": 1})
+    def test_a_placement_that_changes_the_clips_own_fields_is_the_clip_written_in_place(self):
+        self.assertEqual(shown_by_keys(self.CLIPS, {"is": "lamp", "input": True, "at": [1, 2]}),
+                         {"svg": "lamp.svg", "input": True, "at": [1, 2]})
 
-    def test_a_key_on_the_first_frame_becomes_the_childs_pose(self):
-        node = {"children": [{"frames": [2, 4], "keys": {2: {"alpha": 0}, 4: {"alpha": 1}}},
-                             {"keys": {1: {"at": [3, 4]}}}]}
-        fold_first_keys(node)
-        self.assertEqual(node["children"][0], {"frames": [2, 4], "alpha": 0, "keys": {4: {"alpha": 1}}})
-        self.assertEqual(node["children"][1], {"at": [3, 4]})
+    def test_a_clip_with_frames_placed_for_a_range_lives_on_every_frame_hidden_outside_it(self):
+        # (range in a parent of 8 frames, expected visibility, keys)
+        for rng, visible, keys in [([3, 5], False, {3: {"visible": True}, 6: {"visible": False}}),
+                                   ([1, 4], True, {5: {"visible": False}}),
+                                   ([6, 8], False, {6: {"visible": True}})]:
+            parent = {"frames": 8, "children": [{"is": "dial", "frames": rng}]}
+            placed = shown_by_keys(self.CLIPS, parent)["children"][0]
+            with self.subTest(rng=rng):
+                self.assertNotIn("frames", placed)
+                self.assertIs(placed["visible"], visible)
+                self.assertEqual(placed["keys"], keys)
+
+    def test_a_ranged_clip_with_keys_of_its_own_keeps_its_range(self):
+        parent = {"frames": 8, "children": [{"is": "dial", "frames": [3, 5], "keys": {4: {"alpha": 0}}}]}
+        self.assertEqual(shown_by_keys(self.CLIPS, parent), parent)
 
 
 class Builder(unittest.TestCase):
@@ -74,14 +76,13 @@ class Builder(unittest.TestCase):
             stale.write_text("<svg/>")
             pkg = PackageBuilder(home, ["key"])
             pkg.clips["lamp"] = {"svg": pkg.svg("lamp", (0, 0, 10, 10), "", "a lamp"), "input": False}
-            pkg.clips["dimmed"] = {"svg": "pics/lamp.svg", "alpha": 0.5}
+            pkg.clips["shelf"] = {"children": [{"is": "lamp", "at": [0, 4]}]}
             pkg.clips["unused"] = {"svg": "x.svg"}
-            pkg.scenes["main1"] = {"things": [{"is": "lamp"}, {"is": "dimmed", "alpha": 1}]}
+            pkg.scenes["main1"] = {"things": [{"is": "shelf"}]}
             pkg.write({"package": "p"}, ["main1"], [], "# note\n")
             doc = yaml.safe_load(pathlib.Path(home, "package.yaml").read_text())
-            self.assertEqual(list(doc), ["package", "items", "clips", "scenes", "layers"])
-            self.assertEqual(list(doc["clips"]), ["dimmed"], "a clip written in place is not kept again")
-            self.assertEqual(doc["scenes"]["main1"]["things"][0], {"svg": "pics/lamp.svg", "input": False})
+            self.assertEqual(list(doc), ["package", "items", "parts", "scenes", "layers"])
+            self.assertEqual(list(doc["parts"]), ["lamp", "shelf"], "what is placed, through other clips too")
             self.assertEqual(os.listdir(os.path.join(home, "pics")), ["lamp.svg"])
             self.assertEqual(pkg.kit, os.path.relpath(pathlib.Path(__file__).resolve().parents[2] / "art", home) + "/")
 
