@@ -6,6 +6,7 @@ import shutil
 import yaml
 
 from . import layout
+from .hud import hud_layers
 from .containers import Containers
 from .filters import ROOM_RELIEF, TINTS
 from .framing import at_zoom, item, magnify, pic
@@ -97,6 +98,13 @@ class PackageBuilder(Containers):
         self.svg("item-shadow", cbox(120, 36), shadow(0, 0, 54, 13, .8), "the shadow of a thing lying on a floor or shelf")
         for name, itm in pairs:
             self.clips[name] = {"passes": False, "children": [pic(f"{self.pics}/item-shadow.svg", at=(4, 44)), item(None, itm)]}
+
+    def hud(self, slot_scale=0.45, count=None):
+        """The kit's heads-up display as layers, with slots that show the items at `slot_scale`
+        (one for each kind unless `count` says), and the clips `slot` and `flyer` they need."""
+        self.clips["slot"] = self.kinds_clip(slot_scale, 62)
+        self.clips["flyer"] = self.kinds_clip(slot_scale, None)  # the size of a slot's item, whose pictures it shares
+        return hud_layers(KIT, self.kit, "slot", "flyer", count or len(self.items))
 
     # ------------------------------------------------------------ close-ups
 

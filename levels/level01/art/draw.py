@@ -59,106 +59,9 @@ pkg = PackageBuilder(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else 
 files, clips, scenes, PICS = pkg.files, pkg.clips, pkg.scenes, pkg.pics
 svg, room_svg, area, roomcopy, kinds_clip, plate = pkg.svg, pkg.room_svg, pkg.area, pkg.roomcopy, pkg.kinds_clip, pkg.plate
 dial_faces, lock_chest, opener, closeup = pkg.dial_faces, pkg.lock_chest, pkg.opener, pkg.closeup
-KIT_HUD = pkg.kit + "hud/"
 
 
-# ---------------------------------------------------------------- heads-up display
-
-SLOTS = 47
-SLOT_STEP = 70
-
-
-def hud_layers():
-    """The heads-up display: one instance of each part from `game` to the last inner view."""
-    clips["slot"] = kinds_clip(0.45, 62)
-    clips["slot"]["children"] = [dict(c, at=[31, 31]) for c in clips["slot"]["children"]]
-    clips["slot"]["hit"] = [0, 0, 62, 62]
-    clips["items_flying"] = kinds_clip(0.45, None)  # the size of a slot's item, whose pictures it shares
-    pad = svg("slot-pad", (0, 0, 62, 60), rect(0, 0, 62, 60, "#000", 'opacity="0"'),
-              "pads the slot container so that the last slot scrolls into view with either range")
-    clips["mcContainer"] = {"input": True, "children": [
-        pic(KIT_HUD + "slot.svg", at=(0, 0)) | {"row": {"count": SLOTS, "step": [0, SLOT_STEP]}},
-        {"name": "i{i}", "is": "slot", "at": [0, 0], "row": {"count": SLOTS, "step": [0, SLOT_STEP]}},
-        pic(f"{PICS}/slot-pad.svg", at=(0, SLOT_STEP * (SLOTS - 1) + 62 + 290))]}
-    clips["mcContent"] = {"children": [
-        pic(KIT_HUD + "bar.svg", at=(0, 0)),
-        {"name": "mcContainer", "is": "mcContainer", "at": [26, 44]}]}
-    clips["scrollbar"] = {"children": [
-        {"name": "track", "svg": f"{PICS}/track.svg", "hit": [-17, 0, 44, 452]},
-        {"name": "thumb", "svg": KIT_HUD + "thumb.svg", "at": [-2, 0], "hit": [-15, 0, 44, 64]}]}
-    svg("track", (0, 0, 10, 452), rect(0, 0, 10, 452, "#000", 'opacity="0"'), "the scroll track: the bar draws it")
-    clips["hudButton"] = {}
-    buttons = [("Home_btn", "home"), ("pausebut", "pause"), ("btnMute", "sound"), ("WalkThroughMc", "walkthrough"),
-               ("rateMc1", "rate")]
-    layers = [{"is": "mcContent", "name": "mcContent", "at": [708, 0]},
-              {"is": "scrollbar", "name": "_mcScrollbar", "at": [715, 44]},
-              {"is": "clockPlate", "at": [612, 8]},
-              {"is": "timeText", "name": "timeText", "at": [612, 8]},
-              {"is": "txtObject", "name": "txtObject", "at": [300, 12]}]
-    for i, (name, glyph) in enumerate(buttons):
-        clips["btn_" + glyph] = {"svg": KIT_HUD + f"buttons/{glyph}.svg", "hit": [0, 0, 48, 48]}
-        layers.append({"is": "btn_" + glyph, "name": name, "at": [8 + 54 * i, 6]})
-    clips["clockPlate"] = {"svg": KIT_HUD + "clock.svg", "input": False}
-    clips["timeText"] = {"text": {"text": "0:0", "box": [4, 4, 82, 26], "size": 20, "color": "#f4e6c4",
-                                  "align": "center", "bold": True}, "input": False}
-    clips["txtObject"] = {"text": {"text": "", "box": [0, 0, 300, 28], "size": 20, "color": "#f8ecd0",
-                                   "align": "right", "bold": True}, "input": False}
-    clips.pop("hudButton")
-    # the pause screen: nothing on frame 1, a dimmed stage and the resume button on frame 2
-    svg("pause-veil", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".72"') +
-        f'<rect x="250" y="150" width="300" height="200" rx="16" fill="url(#walnut)" filter="url(#wood-relief)"/>'
-        f'<rect x="258" y="158" width="284" height="184" rx="12" fill="none" stroke="url(#brass)" stroke-width="4"/>'
-        + text(400, 215, "Paused", 34), "the pause screen")
-    plate("resume", 150, 56, "Resume")
-    clips["pauseMc"] = {"frames": 2, "stops": [1, 2], "children": [
-        {"svg": f"{PICS}/pause-veil.svg", "frames": [2, 2], "hit": [0, 0, 800, 500]},
-        {"name": "MC", "is": "plate_resume", "frames": [2, 2], "at": [400, 285]}]}
-    layers.append({"is": "pauseMc", "name": "pauseMc", "at": [0, 0]})
-    sound_panel()
-    layers.append({"is": "soundPanel", "name": "_soundmc", "at": [210, 120], "visible": False})
-    layers.append({"is": "items_flying", "name": "_tween", "at": [-100, -100], "visible": False})
-    return layers
-
-
-
-def sound_panel():
-    svg("sound-panel", (0, 0, 380, 250),
-        '<rect x="4" y="8" width="372" height="240" rx="18" fill="#000" opacity=".5"/>'
-        '<rect x="0" y="0" width="372" height="240" rx="18" fill="url(#walnut)" filter="url(#wood-relief)"/>'
-        '<rect x="8" y="8" width="356" height="224" rx="12" fill="none" stroke="url(#brass)" stroke-width="4"/>'
-        + text(186, 44, "Sound", 26) + text(40, 112, "Music", 20, anchor="start")
-        + text(40, 172, "Effects", 20, anchor="start")
-        + '<rect x="110" y="206" width="220" height="10" rx="5" fill="#120a04"/>' + text(40, 216, "Volume", 16, anchor="start"),
-        "the sound panel")
-    for state, lamp in ((1, "#e8c25a"), (2, "#4a3a2a")):
-        svg(f"switch-{state}", (0, 0, 80, 48),
-            '<rect x="0" y="0" width="80" height="48" rx="24" fill="url(#brass)" filter="url(#metal-relief)"/>'
-            f'<rect x="4" y="4" width="72" height="40" rx="20" fill="{"#5b3a1a" if state == 1 else "#24160b"}"/>'
-            f'<circle cx="{56 if state == 1 else 24}" cy="24" r="16" fill="url(#brass-round)"/>'
-            + text(40 if state == 1 else 52, 30, "on" if state == 1 else "off", 13, "#f4e6c4" if state == 1 else "#a08b6a",
-                   anchor="end" if state == 1 else "start"), "a sound switch, on or off")
-        svg(f"lamp-{state}", (0, 0, 28, 28), f'<circle cx="14" cy="14" r="12" fill="url(#brass)"/>'
-            f'<circle cx="14" cy="14" r="8" fill="{lamp}"/>', "a sound lamp, lit or dark")
-    sw = {"frames": 2, "stops": [1, 2], "hit": [0, 0, 80, 48],
-          "children": [{"svg": f"{PICS}/switch-{{i}}.svg", "steps": {"count": 2}, "input": False}]}
-    lamp = {"frames": 2, "stops": [1, 2], "input": False,
-            "children": [{"svg": f"{PICS}/lamp-{{i}}.svg", "steps": {"count": 2}}]}
-    svg("knob", cbox(44, 44), '<circle r="15" fill="url(#brass-round)" filter="url(#metal-relief)"/>', "the volume knob")
-    svg("close-x", cbox(48, 48), '<use href="#hud-button" x="-24" y="-24" width="48" height="48"/>'
-        '<path d="M-9 -9 L9 9 M9 -9 L-9 9" stroke="#f4e6c4" stroke-width="5" stroke-linecap="round"/>', "a close button")
-    clips["soundSwitch"] = sw
-    clips["soundLamp"] = lamp
-    clips["soundPanel"] = {"children": [
-        {"svg": f"{PICS}/sound-panel.svg", "hit": [0, 0, 372, 240]},
-        {"name": "bgsoundBtn", "is": "soundSwitch", "at": [230, 82]},
-        {"name": "musicMc", "is": "soundLamp", "at": [320, 92]},
-        {"name": "effectsoundBtn", "is": "soundSwitch", "at": [230, 142]},
-        {"name": "effectMc", "is": "soundLamp", "at": [320, 152]},
-        {"name": "volumeslider", "input": False, "at": [112, 211],
-         "children": [{"name": "mc", "svg": f"{PICS}/knob.svg", "hit": [-22, -22, 44, 44]}]},
-        {"name": "_closeBtn", "svg": f"{PICS}/close-x.svg", "at": [336, 36], "hit": [-24, -24, 48, 48]}]}
-
-
+SLOTS = 47  # the inventory bar's slots
 
 
 # ---------------------------------------------------------------- the things of the level
@@ -1394,6 +1297,8 @@ def layout():
 
 
 def inner_views():
+    svg("close-x", cbox(48, 48), '<use href="#hud-button" x="-24" y="-24" width="48" height="48"/>'
+        '<path d="M-9 -9 L9 9 M9 -9 L-9 9" stroke="#f4e6c4" stroke-width="5" stroke-linecap="round"/>', "a close button")
     clips["closeButton"] = {"svg": f"{PICS}/close-x.svg", "hit": [-24, -24, 48, 48]}
     close = {"name": "closeBtn", "is": "closeButton", "at": [650, 96]}
     for k, box in ((1, "box8"), (3, "box7"), (4, "box6"), (5, "box5"), (6, "box4"), (7, "box3"), (8, "box2")):
@@ -1462,7 +1367,7 @@ def screens():
 
 
 def emit():
-    layers = [dict(l, **{"from": "game", "to": "iner14"}) for l in hud_layers()]
+    layers = [dict(l, **{"from": "game", "to": "iner14"}) for l in pkg.hud(count=SLOTS)]
     order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 7)] + [f"zoom{i}" for i in range(1, 49)] + \
             [f"iner{i}" for i in range(1, 15)] + ["cong"]
     head = {"package": "quorvel1", "root": "gameMc", "requires": "requires.txt",
