@@ -17,9 +17,9 @@ sys.path.insert(0, os.path.join(HERE, "../../../art"))
 
 from drawing import PackageBuilder  # noqa: E402
 from drawing.package import KIT  # noqa: E402
-from drawing.framing import Q0, at_zoom, child, framed_at, item, link, magnify, over, pic  # noqa: E402,F401
+from drawing.framing import Q0, at_zoom, child, framed_at, item, link, over, pic  # noqa: E402
 from drawing.perspective import surface, voussoirs  # noqa: E402
-from drawing.primitives import (box3d, cbox, path_d, pips, poly, rect, shadow, sign, stone_block,  # noqa: E402,F401
+from drawing.primitives import (box3d, cbox, path_d, pips, poly, rect, shadow, sign, stone_block,  # noqa: E402
                                 tally, text)
 
 import rooms as backdrops  # noqa: E402
@@ -56,7 +56,7 @@ ITEMS = ["stone", "stone", "box", "wooden-box", "handle", "bag", "diamond", "dia
          "arrow", "rune-stone", "arrow"]
 # the tests draw into a folder of their own, to compare with what is committed
 pkg = PackageBuilder(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
-files, clips, scenes, PICS = pkg.files, pkg.clips, pkg.scenes, pkg.pics
+clips, scenes, PICS = pkg.clips, pkg.scenes, pkg.pics
 svg, room_svg, area, roomcopy, kinds_clip, plate = pkg.svg, pkg.room_svg, pkg.area, pkg.roomcopy, pkg.kinds_clip, pkg.plate
 dial_faces, lock_chest, opener, closeup = pkg.dial_faces, pkg.lock_chest, pkg.opener, pkg.closeup
 
@@ -1015,48 +1015,8 @@ def inner_containers():
 
 # ---------------------------------------------------------------- rooms
 
-BACK = (130, 40, 590, 330)  # the back wall's corners in a room
-
-
-def indoor(name, wall, side, floor, light, note, extra="", ceiling="#120c08"):
-    x0, y0, x1, y1 = BACK
-    warm = light == "warm"
-    body = (rect(0, 0, 800, 500, ceiling) +
-            poly([(0, 500), (x0, y1), (x1, y1), (800, 500)], f"url(#{floor})", 'filter="url(#stone-relief)"') +
-            poly([(0, 500), (x0, y1), (x1, y1), (800, 500)], "#000", 'opacity=".25"') +
-            rect(x0, y0, x1 - x0, y1 - y0, f"url(#{wall})", 'filter="url(#stone-relief)"') +
-            poly([(0, 0), (x0, y0), (x0, y1), (0, 500)], f"url(#{side})", 'filter="url(#stone-relief)"') +
-            poly([(800, 0), (x1, y0), (x1, y1), (800, 500)], f"url(#{side})", 'filter="url(#stone-relief)"') +
-            poly([(0, 0), (x0, y0), (x0, y1), (0, 500)], "#000", 'opacity=".35"') +
-            poly([(800, 0), (x1, y0), (x1, y1), (800, 500)], "#000", 'opacity=".45"') +
-            poly([(0, 0), (800, 0), (x1, y0), (x0, y0)], ceiling) +
-            f'<path d="M{x0} {y1} H{x1}" stroke="#000" stroke-opacity=".5" stroke-width="4"/>' + extra +
-            f'<ellipse cx="{300 if warm else 420}" cy="170" rx="420" ry="300" fill="url(#{"warm-light" if warm else "cool-light"})" opacity=".55"/>'
-            f'<ellipse cx="{560 if warm else 160}" cy="260" rx="300" ry="240" fill="url(#{"cool-light" if warm else "warm-light"})" opacity=".25"/>'
-            + rect(0, 0, 800, 500, "url(#vignette)"))
-    return svg(name, (0, 0, 800, 500), body, note)
-
-
-def torch(x, y):
-    return (f'<rect x="{x - 5}" y="{y}" width="10" height="40" fill="url(#iron)"/>'
-            f'<path d="M{x} {y - 34} Q{x + 16} {y - 10} {x + 8} {y} H{x - 8} Q{x - 16} {y - 10} {x} {y - 34} Z" fill="url(#fire)" filter="url(#glow)"/>'
-            f'<circle cx="{x}" cy="{y - 10}" r="70" fill="url(#warm-light)" opacity=".6"/>')
-
 
 def rooms():
-    # main1: the hall. Door to the yard (left, green dusk), the tower door in the back wall (a clip),
-    # the trapdoor in the floor (a clip), a weapon rack with seven quivers (zoom9).
-    rack = ('<rect x="150" y="120" width="150" height="12" fill="url(#oak)"/>' +
-            "".join(f'<path d="M{160 + 20 * i} 132 l4 50 h10 l4 -50 Z" fill="url(#leather)"/>'
-                    + "".join(f'<path d="M{164 + 20 * i + 3 * j} 132 v-14" stroke="#d8d4cc" stroke-width="2"/>' for j in range(n))
-                    for i, n in enumerate([6, 3, 4, 7, 5, 3, 6])))
-    yard_door = ('<path d="M18 470 V190 Q18 140 70 132 Q110 140 112 200 V360 Z" fill="url(#sky-dusk)"/>'
-                 '<path d="M18 470 V380 Q60 350 112 360 V470 Z" fill="url(#leaf-dark)"/>'
-                 '<path d="M30 380 l16 -60 l16 60 Z M70 370 l14 -50 l14 50 Z" fill="#1e3a26"/>'
-                 '<path d="M10 480 V190 Q10 128 70 122 Q120 130 122 200 V370" fill="none" stroke="url(#oak)" stroke-width="12"/>')
-    panels = "".join(f'<rect x="{x}" y="230" width="90" height="100" rx="4" fill="url(#oak)" filter="url(#wood-relief)" opacity=".9"/>'
-                     for x in (140, 240, 500))
-    shelf = '<rect x="450" y="165" width="140" height="10" fill="url(#oak)"/><path d="M460 175 l10 16 M580 175 l-10 16" stroke="url(#oak)" stroke-width="5"/>'
     room_svg("main1", backdrops.hall(), "the hall: sandstone walls, the tower door between two torches, the yard door in the left wall")
     svg("rack", cbox(620, 460), backdrops.weapon_rack(RACK), "the weapon rack: seven quivers holding 6, 3, 4, 7, 5, 3 and 6 arrows")
     room_svg("main2", backdrops.yard(), "the archery yard at dusk: the garden wall, the pines, the keep's door")
@@ -1315,8 +1275,6 @@ def inner_views():
 
 
 def screens():
-    svg("title", (0, 0, 800, 500), files["main2.svg"] if False else "", "")
-    files.pop("title")
     plate("play", 200, 70, "Play", 30)
     plate("continue", 200, 70, "Continue", 28)
     plate("start", 200, 70, "Begin", 30)
@@ -1338,7 +1296,6 @@ def screens():
     clips["screenPillar"] = {"svg": f"{PICS}/screen-pillar.svg", "input": False}
     scenes["add"] = {"things": [{"is": "bg_main2"}]}
     scenes["start"] = {"things": [{"is": "bg_main2"}, {"is": "screenPillar"}, {"is": "title"},
-                                  {"name": "btnPlay", "frames": [1, 1], "children": [], "svg": None} if False else
                                   {"name": "btnPlay", "is": "playButton", "at": [400, 300]},
                                   {"name": "btnContinue", "is": "continueButton", "at": [400, 390]}]}
     clips["playButton"] = {"frames": 6, "stops": [6], "children": [

@@ -1104,15 +1104,6 @@ def _chain_down(curves, pitch):
     return "".join(out)
 
 
-def tone_marks_paths(rng, blobs):
-    out = []
-    for p in blobs:
-        r = rng.random()
-        if r < .35:
-            out.append(path(_smooth(p), "#000", f'opacity="{.1 + rng.random() * .3:.2f}"'))
-    return "".join(out)
-
-
 def cave_painting(from_afar=False):
     """zoom39's clue (close-up size 520 x 320, origin at its centre), painted in ochre and soot on
     a smooth face of the rock: the horn laid on its plinth, five blasts, three seeds, a tree.
