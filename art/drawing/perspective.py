@@ -1,4 +1,4 @@
-"""Drawing helpers for room backdrops: walls of blocks in one-point perspective, floors of
+"""What room backdrops are drawn with: walls of blocks in one-point perspective, floors of
 slabs, timber, openings, foliage, cobwebs, light and the finishing vignette.
 
 Every function returns SVG text for the body of a picture in stage units (800 x 500). A room is
