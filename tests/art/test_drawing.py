@@ -86,12 +86,36 @@ class Builder(unittest.TestCase):
             self.assertEqual(os.listdir(os.path.join(home, "pics")), ["lamp.svg"])
             self.assertEqual(pkg.kit, os.path.relpath(pathlib.Path(__file__).resolve().parents[2] / "art", home) + "/")
 
+    def test_the_kit_display_carries_the_names_the_framework_takes_and_the_levels_slots(self):
+        with tempfile.TemporaryDirectory() as home:
+            pkg = PackageBuilder(home, ["key", "stone"])
+            parts = pkg.hud(count=5)
+            for c in walk(parts):
+                if "svg" in c:
+                    self.assertTrue(os.path.isfile(os.path.join(home, c["svg"])), c["svg"])
+        names = {c.get("name") for c in walk(parts)}
+        for name in ("mcContent", "mcContainer", "i{i}", "_mcScrollbar", "track", "thumb", "_tween", "timeText",
+                     "txtObject", "pauseMc", "_soundmc", "Home_btn", "btnMute", "pausebut", "WalkThroughMc", "rateMc1"):
+            self.assertIn(name, names)
+        container = next(c for c in walk(parts) if c.get("name") == "mcContainer")
+        frames, slots = (next(c for c in container["children"] if c.get("name") == n) for n in ("f{i}", "i{i}"))
+        self.assertEqual(slots["row"], {"count": 5, "step": frames["row"]["step"]})
+        self.assertEqual(frames["row"]["count"], 5)
+        self.assertEqual(slots["at"], [frames["at"][0] + 31, frames["at"][1] + 31], "each slot centred on its frame")
+        self.assertEqual(pkg.clips["slot"]["frames"], 2)
+
     def test_a_missing_scene_is_refused_before_anything_is_written(self):
         with tempfile.TemporaryDirectory() as home:
             pkg = PackageBuilder(home, ["key"])
             with self.assertRaises(AssertionError):
                 pkg.write({"package": "p"}, ["main1"], [], "")
             self.assertFalse(os.path.exists(os.path.join(home, "package.yaml")))
+
+
+def walk(nodes):
+    for n in nodes:
+        yield n
+        yield from walk(n.get("children", []))
 
 
 class Primitives(unittest.TestCase):

@@ -205,14 +205,14 @@ def light_window():
     return out
 
 
-def main():
+def main(out=HERE):
     for name, lines in (("walls-ashlar", walls_ashlar()), ("walls-plaster", walls_plaster()),
                         ("walls-timber", walls_timber()), ("floor-flags", floor_flags()),
                         ("ground-flags", floor_flags(walled=False)),
                         ("floor-planks", floor_planks()), ("light-torches", light_torches()),
                         ("light-window", light_window())):
-        (HERE / f"{name}.svg").write_text("\n".join(lines) + "\n")
+        (out / f"{name}.svg").write_text("\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":
-    main()
+    main(pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else HERE)
