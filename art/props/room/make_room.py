@@ -147,30 +147,31 @@ def walls_timber():
     return out
 
 
-def floor_flags(walled=True):
-    rng = random.Random(11)
-    out = head("A floor of stone slabs running away to the back wall, filled with ${floor}; "
-               "written by make_room.py." if walled else
-               "Paved ground running the stage's whole width to a back line at y 340, filled "
-               "with ${floor}; written by make_room.py.")
+def floor_picture(comment, ground, body, depth, walled=True):
+    """A floor: its dark ground, its slabs or boards, darker towards the back wall."""
+    out = head(comment)
     # the floor runs under the side walls' feet, not over them
     out.append(f'<defs>{floor_clip(ROOM, "floor-outline")}</defs><g clip-path="url(#floor-outline)">' if walled else "<g>")
-    out.append(f'<rect y="{ROOM.yf:g}" width="800" height="{500 - ROOM.yf:g}" fill="#140f0b"/>')
-    out.append(surface(floor_slabs(ROOM, rng), "url(#${floor})", rng=rng))
-    out.append(floor_depth(ROOM, near=.25, far=.45) + "</g>")
+    out.append(f'<rect y="{ROOM.yf:g}" width="800" height="{500 - ROOM.yf:g}" fill="{ground}"/>')
+    out.append(body)
+    out.append(floor_depth(ROOM, *depth) + "</g>")
     out.append("</svg>")
     return out
+
+
+def floor_flags(walled=True):
+    rng = random.Random(11)
+    return floor_picture("A floor of stone slabs running away to the back wall, filled with ${floor}; "
+                         "written by make_room.py." if walled else
+                         "Paved ground running the stage's whole width to a back line at y 340, filled "
+                         "with ${floor}; written by make_room.py.", "#140f0b",
+                         surface(floor_slabs(ROOM, rng), "url(#${floor})", rng=rng), (.25, .45), walled)
 
 
 def floor_planks():
-    out = head("A floor of boards running away to the back wall, filled with ${floor}; written by "
-               "make_room.py.")
-    out.append(f'<defs>{floor_clip(ROOM, "floor-outline")}</defs><g clip-path="url(#floor-outline)">')
-    out.append(f'<rect y="{ROOM.yf:g}" width="800" height="{500 - ROOM.yf:g}" fill="#120a05"/>')
-    out.append(surface(floor_boards(ROOM, 14), "url(#${floor})", "wood-relief-v", tones=False))
-    out.append(floor_depth(ROOM, near=.2, far=.5) + "</g>")
-    out.append("</svg>")
-    return out
+    return floor_picture("A floor of boards running away to the back wall, filled with ${floor}; written by "
+                         "make_room.py.", "#120a05",
+                         surface(floor_boards(ROOM, 14), "url(#${floor})", "wood-relief-v", tones=False), (.2, .5))
 
 
 def light_torches():
