@@ -229,15 +229,24 @@ std::vector<PoseKey> Composer::keys(const YAML::Node& entry, const Scope& scope,
   const YAML::Node keys = entry["keys"];
   if (!keys) return out;
   if (!keys.IsMap()) fail(keys, scope, "keys are a map: {frame: {at, scale, rotate, alpha, visible}}");
-  std::vector<std::pair<int, YAML::Node>> sorted;
-  for (const auto& kv : keys) sorted.emplace_back(whole(kv.first, scope), kv.second);
-  std::stable_sort(sorted.begin(), sorted.end(),
+  // Sorted by frame through their indices: assigning a YAML node writes into the document, so the
+  // nodes themselves are never moved.
+  std::vector<YAML::Node> changes;
+  std::vector<std::pair<int, std::size_t>> order;
+  for (const auto& kv : keys) {
+    order.emplace_back(whole(kv.first, scope), changes.size());
+    changes.push_back(kv.second);
+  }
+  std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [frame, change] : sorted) {
-    if (frame <= out.back().frame || frame > to)
+  for (const auto& [frame, index] : order) {
+    const YAML::Node& change = changes[index];
+    // A key on the child's first frame is its pose there.
+    const bool first = frame == from && out.size() == 1;
+    if ((frame <= out.back().frame && !first) || frame > to)
       fail(change, scope,
-           "key on frame " + std::to_string(frame) + " lies outside frames " + std::to_string(from + 1) +
-               ".." + std::to_string(to) + " of its child");
+           "key on frame " + std::to_string(frame) + " lies outside frames " + std::to_string(from) + ".." +
+               std::to_string(to) + " of its child");
     onlyFields(change, scope, kPoseFields, "a key");
     Pose p = out.back().pose;
     if (change["at"]) {
@@ -246,7 +255,10 @@ std::vector<PoseKey> Composer::keys(const YAML::Node& entry, const Scope& scope,
       p.y = at.y + offset.y;
     }
     applyPose(change, scope, p);
-    out.push_back({frame, p});
+    if (first)
+      out.front().pose = p;
+    else
+      out.push_back({frame, p});
   }
   return out;
 }

@@ -80,10 +80,8 @@ class LayoutComposer {
     rootName_ = doc_["root"] ? str(doc_["root"], scope_) : "gameMc";
     c_.reserveName(rootName_);
     c_.reserveName("items");
+    reserveClipNames();
     const YAML::Node clips = doc_["clips"];
-    if (clips && !clips.IsMap()) c_.attempt([&] { fail(clips, scope_, "clips are a map: {name: clip}"); });
-    if (clips && clips.IsMap())
-      for (const auto& kv : clips) c_.reserveName(kv.first.Scalar());
     c_.layoutClip = [this](const std::string& name, const Mark& at) { return clip(name, at); };
 
     composeScenes();
@@ -103,12 +101,37 @@ class LayoutComposer {
     });
   }
 
+  // `clips:` are kept under their names for code to build; `parts:` only where the layout places
+  // them, so that a part shown small is never baked at full size as well. One set of names.
+  void reserveClipNames() {
+    for (const char* section : {"clips", "parts"}) {
+      const YAML::Node clips = doc_[section];
+      if (!clips) continue;
+      if (!clips.IsMap()) {
+        c_.attempt([&] { fail(clips, scope_, std::string(section) + " are a map: {name: clip}"); });
+        continue;
+      }
+      for (const auto& kv : clips) {
+        const std::string name = kv.first.Scalar();
+        if (std::string(section) == "parts" && doc_["clips"] && doc_["clips"].IsMap() && doc_["clips"][name])
+          c_.attempt([&] { fail(kv.first, scope_, "\"" + name + "\" is both a clip and a part"); });
+        c_.reserveName(name);
+      }
+    }
+  }
+
+  YAML::Node clipSource(const std::string& name) const {
+    for (const char* section : {"clips", "parts"})
+      if (const YAML::Node clips = doc_[section]; clips && clips.IsMap() && clips[name]) return clips[name];
+    return YAML::Node(YAML::NodeType::Undefined);
+  }
+
   NodePtr clip(const std::string& name, const Mark& at) {
     if (auto it = clips_.find(name); it != clips_.end()) {
       if (!it->second) throw SourceError(at, "clip \"" + name + "\" contains itself");
       return it->second;
     }
-    const YAML::Node given = doc_["clips"] ? doc_["clips"][name] : YAML::Node(YAML::NodeType::Undefined);
+    const YAML::Node given = clipSource(name);
     if (!given) return nullptr;
     onlyFields(given, scope_, kClipFields, "a clip");
     clips_[name] = nullptr;  // being composed: a clip that names it contains itself
@@ -393,10 +416,10 @@ Composed compose(const std::string& layoutFile, const ComposeOptions& options,
   Scope scope{layoutFile, fs::path(layoutFile).parent_path().string(), {}, {}, 0};
   std::vector<std::string> misspelt;  // a field of the layout that it has no use for
   try {
-    onlyFields(
-        doc, scope,
-        {"package", "root", "kit", "requires", "sounds", "items", "closeups", "clips", "scenes", "layers"},
-        "a package layout");
+    onlyFields(doc, scope,
+               {"package", "root", "kit", "requires", "sounds", "items", "closeups", "clips", "parts",
+                "scenes", "layers"},
+               "a package layout");
   } catch (const SourceError& e) {
     if (!doc.IsMap()) throw;
     misspelt = e.faults();
