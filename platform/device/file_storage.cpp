@@ -134,9 +134,10 @@ Fd makeTemporary(const std::filesystem::path& folder, const std::string& name, s
     }
     struct stat info {};
     // Swept before we held it (a sweep can take the lock in the instant after the create): the
-    // name is gone, so take another.
-    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(file.get(), &info) != 0 || info.st_nlink == 0)
-      continue;
+    // name goes, so take another. A file system that offers no locks at all leaves the file
+    // unlocked, which is safe, since no sweep there can take a lock either.
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
+    if (::fstat(file.get(), &info) != 0 || info.st_nlink == 0) continue;
     return file;
   }
   errno = EEXIST;

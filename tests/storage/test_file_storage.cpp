@@ -4,15 +4,27 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <random>
 #include <set>
 
 #include "platform/device/file_storage.h"
+
+// A file system that offers no locks, when a test says so: every lock fails as it does there.
+static std::atomic<bool> locksUnsupported{false};
+extern "C" int flock(int fd, int operation) {
+  if (locksUnsupported) {
+    errno = ENOLCK;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_flock, fd, operation));
+}
 
 namespace qv {
 namespace {
@@ -234,6 +246,18 @@ TEST_F(FileStorageTest, TwoWritersNeverShareATemporaryFile) {
   EXPECT_TRUE(whole);
   EXPECT_TRUE(allWritten);
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(filesIn(folder_), (std::set<std::string>{"quorvel3.conf"}));
+}
+
+// Without locks, a write still replaces the file and leaves no temporary file behind (before,
+// it took each unlockable file for a swept one, left eight of them and failed).
+TEST_F(FileStorageTest, WritesWhereLocksAreUnsupported) {
+  FileStorage storage(folder_);
+  locksUnsupported = true;
+  const bool written = storage.write("quorvel3.conf", bytesOf("record"));
+  locksUnsupported = false;
+  EXPECT_TRUE(written) << storage.writeProblem();
+  EXPECT_EQ(storage.read("quorvel3.conf"), bytesOf("record"));
   EXPECT_EQ(filesIn(folder_), (std::set<std::string>{"quorvel3.conf"}));
 }
 
