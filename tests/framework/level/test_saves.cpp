@@ -37,16 +37,22 @@ TEST(Saving, AFailedSaveIsToldOnceAndKeepsTheLastGame) {
   EXPECT_EQ(GetCapturedStderr(), "");  // once
   EXPECT_EQ(h.storage().files.at("quorvel99.conf"), lastGood);
 
-  // Room again, then a folder that turns read-only: that is told as well.
+  // Room again: the notice goes. The disk fills once more: that is told again; then the folder
+  // turns read-only: a new reason is told as well.
   h.storage().failWrites = false;
   h.level().saveData();
   EXPECT_EQ(h.at("txtObject").text(), "");  // no longer true, so no longer shown
   h.storage().failWrites = true;
+  CaptureStderr();
+  h.level().saveData();
+  told = GetCapturedStderr();
+  EXPECT_TRUE(says(told, "the disk is full")) << told;
   h.storage().failure = "the storage folder is read-only";
   CaptureStderr();
   h.level().saveData();
   told = GetCapturedStderr();
   EXPECT_TRUE(says(told, "the storage folder is read-only")) << told;
+  EXPECT_EQ(h.at("txtObject").text(), "Progress cannot be saved: the storage folder is read-only.");
 }
 
 // A damaged save leaves Continue out, is moved aside under its own name before the next save
