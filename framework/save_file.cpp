@@ -7,20 +7,29 @@ namespace {
 
 constexpr int kDamagedCopies = 9;
 
-// Keeps the damaged bytes under the first free name (or the one that holds them already) and
-// says where; nothing is replaced.
-std::string keepDamaged(Storage& storage, int level, const Bytes& bytes) {
+// Something is under the name, whether the device reads it or not.
+bool taken(const Storage& storage, const std::string& name) {
+  return storage.read(name) || !storage.readProblem().empty();
+}
+
+// Moves the damaged save aside to the first free name and says where. A rename, not a copy: it
+// needs no room on a full disk nor memory for a huge file, and leaves the save's own name free.
+std::string keepDamaged(Storage& storage, int level) {
   for (int copy = 1; copy <= kDamagedCopies; ++copy) {
     const std::string name = damagedFileName(level, copy);
-    const auto there = storage.read(name);
-    if (there == bytes) return "it was kept earlier as " + name;
-    if (there) continue;
-    if (storage.write(name, bytes)) return "it is kept as " + name;
+    if (taken(storage, name)) continue;
+    if (storage.rename(saveFileName(level), name)) return "it is kept as " + name;
+    if (taken(storage, name)) continue;  // another copy of the game took the name meanwhile
     const std::string why = storage.writeProblem();
     return "it could not be kept aside" + (why.empty() ? std::string() : " (" + why + ")");
   }
   return "it could not be kept aside: " + damagedFileName(level, 1) + " to " +
          damagedFileName(level, kDamagedCopies) + " are taken";
+}
+
+SaveRead damaged(Storage& storage, int level, const std::string& what) {
+  return {SaveRecord(), "the save " + saveFileName(level) + " is damaged (" + what + "); " +
+                            keepDamaged(storage, level) + ", and the level starts anew"};
 }
 
 }  // namespace
@@ -35,14 +44,16 @@ std::string damagedFileName(int level, int copy) {
 
 SaveRead readSaveFile(Storage& storage, int level) {
   auto bytes = storage.read(saveFileName(level));
-  if (!bytes) return {};
+  if (!bytes) {
+    const std::string refused = storage.readProblem();
+    if (refused.empty()) return {};  // no save: a new game
+    return damaged(storage, level, refused);
+  }
   auto object = amf::decode(*bytes);
-  SaveRecord record = object ? SaveRecord(std::move(*object)) : SaveRecord();
-  const auto slotProblem = object ? record.slotFormProblem() : std::nullopt;
-  if (object && !slotProblem) return {std::move(record), {}};
-  const std::string what = object ? *slotProblem : "it is not one well-formed record";
-  return {SaveRecord(), "the save " + saveFileName(level) + " is damaged (" + what + "); " +
-                            keepDamaged(storage, level, *bytes) + ", and the level starts anew"};
+  if (!object) return damaged(storage, level, "it is not one well-formed record");
+  SaveRecord record(std::move(*object));
+  if (const auto slotProblem = record.slotFormProblem()) return damaged(storage, level, *slotProblem);
+  return {std::move(record), {}};
 }
 
 bool writeSaveFile(Storage& storage, int level, const SaveRecord& record) {

@@ -19,13 +19,14 @@ struct SaveRead {
   std::string problem;  // for a damaged save: what was wrong, and where the file was kept
 };
 
-// The record from the file, taken only when the whole of it reads: an empty record when the
-// file is missing or unreadable. A file that is there but is not one well-formed AMF 3 object,
-// or holds a slot entry of the wrong form, is a damaged save: before anything can replace it, a
-// copy is kept beside it (damagedFileName), and `problem` says so.
+// The record from the file, taken only when the whole of it reads: an empty record when there
+// is no file. A file that the device refuses (too large, not a regular file, unreadable), that
+// is not one well-formed AMF 3 object, or that holds a slot entry of the wrong form, is a damaged
+// save: it is renamed aside (damagedFileName) before anything can replace it, and `problem` says
+// what was wrong and where it went.
 SaveRead readSaveFile(Storage& storage, int level);
-// Where the damaged save of a level is kept: ".damaged" after the save file's name, then
-// ".damaged2" to ".damaged9" for a different damaged file; copy 1 to 9.
+// Where a damaged save of a level is kept: ".damaged" after the save file's name, then
+// ".damaged2" to ".damaged9" while the earlier names are taken; copy 1 to 9.
 std::string damagedFileName(int level, int copy);
 // Writes the record whole; false when the device refused (the old file then stays as it was,
 // and the device's `writeProblem` says why).

@@ -46,7 +46,14 @@ bool writeAll(int fd, const Bytes& content) {
   return true;
 }
 
-// What a failed call means to the player, from its errno.
+// The system's own words for an errno, in the middle of a sentence.
+std::string systemText(int error) {
+  std::string text = std::strerror(error);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+// What a failed write means to the player, from its errno.
 std::string problemOf(int error) {
   switch (error) {
     case EROFS:
@@ -61,11 +68,8 @@ std::string problemOf(int error) {
     case ENOENT:
     case ENOTDIR:
       return "the storage folder is missing";
-    default: {
-      std::string text = std::strerror(error);
-      if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-      return text;
-    }
+    default:
+      return systemText(error);
   }
 }
 
@@ -130,9 +134,10 @@ Fd makeTemporary(const std::filesystem::path& folder, const std::string& name, s
     }
     struct stat info {};
     // Swept before we held it (a sweep can take the lock in the instant after the create): the
-    // name is gone, so take another.
-    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 || ::fstat(file.get(), &info) != 0 || info.st_nlink == 0)
-      continue;
+    // name goes, so take another. A file system that offers no locks at all leaves the file
+    // unlocked, which is safe, since no sweep there can take a lock either.
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) continue;
+    if (::fstat(file.get(), &info) != 0 || info.st_nlink == 0) continue;
     return file;
   }
   errno = EEXIST;
@@ -149,22 +154,34 @@ bool FileStorage::plainName(const std::string& name) {
          name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
+std::optional<Bytes> FileStorage::refuse(std::string problem) const {
+  readProblem_ = std::move(problem);
+  return std::nullopt;
+}
+
 std::optional<Bytes> FileStorage::read(const std::string& name) const {
-  if (!plainName(name)) return std::nullopt;
+  readProblem_.clear();
+  if (!plainName(name)) return refuse("\"" + name + "\" is not a plain file name");
   const std::filesystem::path path = folder_ / name;
   // Only a regular file is opened: opening a pipe waits for a writer, and a device may act on
   // being opened. The open itself never waits, and what it opened is checked again.
   struct stat info {};
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;  // missing: nothing refused
+    return refuse("it cannot be read: " + systemText(errno));
+  }
+  if (!S_ISREG(info.st_mode)) return refuse("it is not a regular file");
   Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-  if (!file.ok() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  if (static_cast<std::uint64_t>(info.st_size) > maxBytes_) return std::nullopt;
+  if (!file.ok()) return refuse("it cannot be read: " + systemText(errno));
+  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return refuse("it is not a regular file");
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes_)
+    return refuse("it is larger than the " + std::to_string(maxBytes_) + " bytes a file here may hold");
   Bytes content(static_cast<std::size_t>(info.st_size));
   std::size_t done = 0;
   while (done < content.size()) {
     const ssize_t n = ::read(file.get(), content.data() + done, content.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
+    if (n < 0) return refuse("it cannot be read: " + systemText(errno));
     if (n == 0) break;  // it shrank since fstat
     done += static_cast<std::size_t>(n);
   }
@@ -190,6 +207,26 @@ bool FileStorage::write(const std::string& name, const Bytes& content) {
     const int error = errno;
     ::unlink(temporary.c_str());
     return fail(problemOf(error));
+  }
+  syncFolder(folder_);
+  problem_.clear();
+  return true;
+}
+
+bool FileStorage::rename(const std::string& name, const std::string& newName) {
+  if (!plainName(name)) return fail("\"" + name + "\" is not a plain file name");
+  if (!plainName(newName)) return fail("\"" + newName + "\" is not a plain file name");
+  const std::filesystem::path from = folder_ / name, to = folder_ / newName;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+    // A file system without the no-replace rename: a new link fails just as well on a taken
+    // name, and the old one then goes (a folder cannot be moved this way).
+    const bool unsupported = errno == EINVAL || errno == ENOSYS;
+    if (!unsupported || ::link(from.c_str(), to.c_str()) != 0) {
+      if (errno == EEXIST) return fail(newName + " is taken");
+      if (errno == ENOENT && ::access(folder_.c_str(), F_OK) == 0) return fail(name + " is gone");
+      return fail(problemOf(errno));
+    }
+    ::unlink(from.c_str());
   }
   syncFolder(folder_);
   problem_.clear();

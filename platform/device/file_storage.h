@@ -12,16 +12,20 @@ namespace qv {
 
 class FileStorage final : public Storage {
  public:
-  // A file larger than `maxBytes` reads as nothing: no record comes near it.
+  // A file larger than `maxBytes` is refused on read: no record comes near it.
   explicit FileStorage(std::filesystem::path folder, std::size_t maxBytes = std::size_t{4} << 20);
 
-  // Nothing for a missing, unreadable or oversized file, anything but a regular file (a pipe, a
-  // device, a folder or a link: none is opened in a way that can wait), or a name that is not a
-  // plain file name.
+  // Nothing for a missing file, and nothing, with `readProblem` saying why, for an unreadable or
+  // oversized file, anything but a regular file (a pipe, a device, a folder or a link: none is
+  // opened in a way that can wait), or a name that is not a plain file name.
   std::optional<Bytes> read(const std::string& name) const override;
+  std::string readProblem() const override { return readProblem_; }
   // False when the name is not a plain file name or the file could not be replaced whole; the
   // old file is then untouched, and `writeProblem` says why.
   bool write(const std::string& name, const Bytes& content) override;
+  // Renames whatever is under `name` (a link or a pipe too) without opening it, so that even a
+  // huge file moves at no cost in room or memory; never over something under `newName`.
+  bool rename(const std::string& name, const std::string& newName) override;
   std::string writeProblem() const override { return problem_; }
 
   // A plain file name: not empty, no separator or NUL, not hidden (so neither "." nor "..", and
@@ -30,9 +34,11 @@ class FileStorage final : public Storage {
 
  private:
   bool fail(std::string problem);
+  std::optional<Bytes> refuse(std::string problem) const;
   std::filesystem::path folder_;
   std::size_t maxBytes_;
   std::string problem_;
+  mutable std::string readProblem_;
 };
 
 }  // namespace qv

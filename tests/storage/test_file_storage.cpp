@@ -4,15 +4,27 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <random>
 #include <set>
 
 #include "platform/device/file_storage.h"
+
+// A file system that offers no locks, when a test says so: every lock fails as it does there.
+static std::atomic<bool> locksUnsupported{false};
+extern "C" int flock(int fd, int operation) {
+  if (locksUnsupported) {
+    errno = ENOLCK;
+    return -1;
+  }
+  return static_cast<int>(::syscall(SYS_flock, fd, operation));
+}
 
 namespace qv {
 namespace {
@@ -96,19 +108,48 @@ TEST_F(FileStorageTest, LinksAreNotFollowed) {
   fs::create_directory(folder_ / "quorvel5.conf");
   FileStorage storage(folder_);
   EXPECT_EQ(storage.read("quorvel4.conf"), std::nullopt);
+  EXPECT_EQ(storage.readProblem(), "it is not a regular file");
   EXPECT_EQ(storage.read("quorvel5.conf"), std::nullopt);
+  EXPECT_EQ(storage.readProblem(), "it is not a regular file");
   ASSERT_TRUE(storage.write("quorvel4.conf", bytesOf("ours")));
   EXPECT_EQ(storage.read("quorvel4.conf"), bytesOf("ours"));
   EXPECT_EQ(FileStorage(outer_).read("beside"), bytesOf("not ours"));
   EXPECT_FALSE(storage.write("quorvel5.conf", bytesOf("ours")));
 }
 
-TEST_F(FileStorageTest, OversizedFileReadsAsNothing) {
+// What is there but not read is told apart from what is missing, so that a caller does not take
+// a save it cannot read for no save.
+TEST_F(FileStorageTest, RefusedFilesSayWhyAndMissingOnesDoNot) {
   FileStorage storage(folder_, 100);
   ASSERT_TRUE(storage.write("big", Bytes(101, 7)));
   EXPECT_EQ(storage.read("big"), std::nullopt);
+  EXPECT_EQ(storage.readProblem(), "it is larger than the 100 bytes a file here may hold");
+  EXPECT_EQ(storage.read("missing"), std::nullopt);
+  EXPECT_EQ(storage.readProblem(), "");
   ASSERT_TRUE(storage.write("big", Bytes(100, 7)));
   EXPECT_EQ(storage.read("big"), Bytes(100, 7));
+  EXPECT_EQ(storage.readProblem(), "");
+  EXPECT_EQ(storage.read("../big"), std::nullopt);
+  EXPECT_NE(storage.readProblem(), "");
+}
+
+// A rename moves whatever is under the name, without reading it, and never over a taken name.
+TEST_F(FileStorageTest, RenameMovesAsideWithoutReplacing) {
+  FileStorage storage(folder_, 100);
+  ASSERT_TRUE(storage.write("save", Bytes(500, 'h')));  // too large to read
+  ASSERT_TRUE(storage.write("kept", bytesOf("an earlier one")));
+  EXPECT_FALSE(storage.rename("save", "kept"));
+  EXPECT_EQ(storage.writeProblem(), "kept is taken");
+  EXPECT_EQ(storage.read("kept"), bytesOf("an earlier one"));
+  ASSERT_TRUE(storage.rename("save", "kept2"));
+  EXPECT_EQ(fs::file_size(folder_ / "kept2"), 500u);
+  EXPECT_EQ(filesIn(folder_), (std::set<std::string>{"kept", "kept2"}));
+  EXPECT_FALSE(storage.rename("save", "kept3"));
+  EXPECT_EQ(storage.writeProblem(), "save is gone");
+  EXPECT_FALSE(storage.rename("kept", "../out"));
+  EXPECT_EQ(filesIn(outer_), (std::set<std::string>{"private"}));
+  ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+  EXPECT_TRUE(storage.rename("pipe", "pipe2"));  // not opened, so it cannot wait
 }
 
 TEST_F(FileStorageTest, MissingFolderFailsTheWriteAndSaysWhy) {
@@ -174,6 +215,7 @@ TEST_F(FileStorageTest, SpecialFilesReadAsNothingWithoutWaiting) {
     if (waited) ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
     EXPECT_FALSE(waited) << name << ": the read waited on the pipe";
     EXPECT_EQ(reading.get(), std::nullopt) << name;
+    EXPECT_EQ(storage.readProblem(), "it is not a regular file") << name;
     ASSERT_TRUE(storage.write(name, bytesOf("{}")));  // a save replaces the pipe
     EXPECT_EQ(storage.read(name), bytesOf("{}"));
   }
@@ -204,6 +246,18 @@ TEST_F(FileStorageTest, TwoWritersNeverShareATemporaryFile) {
   EXPECT_TRUE(whole);
   EXPECT_TRUE(allWritten);
   EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(filesIn(folder_), (std::set<std::string>{"quorvel3.conf"}));
+}
+
+// Without locks, a write still replaces the file and leaves no temporary file behind (before,
+// it took each unlockable file for a swept one, left eight of them and failed).
+TEST_F(FileStorageTest, WritesWhereLocksAreUnsupported) {
+  FileStorage storage(folder_);
+  locksUnsupported = true;
+  const bool written = storage.write("quorvel3.conf", bytesOf("record"));
+  locksUnsupported = false;
+  EXPECT_TRUE(written) << storage.writeProblem();
+  EXPECT_EQ(storage.read("quorvel3.conf"), bytesOf("record"));
   EXPECT_EQ(filesIn(folder_), (std::set<std::string>{"quorvel3.conf"}));
 }
 

@@ -37,39 +37,52 @@ TEST(Saving, AFailedSaveIsToldOnceAndKeepsTheLastGame) {
   EXPECT_EQ(GetCapturedStderr(), "");  // once
   EXPECT_EQ(h.storage().files.at("quorvel99.conf"), lastGood);
 
-  // Room again, then a folder that turns read-only: that is told as well.
+  // Room again: the notice goes. The disk fills once more: that is told again; then the folder
+  // turns read-only: a new reason is told as well.
   h.storage().failWrites = false;
   h.level().saveData();
   EXPECT_EQ(h.at("txtObject").text(), "");  // no longer true, so no longer shown
   h.storage().failWrites = true;
+  CaptureStderr();
+  h.level().saveData();
+  told = GetCapturedStderr();
+  EXPECT_TRUE(says(told, "the disk is full")) << told;
   h.storage().failure = "the storage folder is read-only";
   CaptureStderr();
   h.level().saveData();
   told = GetCapturedStderr();
   EXPECT_TRUE(says(told, "the storage folder is read-only")) << told;
+  EXPECT_EQ(h.at("txtObject").text(), "Progress cannot be saved: the storage folder is read-only.");
 }
 
-// A damaged save leaves Continue out, is kept beside under its own name before the next save
-// replaces it, and says so.
+// A damaged save leaves Continue out, is moved aside under its own name before the next save
+// replaces it, and says so; a save the device refuses to read is one too (before, it was taken
+// for no save and replaced).
 TEST(Saving, ADamagedSaveIsKeptBesideBeforeTheNextSave) {
-  MemoryStorage storage;
   // A slot entry of the wrong form: its item would be dropped while its flag says it was taken.
-  const Bytes damaged = amf::encode({{"saved", amf::Value("saved")},
-                                     {"key_taken", amf::Value(true)},
-                                     {"inven1", amf::Value(amf::Array{amf::Value(true), amf::Value(2)})}});
-  storage.files["quorvel99.conf"] = damaged;
-  Harness h(storage);
-  CaptureStderr();
-  h.enter();
-  const std::string told = GetCapturedStderr();
-  EXPECT_TRUE(says(told, "quorvel99.conf is damaged")) << told;
-  EXPECT_TRUE(says(told, "kept as quorvel99.conf.damaged")) << told;
-  EXPECT_FALSE(h.at("btnContinue").visible());
-  h.play();
-  EXPECT_FALSE(h.level().key_taken);
-  h.level().saveData();
-  EXPECT_EQ(h.storage().files.at("quorvel99.conf.damaged"), damaged);
-  EXPECT_NE(h.storage().files.at("quorvel99.conf"), damaged);
+  const Bytes wrongSlot = amf::encode({{"saved", amf::Value("saved")},
+                                       {"key_taken", amf::Value(true)},
+                                       {"inven1", amf::Value(amf::Array{amf::Value(true), amf::Value(2)})}});
+  const Bytes good = amf::encode({{"saved", amf::Value("saved")}, {"key_taken", amf::Value(true)}});
+  for (const bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused by the device" : "a slot of the wrong form");
+    MemoryStorage storage;
+    const Bytes damaged = refused ? good : wrongSlot;
+    storage.files["quorvel99.conf"] = damaged;
+    if (refused) storage.refused["quorvel99.conf"] = "it is larger than the device reads";
+    Harness h(storage);
+    CaptureStderr();
+    h.enter();
+    const std::string told = GetCapturedStderr();
+    EXPECT_TRUE(says(told, "quorvel99.conf is damaged")) << told;
+    EXPECT_TRUE(says(told, "kept as quorvel99.conf.damaged")) << told;
+    EXPECT_FALSE(h.at("btnContinue").visible());
+    h.play();
+    EXPECT_FALSE(h.level().key_taken);
+    h.level().saveData();
+    EXPECT_EQ(h.storage().files.at("quorvel99.conf.damaged"), damaged);
+    EXPECT_NE(h.storage().files.at("quorvel99.conf"), damaged);
+  }
 }
 
 // A save whose bar holds the Stone while its flag says it was never taken: the Stone counts as
