@@ -39,6 +39,9 @@ GameMc1::GameMc1(LevelDevices devices, fw::SoundPanelFactory panel)
   innerViews();
   drops();
   sound(std::string(fw::sounds::kSlide));
+  // Each kind's first pickup sets the flag of its number (the Bow's returns have their own).
+  for (int kind = 1; kind <= kLastKind; ++kind)
+    if (kind != Arrow29) takenFlag(kind, woodenstand_taken[kind]);
 }
 
 GameMc1::~GameMc1() = default;

@@ -32,6 +32,8 @@ struct DrawItem {
   Kind kind = Kind::Picture;
   const void* package = nullptr;  // which package the picture or font belongs to
   std::string picture;            // picture file inside that package
+  int pictureWidth = 0;           // its size in pixels, as the package declares it
+  int pictureHeight = 0;
   Point corners[4];
   double alpha = 1;
   std::uint32_t glowColor = 0;  // 0xRRGGBBAA; 0 means no glow
@@ -79,8 +81,23 @@ class Sound {
 class Storage {
  public:
   virtual ~Storage() = default;
+  // The whole file; nothing when there is none, or when the device refused the one there (see
+  // `readProblem`).
   virtual std::optional<Bytes> read(const std::string& name) const = 0;
+  // Why the last read gave nothing although something is under the name ("it is larger than
+  // ..."); empty after a read that found the file or found nothing there.
+  virtual std::string readProblem() const { return {}; }
   virtual bool write(const std::string& name, const Bytes& content) = 0;
+  // Gives the file `name` the name `newName`, which must be free: false, and nothing moved, when
+  // something is under `newName` already, or the device refused (a device that cannot move files
+  // always refuses).
+  virtual bool rename(const std::string& name, const std::string& newName) {
+    (void)name, (void)newName;
+    return false;
+  }
+  // Why the last write or rename failed, in a few plain words for the player ("the disk is
+  // full"); empty when the device cannot tell.
+  virtual std::string writeProblem() const { return {}; }
 };
 
 // Requests that never block a frame: progress, completion and errors arrive from `pump`.

@@ -27,22 +27,36 @@ SDL_FPoint plus(SDL_FPoint a, SDL_FPoint b, SDL_FPoint origin) {
   return {a.x + b.x - origin.x, a.y + b.y - origin.y};
 }
 
+// The fraction of its declared size at which the picture is drawn: its longer stretch on the
+// output, along either pair of edges.
+double drawnScale(const DrawItem& item, const SDL_FPoint (&p)[4]) {
+  if (item.pictureWidth <= 0 || item.pictureHeight <= 0) return 1;
+  const double across = std::max(length(p[0], p[1]), length(p[3], p[2]));
+  const double down = std::max(length(p[0], p[3]), length(p[1], p[2]));
+  return std::max(across / item.pictureWidth, down / item.pictureHeight);
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, std::size_t pictureBytes)
-    : renderer_(renderer), pictures_(renderer, pictureBytes), texts_(renderer, kTextCacheBytes) {
+    : renderer_(renderer),
+      pictures_(renderer, pictureBytes),
+      texts_(renderer, kTextCacheBytes),
+      pictureBytes_(pictureBytes) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
     texelRule_ = TexelRule::Software;
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  fitOutput(w, h);
 }
 
 void Renderer::draw(const DrawList& items) {
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  sx_ = static_cast<float>(w / kStageWidth);
-  sy_ = static_cast<float>(h / kStageHeight);
-  output_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  if (w != static_cast<int>(output_.w) || h != static_cast<int>(output_.h)) fitOutput(w, h);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   for (const DrawItem& item : items) {
@@ -55,6 +69,18 @@ void Renderer::draw(const DrawList& items) {
     } else {
       drawPicture(item, quad);
     }
+  }
+  pictures_.endFrame();
+}
+
+// A new output size (the window resized, full screen) brings every picture back at its scale.
+void Renderer::fitOutput(int w, int h) {
+  sx_ = static_cast<float>(w / kStageWidth);
+  sy_ = static_cast<float>(h / kStageHeight);
+  output_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  pictures_.clear();
+  if (pictureBytes_ == 0) {
+    pictures_.setBound(kPictureCacheStages * static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   }
 }
 
@@ -72,20 +98,23 @@ void Renderer::drawQuad(const CachedTexture& texture, const Quad& quad, double a
   SDL_RenderGeometry(renderer_, texture.texture.get(), v, 4, kIndices, 6);
 }
 
+PictureRequest Renderer::request(const DrawItem& item, const Quad& quad, bool silhouette) const {
+  return {*static_cast<const PackageFiles*>(item.package), item.picture,
+          Size{item.pictureWidth, item.pictureHeight}, drawnScale(item, quad.p), silhouette};
+}
+
 void Renderer::drawPicture(const DrawItem& item, const Quad& quad) {
   if (!item.package || item.picture.empty() || item.alpha <= 0) return;
   const bool glow = item.glowColor != 0 && item.glowStrength > 0;
   if (glow && !item.glowInner) drawGlow(item, quad);
-  const auto& package = *static_cast<const PackageFiles*>(item.package);
-  if (const CachedTexture* t = pictures_.get(package, item.picture)) drawQuad(*t, quad, item.alpha);
+  if (const CachedTexture* t = pictures_.get(request(item, quad, false))) drawQuad(*t, quad, item.alpha);
   if (glow && item.glowInner) drawGlow(item, quad);
 }
 
 // An outer glow is the picture's silhouette in the glow colour, laid in rings around it and
 // fading outwards; an inner glow tints the picture itself with that colour.
 void Renderer::drawGlow(const DrawItem& item, const Quad& quad) {
-  const auto& package = *static_cast<const PackageFiles*>(item.package);
-  const CachedTexture* t = pictures_.get(package, item.picture, true);
+  const CachedTexture* t = pictures_.get(request(item, quad, true));
   if (!t) return;
   const double strength = std::min(item.glowStrength, 4.0);
   const double colorAlpha = (item.glowColor & 0xff) / 255.0;

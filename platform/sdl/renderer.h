@@ -11,13 +11,15 @@
 
 namespace qv::sdl {
 
-// The bound on decoded pictures; a room at two pixels a unit takes about 6 MiB.
-inline constexpr std::size_t kPictureCacheBytes = 96u << 20;
+// The bound on decoded pictures, in stages' worth of the output's pixels: a room and its
+// props take about one at the output's scale, a close-up's magnified backdrop up to four.
+inline constexpr std::size_t kPictureCacheStages = 16;
 inline constexpr std::size_t kTextCacheBytes = 8u << 20;
 
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* renderer, std::size_t pictureBytes = kPictureCacheBytes);
+  // `pictureBytes` bounds the decoded pictures; 0 bounds them at kPictureCacheStages of the output.
+  explicit Renderer(SDL_Renderer* renderer, std::size_t pictureBytes = 0);
 
   // Clears to black and draws every item, bottom first. Does not present.
   void draw(const DrawList& items);
@@ -28,9 +30,11 @@ class Renderer {
   struct Quad {
     SDL_FPoint p[4];
   };
+  PictureRequest request(const DrawItem& item, const Quad& quad, bool silhouette) const;
   void drawPicture(const DrawItem& item, const Quad& quad);
   void drawText(const DrawItem& item, const Quad& quad);
   void drawGlow(const DrawItem& item, const Quad& quad);
+  void fitOutput(int w, int h);
   void drawQuad(const CachedTexture& texture, const Quad& quad, double alpha,
                 std::uint32_t tint = 0xffffffff);
 
@@ -40,6 +44,7 @@ class Renderer {
   float sx_ = 1;
   float sy_ = 1;
   SDL_FRect output_{};  // the output in pixels, to which every quad is cut
+  std::size_t pictureBytes_;
   TexelRule texelRule_ = TexelRule::Exact;
 };
 

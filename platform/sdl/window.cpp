@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/sdl/event_mapper.h"
+#include "platform/sdl/heap.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_ptr.h"
 
@@ -62,6 +63,7 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const std::strin
                                                                 std::size_t pictureBytes) {
   std::unique_ptr<Window> w(new Window());
   State& s = *w->state_;
+  keepHeapNearLive();
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -79,7 +81,7 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const std::strin
   if (!s.window) return std::string("The window cannot be opened: ") + SDL_GetError();
   s.renderer.reset(SDL_CreateRenderer(s.window.get(), -1, 0));
   if (!s.renderer) return std::string("The window cannot be drawn: ") + SDL_GetError();
-  s.drawer = std::make_unique<Renderer>(s.renderer.get(), pictureBytes ? pictureBytes : kPictureCacheBytes);
+  s.drawer = std::make_unique<Renderer>(s.renderer.get(), pictureBytes);
   s.start = SDL_GetTicks64();
   return w;
 }

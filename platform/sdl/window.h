@@ -16,7 +16,7 @@ namespace qv::sdl {
 class Window : public Display {
  public:
   // Opens the window, or says in one sentence why it cannot. `pictureBytes` bounds the decoded
-  // pictures it keeps; 0 keeps the game's own bound.
+  // pictures it keeps; 0 keeps the game's own bound, which follows the window's size.
   static std::variant<std::unique_ptr<Window>, std::string> open(const std::string& title,
                                                                  std::size_t pictureBytes = 0);
   ~Window() override;

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <webp/decode.h>
 
 #include <cmath>
@@ -238,6 +239,66 @@ scenes:
   EXPECT_EQ(shown["k1"]->symbol, shown["k3"]->symbol) << "one symbol for one prop at full size";
 }
 
+// A part is a symbol only where it is placed: shown at half size, it is never baked at full size,
+// while a clip of the same form is kept whole for code to build.
+TEST(Packer, APartIsBakedOnlyAtTheSizesItIsPlacedAt) {
+  TempDir work;
+  work.write("level/package.yaml", R"(package: testlevel
+kit: )" + kTestLevel + R"(/kit
+clips:
+  whole: {svg: )" + kTestLevel + R"(/stud.svg}
+parts:
+  small: {svg: )" + kTestLevel + R"(/cell.svg}
+scenes:
+  main1:
+    things:
+      - {is: small, name: a, at: [100, 100], scale: 0.5}
+      - {is: whole, name: b, at: [300, 100], scale: 0.5}
+)");
+  Packed p = packInto(work, (work / "level").string());
+  ASSERT_TRUE(p.package);
+  const Library& lib = p.package->library();
+  EXPECT_EQ(on(*lib.find("gameMc"), 2)["a"]->symbol, "small@50");
+  EXPECT_EQ(lib.find("small"), nullptr) << "a part has no full-size symbol";
+  EXPECT_NE(lib.find("whole"), nullptr) << "a clip is kept for code to build";
+}
+
+// Keys in any order, the first on the child's first frame (its pose there); each changes only what
+// it names.
+TEST(Packer, KeysMoveAChildFromItsFirstFrameOn) {
+  TempDir work;
+  work.write("level/package.yaml", R"(package: testlevel
+kit: )" + kTestLevel + R"(/kit
+parts:
+  crank:
+    frames: 4
+    children:
+      - svg: )" + kTestLevel + R"(/cell.svg
+        at: [5, 6]
+        frames: [2, 4]
+        keys:
+          4: {rotate: 90}
+          2: {alpha: 0.5, scale: 1.4}
+          3: {alpha: 1, scale: 1}
+scenes:
+  main1:
+    things:
+      - {is: crank, name: c}
+)");
+  Packed p = packInto(work, (work / "level").string());
+  ASSERT_TRUE(p.package);
+  const Library& lib = p.package->library();
+  const Placement& turning = lib.find(on(*lib.find("gameMc"), 2)["c"]->symbol)->children.at(0);
+  ASSERT_EQ(turning.keys.size(), 3u);
+  const std::vector<std::tuple<int, double, double, double, double>> want = {
+      {2, 0.5, 1.4, 0, 5}, {3, 1, 1, 0, 5}, {4, 1, 1, 90, 5}};  // frame, alpha, scale, rotation, x
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    const PoseKey& k = turning.keys[i];
+    EXPECT_EQ(std::tuple(k.frame, k.pose.alpha, k.pose.scaleX, k.pose.rotation, k.pose.x), want[i])
+        << "key " << i;
+  }
+}
+
 TEST(Packer, BakesEachPictureOnceAndWritesTheSameBytesAgain) {
   TempDir work;
   Packed first = packInto(work);
@@ -262,6 +323,47 @@ TEST(Packer, BakesEachPictureOnceAndWritesTheSameBytesAgain) {
   edited.write("level/kit/props/star.svg", text);
   Packed changed = packInto(work, (edited.path() / "level").string());
   EXPECT_EQ(changed.result.bake.baked, 1);
+}
+
+// Every picture that cannot be baked is named, not only the first that a thread came to.
+TEST(Packer, ReportsEveryPictureThatCannotBeBaked) {
+  TempDir work;
+  work.write("level/a.svg", R"(<svg viewBox="0 0 50 50"><rect width="10"</svg>)");
+  work.write("level/b.svg", R"(<svg viewBox="0 0 60 50"><circle r=</svg>)");
+  work.write("level/fine.svg", R"(<svg viewBox="0 0 50 50"><rect width="10" height="10"/></svg>)");
+  const std::string layout = work.write("level/package.yaml", "package: broken\nkit: " + kTestLevel +
+                                                                  "/kit\nscenes:\n  main1:\n    things:\n"
+                                                                  "      - {svg: a.svg}\n"
+                                                                  "      - {svg: fine.svg}\n"
+                                                                  "      - {svg: b.svg}\n");
+  PackOptions options;
+  options.outDir = (work / "out").string();
+  options.cacheDir = (work / "cache").string();
+  options.threads = 1;
+  try {
+    pack({layout}, options);
+    FAIL() << "a package with broken pictures was written";
+  } catch (const SourceError& e) {
+    EXPECT_THAT(e.faults(), testing::ElementsAre(testing::HasSubstr("a.svg: librsvg cannot"),
+                                                 testing::HasSubstr("b.svg: librsvg cannot")));
+  }
+  EXPECT_FALSE(fs::exists(work / "out" / "broken.pack"));
+}
+
+// A build or a test runner that gives the packer fewer cores than the machine has is obeyed.
+TEST(Packer, BakesOnTheCoresItIsGiven) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &all)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const int given = coresGiven();
+  sched_setaffinity(0, sizeof all, &all);
+  EXPECT_EQ(given, 1);
+  EXPECT_EQ(coresGiven(), CPU_COUNT(&all));
 }
 
 }  // namespace

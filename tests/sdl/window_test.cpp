@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/sdl/stretch.h"
+#include "sdl/memory_pictures.h"
 
 namespace qv::sdl {
 namespace {
@@ -87,6 +88,23 @@ TEST_F(WindowTest, RedrawsTheLastFrameWhenExposed) {
   push(e);
   EXPECT_TRUE(window->wait(0).empty());
   EXPECT_EQ(window->framesShown(), 2);
+}
+
+// The stage's backdrop (1600 x 1000 declared) decoded at the window's size, and again at the
+// new one once the window is resized, up or down.
+TEST_F(WindowTest, BringsPicturesBackAtTheScaleOfANewSize) {
+  test::MemoryFiles files;
+  files.files["room.webp"] = test::solidWebp(0xff0000ff, 1600, 1000);
+  bool drawn = false;
+  for (Size size : {Size{800, 500}, Size{400, 250}, Size{1200, 750}}) {
+    SDL_SetWindowSize(sdlWindow, size.w, size.h);
+    window->wait(0);  // takes the resize, and draws the last frame again at the new size
+    if (!drawn) window->draw({test::picture(files, "room.webp", {0, 0, 800, 500}, 1, 1600, 1000)});
+    drawn = true;
+    const Size out = window->outputSize();
+    ASSERT_EQ(out, size);
+    EXPECT_EQ(window->pictures().bytes, std::size_t{4} * size.w * size.h) << size.w;
+  }
 }
 
 }  // namespace

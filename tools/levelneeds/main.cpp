@@ -1,7 +1,6 @@
 // levelneeds: writes what each level's rules need of its package, one "kind name" line each, into
 // <dir>/<package>.txt, where the packer reads it and refuses a package that lacks a name. The
 // list is the rules' own: the level is built without a package and asked.
-#include <CLI/CLI.hpp>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,6 +8,7 @@
 #include "app/level_classes.h"
 #include "framework/level.h"
 #include "platform/runtime/stage.h"
+#include "tools/command_line.h"
 #ifdef QV_LEVELNEEDS_TESTLEVEL
 #include "testlevel/test_level.h"
 #endif
@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   bool testLevel = false;
   app.add_option("--out", dir, "folder of <package>.txt")->required();
   app.add_flag("--test-level", testLevel, "the framework's test level instead of the game's levels");
-  CLI11_PARSE(app, argc, argv);
+  if (auto refused = qv::tools::parseCommandLine(app, argc, argv, "levelneeds"))
+    return qv::tools::answer(*refused);
   std::filesystem::create_directories(dir);
   qv::Stage stage;
   Silent sound;
@@ -56,8 +57,7 @@ int main(int argc, char** argv) {
 #ifdef QV_LEVELNEEDS_TESTLEVEL
     ok = write(qv::fw::testlevel::TestLevel(devices), dir);
 #else
-    std::cerr << "levelneeds: built without the test level\n";
-    return 1;
+    return qv::tools::answer(qv::tools::usageError("levelneeds", "built without the test level"));
 #endif
   } else {
     for (const auto& [name, make] : qv::app::gameLevelClasses()) {

@@ -6,144 +6,59 @@
 The back wall faces the viewer; the side walls and the floor run towards the vanishing point, so
 their courses, joints and slabs converge. Each block is its own shape, filled with the material
 `${walls}` (or `${floor}`), so the relief filter finds its edges and every block gets its own
-light. The output is plain SVG; edit this script, not the files it writes.
+light. The blocks, slabs, boards, shading and torches are the drawing library's perspective rooms
+(art/drawing/perspective.py), the same that levels draw their backdrops with. The output is plain
+SVG; edit this script, not the files it writes.
 """
 import pathlib
 import random
+import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
-VP = (400.0, 170.0)            # vanishing point
-BACK = (130.0, 670.0, 340.0)   # back wall: left x, right x, floor line y (its top is off stage)
-COURSE = 38.0                  # block height on the back wall
-JOINT = 3.0
+sys.path.insert(0, str(HERE.parents[1]))
+
+from drawing.perspective import (Room, back_blocks, floor_boards, floor_clip, floor_depth, floor_slabs,  # noqa: E402
+                                 poly, shade_sides, side_blocks, surface, torch)
+
+ROOM = Room((400.0, 170.0), 130.0, 670.0, 340.0, top=-10)  # the back wall's foot at y 340; its top is off stage
+COURSE = 38.0                                              # block height on the back wall
 
 
 def head(comment):
     return ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 500">', f"<!-- {comment} -->"]
 
 
-def side_point(x_back, y, x):
-    """The point at x on the line from the vanishing point through (x_back, y)."""
-    t = (x - VP[0]) / (x_back - VP[0])
-    return VP[1] + (y - VP[1]) * t
-
-
-def poly(points, **attrs):
-    d = " ".join(f"{x:.1f},{y:.1f}" for x, y in points)
-    extra = "".join(f' {k.replace("_", "-")}="{v}"' for k, v in attrs.items())
-    return f'<polygon points="{d}"{extra}/>'
-
-
-def tone(rng):
-    """A per-block shade: a few blocks lighter, a few darker, most as they are."""
-    r = rng.random()
-    if r < 0.2:
-        return f'<use/>', "#000", 0.08 + rng.random() * 0.14
-    if r > 0.85:
-        return f'<use/>', "#fff", 0.05 + rng.random() * 0.08
-    return None, None, 0
-
-
-def back_wall_blocks(rng):
-    left, right, floor = BACK
-    shapes, y, row = [], floor, 0
-    while y > -COURSE:
-        top = y - COURSE
-        x = left - (row % 2) * rng.uniform(20, 50)
-        while x < right:
-            w = rng.choice([58, 72, 86, 100, 64])
-            x0, x1 = max(x, left) + JOINT / 2, min(x + w, right) - JOINT / 2
-            if x1 - x0 > 8:
-                shapes.append([(x0, top + JOINT / 2), (x1, top + JOINT / 2), (x1, y - JOINT / 2),
-                               (x0, y - JOINT / 2)])
-            x += w
-        y, row = top, row + 1
-    return shapes
-
-
-def side_wall_blocks(rng, x_back, x_edge):
-    """Blocks of a side wall between the back wall's edge and the stage edge: every course is
-    cut into blocks one or two depth slices long, staggered from course to course."""
-    floor = BACK[2]
-    # Depth slices: equal steps in depth look shorter near the back wall.
-    depths = [0.0, 0.16, 0.31, 0.45, 0.58, 0.7, 0.81, 0.91, 1.0, 1.1]
-    xs = [x_back + (x_edge - x_back) * d for d in depths]
-    inward = 1 if x_edge < x_back else -1
-    shapes, y, row = [], floor, 0
-    while y > -COURSE * 4:
-        top = y - COURSE
-        i = 0
-        sizes = [1, 2] if row % 2 else [2, 1]
-        k = 0
-        while i < len(xs) - 1:
-            j = min(i + sizes[k % 2], len(xs) - 1)
-            ga, gb = xs[i] - inward * JOINT / 2, xs[j] + inward * JOINT / 2
-            pts = [(ga, side_point(x_back, top + JOINT / 2, ga)),
-                   (gb, side_point(x_back, top + JOINT / 2, gb)),
-                   (gb, side_point(x_back, y - JOINT / 2, gb)),
-                   (ga, side_point(x_back, y - JOINT / 2, ga))]
-            shapes.append(pts)
-            i, k = j, k + 1
-        y, row = top, row + 1
-    return shapes
-
-
 def walls_ashlar():
     rng = random.Random(7)
     out = head("Walls of dressed stone: a back wall and two side walls in perspective, one block "
                "a shape, filled with ${walls}; dark joints between them. Written by make_room.py.")
-    left, right, floor = BACK
-    out.append(f'<rect width="800" height="500" fill="#1c150f"/>')
-    for name, blocks, shade in (("back", back_wall_blocks(rng), 0),
-                                ("left", side_wall_blocks(rng, left, -10), 0.32),
-                                ("right", side_wall_blocks(rng, right, 810), 0.38)):
-        out.append(f'<g filter="url(#stone-relief)">')
-        for pts in blocks:
-            out.append(poly(pts, fill="url(#${walls})"))
-        out.append("</g>")
-        marks = []
-        for pts in blocks:
-            _, colour, alpha = tone(rng)
-            if colour:
-                marks.append(poly(pts, fill=colour, opacity=f"{alpha:.2f}"))
-        out += marks
-        if shade:
-            edge = -10 if name == "left" else 810
-            xb = left if name == "left" else right
-            wall = [(xb, -200), (edge, -200), (edge, side_point(xb, floor, edge)), (xb, floor)]
-            grad = "side-shade-l" if name == "left" else "side-shade-r"
-            out.append(poly(wall, fill=f"url(#{grad})"))
-    out.insert(2, '<defs><linearGradient id="side-shade-l" x1="1" y1="0" x2="0" y2="0">'
-               '<stop offset="0" stop-color="#000" stop-opacity=".25"/><stop offset="1" stop-color="#000" stop-opacity=".55"/></linearGradient>'
-               '<linearGradient id="side-shade-r" x1="0" y1="0" x2="1" y2="0">'
-               '<stop offset="0" stop-color="#000" stop-opacity=".3"/><stop offset="1" stop-color="#000" stop-opacity=".6"/></linearGradient></defs>')
-    # The corners where the walls meet: a soft dark seam.
-    out.append(f'<path d="M{left} -10 V{floor} M{right} -10 V{floor}" stroke="#000" stroke-width="6" opacity=".35" filter="url(#soft)"/>')
+    out.append('<rect width="800" height="500" fill="#1c150f"/>')
+    for blocks in (back_blocks(rng, ROOM.x0, ROOM.x1, -COURSE, ROOM.yf, COURSE, widths=(58, 72, 86, 100, 64)),
+                   side_blocks(ROOM, rng, True, COURSE, ytop=-COURSE * 4),
+                   side_blocks(ROOM, rng, False, COURSE, ytop=-COURSE * 4)):
+        out.append(surface(blocks, "url(#${walls})", rng=rng))
+    out.append(shade_sides(ROOM, top_from=-10))
     out.append("</svg>")
     return out
 
 
 def wall_planes():
     """The three wall planes as polygons: back, left, right."""
-    left, right, floor = BACK
+    left, right, floor = ROOM.x0, ROOM.x1, ROOM.yf
     back = [(left, -10), (right, -10), (right, floor), (left, floor)]
-    lw = [(left, -10), (-10, side_point(left, -10, -10)), (-10, side_point(left, floor, -10)), (left, floor)]
-    rw = [(right, -10), (810, side_point(right, -10, 810)), (810, side_point(right, floor, 810)), (right, floor)]
+    lw = [(left, -10), ROOM.wall_pt(True, -10, -10), ROOM.wall_pt(True, -10, floor), (left, floor)]
+    rw = [(right, -10), ROOM.wall_pt(False, 810, -10), ROOM.wall_pt(False, 810, floor), (right, floor)]
     return back, lw, rw
 
 
 def side_quad(x_back, xa, xb, ya, yb):
     """A quad on a side wall between depths xa..xb (stage x) and heights ya..yb at the back edge."""
-    return [(xa, side_point(x_back, ya, xa)), (xb, side_point(x_back, ya, xb)),
-            (xb, side_point(x_back, yb, xb)), (xa, side_point(x_back, yb, xa))]
+    return [(xa, ROOM.side(x_back, xa, ya)), (xb, ROOM.side(x_back, xb, ya)),
+            (xb, ROOM.side(x_back, xb, yb)), (xa, ROOM.side(x_back, xa, yb))]
 
 
 def shaded_sides(out):
-    left, right, _ = BACK
-    back, lw, rw = wall_planes()
-    out.append(poly(lw, fill="#000", opacity=".38"))
-    out.append(poly(rw, fill="#000", opacity=".44"))
-    out.append(f'<path d="M{left} -10 V{BACK[2]} M{right} -10 V{BACK[2]}" stroke="#000" stroke-width="6" opacity=".35" filter="url(#soft)"/>')
+    out.append(shade_sides(ROOM, top_from=-10))
 
 
 def plastered_walls(out):
@@ -151,13 +66,13 @@ def plastered_walls(out):
     out.append('<rect width="800" height="500" fill="#1c150f"/>')
     out.append('<g filter="url(#plaster-relief)">')
     for plane in wall_planes():
-        out.append(poly(plane, fill="url(#${walls})"))
+        out.append(poly(plane, "url(#${walls})"))
     out.append("</g>")
 
 
 def walls_plaster():
     rng = random.Random(5)
-    left, right, floor = BACK
+    left, right, floor = ROOM.x0, ROOM.x1, ROOM.yf
     out = head("Limewashed walls: plaster of ${walls} over stone, a plinth course of blocks along "
                "the floor, and patches where the plaster has fallen away. Written by make_room.py.")
     plastered_walls(out)
@@ -187,14 +102,14 @@ def walls_plaster():
     while x < right:
         w = rng.choice([60, 74, 88])
         out.append(poly([(x + 1.5, plinth_top), (min(x + w, right) - 1.5, plinth_top),
-                         (min(x + w, right) - 1.5, floor - 1.5), (x + 1.5, floor - 1.5)], fill="url(#granite)"))
+                         (min(x + w, right) - 1.5, floor - 1.5), (x + 1.5, floor - 1.5)], "url(#granite)"))
         x += w
     for x_back, edge in ((left, -10), (right, 810)):
         depths = [0.0, 0.25, 0.5, 0.72, 0.9, 1.05]
         xs = [x_back + (edge - x_back) * d for d in depths]
         inward = 1 if edge < x_back else -1
         for a, b in zip(xs, xs[1:]):
-            out.append(poly(side_quad(x_back, a - inward * 1.5, b + inward * 1.5, plinth_top, floor - 1.5), fill="url(#granite)"))
+            out.append(poly(side_quad(x_back, a - inward * 1.5, b + inward * 1.5, plinth_top, floor - 1.5), "url(#granite)"))
     out.append("</g>")
     shaded_sides(out)
     out.append("</svg>")
@@ -202,7 +117,7 @@ def walls_plaster():
 
 
 def walls_timber():
-    left, right, floor = BACK
+    left, right, floor = ROOM.x0, ROOM.x1, ROOM.yf
     out = head("Half-timbered walls: panels of ${walls} plaster between oak posts, rails and "
                "braces, the side walls' timbers running to the vanishing point. Written by "
                "make_room.py.")
@@ -225,104 +140,44 @@ def walls_timber():
             beams.append(side_quad(x_back, x_back, edge, y - 9, y + 9))
     out.append('<g filter="url(#wood-relief-v)">')
     for b in beams:
-        out.append(poly(b, fill="url(#oak)"))
+        out.append(poly(b, "url(#oak)"))
     out.append("</g>")
     shaded_sides(out)
     out.append("</svg>")
     return out
 
 
-def floor_lines(x_back):
-    """x where the floor joint through (x_back, floor line) meets the stage's bottom edge."""
-    return VP[0] + (x_back - VP[0]) * (500 - VP[1]) / (BACK[2] - VP[1])
-
-
-def floor_clip():
-    """The floor's outline: it runs under the side walls' feet, not over them."""
-    left, right, floor = BACK
-    pts = [(left, floor), (right, floor), (810, side_point(right, floor, 810)), (810, 510),
-           (-10, 510), (-10, side_point(left, floor, -10))]
-    return ['<defs><clipPath id="floor-outline">' + poly(pts) + '</clipPath></defs>',
-            '<g clip-path="url(#floor-outline)">']
+def floor_picture(comment, ground, body, depth, walled=True):
+    """A floor: its dark ground, its slabs or boards, darker towards the back wall."""
+    out = head(comment)
+    # the floor runs under the side walls' feet, not over them
+    out.append(f'<defs>{floor_clip(ROOM, "floor-outline")}</defs><g clip-path="url(#floor-outline)">' if walled else "<g>")
+    out.append(f'<rect y="{ROOM.yf:g}" width="800" height="{500 - ROOM.yf:g}" fill="{ground}"/>')
+    out.append(body)
+    out.append(floor_depth(ROOM, *depth) + "</g>")
+    out.append("</svg>")
+    return out
 
 
 def floor_flags(walled=True):
     rng = random.Random(11)
-    out = head("A floor of stone slabs running away to the back wall, filled with ${floor}; "
-               "written by make_room.py." if walled else
-               "Paved ground running the stage's whole width to a back line at y 340, filled "
-               "with ${floor}; written by make_room.py.")
-    left, right, floor = BACK
-    out += floor_clip() if walled else ["<g>"]
-    out.append(f'<rect y="{floor}" width="800" height="{500 - floor}" fill="#140f0b"/>')
-    # Rows at depths 1/z: near rows are tall, far rows thin.
-    rows = [floor]
-    z = 1.0
-    while rows[-1] < 500:
-        z *= 0.8
-        rows.append(VP[1] + (floor - VP[1]) / z)
-    columns = [left + (right - left) * k / 7 for k in range(-9, 17)]
-    out.append('<g filter="url(#stone-relief)">')
-    for r in range(len(rows) - 1):
-        ya, yb = rows[r] + 1.5, rows[r + 1] - 1.5
-        shift = (r % 2) * 0.5
-        for c in range(len(columns) - 1):
-            xa = columns[c] + (columns[1] - columns[0]) * shift
-            xb = xa + (columns[1] - columns[0])
-            def at(xx, yy):
-                return VP[0] + (xx - VP[0]) * (yy - VP[1]) / (floor - VP[1])
-            pts = [(at(xa, ya) + 1.5, ya), (at(xb, ya) - 1.5, ya), (at(xb, yb) - 1.5, yb), (at(xa, yb) + 1.5, yb)]
-            if max(p[0] for p in pts) < -20 or min(p[0] for p in pts) > 820:
-                continue
-            out.append(poly(pts, fill="url(#${floor})"))
-    out.append("</g>")
-    for _ in range(0):
-        r, c = rng.randrange(len(rows) - 1), rng.randrange(3, 14)
-        y = (rows[r] + rows[r + 1]) / 2
-        out.append(f'<ellipse cx="{columns[c] + (y - floor) * (columns[c] - VP[0]) / (floor - VP[1]):.0f}" '
-                   f'cy="{y:.0f}" rx="{20 + rng.random() * 30:.0f}" ry="{4 + (y - floor) / 14:.0f}" '
-                   f'fill="#000" opacity="{0.05 + rng.random() * 0.1:.2f}"/>')
-    # The floor darkens towards the back wall, where less light reaches.
-    out.append('<defs><linearGradient id="floor-depth" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000" stop-opacity=".45"/><stop offset=".5" stop-color="#000" stop-opacity=".1"/><stop offset="1" stop-color="#000" stop-opacity=".25"/></linearGradient></defs>')
-    out.append(f'<rect y="{floor}" width="800" height="{500 - floor}" fill="url(#floor-depth)"/>')
-    out.append(f'<path d="M{left} {floor} H{right}" stroke="#000" stroke-width="5" opacity=".45" filter="url(#soft)"/>')
-    out.append("</g>")
-    out.append("</svg>")
-    return out
+    return floor_picture("A floor of stone slabs running away to the back wall, filled with ${floor}; "
+                         "written by make_room.py." if walled else
+                         "Paved ground running the stage's whole width to a back line at y 340, filled "
+                         "with ${floor}; written by make_room.py.", "#140f0b",
+                         surface(floor_slabs(ROOM, rng), "url(#${floor})", rng=rng), (.25, .45), walled)
 
 
 def floor_planks():
-    out = head("A floor of boards running away to the back wall, filled with ${floor}; written by "
-               "make_room.py.")
-    left, right, floor = BACK
-    out += floor_clip()
-    out.append(f'<rect y="{floor}" width="800" height="{500 - floor}" fill="#120a05"/>')
-    out.append('<g filter="url(#wood-relief-v)">')
-    n = 14
-    for k in range(-8, n + 8):
-        xa, xb = left + (right - left) * k / n + 1, left + (right - left) * (k + 1) / n - 1
-        pts = [(xa, floor), (xb, floor), (floor_lines(xb), 500), (floor_lines(xa), 500)]
-        out.append(poly(pts, fill="url(#${floor})"))
-    out.append("</g>")
-    out.append('<defs><linearGradient id="floor-depth" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000" stop-opacity=".5"/><stop offset=".5" stop-color="#000" stop-opacity=".1"/><stop offset="1" stop-color="#000" stop-opacity=".2"/></linearGradient></defs>')
-    out.append(f'<rect y="{floor}" width="800" height="{500 - floor}" fill="url(#floor-depth)"/>')
-    out.append("</g>")
-    out.append("</svg>")
-    return out
+    return floor_picture("A floor of boards running away to the back wall, filled with ${floor}; written by "
+                         "make_room.py.", "#120a05",
+                         surface(floor_boards(ROOM, 14), "url(#${floor})", "wood-relief-v", tones=False), (.2, .5))
 
 
 def light_torches():
-    left, right, _ = BACK
     out = head("Light of a room lit by two torches on the back wall (warm) and by the cold light "
                "that falls in from the far side (cool), with the vignette. Written by make_room.py.")
-    for x in (250, 550):
-        out.append(f'<ellipse cx="{x}" cy="130" rx="170" ry="150" fill="url(#warm-light)"/>')
-        out.append(f'<g transform="translate({x} 0)">'
-                   '<path d="M-7 112 L7 112 L4 160 L-4 160 Z" fill="url(#iron)" filter="url(#metal-relief)"/>'
-                   '<rect x="-11" y="104" width="22" height="10" rx="3" fill="url(#iron)" filter="url(#metal-relief)"/>'
-                   '<path d="M0 60 C12 74 16 88 10 100 C7 106 -7 106 -10 100 C-16 88 -10 74 0 60 Z" fill="url(#fire)" filter="url(#flicker)"/>'
-                   '<path d="M0 80 C6 88 7 96 4 101 C2 104 -2 104 -4 101 C-7 96 -5 88 0 80 Z" fill="#fff6c8"/>'
-                   '</g>')
+    out += [torch(x, 150, 0.85) for x in (250, 550)]
     out.append('<ellipse cx="400" cy="470" rx="260" ry="70" fill="url(#cool-light)"/>')
     out.append('<rect width="800" height="500" fill="url(#vignette)"/>')
     out.append("</svg>")
@@ -330,21 +185,18 @@ def light_torches():
 
 
 def light_window():
-    left = BACK[0]
+    left = ROOM.x0
     out = head("Light of a room with a high window in its left wall (a cool shaft of day falling to "
                "the floor) and a candle glow on the right (warm), with the vignette. Written by "
                "make_room.py.")
     # The window: an opening in the left wall between two depths, seen at a slant.
     xa, xb = left + (-10 - left) * 0.3, left + (-10 - left) * 0.62
     ya, yb = 50.0, 150.0
-    hole = [(xa, side_point(left, ya, xa)), (xb, side_point(left, ya, xb)),
-            (xb, side_point(left, yb, xb)), (xa, side_point(left, yb, xa))]
-    reveal = [(xa, side_point(left, ya, xa)), (xa + 9, side_point(left, ya, xa) + 4),
-              (xa + 9, side_point(left, yb, xa) - 3), (xa, side_point(left, yb, xa))]
-    out.append(poly(hole, fill="url(#sky-day)"))
-    out.append(poly(reveal, fill="url(#granite)", filter="url(#stone-relief)"))
-    out.append(poly(hole, fill="none", stroke="#1c150f", stroke_width="3"))
-    sill = hole[3], hole[2]
+    hole = side_quad(left, xa, xb, ya, yb)
+    reveal = [hole[0], (xa + 9, hole[0][1] + 4), (xa + 9, hole[3][1] - 3), hole[3]]
+    out.append(poly(hole, "url(#sky-day)"))
+    out.append(poly(reveal, "url(#granite)", 'filter="url(#stone-relief)"'))
+    out.append(poly(hole, "none", 'stroke="#1c150f" stroke-width="3"'))
     out.append(f'<polygon points="{hole[1][0]:.1f},{hole[1][1]:.1f} {hole[2][0]:.1f},{hole[2][1]:.1f} '
                f'380,500 150,500" fill="url(#cool-beam)"/>')
     out.append('<ellipse cx="270" cy="450" rx="160" ry="45" fill="url(#cool-light)"/>')
@@ -354,14 +206,14 @@ def light_window():
     return out
 
 
-def main():
+def main(out=HERE):
     for name, lines in (("walls-ashlar", walls_ashlar()), ("walls-plaster", walls_plaster()),
                         ("walls-timber", walls_timber()), ("floor-flags", floor_flags()),
                         ("ground-flags", floor_flags(walled=False)),
                         ("floor-planks", floor_planks()), ("light-torches", light_torches()),
                         ("light-window", light_window())):
-        (HERE / f"{name}.svg").write_text("\n".join(lines) + "\n")
+        (out / f"{name}.svg").write_text("\n".join(lines) + "\n")
 
 
 if __name__ == "__main__":
-    main()
+    main(pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else HERE)

@@ -3,20 +3,27 @@
 
 Writes package.yaml and pics/*.svg beside this file. The layout is computed here because every
 close-up is its room magnified around the thing, with the thing in the same place and state; the
-pictures share a handful of drawing helpers. Materials (url(#oak), filters) come from the kit.
-Run it after any change and commit what it writes.
+kit's drawing library (art/drawing) holds what any level draws with. Materials (url(#oak),
+filters) come from the kit. Run it after any change and commit what it writes; the tests check
+that what is committed is what it writes.
 """
 import math
 import os
 import random
-import re
-import shutil
+import sys
 
-import yaml
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "../../../art"))
 
-from scenery import surface, voussoirs
+from drawing import PackageBuilder  # noqa: E402
+from drawing.package import KIT  # noqa: E402
+from drawing.framing import Q0, at_zoom, child, framed_at, item, link, over, pic  # noqa: E402
+from drawing.perspective import surface, voussoirs  # noqa: E402
+from drawing.primitives import (box3d, cbox, path_d, pips, poly, rect, shadow, sign, stone_block,  # noqa: E402
+                                tally, text)
 
-import rooms as backdrops
+import rooms as backdrops  # noqa: E402
+
 
 RACK = [6, 3, 4, 7, 5, 3, 6]
 ALTAR_X = {1: -340, 2: -190, 4: 0, 3: 190, 5: 340}  # the altar's parts: pillars 1-3, the button, the capped pedestal
@@ -43,415 +50,22 @@ RUNE_STONE_NEAR = ('<g filter="url(#drop-shadow)"> '
     '<path d="M48 85 v13 M55 85 v13 M62 85 v13 M69 85 v13 M76 85 v13"/> '
     '</g> '
     '</g> ')
-files = {}
-clips = {}
-scenes = {}
-KIT_HUD = "../../../art/hud/"
-KIT_ITEMS = "../../../art/items/"
-
-# ---------------------------------------------------------------- pictures
-
-
-NIGHT = ('<filter id="night" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-         'values=".5 .05 .04 0 .01  .04 .56 .08 0 .015  .05 .12 .78 0 .05  0 0 0 1 0"/></filter>')
-CELLAR_DIM = ('<filter id="cellar" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-              'values=".74 .05 .02 0 0  .04 .68 .03 0 0  .02 .05 .6 0 0  0 0 0 1 0"/></filter>')
-DUSK = ('<filter id="dusk" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-        'values=".62 .06 .04 0 .01  .04 .66 .08 0 .015  .04 .1 .82 0 .04  0 0 0 1 0"/></filter>')
-
-
-AXIS_LINE = re.compile(r'<path d="((?:M-?[\d.]+ -?[\d.]+ [HV]-?[\d.]+ ?)+)"([^>]*)/>')
-
-
-def axis_lines_as_rects(body):
-    """A stroke filled with a material's gradient vanishes on a straight level or upright line,
-    whose box has no height or width; such lines are drawn as thin rectangles instead."""
-    def rects(m):
-        attrs = m.group(2)
-        paint = re.search(r' stroke="(url\(#[\w-]+\))"', attrs)
-        width = re.search(r' stroke-width="([\d.]+)"', attrs)
-        if not paint or not width:
-            return m.group(0)
-        rest = re.sub(r' (stroke|stroke-width|stroke-linecap|fill)="[^"]*"', "", attrs)
-        w, out = float(width.group(1)), []
-        for x, y, hv, v in re.findall(r"M(-?[\d.]+) (-?[\d.]+) ([HV])(-?[\d.]+)", m.group(1)):
-            x, y, v = float(x), float(y), float(v)
-            if hv == "H":
-                out.append(f'<rect x="{min(x, v):g}" y="{y - w / 2:g}" width="{abs(v - x):g}" height="{w:g}" fill="{paint.group(1)}"{rest}/>')
-            else:
-                out.append(f'<rect x="{x - w / 2:g}" y="{min(y, v):g}" width="{w:g}" height="{abs(v - y):g}" fill="{paint.group(1)}"{rest}/>')
-        return "".join(out)
-    return AXIS_LINE.sub(rects, body)
-
-
-ROOM_RELIEF = (
-    '<filter id="stone-room" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
-    '<feTurbulence type="fractalNoise" baseFrequency=".035" numOctaves="3" seed="3" result="grain"/>'
-    '<feTurbulence type="fractalNoise" baseFrequency=".11" numOctaves="2" seed="8" result="pits"/>'
-    '<feGaussianBlur in="SourceAlpha" stdDeviation="2.2" result="edge"/>'
-    '<feComposite in="edge" in2="grain" operator="arithmetic" k2=".7" k3=".5" result="h1"/>'
-    '<feComposite in="h1" in2="pits" operator="arithmetic" k2="1" k3=".09" k4="-.045" result="height"/>'
-    '<feDiffuseLighting in="height" surfaceScale="9" diffuseConstant="1.3" lighting-color="#fff6e8" result="light">'
-    '<feDistantLight azimuth="225" elevation="48"/></feDiffuseLighting>'
-    '<feComposite in="light" in2="SourceGraphic" operator="arithmetic" k1="1" result="lit"/>'
-    '<feTurbulence type="fractalNoise" baseFrequency=".012" numOctaves="2" seed="21" result="slow"/>'
-    '<feColorMatrix in="slow" type="matrix" values="0 0 0 0 .16  0 0 0 0 .17  0 0 0 0 .10  2.2 0 0 0 -1.05" result="stain"/>'
-    '<feComposite in="stain" in2="lit" operator="over"/><feComposite in2="SourceAlpha" operator="in"/></filter>')
-
-
-def svg(name, box, body, note="", tint=None, room=False):
-    """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units. `tint: "dusk"` lays the
-    yard's evening light over it, for things that stand outdoors."""
-    x, y, w, h = box
-    body = axis_lines_as_rects(body)
-    if room:
-        # a room's stone is the kit's relief with finer pits: it reads the same from across a room
-        # and weighs less in a picture this size
-        body = f"<defs>{ROOM_RELIEF}</defs>" + body.replace("url(#stone-relief)", "url(#stone-room)")
-    if tint:
-        body = f'<defs>{ {"dusk": DUSK, "night": NIGHT, "cellar": CELLAR_DIM}[tint]}</defs><g filter="url(#{tint})">{body}</g>'
-
-    files[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x:g} {y:g} {w:g} {h:g}">\n'
-                   f"<!-- {note} -->\n{body}\n</svg>\n")
-    return f"{PICS}/{name}.svg"
-
-
-def cbox(w, h):
-    return (-w / 2, -h / 2, w, h)
-
-
-def rect(x, y, w, h, fill, extra=""):
-    return f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" fill="{fill}" {extra}/>'
-
-
-def poly(pts, fill, extra=""):
-    d = " ".join(f"{x:g},{y:g}" for x, y in pts)
-    return f'<polygon points="{d}" fill="{fill}" {extra}/>'
-
-
-def room_svg(name, body, note):
-    """A room's backdrop. Right of x 722 it lies under the inventory bar in every view, room or
-    close-up, so it is left plain: noise there would only weigh."""
-    return svg(name, (0, 0, 800, 500), body + '<rect x="722" y="0" width="78" height="500" fill="#080604"/>', note, room=True)
-
-
-def path_d(d, fill, extra=""):
-    return f'<path d="{d}" fill="{fill}" {extra}/>'
-
-
-def shadow(cx, cy, rx, ry, op=0.55):
-    return f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" fill="url(#contact-shadow)" opacity="{op}"/>'
-
-
-def sign(name, x, y, s, fill="#3b2412", extra=""):
-    return f'<use href="#sign-{name}" x="{x - s / 2:g}" y="{y - s / 2:g}" width="{s:g}" height="{s:g}" fill="{fill}" {extra}/>'
-
-
-def pips(n, cx, cy, r, fill="#2a1a0c"):
-    """n dots (1 to 7) laid out like a die's face, 7 as a hexagon round a centre."""
-    lay = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)],
-           4: [(-1, -1), (1, -1), (-1, 1), (1, 1)], 5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
-           6: [(-1, -1), (1, -1), (-1, 0), (1, 0), (-1, 1), (1, 1)],
-           7: [(0, 0)] + [(math.cos(a * math.pi / 3) * 1.2, math.sin(a * math.pi / 3) * 1.2) for a in range(6)]}[n]
-    step = r * 2.6
-    return "".join(f'<circle cx="{cx + dx * step:g}" cy="{cy + dy * step:g}" r="{r:g}" fill="{fill}"/>' for dx, dy in lay)
-
-
-def tally(n, x, y, h, gap=7, color="#2a1a0c", width=3.2):
-    """n strokes from (x, y), every fifth struck across the four before it, as tallies are cut."""
-    out, cx = [], x
-    for i in range(1, n + 1):
-        if i % 5 == 0:
-            out.append(f'<path d="M{cx - 4 * gap - 3:g} {y + h * .75:g} L{cx + 1:g} {y + h * .2:g}" stroke="{color}" stroke-width="{width}" stroke-linecap="round"/>')
-            cx += gap * 1.4
-        else:
-            out.append(f'<path d="M{cx:g} {y:g} v{h:g}" stroke="{color}" stroke-width="{width}" stroke-linecap="round"/>')
-            cx += gap
-    return "".join(out)
-
-
-def text(x, y, s, size, fill="#f4e6c4", anchor="middle", extra=""):
-    return (f'<text x="{x:g}" y="{y:g}" font-family="Linux Libertine O, serif" font-size="{size:g}" '
-            f'font-weight="bold" text-anchor="{anchor}" fill="{fill}" {extra}>{s}</text>')
-
-
-def area(name, w, h):
-    """An invisible picture: a drop target's box, seen only through what lies under it."""
-    return svg(name, (0, 0, w, h), rect(0, 0, w, h, "#000", 'opacity="0"'), "a drop target's box")
-
-
-# ---------------------------------------------------------------- clip forms
-
-
-def child(**kw):
-    return {k: v for k, v in kw.items() if v is not None}
-
-
-def item(name, itm, at=(0, 0), scale=None, frames=None, keys=None, rotate=None):
-    return child(name=name, **{"is": "item"}, item=itm, at=list(at), scale=scale, frames=frames, keys=keys,
-                 rotate=rotate)
-
-
-def pic(path, at=None, frames=None, keys=None, pivot=None, name=None, alpha=None, inp=False):
-    c = child(name=name, svg=path, at=list(at) if at else None, frames=frames, keys=keys,
-              pivot=list(pivot) if pivot else None, alpha=alpha)
-    if not inp:
-        c["input"] = False
-    return c
-
-
-def roomcopy(name):
-    """A thing's copy for its room: one piece to the pointer, so its small parts are no tap targets."""
-    c = dict(clips[name])
-    c["passes"] = False
-    clips[name + "_r"] = c
-    return name + "_r"
-
-
-# ---------------------------------------------------------------- the items
-
 ITEMS = ["stone", "stone", "box", "wooden-box", "handle", "bag", "diamond", "diamond", "bow", "arrow",
          "clue-paper", "sword", "amulet", "diamond", "skull-sun", "skull-moon", "skull-star", "stick",
          "skull-leaf", "chain", "horn", "scroll", "key", "pouch", "purse", "seed", "seed", "seed", "arrow",
          "arrow", "rune-stone", "arrow"]
+# the tests draw into a folder of their own, to compare with what is committed
+pkg = PackageBuilder(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
+clips, scenes, PICS = pkg.clips, pkg.scenes, pkg.pics
+svg, room_svg, area, roomcopy, kinds_clip, plate = pkg.svg, pkg.room_svg, pkg.area, pkg.roomcopy, pkg.kinds_clip, pkg.plate
+dial_faces, lock_chest, opener, closeup = pkg.dial_faces, pkg.lock_chest, pkg.opener, pkg.closeup
 
 
-def kinds_clip(scale, hit):
-    """One frame per item kind; one piece to the pointer, as the slots are."""
-    c = {"frames": len(ITEMS), "stops": list(range(1, len(ITEMS) + 1)), "passes": False,
-         "children": [item(None, it, (0, 0), scale, [k, k]) for k, it in enumerate(ITEMS, 1)]}
-    if hit:
-        c["hit"] = [-hit / 2, -hit / 2, hit, hit]
-    return c
-
-
-# ---------------------------------------------------------------- heads-up display
-
-SLOTS = 47
-SLOT_STEP = 70
-
-
-def hud_layers():
-    """The heads-up display: one instance of each part from `game` to the last inner view."""
-    clips["slot"] = kinds_clip(0.45, 62)
-    clips["slot"]["children"] = [dict(c, at=[31, 31]) for c in clips["slot"]["children"]]
-    clips["slot"]["hit"] = [0, 0, 62, 62]
-    clips["items_flying"] = kinds_clip(0.45, None)  # the size of a slot's item, whose pictures it shares
-    pad = svg("slot-pad", (0, 0, 62, 60), rect(0, 0, 62, 60, "#000", 'opacity="0"'),
-              "pads the slot container so that the last slot scrolls into view with either range")
-    clips["mcContainer"] = {"input": True, "children": [
-        pic(KIT_HUD + "slot.svg", at=(0, 0)) | {"row": {"count": SLOTS, "step": [0, SLOT_STEP]}},
-        {"name": "i{i}", "is": "slot", "at": [0, 0], "row": {"count": SLOTS, "step": [0, SLOT_STEP]}},
-        pic(f"{PICS}/slot-pad.svg", at=(0, SLOT_STEP * (SLOTS - 1) + 62 + 290))]}
-    clips["mcContent"] = {"children": [
-        pic(KIT_HUD + "bar.svg", at=(0, 0)),
-        {"name": "mcContainer", "is": "mcContainer", "at": [26, 44]}]}
-    clips["scrollbar"] = {"children": [
-        {"name": "track", "svg": f"{PICS}/track.svg", "hit": [-17, 0, 44, 452]},
-        {"name": "thumb", "svg": KIT_HUD + "thumb.svg", "at": [-2, 0], "hit": [-15, 0, 44, 64]}]}
-    svg("track", (0, 0, 10, 452), rect(0, 0, 10, 452, "#000", 'opacity="0"'), "the scroll track: the bar draws it")
-    clips["hudButton"] = {}
-    buttons = [("Home_btn", "home"), ("pausebut", "pause"), ("btnMute", "sound"), ("WalkThroughMc", "walkthrough"),
-               ("rateMc1", "rate")]
-    layers = [{"is": "mcContent", "name": "mcContent", "at": [708, 0]},
-              {"is": "scrollbar", "name": "_mcScrollbar", "at": [715, 44]},
-              {"is": "clockPlate", "at": [612, 8]},
-              {"is": "timeText", "name": "timeText", "at": [612, 8]},
-              {"is": "txtObject", "name": "txtObject", "at": [300, 12]}]
-    for i, (name, glyph) in enumerate(buttons):
-        clips["btn_" + glyph] = {"svg": KIT_HUD + f"buttons/{glyph}.svg", "hit": [0, 0, 48, 48]}
-        layers.append({"is": "btn_" + glyph, "name": name, "at": [8 + 54 * i, 6]})
-    clips["clockPlate"] = {"svg": KIT_HUD + "clock.svg", "input": False}
-    clips["timeText"] = {"text": {"text": "0:0", "box": [4, 4, 82, 26], "size": 20, "color": "#f4e6c4",
-                                  "align": "center", "bold": True}, "input": False}
-    clips["txtObject"] = {"text": {"text": "", "box": [0, 0, 300, 28], "size": 20, "color": "#f8ecd0",
-                                   "align": "right", "bold": True}, "input": False}
-    clips.pop("hudButton")
-    # the pause screen: nothing on frame 1, a dimmed stage and the resume button on frame 2
-    svg("pause-veil", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".72"') +
-        f'<rect x="250" y="150" width="300" height="200" rx="16" fill="url(#walnut)" filter="url(#wood-relief)"/>'
-        f'<rect x="258" y="158" width="284" height="184" rx="12" fill="none" stroke="url(#brass)" stroke-width="4"/>'
-        + text(400, 215, "Paused", 34), "the pause screen")
-    plate("resume", 150, 56, "Resume")
-    clips["pauseMc"] = {"frames": 2, "stops": [1, 2], "children": [
-        {"svg": f"{PICS}/pause-veil.svg", "frames": [2, 2], "hit": [0, 0, 800, 500]},
-        {"name": "MC", "is": "plate_resume", "frames": [2, 2], "at": [400, 285]}]}
-    layers.append({"is": "pauseMc", "name": "pauseMc", "at": [0, 0]})
-    sound_panel()
-    layers.append({"is": "soundPanel", "name": "_soundmc", "at": [210, 120], "visible": False})
-    layers.append({"is": "items_flying", "name": "_tween", "at": [-100, -100], "visible": False})
-    return layers
-
-
-def plate(name, w, h, label, size=24):
-    """A brass-rimmed walnut button with its words."""
-    svg("plate-" + name, cbox(w, h),
-        f'<rect x="{-w / 2 + 1:g}" y="{-h / 2 + 3:g}" width="{w - 2:g}" height="{h - 2:g}" rx="12" fill="#000" opacity=".45"/>'
-        f'<rect x="{-w / 2:g}" y="{-h / 2:g}" width="{w - 2:g}" height="{h - 3:g}" rx="12" fill="url(#brass)" filter="url(#metal-relief)"/>'
-        f'<rect x="{-w / 2 + 5:g}" y="{-h / 2 + 5:g}" width="{w - 12:g}" height="{h - 13:g}" rx="8" fill="url(#walnut)"/>',
-        f"a button: {label}")
-    clips["plate_" + name] = {"svg": f"{PICS}/plate-{name}.svg", "hit": [-w / 2, -h / 2, w, h], "passes": False,
-                              # one line of words, its box centred on the plate
-                              "children": [{"text": {"text": label, "box": [-w / 2, round(-0.68 * size, 1), w, round(1.36 * size, 1)],
-                                                     "size": size, "color": "#f4e6c4", "align": "center",
-                                                     "bold": True}, "input": False}]}
-    return "plate_" + name
-
-
-def sound_panel():
-    svg("sound-panel", (0, 0, 380, 250),
-        '<rect x="4" y="8" width="372" height="240" rx="18" fill="#000" opacity=".5"/>'
-        '<rect x="0" y="0" width="372" height="240" rx="18" fill="url(#walnut)" filter="url(#wood-relief)"/>'
-        '<rect x="8" y="8" width="356" height="224" rx="12" fill="none" stroke="url(#brass)" stroke-width="4"/>'
-        + text(186, 44, "Sound", 26) + text(40, 112, "Music", 20, anchor="start")
-        + text(40, 172, "Effects", 20, anchor="start")
-        + '<rect x="110" y="206" width="220" height="10" rx="5" fill="#120a04"/>' + text(40, 216, "Volume", 16, anchor="start"),
-        "the sound panel")
-    for state, lamp in ((1, "#e8c25a"), (2, "#4a3a2a")):
-        svg(f"switch-{state}", (0, 0, 80, 48),
-            '<rect x="0" y="0" width="80" height="48" rx="24" fill="url(#brass)" filter="url(#metal-relief)"/>'
-            f'<rect x="4" y="4" width="72" height="40" rx="20" fill="{"#5b3a1a" if state == 1 else "#24160b"}"/>'
-            f'<circle cx="{56 if state == 1 else 24}" cy="24" r="16" fill="url(#brass-round)"/>'
-            + text(40 if state == 1 else 52, 30, "on" if state == 1 else "off", 13, "#f4e6c4" if state == 1 else "#a08b6a",
-                   anchor="end" if state == 1 else "start"), "a sound switch, on or off")
-        svg(f"lamp-{state}", (0, 0, 28, 28), f'<circle cx="14" cy="14" r="12" fill="url(#brass)"/>'
-            f'<circle cx="14" cy="14" r="8" fill="{lamp}"/>', "a sound lamp, lit or dark")
-    sw = {"frames": 2, "stops": [1, 2], "hit": [0, 0, 80, 48],
-          "children": [{"svg": f"{PICS}/switch-{{i}}.svg", "steps": {"count": 2}, "input": False}]}
-    lamp = {"frames": 2, "stops": [1, 2], "input": False,
-            "children": [{"svg": f"{PICS}/lamp-{{i}}.svg", "steps": {"count": 2}}]}
-    svg("knob", cbox(44, 44), '<circle r="15" fill="url(#brass-round)" filter="url(#metal-relief)"/>', "the volume knob")
-    svg("close-x", cbox(48, 48), '<use href="#hud-button" x="-24" y="-24" width="48" height="48"/>'
-        '<path d="M-9 -9 L9 9 M9 -9 L-9 9" stroke="#f4e6c4" stroke-width="5" stroke-linecap="round"/>', "a close button")
-    clips["soundSwitch"] = sw
-    clips["soundLamp"] = lamp
-    clips["soundPanel"] = {"children": [
-        {"svg": f"{PICS}/sound-panel.svg", "hit": [0, 0, 372, 240]},
-        {"name": "bgsoundBtn", "is": "soundSwitch", "at": [230, 82]},
-        {"name": "musicMc", "is": "soundLamp", "at": [320, 92]},
-        {"name": "effectsoundBtn", "is": "soundSwitch", "at": [230, 142]},
-        {"name": "effectMc", "is": "soundLamp", "at": [320, 152]},
-        {"name": "volumeslider", "input": False, "at": [112, 211],
-         "children": [{"name": "mc", "svg": f"{PICS}/knob.svg", "hit": [-22, -22, 44, 44]}]},
-        {"name": "_closeBtn", "svg": f"{PICS}/close-x.svg", "at": [336, 36], "hit": [-24, -24, 48, 48]}]}
-
-
-# ---------------------------------------------------------------- dials and reels
-
-
-def dial_faces():
-    """Dial faces: frame k shows k pips (frame 7, the wrap, shows one again)."""
-    for k in range(1, 8):
-        n = k if k < 7 else 1
-        svg(f"dial-{k}", cbox(56, 56),
-            '<circle r="27" fill="#000" opacity=".4" cx="1" cy="2"/>'
-            '<circle r="27" fill="url(#brass)" filter="url(#metal-relief)"/>'
-            '<circle r="21" fill="url(#ivory)"/><circle r="21" fill="none" stroke="#6b4513" stroke-width="1.5"/>'
-            + pips(n, 0, 0, 3.6), f"a dial showing {n} pips")
-    clips["dial"] = {"frames": 7, "stops": list(range(1, 8)), "hit": [-28, -28, 56, 56],
-                     "children": [{"svg": f"{PICS}/dial-{{i}}.svg", "steps": {"count": 7}, "input": False}]}
-    for k in range(1, 9):
-        n = k if k < 8 else 1
-        svg(f"reel-{k}", cbox(46, 64),
-            '<rect x="-23" y="-32" width="46" height="64" rx="6" fill="#1a1008"/>'
-            '<rect x="-19" y="-28" width="38" height="56" rx="4" fill="url(#ivory)"/>'
-            '<rect x="-19" y="-28" width="38" height="12" fill="#000" opacity=".18"/>'
-            '<rect x="-19" y="16" width="38" height="12" fill="#000" opacity=".18"/>'
-            + pips(n, 0, 0, 3.2), f"a reel showing {n} pips")
-    clips["reel"] = {"frames": 8, "stops": list(range(1, 9)), "input": False,
-                     "children": [{"svg": f"{PICS}/reel-{{i}}.svg", "steps": {"count": 8}}]}
-
-
-# ---------------------------------------------------------------- the drawer locks
-
-
-def box3d(x0, y0, x1, y1, depth, side, fill, filt, top_fill=None, side_fill=None, r=6):
-    """A box seen a little from above and from one side: its front x0..x1, y0..y1, its top and
-    the side towards the room's middle (side 1: the right one shows, -1: the left one)."""
-    dx, dy = depth * 0.7 * side, -depth * 0.55
-    top = [(x0, y0), (x1, y0), (x1 + dx, y0 + dy), (x0 + dx, y0 + dy)]
-    xs = x1 if side > 0 else x0
-    sd = [(xs, y0), (xs + dx, y0 + dy), (xs + dx, y1 + dy), (xs, y1)]
-    return (poly(sd, side_fill or fill, f'filter="url(#{filt})"') + poly(sd, "#000", 'opacity=".38"') +
-            poly(top, top_fill or fill, f'filter="url(#{filt})"') + poly(top, "#fff", 'opacity=".08"') +
-            f'<rect x="{x0:g}" y="{y0:g}" width="{x1 - x0:g}" height="{y1 - y0:g}" rx="{r}" fill="{fill}" filter="url(#{filt})"/>')
-
-
-def lock_chest(name, wood, band, signs, prefix, reward, note, lab=True, side=1, tint=None):
-    """A cabinet: four pip dials under four carved signs, and a drawer below that slides out."""
-    dx = 28 * side
-    body = (shadow(8 * side, 122, 185, 20, .75) +
-            f'<rect x="-150" y="112" width="14" height="14" fill="#1a0f06"/><rect x="136" y="112" width="14" height="14" fill="#1a0f06"/>'
-            + box3d(-150, -110, 150, 116, 40, side, f"url(#{wood})", "wood-relief")
-            + f'<path d="M-150 -110 H150" stroke="url(#{band})" stroke-width="6"/>'
-            f'<rect x="-138" y="-98" width="276" height="112" rx="6" fill="#000" opacity=".25"/>'
-            f'<rect x="-136" y="-96" width="272" height="108" rx="5" fill="none" stroke="#000" stroke-opacity=".35" stroke-width="2"/>'
-            f'<rect x="-140" y="24" width="280" height="86" rx="4" fill="#0e0703"/>'
-            f'<rect x="-140" y="24" width="280" height="30" fill="#000" opacity=".6"/>'
-            + "".join(f'<circle cx="{-111 + 74 * i}" cy="-24" r="31" fill="#140a04" opacity=".75"/>' for i in range(4)))
-    for i, s in enumerate(signs):
-        x = -111 + 74 * i
-        body += (f'<circle cx="{x}" cy="-74" r="20" fill="url(#ivory)" filter="url(#bevel)"/>'
-                 + sign(s, x, -74, 28, "#3b2412", 'filter="url(#carve)"'))
-    svg(f"{name}-body", (-172, -150, 344, 290), body, note, tint=tint)
-    svg(f"{name}-front", (-144, 26, 288, 84),
-        f'<rect x="-144" y="28" width="288" height="80" rx="4" fill="url(#{wood})" filter="url(#wood-relief)"/>'
-        f'<rect x="-134" y="36" width="268" height="64" rx="3" fill="none" stroke="#000" stroke-opacity=".35" stroke-width="3"/>'
-        f'<rect x="-133" y="37" width="268" height="64" rx="3" fill="none" stroke="#fff" stroke-opacity=".12" stroke-width="1.5"/>'
-        f'<path d="M-30 60 Q0 80 30 60" fill="none" stroke="#000" stroke-opacity=".5" stroke-width="9" stroke-linecap="round"/>'
-        f'<path d="M-30 58 Q0 78 30 58" fill="none" stroke="url(#{band})" stroke-width="7" stroke-linecap="round"/>'
-        f'<circle cx="-30" cy="58" r="6" fill="url(#{band})"/><circle cx="30" cy="58" r="6" fill="url(#{band})"/>',
-        "the drawer's front", tint=tint)
-    svg(f"{name}-tray", (-160, 20, 320, 50),
-        '<polygon points="-138,26 138,26 156,66 -156,66" fill="#3a2412"/>'
-        '<polygon points="-130,30 130,30 144,62 -144,62" fill="#1e1108"/>'
-        '<polygon points="-130,30 130,30 128,36 -128,36" fill="#000" opacity=".6"/>', "the inside of the open drawer")
-    c = {"frames": 8, "stops": [1, 8], "svg": f"{PICS}/{name}-body.svg",
-         "children": [
-             {"svg": f"{PICS}/{name}-tray.svg", "alpha": 0, "input": False,
-              "keys": {2: {"alpha": 0}, 5: {"alpha": 1}}},
-             {"svg": f"{PICS}/{name}-front.svg", "input": False, "pivot": [0, 68],
-              "keys": {8: {"at": [0, 104], "scale": 1.1}}},
-             {"name": prefix + "{i}", "is": "dial", "at": [-111, -24], "row": {"count": 4, "step": [74, 0]}}]}
-    if lab:
-        c["labels"] = {"s1": 2}
-    if reward:
-        c["children"].insert(2, item("oc", reward, (0, 30), 0.62, [8, 8]))
-    clips[name] = c
-    return name
-
-
-# ---------------------------------------------------------------- small openers
-
-
-def opener(name, w, h, base, lid, hinge, lid_keys, hit, rewards=(), inside=None, label=True, frames=8,
-           lid_over=True):
-    """A container of 8 frames: closed on 1, its lid moving on 2 to the last, what it holds on the last."""
-    c = {"frames": frames, "stops": [1, frames], "svg": base, "children": []}
-    if label:
-        c["labels"] = {"s1": 2}
-    if inside:
-        c["children"].append(pic(inside, frames=[2, frames], keys={2: {"alpha": 0}, frames: {"alpha": 1}}))
-    held = [item(nm, it, at, sc, [frames, frames]) for nm, it, at, sc in rewards]
-    if lid_over:
-        c["children"] += held
-    if lid:
-        c["children"].append(child(svg=lid, pivot=list(hinge), input=False, keys=lid_keys))
-    if not lid_over:
-        c["children"] += held
-    if hit:
-        c["children"].append({"name": "hit", "svg": area(f"{name}-hit", hit[2], hit[3]), "at": [hit[0], hit[1]],
-                              "hit": [0, 0, hit[2], hit[3]]})
-    clips[name] = c
-    return name
+SLOTS = 47  # the inventory bar's slots
 
 
 # ---------------------------------------------------------------- the things of the level
 
-
-def stone_block(w, h, mat="granite", r=10):
-    return (f'<rect x="{-w / 2:g}" y="{-h / 2:g}" width="{w:g}" height="{h:g}" rx="{r}" fill="url(#{mat})" filter="url(#stone-relief)"/>'
-            f'<rect x="{-w / 2:g}" y="{-h / 2:g}" width="{w:g}" height="{h * .18:g}" rx="{r}" fill="#fff" opacity=".08"/>')
 
 
 def things():
@@ -892,7 +506,7 @@ def horn_plinth():
         f'<path d="M{x + 4} -10 Q{x - 30} -30 {x - 34} -2 Q{x - 10} 4 {x + 4} -10 Z M{x + 4} -10 Q{x + 34} -34 {x + 40} -6 Q{x + 14} 2 {x + 4} -10 Z" fill="url(#leaf)"/>'
         for x in (-50, 0, 50)) + '<circle cx="0" cy="0" r="90" fill="#e8f0a0" opacity=".18" filter="url(#glow)"/>', "three sprouts")
     # a seed planted in a pit: the kit's seed, drawn at the pit's size about its centre
-    svg("planted-seed", cbox(40, 40), '<g transform="scale(.27) translate(-60 -60)">' + open(KIT_ITEMS + "seed.svg").read().split("\n", 1)[1].rsplit("</svg>", 1)[0] + "</g>",
+    svg("planted-seed", cbox(40, 40), '<g transform="scale(.27) translate(-60 -60)">' + open(os.path.join(KIT, "items/seed.svg")).read().split("\n", 1)[1].rsplit("</svg>", 1)[0] + "</g>",
         "a seed planted in the horn's bowl")
     clips["plantedSeed"] = {"input": False, "children": [pic(f"{PICS}/planted-seed.svg")]}
     ch = [pic(f"{PICS}/horn-ghost.svg", at=(0, backdrops.HORN_IN), frames=[1, 1]),
@@ -1401,48 +1015,8 @@ def inner_containers():
 
 # ---------------------------------------------------------------- rooms
 
-BACK = (130, 40, 590, 330)  # the back wall's corners in a room
-
-
-def indoor(name, wall, side, floor, light, note, extra="", ceiling="#120c08"):
-    x0, y0, x1, y1 = BACK
-    warm = light == "warm"
-    body = (rect(0, 0, 800, 500, ceiling) +
-            poly([(0, 500), (x0, y1), (x1, y1), (800, 500)], f"url(#{floor})", 'filter="url(#stone-relief)"') +
-            poly([(0, 500), (x0, y1), (x1, y1), (800, 500)], "#000", 'opacity=".25"') +
-            rect(x0, y0, x1 - x0, y1 - y0, f"url(#{wall})", 'filter="url(#stone-relief)"') +
-            poly([(0, 0), (x0, y0), (x0, y1), (0, 500)], f"url(#{side})", 'filter="url(#stone-relief)"') +
-            poly([(800, 0), (x1, y0), (x1, y1), (800, 500)], f"url(#{side})", 'filter="url(#stone-relief)"') +
-            poly([(0, 0), (x0, y0), (x0, y1), (0, 500)], "#000", 'opacity=".35"') +
-            poly([(800, 0), (x1, y0), (x1, y1), (800, 500)], "#000", 'opacity=".45"') +
-            poly([(0, 0), (800, 0), (x1, y0), (x0, y0)], ceiling) +
-            f'<path d="M{x0} {y1} H{x1}" stroke="#000" stroke-opacity=".5" stroke-width="4"/>' + extra +
-            f'<ellipse cx="{300 if warm else 420}" cy="170" rx="420" ry="300" fill="url(#{"warm-light" if warm else "cool-light"})" opacity=".55"/>'
-            f'<ellipse cx="{560 if warm else 160}" cy="260" rx="300" ry="240" fill="url(#{"cool-light" if warm else "warm-light"})" opacity=".25"/>'
-            + rect(0, 0, 800, 500, "url(#vignette)"))
-    return svg(name, (0, 0, 800, 500), body, note)
-
-
-def torch(x, y):
-    return (f'<rect x="{x - 5}" y="{y}" width="10" height="40" fill="url(#iron)"/>'
-            f'<path d="M{x} {y - 34} Q{x + 16} {y - 10} {x + 8} {y} H{x - 8} Q{x - 16} {y - 10} {x} {y - 34} Z" fill="url(#fire)" filter="url(#glow)"/>'
-            f'<circle cx="{x}" cy="{y - 10}" r="70" fill="url(#warm-light)" opacity=".6"/>')
-
 
 def rooms():
-    # main1: the hall. Door to the yard (left, green dusk), the tower door in the back wall (a clip),
-    # the trapdoor in the floor (a clip), a weapon rack with seven quivers (zoom9).
-    rack = ('<rect x="150" y="120" width="150" height="12" fill="url(#oak)"/>' +
-            "".join(f'<path d="M{160 + 20 * i} 132 l4 50 h10 l4 -50 Z" fill="url(#leather)"/>'
-                    + "".join(f'<path d="M{164 + 20 * i + 3 * j} 132 v-14" stroke="#d8d4cc" stroke-width="2"/>' for j in range(n))
-                    for i, n in enumerate([6, 3, 4, 7, 5, 3, 6])))
-    yard_door = ('<path d="M18 470 V190 Q18 140 70 132 Q110 140 112 200 V360 Z" fill="url(#sky-dusk)"/>'
-                 '<path d="M18 470 V380 Q60 350 112 360 V470 Z" fill="url(#leaf-dark)"/>'
-                 '<path d="M30 380 l16 -60 l16 60 Z M70 370 l14 -50 l14 50 Z" fill="#1e3a26"/>'
-                 '<path d="M10 480 V190 Q10 128 70 122 Q120 130 122 200 V370" fill="none" stroke="url(#oak)" stroke-width="12"/>')
-    panels = "".join(f'<rect x="{x}" y="230" width="90" height="100" rx="4" fill="url(#oak)" filter="url(#wood-relief)" opacity=".9"/>'
-                     for x in (140, 240, 500))
-    shelf = '<rect x="450" y="165" width="140" height="10" fill="url(#oak)"/><path d="M460 175 l10 16 M580 175 l-10 16" stroke="url(#oak)" stroke-width="5"/>'
     room_svg("main1", backdrops.hall(), "the hall: sandstone walls, the tower door between two torches, the yard door in the left wall")
     svg("rack", cbox(620, 460), backdrops.weapon_rack(RACK), "the weapon rack: seven quivers holding 6, 3, 4, 7, 5, 3 and 6 arrows")
     room_svg("main2", backdrops.yard(), "the archery yard at dusk: the garden wall, the pines, the keep's door")
@@ -1475,81 +1049,18 @@ def rooms():
 
 # ---------------------------------------------------------------- the layout
 
-Q0 = (354, 250)  # the middle of the play area, left of the bar and above the back arrow
-
-
-def psym(name_sym, itm):
-    clips[name_sym] = {"passes": False, "children": [pic(f"{PICS}/item-shadow.svg", at=(4, 44)), item(None, itm)]}
-    return name_sym
-
-
-def link(label, r):
-    x, y, w, h = r
-    w, h = max(w, 44), max(h, 44)
-    return {"link": label, "hit": [round(x, 1), round(y, 1), round(w, 1), round(h, 1)]}
-
-
-def over(P, s, size, label):
-    w, h = size[0] * s, size[1] * s
-    return link(label, (P[0] - w / 2, P[1] - h / 2, w, h))
-
-
-def magnify(P, s, mmax=4.5, want=1.0):
-    """The close-up's pose for a room point P of a thing at room scale s: backdrop offset, zoom.
-    The thing is shown at `want` times its close-up size, the backdrop magnified as much."""
-    m = min(want / s, mmax)
-    # the backdrop right of x 722 is plain, and lies under the bar only while it stays right of 708,
-    # where the bar begins
-    ox = min(max(Q0[0] - m * P[0], 708 - 722 * m), 0)
-    oy = min(max(Q0[1] - m * P[1], 500 - 500 * m), 0)
-    return (ox, oy), m
-
-
-def at_zoom(o, m, P):
-    return [round(o[0] + m * P[0], 1), round(o[1] + m * P[1], 1)]
-
-
-def downbtn():
-    return {"name": "downbtn", "is": "backArrow", "at": [354, 468]}
-
-
-def closeup(label, room, things, extra=(), about=None, backdrop=None, want=1.0, under=(), mmax=4.5):
-    """things: (name, symbol, room point, room scale); all magnified about `about` (default: the first).
-    `under`: more of the room (placements in room units) drawn over its backdrop, magnified alike."""
-    P, s = about or (things[0][2], things[0][3])
-    o, m = magnify(P, s, want=want, mmax=mmax)
-    ch = [{"is": backdrop or "bg_" + room, "at": [round(o[0], 1), round(o[1], 1)], "scale": round(m, 3)}]
-    for u in under:
-        ch.append(dict(u, at=at_zoom(o, m, u.get("at", (0, 0))), scale=round(m * u.get("scale", 1), 3)))
-    for name, sym, p, sc in things:
-        c = {"is": sym, "at": at_zoom(o, m, p), "scale": round(m * sc, 3)}
-        if name:
-            c["name"] = name
-        ch.append(c)
-    ch += list(extra)
-    ch.append(downbtn())
-    scenes[label] = {"things": ch}
-    return o, m
-
 
 # the shelf split between its two things: the diamond's half and the skull's, each easy to hit
 SHELF_LINKS = {"zoom13": (472, 144, 64, 72), "zoom23": (536, 138, 64, 78)}
 TRAP_LINK = (446, 424, 128, 52)  # the trapdoor's outline in the hall, leaning toward the vanishing point
 
 
-def framed_at(thing, m, at_x):
-    """The pose (for closeup's `about`) that magnifies the room m times with a thing at stage x at_x."""
-    (x, y), _ = thing
-    return (x - (at_x - Q0[0]) / m, y), 1 / m
-
-
 def layout():
-    clips["backArrow"] = {"svg": KIT_HUD + "back.svg", "hit": [-32, -24, 64, 48], "children": [], "box": [-32, -24, 64, 48]}
-    svg("item-shadow", cbox(120, 36), shadow(0, 0, 54, 13, .8), "the shadow of a thing lying on a floor or shelf")
-    for p, it in (("psymbol9", "stone"), ("psymbol10", "stone"), ("psymbol8", "diamond"), ("psymbol7", "diamond"),
-                  ("psymbol6", "skull-sun"), ("psymbol5", "skull-moon"), ("psymbol4", "skull-star"), ("psymbol3", "stick"),
-                  ("psymbol2", "skull-leaf"), ("psymbol1", "bow")):
-        psym("p_" + p, it)
+    pkg.back_arrow()
+    pkg.loose_things([("p_" + p, it) for p, it in (
+        ("psymbol9", "stone"), ("psymbol10", "stone"), ("psymbol8", "diamond"), ("psymbol7", "diamond"),
+        ("psymbol6", "skull-sun"), ("psymbol5", "skull-moon"), ("psymbol4", "skull-star"), ("psymbol3", "stick"),
+        ("psymbol2", "skull-leaf"), ("psymbol1", "bow"))])
     for n in ["drawer1", "drawer2", "drawer3", "drawer4", "drawer5", "stand10", "stand11", "stand6", "stand9",
               "Well1", "cup1", "box9", "board1", "drawer7", "stand7", "stand8", "box10"]:
         roomcopy(n)
@@ -1746,6 +1257,8 @@ def layout():
 
 
 def inner_views():
+    svg("close-x", cbox(48, 48), '<use href="#hud-button" x="-24" y="-24" width="48" height="48"/>'
+        '<path d="M-9 -9 L9 9 M9 -9 L-9 9" stroke="#f4e6c4" stroke-width="5" stroke-linecap="round"/>', "a close button")
     clips["closeButton"] = {"svg": f"{PICS}/close-x.svg", "hit": [-24, -24, 48, 48]}
     close = {"name": "closeBtn", "is": "closeButton", "at": [650, 96]}
     for k, box in ((1, "box8"), (3, "box7"), (4, "box6"), (5, "box5"), (6, "box4"), (7, "box3"), (8, "box2")):
@@ -1762,8 +1275,6 @@ def inner_views():
 
 
 def screens():
-    svg("title", (0, 0, 800, 500), files["main2.svg"] if False else "", "")
-    files.pop("title")
     plate("play", 200, 70, "Play", 30)
     plate("continue", 200, 70, "Continue", 28)
     plate("start", 200, 70, "Begin", 30)
@@ -1785,7 +1296,6 @@ def screens():
     clips["screenPillar"] = {"svg": f"{PICS}/screen-pillar.svg", "input": False}
     scenes["add"] = {"things": [{"is": "bg_main2"}]}
     scenes["start"] = {"things": [{"is": "bg_main2"}, {"is": "screenPillar"}, {"is": "title"},
-                                  {"name": "btnPlay", "frames": [1, 1], "children": [], "svg": None} if False else
                                   {"name": "btnPlay", "is": "playButton", "at": [400, 300]},
                                   {"name": "btnContinue", "is": "continueButton", "at": [400, 390]}]}
     clips["playButton"] = {"frames": 6, "stops": [6], "children": [
@@ -1813,94 +1323,14 @@ def screens():
                                  {"name": "ShareGameMc", "is": "plate_share", "at": [540, 430]}]}
 
 
-def fold_first_keys(node):
-    """A key on a child's first frame is its pose there: the packer wants it as the child's own."""
-    if isinstance(node, dict):
-        keys = node.get("keys")
-        if isinstance(keys, dict):
-            first = node["frames"][0] if isinstance(node.get("frames"), list) else 1
-            if first in keys:
-                node.update(keys.pop(first))
-            if not keys:
-                node.pop("keys")
-        for v in node.values():
-            fold_first_keys(v)
-    elif isinstance(node, list):
-        for v in node:
-            fold_first_keys(v)
-
-
-def inline(node, seen=(), span=None):
-    """Replaces each `is:` of a clip of ours by the clip itself, merged with its placement, so that
-    the packer bakes a picture only at the sizes at which it is shown (a clip kept under `clips:`
-    is also baked at full size). A child cannot hold both a frame range in its parent and frames of
-    its own: inside a clip of `span` frames such a child lives on all of them instead, hidden by
-    keys outside its range."""
-    if isinstance(node, list):
-        return [inline(v, seen, span) for v in node]
-    if not isinstance(node, dict):
-        return node
-    own = node.get("frames") if isinstance(node.get("frames"), int) else None
-    out = {k: inline(v, seen, own if k == "children" else None) for k, v in node.items()}
-    ref = out.get("is")
-    if isinstance(ref, str) and ref in clips and ref not in seen:
-        body = clips[ref]
-        if isinstance(out.get("frames"), list) and "frames" in body:
-            if not span or "keys" in out or "visible" in out:
-                return out
-            a, b = out.pop("frames")
-            keys = {a: {"visible": True}} if a > 1 else {}
-            if b < span:
-                keys[b + 1] = {"visible": False}
-            out["visible"] = a == 1
-            if keys:
-                out["keys"] = keys
-        merged = inline(body, seen + (ref,))
-        place = {k: v for k, v in out.items() if k != "is"}
-        clash = set(place) & set(merged) - {"name"}
-        if clash:
-            return out
-        return {**merged, **place}
-    return out
-
-
 def emit():
-    fold_first_keys(clips)
-    fold_first_keys(scenes)
-    layers = [dict(l, **{"from": "game", "to": "iner14"}) for l in hud_layers()]
-    fold_first_keys(clips)
+    layers = [dict(l, **{"from": "game", "to": "iner14"}) for l in pkg.hud(count=SLOTS)]
     order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 7)] + [f"zoom{i}" for i in range(1, 49)] + \
             [f"iner{i}" for i in range(1, 15)] + ["cong"]
-    missing = [l for l in order if l not in scenes]
-    assert not missing, missing
-    doc = {"package": "quorvel1", "root": "gameMc",
-           "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_slide", "quor_drawer", "quor_dooropen",
-                      "quor1_soundBg"],
-           "items": ITEMS, "scenes": inline({l: scenes[l] for l in order}), "layers": inline(layers)}
-    used = set()
-
-    def refs(node):
-        if isinstance(node, dict):
-            if isinstance(node.get("is"), str) and node["is"] in clips and node["is"] not in used:
-                used.add(node["is"])
-                refs(inline(clips[node["is"]]))
-            for v in node.values():
-                refs(v)
-        elif isinstance(node, list):
-            for v in node:
-                refs(v)
-    refs(doc)
-    doc["clips"] = {n: inline(clips[n]) for n in clips if n in used}
-    doc = {k: doc[k] for k in ("package", "root", "sounds", "items", "clips", "scenes", "layers")}
-    if os.path.isdir(os.path.join(HERE, PICS)):
-        shutil.rmtree(os.path.join(HERE, PICS))
-    os.makedirs(os.path.join(HERE, PICS))
-    for name, body in files.items():
-        with open(os.path.join(HERE, PICS, name + ".svg"), "w") as f:
-            f.write(body)
-    with open(os.path.join(HERE, "package.yaml"), "w") as f:
-        f.write("# Level 1's package. Written by draw.py: change that, not this.\n")
-        yaml.safe_dump(doc, f, sort_keys=False, default_flow_style=None, width=140)
+    head = {"package": "quorvel1", "root": "gameMc",
+            "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_slide", "quor_drawer", "quor_dooropen",
+                       "quor1_soundBg"]}
+    pkg.write(head, order, layers, "# Level 1's package. Written by draw.py: change that, not this.\n")
 
 
 if __name__ == "__main__":

@@ -6,7 +6,8 @@ below, shared with the layout in draw.py so that the backdrop leaves room for th
 import math
 import random
 
-from scenery import (Room, about, arch_path, back_blocks, banner, beam, cobweb, f, floor_boards, floor_clip,
+from drawing.package import kit_body
+from drawing.perspective import (Room, about, arch_path, back_blocks, banner, beam, cobweb, f, floor_boards, floor_clip,
                      floor_depth, floor_slabs, glow, ivy, lantern, moss_strip, path, pine, poly, rect,
                      shade_sides, side_arch, side_blocks, stars, surface, torch, tunnel_blocks, vault_outline,
                      vignette, voussoirs, wall_courses)
@@ -398,14 +399,6 @@ YARD_FOOT = 330     # the foot of the yard's back wall
 WHEEL_MARKS = ((1, 0), (2, 114), (3, 72), (4, 105))   # the wheel's stops: mark number, angle clockwise from the top
 
 
-def kit_picture(rel):
-    """The body of a kit picture, to be drawn inside one of ours."""
-    import os
-    p = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../../art/props", rel)
-    t = open(p).read()
-    return t.split(">", 1)[1].rsplit("</svg>", 1)[0].split("-->", 1)[-1]
-
-
 WHEEL_LABEL_AT = {1: 0, 3: 68, 4: 94, 2: 122}   # where each mark's roundel stands: 4 and 2 spread apart
 
 
@@ -475,7 +468,7 @@ def yard():
     forest beyond, the keep's wall on the left with the warm hall door, grass and a flagged path."""
     rng = random.Random(202)
     foot = YARD_FOOT
-    out = [kit_picture("yard/sky-dusk.svg"), stars(rng, 30, 0, 0, 800, 150, 1.2)]
+    out = [kit_body("props/yard/sky-dusk.svg"), stars(rng, 30, 0, 0, 800, 150, 1.2)]
     # the pine wood beyond the wall: a far row in the haze, a near row dark against the sky
     out.append(path("M0 190 C120 160 240 176 360 158 C480 142 600 170 800 150 V260 H0 Z", "#3a4466", 'opacity=".9"'))
     for x in range(-10, 820, 26):
@@ -1108,15 +1101,6 @@ def _chain_down(curves, pitch):
         ring = f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rx}" ry="6.5" transform="rotate({angle:.1f} {x:.1f} {y:.1f})" fill="none"'
         out.append(f'<g transform="translate(4 3)">{ring} stroke="#000" stroke-width="3.4" opacity=".35"/></g>')
         out.append(f'{ring} stroke="url(#iron)" stroke-width="3"/>')
-    return "".join(out)
-
-
-def tone_marks_paths(rng, blobs):
-    out = []
-    for p in blobs:
-        r = rng.random()
-        if r < .35:
-            out.append(path(_smooth(p), "#000", f'opacity="{.1 + rng.random() * .3:.2f}"'))
     return "".join(out)
 
 

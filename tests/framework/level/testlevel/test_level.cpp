@@ -48,6 +48,7 @@ TestLevel::TestLevel(LevelDevices devices, SoundPanelFactory panel)
                   .items = {Key, Gem, Coin},
                   .hits = members(socket_hit),
                   .full = sockets_full});
+  for (int kind = Stone; kind <= Coin; ++kind) takenFlag(kind, taken(kind));
 }
 
 Flag& TestLevel::taken(int kind) {

@@ -1,0 +1,24 @@
+"""Filters that pictures carry with them: the light of the place a thing stands in, and the
+finer stone relief of a room's backdrop."""
+
+NIGHT = ('<filter id="night" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+         'values=".5 .05 .04 0 .01  .04 .56 .08 0 .015  .05 .12 .78 0 .05  0 0 0 1 0"/></filter>')
+CELLAR_DIM = ('<filter id="cellar" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+              'values=".74 .05 .02 0 0  .04 .68 .03 0 0  .02 .05 .6 0 0  0 0 0 1 0"/></filter>')
+DUSK = ('<filter id="dusk" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+        'values=".62 .06 .04 0 .01  .04 .66 .08 0 .015  .04 .1 .82 0 .04  0 0 0 1 0"/></filter>')
+TINTS = {"dusk": DUSK, "night": NIGHT, "cellar": CELLAR_DIM}
+
+ROOM_RELIEF = (
+    '<filter id="stone-room" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
+    '<feTurbulence type="fractalNoise" baseFrequency=".035" numOctaves="3" seed="3" result="grain"/>'
+    '<feTurbulence type="fractalNoise" baseFrequency=".11" numOctaves="2" seed="8" result="pits"/>'
+    '<feGaussianBlur in="SourceAlpha" stdDeviation="2.2" result="edge"/>'
+    '<feComposite in="edge" in2="grain" operator="arithmetic" k2=".7" k3=".5" result="h1"/>'
+    '<feComposite in="h1" in2="pits" operator="arithmetic" k2="1" k3=".09" k4="-.045" result="height"/>'
+    '<feDiffuseLighting in="height" surfaceScale="9" diffuseConstant="1.3" lighting-color="#fff6e8" result="light">'
+    '<feDistantLight azimuth="225" elevation="48"/></feDiffuseLighting>'
+    '<feComposite in="light" in2="SourceGraphic" operator="arithmetic" k1="1" result="lit"/>'
+    '<feTurbulence type="fractalNoise" baseFrequency=".012" numOctaves="2" seed="21" result="slow"/>'
+    '<feColorMatrix in="slow" type="matrix" values="0 0 0 0 .16  0 0 0 0 .17  0 0 0 0 .10  2.2 0 0 0 -1.05" result="stain"/>'
+    '<feComposite in="stain" in2="lit" operator="over"/><feComposite in2="SourceAlpha" operator="in"/></filter>')

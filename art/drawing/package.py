@@ -1,0 +1,153 @@
+"""The package builder: one level's pictures, clips and scenes, kept on the object while the
+level's draw script makes them, then written out as pics/*.svg and package.yaml."""
+import os
+import shutil
+
+import yaml
+
+from . import layout
+from .hud import hud_layers
+from .containers import Containers
+from .filters import ROOM_RELIEF, TINTS
+from .framing import at_zoom, item, magnify, pic
+from .primitives import axis_lines_as_rects, cbox, rect, shadow, text
+
+KIT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def kit_body(rel):
+    """The body of a kit picture (a path under art/), its note left out, to be drawn inside one of ours."""
+    with open(os.path.join(KIT, rel)) as f:
+        t = f.read()
+    return t.split(">", 1)[1].rsplit("</svg>", 1)[0].split("-->", 1)[-1]
+
+
+class PackageBuilder(Containers):
+    def __init__(self, home, items, out_dir=None, pics="pics"):
+        """home: the level's art folder, where package.yaml and pics/ belong (out_dir, if given,
+        receives them instead, as they would be written there); items: the item kinds, kind 1 first."""
+        self.out_dir = out_dir or home
+        self.items = items
+        self.pics = pics
+        self.files, self.clips, self.scenes = {}, {}, {}
+        # the kit's pictures, as the layout names them from its folder
+        self.kit = os.path.relpath(KIT, home) + "/"
+
+    # ------------------------------------------------------------ pictures
+
+    def svg(self, name, box, body, note="", tint=None, room=False):
+        """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units. `tint: "dusk"` lays the
+        yard's evening light over it, for things that stand outdoors."""
+        x, y, w, h = box
+        body = axis_lines_as_rects(body)
+        if room:
+            # a room's stone is the kit's relief with finer pits: it reads the same from across a room
+            # and weighs less in a picture this size
+            body = f"<defs>{ROOM_RELIEF}</defs>" + body.replace("url(#stone-relief)", "url(#stone-room)")
+        if tint:
+            body = f'<defs>{TINTS[tint]}</defs><g filter="url(#{tint})">{body}</g>'
+
+        self.files[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x:g} {y:g} {w:g} {h:g}">\n'
+                            f"<!-- {note} -->\n{body}\n</svg>\n")
+        return f"{self.pics}/{name}.svg"
+
+    def room_svg(self, name, body, note):
+        """A room's backdrop. Right of x 722 it lies under the inventory bar in every view, room or
+        close-up, so it is left plain: noise there would only weigh."""
+        return self.svg(name, (0, 0, 800, 500), body + '<rect x="722" y="0" width="78" height="500" fill="#080604"/>',
+                        note, room=True)
+
+    def area(self, name, w, h):
+        """An invisible picture: a drop target's box, seen only through what lies under it."""
+        return self.svg(name, (0, 0, w, h), rect(0, 0, w, h, "#000", 'opacity="0"'), "a drop target's box")
+
+    # ------------------------------------------------------------ clips
+
+    def roomcopy(self, name):
+        """A thing's copy for its room: one piece to the pointer, so its small parts are no tap targets."""
+        c = dict(self.clips[name])
+        c["passes"] = False
+        self.clips[name + "_r"] = c
+        return name + "_r"
+
+    def kinds_clip(self, scale, hit):
+        """One frame per item kind; one piece to the pointer, as the slots are."""
+        c = {"frames": len(self.items), "stops": list(range(1, len(self.items) + 1)), "passes": False,
+             "children": [item(None, it, (0, 0), scale, [k, k]) for k, it in enumerate(self.items, 1)]}
+        if hit:
+            c["hit"] = [-hit / 2, -hit / 2, hit, hit]
+        return c
+
+    def plate(self, name, w, h, label, size=24):
+        """A brass-rimmed walnut button with its words."""
+        self.svg("plate-" + name, cbox(w, h),
+                 f'<rect x="{-w / 2 + 1:g}" y="{-h / 2 + 3:g}" width="{w - 2:g}" height="{h - 2:g}" rx="12" fill="#000" opacity=".45"/>'
+                 f'<rect x="{-w / 2:g}" y="{-h / 2:g}" width="{w - 2:g}" height="{h - 3:g}" rx="12" fill="url(#brass)" filter="url(#metal-relief)"/>'
+                 f'<rect x="{-w / 2 + 5:g}" y="{-h / 2 + 5:g}" width="{w - 12:g}" height="{h - 13:g}" rx="8" fill="url(#walnut)"/>',
+                 f"a button: {label}")
+        self.clips["plate_" + name] = {
+            "svg": f"{self.pics}/plate-{name}.svg", "hit": [-w / 2, -h / 2, w, h], "passes": False,
+            # one line of words, its box centred on the plate
+            "children": [{"text": {"text": label, "box": [-w / 2, round(-0.68 * size, 1), w, round(1.36 * size, 1)],
+                                   "size": size, "color": "#f4e6c4", "align": "center", "bold": True},
+                          "input": False}]}
+        return "plate_" + name
+
+    def loose_things(self, pairs):
+        """A loose thing of a room per (clip name, item): the item on its shadow, one piece to the pointer."""
+        self.svg("item-shadow", cbox(120, 36), shadow(0, 0, 54, 13, .8), "the shadow of a thing lying on a floor or shelf")
+        for name, itm in pairs:
+            self.clips[name] = {"passes": False, "children": [pic(f"{self.pics}/item-shadow.svg", at=(4, 44)), item(None, itm)]}
+
+    def hud(self, slot_scale=0.45, count=None):
+        """The kit's heads-up display as layers, with slots that show the items at `slot_scale`
+        (one for each kind unless `count` says), and the clips `slot` and `flyer` they need."""
+        self.clips["slot"] = self.kinds_clip(slot_scale, 62)
+        self.clips["flyer"] = self.kinds_clip(slot_scale, None)  # the size of a slot's item, whose pictures it shares
+        return hud_layers(KIT, self.kit, "slot", "flyer", count or len(self.items))
+
+    # ------------------------------------------------------------ close-ups
+
+    def back_arrow(self):
+        self.clips["backArrow"] = {"svg": self.kit + "hud/back.svg", "hit": [-32, -24, 64, 48], "children": [],
+                                   "box": [-32, -24, 64, 48]}
+
+    def closeup(self, label, room, things, extra=(), about=None, backdrop=None, want=1.0, under=(), mmax=4.5):
+        """things: (name, symbol, room point, room scale); all magnified about `about` (default: the first).
+        `under`: more of the room (placements in room units) drawn over its backdrop, magnified alike."""
+        P, s = about or (things[0][2], things[0][3])
+        o, m = magnify(P, s, want=want, mmax=mmax)
+        ch = [{"is": backdrop or "bg_" + room, "at": [round(o[0], 1), round(o[1], 1)], "scale": round(m, 3)}]
+        for u in under:
+            ch.append(dict(u, at=at_zoom(o, m, u.get("at", (0, 0))), scale=round(m * u.get("scale", 1), 3)))
+        for name, sym, p, sc in things:
+            c = {"is": sym, "at": at_zoom(o, m, p), "scale": round(m * sc, 3)}
+            if name:
+                c["name"] = name
+            ch.append(c)
+        ch += list(extra)
+        ch.append({"name": "downbtn", "is": "backArrow", "at": [354, 468]})
+        self.scenes[label] = {"things": ch}
+        return o, m
+
+    # ------------------------------------------------------------ writing
+
+    def write(self, head, order, layers, note):
+        """Writes pics/ afresh and package.yaml: `head` its first fields, the scenes in `order`, the
+        layers spanning scenes, and the clips they place as parts; `note` is the comment at its top."""
+        missing = [l for l in order if l not in self.scenes]
+        assert not missing, missing
+        doc = dict(head, items=self.items, scenes=layout.shown_by_keys(self.clips, {l: self.scenes[l] for l in order}),
+                   layers=layout.shown_by_keys(self.clips, layers))
+        doc["parts"] = {n: layout.shown_by_keys(self.clips, self.clips[n]) for n in layout.used_clips(self.clips, doc)}
+        doc = {k: doc[k] for k in list(head) + ["items", "parts", "scenes", "layers"]}
+        pics = os.path.join(self.out_dir, self.pics)
+        if os.path.isdir(pics):
+            shutil.rmtree(pics)
+        os.makedirs(pics)
+        for name, body in self.files.items():
+            with open(os.path.join(pics, name + ".svg"), "w") as f:
+                f.write(body)
+        with open(os.path.join(self.out_dir, "package.yaml"), "w") as f:
+            f.write(note)
+            yaml.safe_dump(doc, f, sort_keys=False, default_flow_style=None, width=140)

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""The kit's drawing library: the close-up framing, the layout it writes and the primitives whose
+faults would show only as a wrong picture."""
+import os
+import pathlib
+import sys
+import tempfile
+import unittest
+
+import yaml
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "art"))
+
+from drawing import PackageBuilder  # noqa: E402
+from drawing.framing import link, magnify  # noqa: E402
+from drawing.layout import shown_by_keys  # noqa: E402
+from drawing.primitives import axis_lines_as_rects, pips  # noqa: E402
+
+
+class Framing(unittest.TestCase):
+    def test_a_closeup_keeps_the_stage_covered_and_the_plain_strip_under_the_bar(self):
+        # (room point, room scale, want): at every place the magnified room still covers the
+        # stage, and its plain strip right of x 722 does not come out left of the bar (x 708)
+        for P, s, want in [((30, 30), 0.4, 1), ((780, 480), 0.4, 1), ((400, 250), 0.2, 1), ((700, 60), 0.5, 2),
+                           ((354, 250), 1.0, 1)]:
+            (ox, oy), m = magnify(P, s, want=want)
+            with self.subTest(P=P, s=s):
+                self.assertLessEqual(m, 4.5)
+                self.assertLessEqual(ox, 0)
+                self.assertLessEqual(oy, 0)
+                self.assertGreaterEqual(ox + 722 * m, 708)
+                self.assertGreaterEqual(oy + 500 * m, 500)
+
+    def test_a_thing_in_the_middle_is_framed_about_itself(self):
+        (ox, oy), m = magnify((300, 260), 0.5)
+        self.assertEqual(m, 2)
+        self.assertEqual((ox + m * 300, oy + m * 260), (354, 250))
+
+    def test_a_link_is_never_smaller_than_a_tap_target(self):
+        self.assertEqual(link("zoom1", (10, 20, 30, 100))["hit"], [10, 20, 44, 100])
+
+
+class Layout(unittest.TestCase):
+    CLIPS = {"lamp": {"svg": "lamp.svg", "input": False}, "dial": {"frames": 7, "svg": "dial.svg"}}
+
+    def test_a_placed_clip_stays_a_placement_by_name(self):
+        self.assertEqual(shown_by_keys(self.CLIPS, {"is": "lamp", "name": "l1", "at": [1, 2]}),
+                         {"is": "lamp", "name": "l1", "at": [1, 2]})
+
+    def test_a_placement_that_changes_the_clips_own_fields_is_the_clip_written_in_place(self):
+        self.assertEqual(shown_by_keys(self.CLIPS, {"is": "lamp", "input": True, "at": [1, 2]}),
+                         {"svg": "lamp.svg", "input": True, "at": [1, 2]})
+
+    def test_a_clip_with_frames_placed_for_a_range_lives_on_every_frame_hidden_outside_it(self):
+        # (range in a parent of 8 frames, expected visibility, keys)
+        for rng, visible, keys in [([3, 5], False, {3: {"visible": True}, 6: {"visible": False}}),
+                                   ([1, 4], True, {5: {"visible": False}}),
+                                   ([6, 8], False, {6: {"visible": True}})]:
+            parent = {"frames": 8, "children": [{"is": "dial", "frames": rng}]}
+            placed = shown_by_keys(self.CLIPS, parent)["children"][0]
+            with self.subTest(rng=rng):
+                self.assertNotIn("frames", placed)
+                self.assertIs(placed["visible"], visible)
+                self.assertEqual(placed["keys"], keys)
+
+    def test_a_ranged_clip_with_keys_of_its_own_keeps_its_range(self):
+        parent = {"frames": 8, "children": [{"is": "dial", "frames": [3, 5], "keys": {4: {"alpha": 0}}}]}
+        self.assertEqual(shown_by_keys(self.CLIPS, parent), parent)
+
+
+class Builder(unittest.TestCase):
+    def test_it_writes_the_pictures_afresh_and_only_the_clips_placed(self):
+        with tempfile.TemporaryDirectory() as home:
+            stale = pathlib.Path(home, "pics", "stale.svg")
+            stale.parent.mkdir()
+            stale.write_text("<svg/>")
+            pkg = PackageBuilder(home, ["key"])
+            pkg.clips["lamp"] = {"svg": pkg.svg("lamp", (0, 0, 10, 10), "", "a lamp"), "input": False}
+            pkg.clips["shelf"] = {"children": [{"is": "lamp", "at": [0, 4]}]}
+            pkg.clips["unused"] = {"svg": "x.svg"}
+            pkg.scenes["main1"] = {"things": [{"is": "shelf"}]}
+            pkg.write({"package": "p"}, ["main1"], [], "# note\n")
+            doc = yaml.safe_load(pathlib.Path(home, "package.yaml").read_text())
+            self.assertEqual(list(doc), ["package", "items", "parts", "scenes", "layers"])
+            self.assertEqual(list(doc["parts"]), ["lamp", "shelf"], "what is placed, through other clips too")
+            self.assertEqual(os.listdir(os.path.join(home, "pics")), ["lamp.svg"])
+            self.assertEqual(pkg.kit, os.path.relpath(pathlib.Path(__file__).resolve().parents[2] / "art", home) + "/")
+
+    def test_the_kit_display_carries_the_names_the_framework_takes_and_the_levels_slots(self):
+        with tempfile.TemporaryDirectory() as home:
+            pkg = PackageBuilder(home, ["key", "stone"])
+            parts = pkg.hud(count=5)
+            for c in walk(parts):
+                if "svg" in c:
+                    self.assertTrue(os.path.isfile(os.path.join(home, c["svg"])), c["svg"])
+        names = {c.get("name") for c in walk(parts)}
+        for name in ("mcContent", "mcContainer", "i{i}", "_mcScrollbar", "track", "thumb", "_tween", "timeText",
+                     "txtObject", "pauseMc", "_soundmc", "Home_btn", "btnMute", "pausebut", "WalkThroughMc", "rateMc1"):
+            self.assertIn(name, names)
+        container = next(c for c in walk(parts) if c.get("name") == "mcContainer")
+        frames, slots = (next(c for c in container["children"] if c.get("name") == n) for n in ("f{i}", "i{i}"))
+        self.assertEqual(slots["row"], {"count": 5, "step": frames["row"]["step"]})
+        self.assertEqual(frames["row"]["count"], 5)
+        self.assertEqual(slots["at"], [frames["at"][0] + 31, frames["at"][1] + 31], "each slot centred on its frame")
+        self.assertEqual(pkg.clips["slot"]["frames"], 2)
+
+    def test_a_missing_scene_is_refused_before_anything_is_written(self):
+        with tempfile.TemporaryDirectory() as home:
+            pkg = PackageBuilder(home, ["key"])
+            with self.assertRaises(AssertionError):
+                pkg.write({"package": "p"}, ["main1"], [], "")
+            self.assertFalse(os.path.exists(os.path.join(home, "package.yaml")))
+
+
+def walk(nodes):
+    for n in nodes:
+        yield n
+        yield from walk(n.get("children", []))
+
+
+class Primitives(unittest.TestCase):
+    def test_pips_draw_as_many_dots_as_asked(self):
+        for n in range(1, 8):
+            self.assertEqual(pips(n, 0, 0, 3).count("<circle"), n)
+
+    def test_gradient_strokes_on_straight_lines_become_rectangles(self):
+        out = axis_lines_as_rects('<path d="M10 20 H50" stroke="url(#brass)" stroke-width="4"/>')
+        self.assertEqual(out, '<rect x="10" y="18" width="40" height="4" fill="url(#brass)"/>')
+        plain = '<path d="M10 20 H50" stroke="#000" stroke-width="4"/>'
+        self.assertEqual(axis_lines_as_rects(plain), plain, "a plain colour shows on any line")
+
+
+if __name__ == "__main__":
+    unittest.main()

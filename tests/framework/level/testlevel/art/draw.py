@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Draws the framework's test level, a clockwork workroom of granite, oak and brass, with the kit
+alone: its drawing library, its props and its heads-up display. Writes package.yaml and pics/
+beside this file; run it after any change and commit what it writes.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "../../../../../art"))
+
+from drawing import PackageBuilder  # noqa: E402
+from drawing.framing import item  # noqa: E402
+from drawing.primitives import box3d, rect, shadow, text  # noqa: E402
+
+ITEMS = ["stone", "key", "box", "diamond", "amulet"]  # kinds 1 to 5: Stone, Key, Box, Gem, Coin
+pkg = PackageBuilder(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
+svg, clips, scenes = pkg.svg, pkg.clips, pkg.scenes
+
+
+def buttons():
+    """The screens' buttons: each plays in, and takes a press once it stands on its last frame."""
+    for name, label in (("play", "Play"), ("continue", "Continue"), ("onwards", "Onwards")):
+        pkg.plate(name, 180, 64, label, 28)
+    for name, label in (("again", "Again"), ("home", "Home"), ("share", "Share")):
+        pkg.plate(name, 96, 64, label, 18)
+    clips["playIn"] = {"frames": 8, "stops": [8], "hit": [0, 0, 180, 64], "children": [
+        {"is": "plate_play", "at": [90, 32], "alpha": 0, "keys": {8: {"alpha": 1}}}]}
+    clips["continueIn"] = {"frames": 12, "hit": [0, 0, 180, 64], "children": [
+        {"is": "plate_continue", "at": [90, 32], "keys": {6: {"scale": 1.06}, 12: {"scale": 1}}}]}
+    clips["backIn"] = {"frames": 6, "stops": [6], "hit": [0, 0, 180, 64], "children": [
+        {"is": "plate_onwards", "at": [90, 32], "alpha": 0, "keys": {6: {"alpha": 1}}}]}
+
+
+def workbench():
+    """The box that a tap on its lock opens, and the plate whose buttons, pressed in order, open it."""
+    svg("box-body", (0, 0, 160, 120), shadow(80, 116, 86, 8) + box3d(0, 36, 160, 116, 18, 1, "url(#oak)", "wood-relief"),
+        "the oak box")
+    svg("box-lid", (0, 0, 160, 40), rect(0, 4, 160, 36, "url(#oak)", 'rx="6" filter="url(#wood-relief)"') +
+        rect(0, 34, 160, 6, "url(#brass)"), "its lid, hinged at the left")
+    svg("box-lock", (0, 0, 44, 44), rect(4, 4, 36, 36, "url(#brass)", 'rx="6" filter="url(#metal-relief)"') +
+        '<circle cx="22" cy="20" r="5" fill="#2a1a0c"/><path d="M20 22 h4 l2 10 h-8 z" fill="#2a1a0c"/>', "its lock")
+    clips["tapBox"] = {"frames": 6, "labels": {"s1": 2}, "stops": [1, 6], "svg": "pics/box-body.svg",
+                       "hit": [0, 0, 160, 120], "children": [
+                           {"name": "lid", "svg": "pics/box-lid.svg", "box": [0, 0, 160, 40], "pivot": [8, 40],
+                            "keys": {6: {"rotate": -80}}},
+                           {"name": "hit", "svg": "pics/box-lock.svg", "at": [58, 44], "hit": [0, 0, 44, 44]},
+                           item("oc", "box", (80, 70), 0.8, [6, 6])]}
+    svg("plate", (0, 0, 260, 90), rect(0, 0, 260, 90, "url(#granite)", 'rx="10" filter="url(#stone-relief)"') +
+        rect(6, 6, 248, 78, "none", 'rx="7" stroke="url(#brass)" stroke-width="3"'), "the plate of three buttons")
+    clips["pressPlate"] = {"frames": 3, "stops": [1, 3], "svg": "pics/plate.svg", "hit": [0, 0, 260, 90], "children": [
+        {"name": "b{i}", "is": "button", "at": [16, 13], "row": {"count": 3, "step": [84, 0]}, "frames": [1, 1]},
+        item("oc", "amulet", (130, 45), None, [3, 3])]}
+
+
+def sockets():
+    """Three sockets that take the key, the diamond and the amulet; when full the box opens."""
+    svg("sockets", (0, 0, 420, 170), rect(0, 0, 420, 170, "url(#granite)", 'rx="12" filter="url(#stone-relief)"'),
+        "the socket stone")
+    svg("sockets-open", (0, 0, 420, 170), rect(150, 10, 120, 60, "#120c08", 'rx="8"'), "the stone opened")
+    svg("socket", (0, 0, 100, 120), rect(4, 4, 92, 112, "#2a2824", 'rx="40" filter="url(#carve)"') +
+        rect(4, 4, 92, 112, "none", 'rx="40" stroke="url(#brass)" stroke-width="4"'), "an empty socket")
+    svg("socket-filled", (0, 0, 100, 120), '<circle cx="50" cy="60" r="30" fill="url(#brass-round)" '
+        'filter="url(#metal-relief)"/>', "a socket filled")
+    clips["socket"] = {"frames": 2, "stops": [1, 2], "svg": "pics/socket.svg", "hit": [0, 0, 100, 120],
+                       "children": [{"svg": "pics/socket-filled.svg", "frames": [2, 2]}]}
+    clips["socketBox"] = {"frames": 3, "stops": [1, 3], "svg": "pics/sockets.svg", "hit": [0, 0, 420, 170], "children": [
+        {"name": "i{i}", "is": "socket", "at": [30, 20], "row": {"count": 3, "step": [135, 0]}},
+        {"svg": "pics/sockets-open.svg", "frames": [3, 3], "input": False}]}
+    svg("stand", (0, 0, 140, 180), shadow(70, 176, 60, 8) + box3d(30, 60, 110, 178, 14, 1, "url(#oak)", "wood-relief") +
+        rect(10, 40, 120, 24, "url(#granite)", 'rx="6" filter="url(#stone-relief)"'), "the stand that takes the stone")
+    clips["stoneStand"] = {"frames": 3, "stops": [1, 3], "svg": "pics/stand.svg", "hit": [0, 0, 140, 180], "children": [
+        item(None, "stone", (70, 40), None, [2, 3], keys={3: {"at": [70, 60]}})]}
+
+
+def backdrops():
+    svg("backdrop", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#walnut)", 'filter="url(#wood-relief)"') +
+        rect(30, 30, 740, 440, "none", 'rx="24" stroke="url(#brass)" stroke-width="6"') + rect(0, 0, 800, 500, "url(#vignette)"),
+        "the screens' walnut panel")
+    svg("inner", (0, 0, 800, 500), rect(0, 0, 800, 500, "#1c1410") +
+        '<circle cx="400" cy="260" r="170" fill="url(#linen)" filter="url(#cloth-relief)"/>', "what an inner view's item lies on")
+    svg("close", (0, 0, 56, 56), '<use href="#hud-button" x="0" y="0" width="56" height="56"/>'
+        '<path d="M17 17L39 39M39 17L17 39" stroke="#f4e6c4" stroke-width="5" stroke-linecap="round"/>', "the close button")
+    svg("arrow-right", (0, 0, 60, 80), '<path d="M8 10L50 40L8 70Z" fill="url(#brass)" filter="url(#metal-relief)"/>',
+        "the way on to the second room")
+
+
+def views():
+    back = {"svg": "pics/backdrop.svg"}
+    scenes["add"] = {}
+    scenes["start"] = dict(back, things=[{"is": "playIn", "name": "btnPlay", "at": [310, 240]},
+                                         {"is": "continueIn", "name": "btnContinue", "at": [310, 330]}])
+    scenes["inst"] = dict(back, things=[
+        {"text": {"text": "Find what the rooms hide.", "box": [150, 150, 500, 40], "size": 24, "color": "#f4ecd6ff",
+                  "align": "center"}, "input": False},
+        {"is": "backIn", "name": "backbtn", "at": [310, 330]}])
+    scenes["game"] = {}
+    scenes["main1"] = {"room": {"walls": "sandstone", "floor": "flagstone", "light": "torches"}, "things": [
+        {"is": "chest", "name": "drawer1", "at": [260, 400], "scale": 1, "holds": {"oc": "key"}},
+        {"is": "stoneStand", "name": "stand", "at": [520, 220], "scale": 0.6,
+         "closeup": {"label": "zoom1", "scale": 1, "at": [330, 200]}},
+        {"is": "item", "name": "psymbol1", "item": "stone", "at": [120, 440]},
+        {"name": "shit1", "svg": "pics/arrow-right.svg", "at": [620, 200], "hit": [0, 0, 60, 80]}]}
+    scenes["zoom1"] = {"things": [{"is": "pressPlate", "name": "order", "at": [270, 90]}]}
+    scenes["main2"] = {"room": {"walls": "slate", "floor": "planks", "floorkind": "planks", "light": "window"}, "things": [
+        {"is": "tapBox", "name": "box1", "at": [160, 300]},
+        {"is": "socketBox", "name": "sockets", "at": [470, 330], "scale": 0.5,
+         "closeup": {"label": "zoom2", "scale": 1, "at": [190, 160]}},
+        {"link": "main1", "hit": [10, 150, 90, 200]}]}
+    scenes["iner1"] = {"svg": "pics/inner.svg", "things": [
+        {"is": "item", "name": "gem", "item": "diamond", "at": [400, 260], "scale": 1.4},
+        {"name": "closeBtn", "svg": "pics/close.svg", "at": [600, 60], "hit": [0, 0, 56, 56]}]}
+    plates = [("playagnbtn", "again", 278), ("Homebtn", "home", 400), ("ShareGameMc", "share", 522)]
+    scenes["cong"] = dict(back, things=[
+        {"text": {"text": "Well done", "box": [200, 110, 400, 50], "size": 34, "color": "#f4ecd6ff", "align": "center",
+                  "bold": True}, "input": False},
+        {"name": "score", "text": {"text": "0", "box": [0, 0, 300, 40], "size": 28, "color": "#f4ecd6ff", "align": "center"},
+         "at": [250, 180], "input": False}] + [{"name": n, "is": "plate_" + p, "at": [x, 352]} for n, p, x in plates])
+    # the heads-up display, one placement named as the framework looks for it, six slots
+    clips["testHud"] = {"input": True, "children": pkg.hud(slot_scale=0.45, count=6)}
+
+
+if __name__ == "__main__":
+    buttons()
+    workbench()
+    sockets()
+    backdrops()
+    views()
+    head = {"package": "quorvel99", "root": "gameMc",
+            "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_drawer"],
+            "closeups": {"back": {"is": "back", "at": [36, 440]}, "zoom": 2}}
+    order = ["add", "start", "inst", "game", "main1", "zoom1", "main2", "iner1", "cong"]
+    pkg.write(head, order, [{"is": "testHud", "name": "hud", "from": "game", "to": "iner1"}],
+              "# The framework's test level (see ../test_level.h). Written by draw.py: change that, not this.\n")
