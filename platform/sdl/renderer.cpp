@@ -27,34 +27,225 @@ SDL_FPoint plus(SDL_FPoint a, SDL_FPoint b, SDL_FPoint origin) {
   return {a.x + b.x - origin.x, a.y + b.y - origin.y};
 }
 
-}  // namespace
-
-Renderer::Renderer(SDL_Renderer* renderer, std::size_t pictureBytes)
-    : renderer_(renderer), pictures_(renderer, pictureBytes), texts_(renderer, kTextCacheBytes) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
-    texelRule_ = TexelRule::Software;
+SDL_Rect sdlRect(const PixelRect& r) {
+  return {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
 }
 
-void Renderer::draw(const DrawList& items) {
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, std::size_t pictureBytes, Uint32 outputFormat)
+    : renderer_(renderer), pictures_(renderer, pictureBytes), texts_(renderer, kTextCacheBytes) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    texelRule_ = TexelRule::Software;
+    outputKeeps_ = true;
+  }
+  outputFormat_ = outputFormat;
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_); window && outputFormat_ == 0)
+    outputFormat_ = SDL_GetWindowPixelFormat(window);
+  if (outputFormat_ == 0 || outputFormat_ == SDL_PIXELFORMAT_UNKNOWN)
+    outputFormat_ = SDL_PIXELFORMAT_ARGB8888;
+}
+
+TexturePtr Renderer::makeTarget(Uint32 format) const {
+  TexturePtr t(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, whole_.x1, whole_.y1));
+  if (!t) return t;
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeNearest);
+  return t;
+}
+
+void Renderer::forget(const PackageFiles& package) {
+  pictures_.forget(package);
+  frameValid_ = false;
+  stillCount_ = 0;
+}
+
+// A new output size starts over: the kept frame and the still picture no longer fit.
+void Renderer::startFrame() {
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w != whole_.x1 || h != whole_.y1) {
+    whole_ = {0, 0, w, h};
+    frameValid_ = false;
+    stillCount_ = 0;
+    frame_.reset();
+    still_.reset();
+  }
   sx_ = static_cast<float>(w / kStageWidth);
   sy_ = static_cast<float>(h / kStageHeight);
   output_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  if (!outputKeeps_ && !frame_) frame_ = makeTarget(SDL_PIXELFORMAT_ARGB8888);
+}
+
+bool Renderer::draw(const DrawList& items) {
+  lastArea_ = 0;
+  startFrame();
+  ChangedAreas changes = compare(items);
+  const bool keeps = outputKeeps_ || frame_;
+  if (changes.empty() && frameValid_) {
+    shown_ = items;
+    shownBounds_.swap(bounds_);
+    shownAge_.swap(age_);
+    return false;
+  }
+  SDL_Texture* target = outputKeeps_ ? nullptr : frame_.get();
+  SDL_SetRenderTarget(renderer_, target);
+  if (keeps) updateStill(items, !frameValid_);
+  SDL_SetRenderTarget(renderer_, target);
+  if (texelRule_ == TexelRule::Software) settle(changes);
+  for (const PixelRect& area : changes.areas()) paint(items, area);
+  lastArea_ = changes.area();
+  frameValid_ = keeps;
+  showFrame();
+  shown_ = items;
+  shownBounds_.swap(bounds_);
+  shownAge_.swap(age_);
+  return true;
+}
+
+void Renderer::repaint() {
+  startFrame();
+  if (!frameValid_) {
+    const DrawList items = shown_;
+    draw(items);
+    return;
+  }
+  showFrame();
+}
+
+void Renderer::showFrame() {
+  if (!frame_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+}
+
+// Items matched to the last frame keep the pixels they drew; the others, new or gone, are what
+// must be drawn again.
+ChangedAreas Renderer::compare(const DrawList& items) {
+  if (!samePackages(items)) {
+    frameValid_ = false;
+    stillCount_ = 0;
+  }
+  ChangedAreas changes;
+  bounds_.assign(items.size(), {});
+  age_.assign(items.size(), 0);
+  if (!frameValid_) {
+    for (std::size_t i = 0; i < items.size(); ++i) bounds_[i] = measure(items[i]);
+    changes.add(whole_);
+    return changes;
+  }
+  const std::vector<int> match = matchItems(shown_, items);
+  std::vector<bool> kept(shown_.size(), false);
+  bool stillHolds = stillCount_ <= items.size();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const int was = match[i];
+    if (i < stillCount_ && was != static_cast<int>(i)) stillHolds = false;
+    if (was < 0) {
+      bounds_[i] = measure(items[i]);
+      changes.add(bounds_[i]);
+      continue;
+    }
+    const auto j = static_cast<std::size_t>(was);
+    kept[j] = true;
+    bounds_[i] = shownBounds_[j];
+    age_[i] = shownAge_[j] + 1;
+  }
+  for (std::size_t j = 0; j < shown_.size(); ++j)
+    if (!kept[j]) changes.add(shownBounds_[j]);
+  if (!stillHolds) stillCount_ = 0;
+  return changes;
+}
+
+// A package opened where a freed one lay is another package, whatever its pictures are called:
+// items are compared by the package's address, so a new serial there starts the frame over.
+bool Renderer::samePackages(const DrawList& items) {
+  bool same = true;
+  std::vector<std::pair<const void*, std::uint64_t>> now;
+  for (const DrawItem& item : items) {
+    if (!item.package || (!now.empty() && now.back().first == item.package)) continue;
+    const std::uint64_t serial = static_cast<const PackageFiles*>(item.package)->serial();
+    if (std::find(now.begin(), now.end(), std::pair{item.package, serial}) != now.end()) continue;
+    now.emplace_back(item.package, serial);
+    for (const auto& [address, was] : shownPackages_)
+      if (address == item.package && was != serial) same = false;
+  }
+  shownPackages_ = std::move(now);
+  return same;
+}
+
+// Builds the picture of the still items at the bottom when there is none: every item of a frame
+// drawn whole (a new view), else those that stayed the same since the frame before. The frames
+// after it copy it where they draw again, until one of those items changes.
+void Renderer::updateStill(const DrawList& items, bool whole) {
+  if (stillCount_ > 0) return;
+  std::size_t count = whole ? items.size() : 0;
+  while (count < items.size() && age_[count] > 0) ++count;
+  if (count == 0) return;
+  if (!still_) still_ = makeTarget(outputFormat_);
+  if (!still_ || SDL_SetRenderTarget(renderer_, still_.get()) != 0) return;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  for (const DrawItem& item : items) {
-    Quad quad;
-    for (int i = 0; i < 4; ++i) {
-      quad.p[i] = {static_cast<float>(item.corners[i].x) * sx_, static_cast<float>(item.corners[i].y) * sy_};
+  for (std::size_t i = 0; i < count; ++i) drawItem(items[i]);
+  stillCount_ = count;
+}
+
+// The software renderer draws an upright picture as a scaled copy, and a copy cut by the clip
+// rectangle samples its picture anew from the cut's edge: the part inside would not be the
+// pixels of the whole frame. So each area grows until every item drawn in it lies wholly inside
+// (or is cut only by the output's own edge, as in the whole frame). Turned pictures are drawn
+// as triangles, which the clip leaves exact, but they grow the area as well, for one rule.
+void Renderer::settle(ChangedAreas& changes) const {
+  for (bool grew = true; grew;) {
+    grew = false;
+    const std::vector<PixelRect> areas = changes.areas();
+    for (const PixelRect& area : areas) {
+      for (std::size_t i = stillCount_; i < bounds_.size(); ++i) {
+        if (!bounds_[i].overlaps(area) || bounds_[i].within(area) == bounds_[i]) continue;
+        changes.add(bounds_[i]);
+        grew = true;
+      }
     }
-    if (item.kind == DrawItem::Kind::Text) {
-      drawText(item, quad);
-    } else {
-      drawPicture(item, quad);
-    }
+  }
+}
+
+// Draws one area again: the still picture (or black) under it, then every other item that
+// touches it, clipped to it.
+void Renderer::paint(const DrawList& items, const PixelRect& area) {
+  const SDL_Rect clip = sdlRect(area);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  std::size_t from = 0;
+  if (stillCount_ > 0) {
+    SDL_RenderCopy(renderer_, still_.get(), &clip, &clip);
+    from = stillCount_;
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+  }
+  for (std::size_t i = from; i < items.size(); ++i)
+    if (bounds_[i].overlaps(area)) drawItem(items[i]);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+PixelRect Renderer::measure(const DrawItem& item) {
+  measuring_ = true;
+  measured_ = {};
+  drawItem(item);
+  measuring_ = false;
+  return measured_;
+}
+
+void Renderer::drawItem(const DrawItem& item) {
+  Quad quad;
+  for (int i = 0; i < 4; ++i) {
+    quad.p[i] = {static_cast<float>(item.corners[i].x) * sx_, static_cast<float>(item.corners[i].y) * sy_};
+  }
+  if (item.kind == DrawItem::Kind::Text) {
+    drawText(item, quad);
+  } else {
+    drawPicture(item, quad);
   }
 }
 
@@ -69,6 +260,18 @@ void Renderer::drawQuad(const CachedTexture& texture, const Quad& quad, double a
   for (int i = 0; i < 4; ++i) v[i] = {quad.p[i], color, kUv[i]};
   // Only what lies on the output is handed over.
   if (!cutQuad(v, texture.w, texture.h, output_, texelRule_)) return;
+  if (measuring_) {
+    // A pixel more each way than the corners reach: filtering and rounding stay inside it.
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (const SDL_Vertex& p : v) {
+      x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+      y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+    }
+    const PixelRect r{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                      static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+    measured_ = measured_.joined(r.within(whole_));
+    return;
+  }
   SDL_RenderGeometry(renderer_, texture.texture.get(), v, 4, kIndices, 6);
 }
 
