@@ -27,6 +27,10 @@ SDL_FPoint plus(SDL_FPoint a, SDL_FPoint b, SDL_FPoint origin) {
   return {a.x + b.x - origin.x, a.y + b.y - origin.y};
 }
 
+// How many frames in a row the items above a picture of still items must have stayed the same
+// for the picture to be built again with them.
+constexpr int kGrowAge = 3;
+
 SDL_Rect sdlRect(const PixelRect& r) {
   return {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
 }
@@ -175,14 +179,16 @@ bool Renderer::samePackages(const DrawList& items) {
   return same;
 }
 
-// Builds the picture of the still items at the bottom when there is none: every item of a frame
-// drawn whole (a new view), else those that stayed the same since the frame before. The frames
-// after it copy it where they draw again, until one of those items changes.
+// Builds the picture of the still items at the bottom: for a frame drawn whole (a new view),
+// of every item; else of those that stayed the same since the frame before. A picture that still
+// holds grows once more items above it have stayed the same for a few frames, so that two parts
+// changing by turns do not build it again and again. The frames after it copy it where they
+// draw again, until one of its items changes.
 void Renderer::updateStill(const DrawList& items, bool whole) {
-  if (stillCount_ > 0) return;
+  const int needed = stillCount_ > 0 ? kGrowAge : 1;
   std::size_t count = whole ? items.size() : 0;
-  while (count < items.size() && age_[count] > 0) ++count;
-  if (count == 0) return;
+  while (count < items.size() && (count < stillCount_ || age_[count] >= needed)) ++count;
+  if (count == 0 || count <= stillCount_) return;
   if (!still_) still_ = makeTarget(outputFormat_);
   if (!still_ || SDL_SetRenderTarget(renderer_, still_.get()) != 0) return;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
