@@ -27,9 +27,9 @@ SDL_FPoint plus(SDL_FPoint a, SDL_FPoint b, SDL_FPoint origin) {
   return {a.x + b.x - origin.x, a.y + b.y - origin.y};
 }
 
-// How many frames in a row the items above a picture of still items must have stayed the same
-// for the picture to be built again with them.
-constexpr int kGrowAge = 3;
+// How many frames in a row (a second) the items above a picture of still items must have stayed
+// the same to go into it.
+constexpr int kGrowAge = 24;
 
 SDL_Rect sdlRect(const PixelRect& r) {
   return {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
@@ -180,10 +180,11 @@ bool Renderer::samePackages(const DrawList& items) {
 }
 
 // Builds the picture of the still items at the bottom: for a frame drawn whole (a new view),
-// of every item; else of those that stayed the same since the frame before. A picture that still
-// holds grows once more items above it have stayed the same for a few frames, so that two parts
-// changing by turns do not build it again and again. The frames after it copy it where they
-// draw again, until one of its items changes.
+// of every item; else of those that stayed the same since the frame before. A picture that
+// holds grows by the items above it once they have stayed the same for a while, drawn over it
+// (the same pixels as drawing them all again): a part that changes every few frames never goes
+// in, so the picture is not built again and again. The frames after it copy it where they draw
+// again, until one of its items changes.
 void Renderer::updateStill(const DrawList& items, bool whole) {
   const int needed = stillCount_ > 0 ? kGrowAge : 1;
   std::size_t count = whole ? items.size() : 0;
@@ -191,9 +192,11 @@ void Renderer::updateStill(const DrawList& items, bool whole) {
   if (count == 0 || count <= stillCount_) return;
   if (!still_) still_ = makeTarget(outputFormat_);
   if (!still_ || SDL_SetRenderTarget(renderer_, still_.get()) != 0) return;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  for (std::size_t i = 0; i < count; ++i) drawItem(items[i]);
+  if (stillCount_ == 0) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  for (std::size_t i = stillCount_; i < count; ++i) drawItem(items[i]);
   stillCount_ = count;
 }
 

@@ -413,6 +413,15 @@ TEST_F(IncrementalTest, EveryKindOfChangeDrawsTheFrameThatDrawingItWholeGives) {
   step("the part moved", frame);
   frame[0].corners[1].x = 790;
   step("the backdrop below changed", frame);
+  // A part that moves for a second and more: the items below it go into the still picture
+  // a few at a time, and one of them changing starts it over.
+  for (int t = 0; t < 30; ++t) {
+    frame.back().corners[1].y = 250 + t * 0.7;
+    if (t == 0) frame[1].alpha = 0.3;  // only the backdrop stays still at first
+    step("the part turning, step " + std::to_string(t), frame);
+  }
+  frame[frame.size() - 2].alpha = 0.6;
+  step("the close-up below the part changed", frame);
   step("a view change", {picture(files, "thing2.webp", {0, 0, 800, 500}), text("Elsewhere", {500, 400})});
   step("nothing at all", {});
 }
