@@ -27,9 +27,9 @@ SDL_FPoint plus(SDL_FPoint a, SDL_FPoint b, SDL_FPoint origin) {
   return {a.x + b.x - origin.x, a.y + b.y - origin.y};
 }
 
-// How many frames in a row (a second) the items above a picture of still items must have stayed
-// the same to go into it.
-constexpr int kGrowAge = 24;
+// How many frames in a row (a quarter of a second) the items above a picture of still items must
+// have stayed the same to go into it.
+constexpr int kGrowAge = 6;
 
 SDL_Rect sdlRect(const PixelRect& r) {
   return {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
@@ -181,7 +181,7 @@ bool Renderer::samePackages(const DrawList& items) {
 
 // Builds the picture of the still items at the bottom: for a frame drawn whole (a new view),
 // of every item; else of those that stayed the same since the frame before. A picture that
-// holds grows by the items above it once they have stayed the same for a while, drawn over it
+// holds grows by the items above it once they have stayed the same for a few frames, drawn over it
 // (the same pixels as drawing them all again): a part that changes every few frames never goes
 // in, so the picture is not built again and again. The frames after it copy it where they draw
 // again, until one of its items changes.
