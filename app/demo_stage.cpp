@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/canvas.h"
+#include "platform/sdl/webp_encode.h"
 
 namespace qv::app {
 
@@ -33,7 +33,7 @@ Bytes gradient(int w, int h, std::uint32_t top, std::uint32_t bottom) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) put(px, y * w + x, mix(top, bottom, h > 1 ? y / double(h - 1) : 0));
   }
-  return sdl::encodePng(w, h, px.data());
+  return sdl::encodeWebp(w, h, px.data());
 }
 
 Bytes disc(int d, std::uint32_t inside, std::uint32_t rim) {
@@ -45,13 +45,13 @@ Bytes disc(int d, std::uint32_t inside, std::uint32_t rim) {
       if (dist <= r) put(px, y * d + x, dist > r - 2 ? rim : mix(inside, rim, dist / r * 0.6));
     }
   }
-  return sdl::encodePng(d, d, px.data());
+  return sdl::encodeWebp(d, d, px.data());
 }
 
 Symbol pictureSymbol(const std::string& name, Rect rect, int pw, int ph) {
   Symbol s;
   s.name = name;
-  s.picture = Picture{name + ".png", rect, pw, ph};
+  s.picture = Picture{name + ".webp", rect, pw, ph};
   return s;
 }
 
@@ -79,12 +79,12 @@ struct DemoStage::Files : PackageFiles {
 // The pictures, drawn in code, and the symbols that place them.
 void DemoStage::buildLibrary() {
   auto& f = files_->files;
-  f["backdrop.png"] = gradient(4, 50, 0x1d2b45ff, 0x3f6e6aff);
-  f["door.png"] = gradient(24, 36, 0x9a5b2eff, 0x5b3118ff);
-  f["ball.png"] = disc(48, 0xffe28aff, 0xc98a1cff);
-  f["knob.png"] = disc(32, 0xf4f4f4ff, 0x9aa4b0ff);
-  f["track.png"] = gradient(2, 4, 0x8090a0ff, 0x506070ff);
-  f["blade.png"] = gradient(2, 2, 0xe8f0ffff, 0xb8c8e0ff);
+  f["backdrop.webp"] = gradient(4, 50, 0x1d2b45ff, 0x3f6e6aff);
+  f["door.webp"] = gradient(24, 36, 0x9a5b2eff, 0x5b3118ff);
+  f["ball.webp"] = disc(48, 0xffe28aff, 0xc98a1cff);
+  f["knob.webp"] = disc(32, 0xf4f4f4ff, 0x9aa4b0ff);
+  f["track.webp"] = gradient(2, 4, 0x8090a0ff, 0x506070ff);
+  f["blade.webp"] = gradient(2, 2, 0xe8f0ffff, 0xb8c8e0ff);
 
   auto add = [this](Symbol s) { library_.symbols[s.name] = std::move(s); };
   add(pictureSymbol("backdrop", {0, 0, kStageWidth, kStageHeight}, 4, 50));

@@ -5,9 +5,10 @@ pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
 find_package(CLI11 REQUIRED)
+# The game decodes its pictures with it, the packer encodes them.
+pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp)
 # Packer only.
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
-pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp)
 find_package(yaml-cpp REQUIRED)
 if(QUORVELS_TESTS)
   find_package(GTest REQUIRED)

@@ -53,6 +53,8 @@ void Inventory::hideinventary(bool newGame) {
                         entry->strName == itemName(entry->kind) && !restored.contains(entry->kind);
     if (usable) {
       restored.insert(entry->kind);
+      if (auto taken = level_.takenFlags_.find(entry->kind); taken != level_.takenFlags_.end())
+        taken->second->set(true);  // the item in the bar was taken, whatever its flag says
       placed_[k] = true;
       s.jumpTo(entry->kind);
       s.setVisible(true);

@@ -22,7 +22,8 @@ class Inventory {
   explicit Inventory(Level& level) : level_(level) {}
 
   // Game entry: takes the slots, and empties them (a new game) or restores them from the record.
-  // Nothing read from a save makes the bar hold one item twice or names a kind the bar lacks.
+  // Nothing read from a save makes the bar hold one item twice or names a kind the bar lacks,
+  // and each item restored sets its kind's taken flag (Level::takenFlag).
   void hideinventary(bool newGame);
   // Starting items: slot k placed and shown on frame `kind` (its entry is written at the next
   // compaction, like any slot's).

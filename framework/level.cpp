@@ -2,6 +2,8 @@
 // lock, later steps and their guard, sounds, the save file and the level's declarations.
 #include "framework/level.h"
 
+#include <cstdio>
+
 #include "framework/inventory.h"
 #include "framework/save_file.h"
 #include "framework/scrollbar.h"
@@ -32,7 +34,9 @@ std::string Level::releaseKey() const {
 }
 
 void Level::init(Clip& clip, LevelClipProps& props, ShellServices& shell) {
-  sharedobj_ = readSaveFile(devices_.storage, settings_.number);  // initsharedobj
+  SaveRead save = readSaveFile(devices_.storage, settings_.number);  // initsharedobj
+  if (!save.problem.empty()) std::fprintf(stderr, "quorvels: %s\n", save.problem.c_str());
+  sharedobj_ = std::move(save.record);
   thisAccess_ = &clip;
   props_ = &props;
   shell_ = &shell;
@@ -136,7 +140,22 @@ void Level::tweenTo(Clip& c, TweenProperty property, double to, std::uint64_t ms
 void Level::saveData() {
   // Once the ending has cleared the record, the file keeps the last game as it was written.
   if (ending_ && sharedobj_.empty()) return;
-  writeSaveFile(devices_.storage, settings_.number, sharedobj_);
+  // The heads-up display's item line, which the player reads with the pause popup up.
+  Clip* line = thisAccess_ ? findHud("txtObject") : nullptr;
+  auto notice = [](const std::string& why) { return "Progress cannot be saved: " + why + "."; };
+  if (writeSaveFile(devices_.storage, settings_.number, sharedobj_)) {
+    if (line && !saveProblem_.empty() && line->text() == notice(saveProblem_)) line->setText("");
+    saveProblem_.clear();  // a later failure is told again
+    return;
+  }
+  std::string why = devices_.storage.writeProblem();
+  if (why.empty()) why = "the storage refused it";
+  if (why == saveProblem_) return;  // said once already
+  saveProblem_ = why;
+  std::fprintf(stderr,
+               "quorvels: progress in level %d cannot be saved to %s: %s; the last saved game is kept\n",
+               settings_.number, saveFileName(settings_.number).c_str(), why.c_str());
+  if (line) line->setText(notice(why));
 }
 
 void Level::resets() {
@@ -197,6 +216,10 @@ void Level::usedUp(int kind, Condition when) {
 
 void Level::startingItem(int slot, int kind, Condition when) {
   startingItems_.push_back(Starting{slot, kind, std::move(when)});
+}
+
+void Level::takenFlag(int kind, Flag& taken) {
+  takenFlags_[kind] = &taken;
 }
 
 void Level::drop(Drop rule) {

@@ -129,6 +129,10 @@ class Level : public LevelObject {
   void usedUp(int kind, Condition when);
   // A starting item: at every game entry, while `when` holds, slot `slot` shows `kind`.
   void startingItem(int slot, int kind, Condition when = {});
+  // The flag that taking an item of this kind sets (its first pickup's, when it has several). An
+  // item that a save puts in the bar counts as taken: Continue sets its flag, so that the pickup
+  // never offers it again, also once the item has been used.
+  void takenFlag(int kind, Flag& taken);
   void drop(Drop rule);
   void drop(SocketDrop rule);
   void sound(std::string name);  // a sound the level plays beside the framework's own
@@ -283,7 +287,8 @@ class Level : public LevelObject {
   Stage::TimerId id_ = 0;
   bool clockRunning_ = false;
   bool locked_ = false;
-  bool ending_ = false;  // removel has run in this game
+  bool ending_ = false;      // removel has run in this game
+  std::string saveProblem_;  // why the last save failed, once told; empty after a good one
 
   std::string backFrame_, lastFrame_;
   bool innerOpen_ = false;
@@ -304,6 +309,7 @@ class Level : public LevelObject {
     Condition when;
   };
   std::vector<Starting> startingItems_;
+  std::map<int, Flag*> takenFlags_;                    // by kind
   std::vector<std::variant<Drop, SocketDrop>> rules_;  // in the level's order
   std::vector<std::string> sounds_;
   std::set<std::string> missingSounds_;

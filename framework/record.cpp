@@ -19,6 +19,30 @@ std::optional<std::int32_t> wholeNumber(const amf::Value& v) {
   return std::nullopt;
 }
 
+// "inven" followed by a slot number, and nothing else: a level flag may begin the same way.
+bool isSlotKey(const std::string& key) {
+  const std::size_t n = keys::kSlotPrefix.size();
+  return key.size() > n && key.compare(0, n, keys::kSlotPrefix) == 0 && key[n] != '0' &&
+         key.find_first_not_of("0123456789", n) == std::string::npos;
+}
+
+// The four leading elements of a slot entry, typed; nothing for any other form.
+struct SlotFields {
+  bool placed;
+  bool visible;
+  std::int32_t kind;
+  const std::string* name;
+};
+std::optional<SlotFields> slotFields(const amf::Array& list) {
+  if (list.size() < 4) return std::nullopt;
+  const bool* placed = list[0].as<bool>();
+  const bool* visible = list[1].as<bool>();
+  const auto kind = wholeNumber(list[2]);
+  const auto* name = list[3].as<std::string>();
+  if (!placed || !visible || !kind || !name) return std::nullopt;
+  return SlotFields{*placed, *visible, *kind, name};
+}
+
 }  // namespace
 
 const amf::Value* SaveRecord::find(std::string_view key) const {
@@ -62,13 +86,19 @@ void SaveRecord::setFlag(std::string_view name, bool value) {
 std::optional<SlotEntry> SaveRecord::slot(int k) const {
   const amf::Value* v = find(slotKey(k));
   const auto* list = v ? v->as<amf::Array>() : nullptr;
-  if (!list || list->size() < 4) return std::nullopt;
-  const bool* placed = (*list)[0].as<bool>();
-  const bool* visible = (*list)[1].as<bool>();
-  const auto kind = wholeNumber((*list)[2]);
-  const auto* name = (*list)[3].as<std::string>();
-  if (!placed || !*placed || !visible || !kind || !name) return std::nullopt;
-  return SlotEntry{*kind, *name, *visible};
+  const auto fields = list ? slotFields(*list) : std::nullopt;
+  if (!fields || !fields->placed) return std::nullopt;
+  return SlotEntry{fields->kind, *fields->name, fields->visible};
+}
+
+std::optional<std::string> SaveRecord::slotFormProblem() const {
+  for (const auto& [key, value] : data_) {
+    if (!isSlotKey(key)) continue;
+    const auto* list = value.as<amf::Array>();
+    if (list && (list->empty() || slotFields(*list))) continue;
+    return "the slot entry " + key + " is neither an empty list nor placed, visible, kind and name";
+  }
+  return std::nullopt;
 }
 
 void SaveRecord::setSlot(int k, const std::optional<SlotEntry>& entry) {

@@ -56,6 +56,10 @@ class SaveRecord {
   // Slot k's entry: nothing for an empty slot and for an entry of the wrong form (anything but
   // four elements: true, a truth value, a whole number, a text; more are ignored).
   std::optional<SlotEntry> slot(int k) const;
+  // The first slot entry of the wrong form, as a sentence; nothing when every one is an empty
+  // list, or four elements (a truth value, a truth value, a whole number, a text; more are
+  // ignored). An entry whose first element is false is an empty slot of the right form.
+  std::optional<std::string> slotFormProblem() const;
   void setSlot(int k, const std::optional<SlotEntry>& entry);
   static std::string slotKey(int k) { return std::string(keys::kSlotPrefix) + std::to_string(k); }
 

@@ -38,6 +38,8 @@ inline constexpr const char* kLoadPanel = "mcLoadMC";
 inline constexpr const char* kLocalBar = "LoaderBar1";  // the loading animation, 35 frames or more
 inline constexpr const char* kRemoteBar = "LoaderBar";  // the progress bar, 100 frames
 inline constexpr const char* kErrorText = "txtInfo1";
+inline constexpr const char* kErrorUnreachable = "unreachable";  // its labels: the package did not come
+inline constexpr const char* kErrorDamaged = "damaged";          // or the app's own file is at fault
 inline constexpr const char* kRetryButton = "refresBtn";
 
 // The pause popup, the update notice and the rating prompt.

@@ -1,4 +1,7 @@
 // Creating, binding and showing a level once its package is in, and showing it again later.
+#include <exception>
+#include <optional>
+
 #include "shell/art_names.h"
 #include "shell/shell.h"
 
@@ -14,19 +17,27 @@ void Shell::initLevel(std::unique_ptr<Package> package) {
   // root's child of that name.
   Clip* levelClip =
       library.root == art::kLevelClip ? attempt.level.root.get() : attempt.level.root->child(art::kLevelClip);
-  if (!gameMcc_ || !levelClip) return abandonEntry();  // every shipped level has both
+  // Every shipped level has both.
+  if (!gameMcc_) return abandonEntry("the game has no code for it");
+  if (!levelClip) return abandonEntry(std::string("its package has no level clip ") + art::kLevelClip);
   attempt.level.clip = levelClip->self();
 
+  std::optional<std::string> why;
   try {
     attempt.object = gameMcc_(LevelDevices{devices_.stage, devices_.sound, devices_.storage});
-    if (!attempt.object) return abandonEntry();
+    if (!attempt.object) return abandonEntry("its level object could not be made");
     shell_->addChild(attempt.object->display().self());
     attempt.object->init(*attempt.level.clip, *attempt.level.props, *this);
+  } catch (const std::exception& e) {
+    why = e.what();
   } catch (...) {
+    why = "an unknown error";
+  }
+  if (why) {
     // A level that cannot be made or bound is not entered; the menu stays usable.
     if (attempt.object) shell_->removeChild(attempt.object->display());
     failed_.push_back(std::move(attempt));
-    return abandonEntry();
+    return abandonEntry("its level object failed to start: " + *why);
   }
 
   CachedLevel& cached = cache_[level] = std::move(attempt.level);
@@ -49,7 +60,8 @@ void Shell::initCachedLevel() {
 }
 
 // Drops the entry in hand: the menu shows again, uncovered, with nothing of the level on it.
-void Shell::abandonEntry() {
+void Shell::abandonEntry(const std::string& why) {
+  sayLoadFailed(why);
   Clip& panel = part(art::kLoadPanel);
   panel.setVisible(false);
   panel.at(art::kErrorText).setVisible(false);

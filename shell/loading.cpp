@@ -2,6 +2,8 @@
 // packages beside the app behind the loading animation, the others from the asset store with
 // the progress bar), its level object is made and bound to the level clip; every later time the
 // cached clip is shown again.
+#include <cstdio>
+
 #include "shell/art_names.h"
 #include "shell/progress.h"
 #include "shell/shell.h"
@@ -41,8 +43,8 @@ void Shell::setUpLoadPanel() {
 
 void Shell::loadHandler() {
   part(art::kLoadingPicture).setVisible(true);
+  DynamicCall();  // first: a package on this machine may be in before loadGraphics returns
   loadGraphics(entering_);
-  DynamicCall();
 }
 
 void Shell::loadGraphics(int level) {
@@ -97,11 +99,19 @@ void Shell::loaderOnProgress(std::uint64_t loaded, std::uint64_t total) {
   }
 }
 
-void Shell::ErrorOnLoading(const std::string&) {
+void Shell::sayLoadFailed(const std::string& why) const {
+  std::fprintf(stderr, "quorvels: level %d could not be loaded: %s\n", entering_, why.c_str());
+}
+
+void Shell::ErrorOnLoading(const std::string& reason) {
+  sayLoadFailed(reason);
   Clip& panel = part(art::kLoadPanel);
   // A failure after the bar reached 100 (a package that does not open) must still be seen.
   panel.setVisible(true);
-  panel.at(art::kErrorText).setVisible(true);
+  Clip& message = panel.at(art::kErrorText);
+  // A package beside the app never crosses a network: when it fails, its file is at fault.
+  message.jumpTo(travelsWithApp(entering_) ? art::kErrorDamaged : art::kErrorUnreachable);
+  message.setVisible(true);
   Clip& retry = panel.at(art::kRetryButton);
   retry.setVisible(true);
   retry.setHandCursor(true);

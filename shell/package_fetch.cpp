@@ -1,5 +1,7 @@
 #include "shell/package_fetch.h"
 
+#include "shell/settings.h"
+
 namespace qv {
 
 PackageFetch::PackageFetch(Http& http, std::string url, Handlers handlers, std::uint64_t limit)
@@ -13,6 +15,7 @@ void PackageFetch::start() {
   if (request_ != 0) http_.cancel(request_);
   const int attempt = ++attempts_;
   live_ = attempt;
+  if (auto path = filePath(url_)) return openFile(*path);
   Http::Callbacks callbacks;
   callbacks.progress = life_.guard([this, attempt](std::uint64_t loaded, std::uint64_t total) {
     if (attempt != live_) return;
@@ -23,7 +26,7 @@ void PackageFetch::start() {
     if (attempt != live_) return;
     request_ = 0;
     live_ = 0;
-    auto opened = Package::open(std::move(body));
+    auto opened = Package::openDownloaded(std::move(body));
     if (auto* reason = std::get_if<std::string>(&opened)) return fail(*reason);
     if (handlers_.done) handlers_.done(std::move(std::get<std::unique_ptr<Package>>(opened)));
   });
@@ -35,6 +38,15 @@ void PackageFetch::start() {
   Http::Request request = http_.get(url_, std::move(callbacks), limit_);
   // An answer given inside `get` has finished the attempt already.
   request_ = live_ == attempt ? request : 0;
+}
+
+// A package on this machine is opened where it lies and read from there, never copied whole.
+void PackageFetch::openFile(const std::string& path) {
+  request_ = 0;
+  live_ = 0;
+  auto opened = Package::openFile(path);
+  if (auto* reason = std::get_if<std::string>(&opened)) return fail(*reason);
+  if (handlers_.done) handlers_.done(std::move(std::get<std::unique_ptr<Package>>(opened)));
 }
 
 void PackageFetch::fail(const std::string& reason) {

@@ -1,6 +1,7 @@
-// Fetching one level package (from a file URL or the asset store) and opening it. Every answer
-// is bounded: a body or an announced size over the limit fails the attempt, and so does a
-// package that does not open. An attempt can be started again as often as it fails.
+// Fetching one level package (from a file URL or the asset store) and opening it. A file URL's
+// package is opened in place, at once; a downloaded one is kept in a temporary file of no name.
+// Every answer is bounded: a body or an announced size over the limit fails the attempt, and so
+// does a package that does not open. An attempt can be started again as often as it fails.
 #pragma once
 
 #include <cstdint>
@@ -30,13 +31,15 @@ class PackageFetch {
   PackageFetch(const PackageFetch&) = delete;
   PackageFetch& operator=(const PackageFetch&) = delete;
 
-  // Issues the request; one already running is dropped first.
+  // Issues the request (one already running is dropped first), or opens a file URL's package,
+  // answering before it returns.
   void start();
   bool running() const { return request_ != 0; }
   const std::string& url() const { return url_; }
   int attempts() const { return attempts_; }
 
  private:
+  void openFile(const std::string& path);
   void fail(const std::string& reason);
 
   Http& http_;

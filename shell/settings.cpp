@@ -113,4 +113,29 @@ std::string fileUrl(const std::string& absolutePath) {
   return url;
 }
 
+std::optional<std::string> filePath(const std::string& url) {
+  const std::string scheme = "file://";
+  if (url.compare(0, scheme.size(), scheme) != 0 || url.size() <= scheme.size() || url[scheme.size()] != '/')
+    return std::nullopt;  // not a file, or one on another host
+  auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  std::string path;
+  for (std::size_t i = scheme.size(); i < url.size(); ++i) {
+    if (url[i] != '%') {
+      path += url[i];
+      continue;
+    }
+    const int high = i + 2 < url.size() ? digit(url[i + 1]) : -1;
+    const int low = high < 0 ? -1 : digit(url[i + 2]);
+    if (low < 0 || (high == 0 && low == 0)) return std::nullopt;  // a broken escape, or a NUL
+    path += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return path;
+}
+
 }  // namespace qv

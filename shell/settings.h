@@ -45,5 +45,7 @@ ShellSettings resolveSettings(const std::string& packagesFolder, const std::stri
 // "file://" followed by the absolute path, with every byte outside the unreserved set and "/"
 // written as %XX.
 std::string fileUrl(const std::string& absolutePath);
+// The absolute path that a file:// address names, or nothing for another address or a broken one.
+std::optional<std::string> filePath(const std::string& url);
 
 }  // namespace qv

@@ -108,7 +108,8 @@ class Shell final : public ShellServices {
   void graphicsLoaded(std::unique_ptr<Package> package);
   void initLevel(std::unique_ptr<Package> package);
   void initCachedLevel();
-  void abandonEntry();
+  void abandonEntry(const std::string& why);
+  void sayLoadFailed(const std::string& why) const;  // on standard error
   void putPopupOnTop();
 
   // Leaving a level (leaving.cpp) and the pause popup (pause.cpp).

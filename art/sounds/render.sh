@@ -20,7 +20,7 @@ LOOP_OGG_QUALITY=2  # the loops are most of a package's bytes; soft music loses 
 
 die() { echo "render.sh: $*" >&2; exit 1; }
 
-[ $# -ge 1 ] || die "usage: render.sh OUT_DIR [NAME...]"
+[ $# -ge 1 ] || { echo "render.sh: usage: render.sh OUT_DIR [NAME...]" >&2; exit 2; }
 OUT=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
 for tool in abc2midi fluidsynth sox oggenc python3; do

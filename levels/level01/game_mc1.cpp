@@ -38,6 +38,9 @@ GameMc1::GameMc1(LevelDevices devices, fw::SoundPanelFactory panel)
   innerViews();
   drops();
   for (const char* s : {"quor_slide", "quor_drawer"}) sound(s);
+  // Each kind's first pickup sets the flag of its number (the Bow's returns have their own).
+  for (int kind = 1; kind <= kLastKind; ++kind)
+    if (kind != Arrow29) takenFlag(kind, woodenstand_taken[kind]);
 }
 
 GameMc1::~GameMc1() = default;

@@ -11,7 +11,8 @@
 namespace qv::amf {
 
 Bytes encode(const Object& record);
-// The record, or nothing when the bytes are not one well-formed AMF 3 object within the limits.
+// The record, or nothing when the bytes do not begin with one well-formed AMF 3 object within the
+// limits. Bytes after the object are not read: our writer leaves none, other writers may.
 std::optional<Object> decode(const Bytes& bytes);
 
 }  // namespace qv::amf

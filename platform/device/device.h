@@ -32,6 +32,8 @@ struct DrawItem {
   Kind kind = Kind::Picture;
   const void* package = nullptr;  // which package the picture or font belongs to
   std::string picture;            // picture file inside that package
+  int pictureWidth = 0;           // its size in pixels, as the package declares it
+  int pictureHeight = 0;
   Point corners[4];
   double alpha = 1;
   std::uint32_t glowColor = 0;  // 0xRRGGBBAA; 0 means no glow
@@ -81,6 +83,9 @@ class Storage {
   virtual ~Storage() = default;
   virtual std::optional<Bytes> read(const std::string& name) const = 0;
   virtual bool write(const std::string& name, const Bytes& content) = 0;
+  // Why the last write failed, in a few plain words for the player ("the disk is full"); empty
+  // when the device cannot tell.
+  virtual std::string writeProblem() const { return {}; }
 };
 
 // Requests that never block a frame: progress, completion and errors arrive from `pump`.

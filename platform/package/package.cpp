@@ -1,10 +1,13 @@
 #include "platform/package/package.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <mutex>
 #include <set>
 
@@ -17,10 +20,13 @@ constexpr const char* kTimelineEntry = "timeline.json";
 constexpr zip_uint64_t kTimelineLimit = 32u << 20;  // far above any real level
 constexpr zip_uint64_t kEntryLimit = 64u << 20;
 
-// A file that starts like a zip archive but is not one is a cut-off or damaged archive.
-std::string zipFailure(int code, const Bytes& archive) {
+bool startsLikeZip(const std::uint8_t* head, std::size_t size) {
   static const std::uint8_t kLocalHeader[] = {'P', 'K', 3, 4};
-  bool looksLikeZip = archive.size() >= 4 && std::equal(kLocalHeader, kLocalHeader + 4, archive.begin());
+  return size >= 4 && std::equal(kLocalHeader, kLocalHeader + 4, head);
+}
+
+// A file that starts like a zip archive but is not one is a cut-off or damaged archive.
+std::string zipFailure(int code, bool looksLikeZip) {
   switch (code) {
     case ZIP_ER_NOZIP:
       return looksLikeZip ? "the package is truncated or damaged" : "the package is not a zip archive";
@@ -58,8 +64,9 @@ std::optional<Bytes> readEntry(zip_t* zip, const std::string& name, zip_uint64_t
 
 }  // namespace
 
+// An archive on disk, read through a stream of its own, or in memory when it could not be put there.
 struct Package::State {
-  Bytes archive;  // libzip reads from it in place
+  Bytes archive;  // for an archive in memory: libzip reads from it in place
   zip_t* zip = nullptr;
   Library library;
   mutable std::mutex mutex;  // one zip handle, whoever reads
@@ -71,21 +78,19 @@ struct Package::State {
 Package::Package() : state_(std::make_unique<State>()) {}
 Package::~Package() = default;
 
-std::variant<std::unique_ptr<Package>, std::string> Package::open(Bytes archive) {
-  if (archive.empty()) return std::string("the package is empty");
-  std::unique_ptr<Package> package(new Package());
+// Opens the archive that `source` reads (taking it), then its timeline, and checks the files that
+// the timeline names.
+Package::Opened Package::openSource(std::unique_ptr<Package> package, zip_source_t* source,
+                                    bool looksLikeZip) {
   State& st = *package->state_;
-  st.archive = std::move(archive);
-
   zip_error_t error;
   zip_error_init(&error);
-  zip_source_t* source = zip_source_buffer_create(st.archive.data(), st.archive.size(), 0, &error);
-  if (source) st.zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
-  int code = zip_error_code_zip(&error);
+  st.zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  const int code = zip_error_code_zip(&error);
   zip_error_fini(&error);
   if (!st.zip) {
-    if (source) zip_source_free(source);
-    return zipFailure(code, st.archive);
+    zip_source_free(source);
+    return zipFailure(code, looksLikeZip);
   }
 
   if (zip_name_locate(st.zip, kTimelineEntry, ZIP_FL_ENC_RAW) < 0)
@@ -110,18 +115,71 @@ std::variant<std::unique_ptr<Package>, std::string> Package::open(Bytes archive)
   return package;
 }
 
-std::variant<std::unique_ptr<Package>, std::string> Package::openFile(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return "the package " + path + " is missing";
-  if (!std::filesystem::is_regular_file(path, error)) return "the package " + path + " is not a file";
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return "the package " + path + " cannot be read";
-  const std::streamoff size = in.tellg();
-  if (size < 0) return "the package " + path + " cannot be read";
-  Bytes bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return "the package " + path + " cannot be read";
-  return open(std::move(bytes));
+Package::Opened Package::openStream(std::FILE* file) {
+  std::uint8_t head[4];
+  const std::size_t got = std::fread(head, 1, sizeof head, file);
+  if (got == 0) {
+    std::fclose(file);
+    return std::string("the package is empty");
+  }
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_filep_create(file, 0, -1, &error);
+  zip_error_fini(&error);
+  if (!source) {
+    std::fclose(file);
+    return std::string("the package cannot be read");
+  }
+  return openSource(std::unique_ptr<Package>(new Package()), source, startsLikeZip(head, got));
+}
+
+Package::Opened Package::open(Bytes archive) {
+  if (archive.empty()) return std::string("the package is empty");
+  std::unique_ptr<Package> package(new Package());
+  State& st = *package->state_;
+  st.archive = std::move(archive);
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(st.archive.data(), st.archive.size(), 0, &error);
+  zip_error_fini(&error);
+  if (!source) return std::string("the package cannot be read");
+  const bool looksLikeZip = startsLikeZip(st.archive.data(), st.archive.size());
+  return openSource(std::move(package), source, looksLikeZip);
+}
+
+Package::Opened Package::openDownloaded(Bytes archive) {
+  if (archive.empty()) return std::string("the package is empty");
+  // A file of no name, readable by this process alone, that goes when it is closed.
+  std::FILE* file = std::tmpfile();
+  if (!file) return open(std::move(archive));
+  const bool written = std::fwrite(archive.data(), 1, archive.size(), file) == archive.size() &&
+                       std::fflush(file) == 0 && std::fseek(file, 0, SEEK_SET) == 0;
+  if (!written) {
+    std::fclose(file);
+    return open(std::move(archive));  // a full disk costs memory, not the level
+  }
+  archive = Bytes();
+  return openStream(file);
+}
+
+Package::Opened Package::openFile(const std::string& path) {
+  // Without blocking, so that a pipe or a device under the package's name cannot hang the game.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const bool missing = errno == ENOENT || errno == ENOTDIR;
+    return "the package " + path + (missing ? " is missing" : " cannot be read");
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return "the package " + path + " is not a file";
+  }
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) {
+    ::close(fd);
+    return "the package " + path + " cannot be read";
+  }
+  return openStream(file);
 }
 
 const Library& Package::library() const {

@@ -2,6 +2,7 @@
 // version, its WebP pictures and its Ogg sounds. Data only. Opening it decodes no picture.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,8 @@
 #include "platform/device/device.h"
 #include "platform/runtime/symbol.h"
 
+struct zip_source;
+
 namespace qv {
 
 inline constexpr int kPackageFormat = 1;
@@ -17,10 +20,15 @@ inline constexpr const char* kPackageExtension = ".pack";  // "quorvel1.pack"
 
 class Package : public PackageFiles {
  public:
+  using Opened = std::variant<std::unique_ptr<Package>, std::string>;
   // Opens an archive held in memory, or says in one sentence why it cannot.
-  static std::variant<std::unique_ptr<Package>, std::string> open(Bytes archive);
-  // The same for a file on disk; a missing or unreadable file is one more such sentence.
-  static std::variant<std::unique_ptr<Package>, std::string> openFile(const std::string& path);
+  static Opened open(Bytes archive);
+  // The same for a file on disk, which stays open and is read from as files are asked for; a
+  // missing, unreadable or special file is one more such sentence.
+  static Opened openFile(const std::string& path);
+  // An archive that arrived whole: it goes to a temporary file that has no name and that only
+  // this process can read, and is read from there; in memory when no such file can be written.
+  static Opened openDownloaded(Bytes archive);
   ~Package() override;
 
   const Library& library() const;
@@ -30,6 +38,8 @@ class Package : public PackageFiles {
 
  private:
   Package();
+  static Opened openStream(std::FILE* file);
+  static Opened openSource(std::unique_ptr<Package> package, zip_source* source, bool looksLikeZip);
   struct State;
   std::unique_ptr<State> state_;
 };

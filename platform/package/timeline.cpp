@@ -16,6 +16,10 @@ using nlohmann::json;
 
 constexpr int kMaxFrames = 100000;
 constexpr int kMaxPixels = 16384;
+// What the JSON reader may build. Level 1's timeline, the largest, nests 8 deep and holds about
+// 90 000 values; a timeline past these bounds is refused before it can exhaust the memory.
+constexpr int kMaxNesting = 32;
+constexpr long kMaxValues = 1'000'000;
 
 // --- writing
 
@@ -327,6 +331,23 @@ Library library(const json& doc) {
   return lib;
 }
 
+// Parses the timeline's text, refusing it as soon as it nests or holds more than the bounds allow.
+json parseBounded(std::string_view text) {
+  long values = 0;
+  auto bound = [&values](int depth, json::parse_event_t event, json&) {
+    if (event == json::parse_event_t::key || event == json::parse_event_t::object_end ||
+        event == json::parse_event_t::array_end)
+      return true;
+    if (depth >= kMaxNesting) refuse("the timeline nests more than " + std::to_string(kMaxNesting) + " deep");
+    if (++values > kMaxValues)
+      refuse("the timeline holds more than " + std::to_string(kMaxValues) + " values");
+    return true;
+  };
+  json doc = json::parse(text.begin(), text.end(), bound, false);
+  if (doc.is_discarded()) refuse("the timeline is not valid JSON");
+  return doc;
+}
+
 }  // namespace
 
 std::string encodeTimeline(const Library& lib) {
@@ -338,10 +359,8 @@ std::string encodeTimeline(const Library& lib) {
 }
 
 std::variant<Library, std::string> decodeTimeline(std::string_view text) {
-  json doc = json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded()) return std::string("the timeline is not valid JSON");
   try {
-    return library(doc);
+    return library(parseBounded(text));
   } catch (const Refusal& r) {
     return r.why;
   }

@@ -39,6 +39,8 @@ void drawClip(DrawList& out, const Clip& clip, const Affine& outer, double outer
     DrawItem& item = out.emplace_back();
     item.kind = DrawItem::Kind::Picture;
     item.picture = st.symbol->picture->id;
+    item.pictureWidth = st.symbol->picture->pixelWidth;
+    item.pictureHeight = st.symbol->picture->pixelHeight;
     corners(item, m, st.symbol->picture->rect);
     lookOf(item, st, alpha, glow);
   }

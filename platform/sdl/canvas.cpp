@@ -19,8 +19,7 @@ Canvas::Canvas(int width, int height) : state_(std::make_unique<State>()) {
   if (!state_->surface) return;
   state_->renderer.reset(SDL_CreateSoftwareRenderer(state_->surface.get()));
   if (state_->renderer)
-    state_->drawer =
-        std::make_unique<Renderer>(state_->renderer.get(), kPictureCacheBytes, SDL_PIXELFORMAT_RGBA32);
+    state_->drawer = std::make_unique<Renderer>(state_->renderer.get(), 0, SDL_PIXELFORMAT_RGBA32);
 }
 
 Canvas::~Canvas() {

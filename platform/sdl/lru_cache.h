@@ -46,6 +46,12 @@ class LruCache {
     index_.erase(it);
   }
 
+  // A lower bound evicts down to it at once.
+  void setBound(std::size_t boundBytes) {
+    bound_ = boundBytes;
+    shrink();
+  }
+
   void clear() {
     order_.clear();
     index_.clear();

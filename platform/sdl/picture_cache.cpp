@@ -1,13 +1,21 @@
 #include "platform/sdl/picture_cache.h"
 
-#include <SDL_image.h>
-
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
+
+#include "platform/sdl/heap.h"
+#include "platform/sdl/picture_file.h"
 
 namespace qv::sdl {
 
 namespace {
+
+// Scales are decoded in steps of this fraction of the declared size: a scale a hair above the
+// last (rounding in the corners' arithmetic) decodes nothing again.
+constexpr double kScaleSteps = 32;
 
 // By the package's serial, not its address: a package opened where a freed one lay must not be
 // shown the old one's pictures.
@@ -15,16 +23,22 @@ std::string packageKey(const PackageFiles& package) {
   return std::to_string(package.serial()) + ':';
 }
 
+double steppedScale(double scale) {
+  // A scale a hair above a step (rounding in the corners' arithmetic) takes that step.
+  const double steps = std::ceil(scale * kScaleSteps - 0.05);
+  return std::clamp(steps / kScaleSteps, 1 / kScaleSteps, 1.0);
+}
+
+int scaled(int side, double scale) {
+  return std::max(1, std::min(side, static_cast<int>(std::ceil(side * scale - 1e-6))));
+}
+
 // Every colour channel set to white; only the alpha is kept.
-SurfacePtr whiten(SDL_Surface* source) {
-  SurfacePtr s(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!s || SDL_LockSurface(s.get()) != 0) return nullptr;
+void whiten(SDL_Surface* s) {
   for (int y = 0; y < s->h; ++y) {
     auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
     for (int x = 0; x < s->w; ++x) row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 255;
   }
-  SDL_UnlockSurface(s.get());
-  return s;
 }
 
 }  // namespace
@@ -41,32 +55,57 @@ CachedTexture makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::size_t boundBytes)
-    : renderer_(renderer), cache_(boundBytes) {
-  IMG_Init(IMG_INIT_WEBP | IMG_INIT_PNG);
-}
+    : renderer_(renderer), cache_(boundBytes) {}
 
-SurfacePtr PictureCache::decode(const PackageFiles& package, const std::string& picture) const {
-  auto bytes = package.read(picture);
-  if (!bytes || bytes->empty()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  return SurfacePtr(IMG_Load_RW(rw, 1));
-}
-
-const CachedTexture* PictureCache::get(const PackageFiles& package, const std::string& picture,
-                                       bool silhouette) {
-  const std::string key = packageKey(package) + (silhouette ? "#" : "") + picture;
-  if (auto* hit = cache_.find(key)) return hit;
+const CachedTexture* PictureCache::get(const PictureRequest& request) {
+  const std::string key = packageKey(request.package) + (request.silhouette ? "#" : "") + request.picture;
+  double scale = steppedScale(request.scale);
+  Entry* hit = cache_.find(key);
+  if (hit && hit->scale >= scale) {
+    views_.used(key);
+    return &hit->texture;
+  }
+  // Drawn larger than before: growing (a tween) or magnified (a close-up). Its own size at once
+  // spares a decode at every step of the growth.
+  if (hit) scale = 1;
   if (missing_.count(key)) return nullptr;
-  SurfacePtr surface = decode(package, picture);
+  std::string why;
+  SurfacePtr surface = decode(request, scale, why);
   ++decoded_;
-  if (surface && silhouette) surface = whiten(surface.get());
-  CachedTexture t = surface ? makeTexture(renderer_, surface.get()) : CachedTexture{};
-  if (!t.texture) {
+  Entry entry{surface ? makeTexture(renderer_, surface.get()) : CachedTexture{}, scale};
+  if (!entry.texture.texture) {
+    if (surface) why = std::string("it cannot be uploaded: ") + SDL_GetError();
     missing_.insert(key);
+    cache_.erase(key);
+    std::fprintf(stderr, "picture %s is not drawn: %s\n", request.picture.c_str(), why.c_str());
     return nullptr;
   }
-  const std::size_t bytes = static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
-  return &cache_.put(key, std::move(t), bytes);
+  const std::size_t bytes =
+      static_cast<std::size_t>(entry.texture.w) * static_cast<std::size_t>(entry.texture.h) * 4;
+  views_.used(key);
+  return &cache_.put(key, std::move(entry), bytes).texture;
+}
+
+SurfacePtr PictureCache::decode(const PictureRequest& request, double scale, std::string& why) const {
+  auto bytes = request.package.read(request.picture);
+  if (!bytes) {
+    why = "the package cannot read it";
+    return nullptr;
+  }
+  const Size wanted{scaled(request.declared.w, scale), scaled(request.declared.h, scale)};
+  SurfacePtr surface = decodePicture(*bytes, request.declared, wanted, why);
+  if (surface && request.silhouette) whiten(surface.get());
+  return surface;
+}
+
+void PictureCache::endFrame() {
+  if (!views_.endFrame()) return;
+  std::vector<std::string> gone;
+  cache_.forEachKey([&](const std::string& key) {
+    if (!views_.needed(key)) gone.push_back(key);
+  });
+  for (const auto& key : gone) cache_.erase(key);
+  if (!gone.empty()) releaseFreedHeap();
 }
 
 void PictureCache::forget(const PackageFiles& package) {

@@ -1,6 +1,9 @@
 // The textures of package pictures, decoded from their WebP bytes on first draw and kept in a
-// cache bounded by bytes. A picture that cannot be read or decoded is remembered as missing, so
-// it is neither retried every frame nor drawn.
+// cache bounded by bytes. Each is decoded at the largest scale at which it has been drawn
+// since the output last changed size, never above its own size. A picture that cannot be read,
+// decoded or uploaded is remembered as missing, said once on standard error, and not drawn.
+// Besides the bound, a change of view lets go of what neither the new view nor its neighbours
+// drew (see picture_views.h).
 #pragma once
 
 #include <cstddef>
@@ -9,7 +12,9 @@
 
 #include "platform/device/device.h"
 #include "platform/sdl/lru_cache.h"
+#include "platform/sdl/picture_views.h"
 #include "platform/sdl/sdl_ptr.h"
+#include "platform/sdl/stretch.h"
 
 namespace qv::sdl {
 
@@ -19,27 +24,48 @@ struct CachedTexture {
   int h = 0;
 };
 
+// What the renderer asks for: a picture of a package, the size that package declares for it,
+// and the fraction of that size that it is drawn at.
+struct PictureRequest {
+  const PackageFiles& package;
+  const std::string& picture;
+  Size declared;
+  double scale = 1;
+  bool silhouette = false;  // a white copy with the picture's alpha, which a glow tints
+};
+
 class PictureCache {
  public:
   PictureCache(SDL_Renderer* renderer, std::size_t boundBytes);
 
-  // The picture's texture, or null when it is missing. `silhouette` asks for a white copy with
-  // the picture's alpha, which a glow tints with its colour.
-  const CachedTexture* get(const PackageFiles& package, const std::string& picture, bool silhouette = false);
+  // The picture's texture, at least as large as asked where it can be, or null when it is
+  // missing.
+  const CachedTexture* get(const PictureRequest& request);
+  // Ends a frame: at a change of view, what the views around it do not need goes.
+  void endFrame();
   // Drops every picture of a package that is going away.
   void forget(const PackageFiles& package);
+  // Drops every texture, so that each is decoded again at the scale it is next drawn at.
+  void clear() { cache_.clear(); }
+  void setBound(std::size_t boundBytes) { cache_.setBound(boundBytes); }
 
   std::size_t bytes() const { return cache_.bytes(); }
   std::size_t bound() const { return cache_.bound(); }
-  // How many pictures were decoded so far: every first sight, and every one seen again after
-  // the bound pushed it out.
+  // How many pictures were decoded so far: every first sight, every one seen again after the
+  // bound pushed it out, and every one drawn larger than it was decoded.
   std::size_t decoded() const { return decoded_; }
 
  private:
-  SurfacePtr decode(const PackageFiles& package, const std::string& picture) const;
+  struct Entry {
+    CachedTexture texture;
+    double scale = 0;  // of the declared size
+  };
+  // The picture at `scale` of its declared size, or null with the reason in `why`.
+  SurfacePtr decode(const PictureRequest& request, double scale, std::string& why) const;
 
   SDL_Renderer* renderer_;
-  LruCache<CachedTexture> cache_;
+  LruCache<Entry> cache_;
+  PictureViews views_;
   std::unordered_set<std::string> missing_;
   std::size_t decoded_ = 0;
 };

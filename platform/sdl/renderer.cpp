@@ -27,6 +27,15 @@ SDL_FPoint plus(SDL_FPoint a, SDL_FPoint b, SDL_FPoint origin) {
   return {a.x + b.x - origin.x, a.y + b.y - origin.y};
 }
 
+// The fraction of its declared size at which the picture is drawn: its longer stretch on the
+// output, along either pair of edges.
+double drawnScale(const DrawItem& item, const SDL_FPoint (&p)[4]) {
+  if (item.pictureWidth <= 0 || item.pictureHeight <= 0) return 1;
+  const double across = std::max(length(p[0], p[1]), length(p[3], p[2]));
+  const double down = std::max(length(p[0], p[3]), length(p[1], p[2]));
+  return std::max(across / item.pictureWidth, down / item.pictureHeight);
+}
+
 // How many frames in a row (a quarter of a second) the items above a picture of still items must
 // have stayed the same to go into it.
 constexpr int kGrowAge = 6;
@@ -38,7 +47,10 @@ SDL_Rect sdlRect(const PixelRect& r) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, std::size_t pictureBytes, Uint32 outputFormat)
-    : renderer_(renderer), pictures_(renderer, pictureBytes), texts_(renderer, kTextCacheBytes) {
+    : renderer_(renderer),
+      pictures_(renderer, pictureBytes),
+      texts_(renderer, kTextCacheBytes),
+      pictureBytes_(pictureBytes) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     texelRule_ = TexelRule::Software;
@@ -49,6 +61,7 @@ Renderer::Renderer(SDL_Renderer* renderer, std::size_t pictureBytes, Uint32 outp
     outputFormat_ = SDL_GetWindowPixelFormat(window);
   if (outputFormat_ == 0 || outputFormat_ == SDL_PIXELFORMAT_UNKNOWN)
     outputFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  startFrame();
 }
 
 TexturePtr Renderer::makeTarget(Uint32 format) const {
@@ -70,17 +83,25 @@ void Renderer::startFrame() {
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (w != whole_.x1 || h != whole_.y1) {
-    whole_ = {0, 0, w, h};
-    frameValid_ = false;
-    stillCount_ = 0;
-    frame_.reset();
-    still_.reset();
-  }
+  if (w != whole_.x1 || h != whole_.y1) fitOutput(w, h);
+  if (!outputKeeps_ && !frame_) frame_ = makeTarget(SDL_PIXELFORMAT_ARGB8888);
+}
+
+// A new output size (the window resized, full screen) also brings every picture back at its
+// scale.
+void Renderer::fitOutput(int w, int h) {
+  whole_ = {0, 0, w, h};
+  frameValid_ = false;
+  stillCount_ = 0;
+  frame_.reset();
+  still_.reset();
   sx_ = static_cast<float>(w / kStageWidth);
   sy_ = static_cast<float>(h / kStageHeight);
   output_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-  if (!outputKeeps_ && !frame_) frame_ = makeTarget(SDL_PIXELFORMAT_ARGB8888);
+  pictures_.clear();
+  if (pictureBytes_ == 0) {
+    pictures_.setBound(kPictureCacheStages * static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  }
 }
 
 bool Renderer::draw(const DrawList& items) {
@@ -88,6 +109,7 @@ bool Renderer::draw(const DrawList& items) {
   startFrame();
   ChangedAreas changes = compare(items);
   const bool keeps = outputKeeps_ || frame_;
+  noteShown(items);
   if (changes.empty() && frameValid_) {
     shown_ = items;
     shownBounds_.swap(bounds_);
@@ -246,16 +268,39 @@ PixelRect Renderer::measure(const DrawItem& item) {
   return measured_;
 }
 
-void Renderer::drawItem(const DrawItem& item) {
+Renderer::Quad Renderer::quadOf(const DrawItem& item) const {
   Quad quad;
   for (int i = 0; i < 4; ++i) {
     quad.p[i] = {static_cast<float>(item.corners[i].x) * sx_, static_cast<float>(item.corners[i].y) * sy_};
   }
+  return quad;
+}
+
+void Renderer::drawItem(const DrawItem& item) {
+  const Quad quad = quadOf(item);
   if (item.kind == DrawItem::Kind::Text) {
     drawText(item, quad);
   } else {
     drawPicture(item, quad);
   }
+}
+
+// The picture cache keeps what the shown view needs by the pictures each frame asks for: every
+// picture the frame shows is asked for, drawn again or not, as a frame drawn whole would.
+void Renderer::noteShown(const DrawList& items) {
+  for (const DrawItem& item : items) {
+    if (item.kind != DrawItem::Kind::Picture || !item.package || item.picture.empty() || item.alpha <= 0)
+      continue;
+    const Quad quad = quadOf(item);
+    pictures_.get(request(item, quad, false));
+    if (item.glowColor != 0 && item.glowStrength > 0) pictures_.get(request(item, quad, true));
+  }
+  pictures_.endFrame();
+}
+
+PictureRequest Renderer::request(const DrawItem& item, const Quad& quad, bool silhouette) const {
+  return {*static_cast<const PackageFiles*>(item.package), item.picture,
+          Size{item.pictureWidth, item.pictureHeight}, drawnScale(item, quad.p), silhouette};
 }
 
 // Alpha and tint travel as the vertex colour, which every SDL renderer applies to the texture
@@ -288,16 +333,14 @@ void Renderer::drawPicture(const DrawItem& item, const Quad& quad) {
   if (!item.package || item.picture.empty() || item.alpha <= 0) return;
   const bool glow = item.glowColor != 0 && item.glowStrength > 0;
   if (glow && !item.glowInner) drawGlow(item, quad);
-  const auto& package = *static_cast<const PackageFiles*>(item.package);
-  if (const CachedTexture* t = pictures_.get(package, item.picture)) drawQuad(*t, quad, item.alpha);
+  if (const CachedTexture* t = pictures_.get(request(item, quad, false))) drawQuad(*t, quad, item.alpha);
   if (glow && item.glowInner) drawGlow(item, quad);
 }
 
 // An outer glow is the picture's silhouette in the glow colour, laid in rings around it and
 // fading outwards; an inner glow tints the picture itself with that colour.
 void Renderer::drawGlow(const DrawItem& item, const Quad& quad) {
-  const auto& package = *static_cast<const PackageFiles*>(item.package);
-  const CachedTexture* t = pictures_.get(package, item.picture, true);
+  const CachedTexture* t = pictures_.get(request(item, quad, true));
   if (!t) return;
   const double strength = std::min(item.glowStrength, 4.0);
   const double colorAlpha = (item.glowColor & 0xff) / 255.0;

@@ -20,16 +20,17 @@
 
 namespace qv::sdl {
 
-// The bound on decoded pictures; a room at two pixels a unit takes about 6 MiB.
-inline constexpr std::size_t kPictureCacheBytes = 96u << 20;
+// The bound on decoded pictures, in stages' worth of the output's pixels: a room and its
+// props take about one at the output's scale, a close-up's magnified backdrop up to four.
+inline constexpr std::size_t kPictureCacheStages = 16;
 inline constexpr std::size_t kTextCacheBytes = 8u << 20;
 
 class Renderer {
  public:
+  // `pictureBytes` bounds the decoded pictures; 0 bounds them at kPictureCacheStages of the output.
   // `outputFormat` is the pixel format of the output, which the picture of the still items takes
   // so that copying it gives the very pixels drawing them would; 0 asks the window.
-  explicit Renderer(SDL_Renderer* renderer, std::size_t pictureBytes = kPictureCacheBytes,
-                    Uint32 outputFormat = 0);
+  explicit Renderer(SDL_Renderer* renderer, std::size_t pictureBytes = 0, Uint32 outputFormat = 0);
 
   // Brings the output to the frame of `items` (black under them), drawing only what changed
   // since the last draw. Does not present; false when the output was left as it was.
@@ -46,13 +47,17 @@ class Renderer {
     SDL_FPoint p[4];
   };
   void startFrame();
+  void fitOutput(int w, int h);
   ChangedAreas compare(const DrawList& items);
   bool samePackages(const DrawList& items);
   void updateStill(const DrawList& items, bool whole);
   void settle(ChangedAreas& changes) const;
   void paint(const DrawList& items, const PixelRect& area);
+  void noteShown(const DrawList& items);
+  Quad quadOf(const DrawItem& item) const;
   void drawItem(const DrawItem& item);
   PixelRect measure(const DrawItem& item);
+  PictureRequest request(const DrawItem& item, const Quad& quad, bool silhouette) const;
   void drawPicture(const DrawItem& item, const Quad& quad);
   void drawText(const DrawItem& item, const Quad& quad);
   void drawGlow(const DrawItem& item, const Quad& quad);
@@ -67,6 +72,7 @@ class Renderer {
   float sx_ = 1;
   float sy_ = 1;
   SDL_FRect output_{};  // the output in pixels, to which every quad is cut
+  std::size_t pictureBytes_;
   TexelRule texelRule_ = TexelRule::Exact;
 
   // The last frame. The software renderer's output keeps its pixels; other outputs lose theirs

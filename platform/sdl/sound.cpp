@@ -18,6 +18,18 @@ int mixerVolume(double volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
+struct MusicDeleter {
+  void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+};
+
+// A looped sound, decoded as it plays from its Ogg file (a few hundred kilobytes) rather than
+// held decoded (minutes of samples). The mixer streams one such sound at a time.
+struct Stream {
+  Sound::Handle handle = 0;
+  Bytes file;  // the music reads from it while it plays
+  std::unique_ptr<Mix_Music, MusicDeleter> music;
+};
+
 }  // namespace
 
 struct MixerSound::State {
@@ -33,6 +45,7 @@ struct MixerSound::State {
   };
   std::vector<Pending> pending;
   LruCache<ChunkPtr> chunks;
+  Stream stream;
   // Which handle each channel plays now; a handle whose channel moved on is no longer heard.
   std::vector<Handle> owner = std::vector<Handle>(kChannels, 0);
   Handle last = 0;
@@ -64,6 +77,7 @@ struct MixerSound::State {
 
   Handle start(const PackageFiles& package, const std::string& file, double volume, bool loop,
                Handle handle) {
+    if (loop) return startLoop(package, file, volume, handle);
     Mix_Chunk* chunk = load(package, file);
     if (!chunk) return 0;
     int channel = 0;
@@ -74,6 +88,32 @@ struct MixerSound::State {
     if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
     owner[channel] = handle;
     return handle;
+  }
+
+  // The loop that plays now replaces the one before, which is then no longer heard.
+  Handle startLoop(const PackageFiles& package, const std::string& file, double volume, Handle handle) {
+    stopLoop();
+    auto bytes = package.read(file);
+    if (!bytes || bytes->empty()) return 0;
+    stream.file = std::move(*bytes);
+    stream.music.reset(
+        Mix_LoadMUS_RW(SDL_RWFromConstMem(stream.file.data(), static_cast<int>(stream.file.size())), 1));
+    Mix_VolumeMusic(mixerVolume(volume));
+    if (!stream.music || Mix_PlayMusic(stream.music.get(), -1) != 0) {
+      stopLoop();
+      return 0;
+    }
+    stream.handle = handle;
+    return handle;
+  }
+
+  bool loopPlays(Handle h) const { return open && h > 0 && stream.handle == h && Mix_PlayingMusic(); }
+
+  void stopLoop() {
+    if (stream.music) Mix_HaltMusic();
+    stream.music.reset();  // before the bytes it reads from
+    stream.file = Bytes();
+    stream.handle = 0;
   }
 
   void openDevice() {
@@ -109,6 +149,7 @@ MixerSound::MixerSound(Start start, std::size_t cacheBytes) : state_(std::make_u
 
 MixerSound::~MixerSound() {
   if (!state_->open) return;
+  state_->stopLoop();
   Mix_HaltChannel(-1);
   state_->chunks.clear();
   Mix_CloseAudio();
@@ -144,27 +185,36 @@ Sound::Handle MixerSound::play(const PackageFiles& package, const std::string& f
 
 void MixerSound::setVolume(Handle sound, double volume) {
   if (auto* p = state_->pendingOf(sound)) p->volume = volume;
+  if (state_->loopPlays(sound)) Mix_VolumeMusic(mixerVolume(volume));
   if (int c = state_->channelOf(sound); c >= 0) Mix_Volume(c, mixerVolume(volume));
 }
 
 void MixerSound::stop(Handle sound) {
   std::erase_if(state_->pending, [sound](const State::Pending& p) { return p.handle == sound; });
+  if (state_->loopPlays(sound)) state_->stopLoop();
   if (int c = state_->channelOf(sound); c >= 0) Mix_HaltChannel(c);
 }
 
 void MixerSound::stopAll() {
   state_->pending.clear();
-  if (state_->open) Mix_HaltChannel(-1);
+  if (!state_->open) return;
+  state_->stopLoop();
+  Mix_HaltChannel(-1);
 }
 
 bool MixerSound::playing(Handle sound) const {
-  return state_->pendingOf(sound) || state_->channelOf(sound) >= 0;
+  return state_->pendingOf(sound) || state_->loopPlays(sound) || state_->channelOf(sound) >= 0;
 }
 
 double MixerSound::volume(Handle sound) const {
   if (const auto* p = state_->pendingOf(sound)) return p->volume;
+  if (state_->loopPlays(sound)) return Mix_VolumeMusic(-1) / static_cast<double>(MIX_MAX_VOLUME);
   const int c = state_->channelOf(sound);
   return c < 0 ? 0 : Mix_Volume(c, -1) / static_cast<double>(MIX_MAX_VOLUME);
+}
+
+std::size_t MixerSound::decodedBytes() const {
+  return state_->chunks.bytes();
 }
 
 }  // namespace qv::sdl

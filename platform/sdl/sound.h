@@ -1,6 +1,7 @@
-// qv::Sound over SDL's mixer: Ogg Vorbis from package bytes, decoded once per file into a cache
-// bounded by bytes (a sound that is playing is never evicted), played once or looped on its
-// own channel. When the audio device cannot open, every call is a harmless no-op.
+// qv::Sound over SDL's mixer: Ogg Vorbis from package bytes. An effect is decoded once per file
+// into a cache bounded by bytes (a sound that is playing is never evicted) and played on its own
+// channel; a looped sound is decoded as it plays, one at a time, a new loop replacing the one
+// before. When the audio device cannot open, every call is a harmless no-op.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +37,7 @@ class MixerSound : public Sound {
 
   bool playing(Handle sound) const;   // still audible: neither ended nor stopped
   double volume(Handle sound) const;  // 0 when it no longer plays
+  std::size_t decodedBytes() const;   // the samples the effects' cache holds
 
  private:
   struct State;

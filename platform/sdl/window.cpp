@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/sdl/event_mapper.h"
+#include "platform/sdl/heap.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_ptr.h"
 #include "platform/sdl/window_renderer.h"
@@ -62,6 +63,7 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const std::strin
                                                                 RendererChoice choice) {
   std::unique_ptr<Window> w(new Window());
   State& s = *w->state_;
+  keepHeapNearLive();
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -80,7 +82,7 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const std::strin
   std::string why;
   s.renderer = makeWindowRenderer(s.window.get(), choice, why);
   if (!s.renderer) return "The window cannot be drawn: " + why;
-  s.drawer = std::make_unique<Renderer>(s.renderer.get(), pictureBytes ? pictureBytes : kPictureCacheBytes);
+  s.drawer = std::make_unique<Renderer>(s.renderer.get(), pictureBytes);
   s.start = SDL_GetTicks64();
   return w;
 }

@@ -23,7 +23,7 @@ enum class RendererChoice {
 class Window : public Display {
  public:
   // Opens the window, or says in one sentence why it cannot. `pictureBytes` bounds the decoded
-  // pictures it keeps; 0 keeps the game's own bound.
+  // pictures it keeps; 0 keeps the game's own bound, which follows the window's size.
   static std::variant<std::unique_ptr<Window>, std::string> open(
       const std::string& title, std::size_t pictureBytes = 0,
       RendererChoice renderer = RendererChoice::Automatic);

@@ -29,7 +29,7 @@ const Package& level1() {
 
 // Level 1's clip on a stage, and an offscreen renderer of the window's usual size.
 struct Room {
-  explicit Room(int width, int height, std::size_t pictureBytes = sdl::kPictureCacheBytes) {
+  explicit Room(int width, int height, std::size_t pictureBytes = 0) {
     SDL_Init(0);
     surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));

@@ -65,23 +65,31 @@ TEST(SaveRecord, SlotEntriesOfTheRightFormOnly) {
   struct Case {
     Value stored;
     bool restores;
+    bool wellFormed;  // else the whole save is damaged
   };
   for (const Case& c : {
-           Case{filled, true},
-           Case{Value(Array{Value(true), Value(true), Value(7.0), Value("i7")}), true},
-           Case{Value(Array{Value(true), Value(true), Value(7), Value("i7"), Value(1)}), true},
-           Case{Value(Array{}), false},
-           Case{Value(Array{Value(true), Value(true), Value(7)}), false},
-           Case{Value(Array{Value(false), Value(true), Value(7), Value("i7")}), false},
-           Case{Value(Array{Value(true), Value(true), Value("7"), Value("i7")}), false},
-           Case{Value(Array{Value(true), Value(true), Value(7.5), Value("i7")}), false},
-           Case{Value(Array{Value(true), Value(1), Value(7), Value("i7")}), false},
-           Case{Value(Array{Value(true), Value(true), Value(7), Value(7)}), false},
-           Case{Value(amf::Object{}), false},
+           Case{filled, true, true},
+           Case{Value(Array{Value(true), Value(true), Value(7.0), Value("i7")}), true, true},
+           Case{Value(Array{Value(true), Value(true), Value(7), Value("i7"), Value(1)}), true, true},
+           Case{Value(Array{}), false, true},
+           Case{Value(Array{Value(false), Value(true), Value(7), Value("i7")}), false, true},
+           Case{Value(Array{Value(true), Value(true), Value(7)}), false, false},
+           Case{Value(Array{Value(true), Value(true), Value("7"), Value("i7")}), false, false},
+           Case{Value(Array{Value(true), Value(true), Value(7.5), Value("i7")}), false, false},
+           Case{Value(Array{Value(true), Value(1), Value(7), Value("i7")}), false, false},
+           Case{Value(Array{Value(true), Value(true), Value(7), Value(7)}), false, false},
+           Case{Value(amf::Object{}), false, false},
+           Case{Value(true), false, false},
        }) {
     SaveRecord r(amf::Object{{"inven3", c.stored}});
     EXPECT_EQ(r.slot(3).has_value(), c.restores);
+    EXPECT_EQ(!r.slotFormProblem(), c.wellFormed);
   }
+  // Keys that only begin like a slot's are a level's own.
+  for (const char* key : {"inven", "inventory", "inven0", "inven03", "inven3x"})
+    EXPECT_FALSE(SaveRecord(amf::Object{{key, Value(true)}}).slotFormProblem()) << key;
+  EXPECT_NE(SaveRecord(amf::Object{{"inven12", Value(1)}}).slotFormProblem()->find("inven12"),
+            std::string::npos);
   SaveRecord r;
   r.setSlot(3, SlotEntry{7, "i7"});
   EXPECT_EQ(r.data().at("inven3"), filled);

@@ -1,6 +1,6 @@
 // Feeds the package reader whatever libFuzzer makes: whole archives, and bare timelines (input
 // that starts with '{'), so that both the zip layer and the JSON checks are explored. Any input
-// must give a package or a message, never a crash; an opened package's files must all read.
+// must give a package or a message, never a crash; every file an opened package names is read too.
 #include <cstdint>
 #include <cstdlib>
 
@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (auto* package = std::get_if<std::unique_ptr<qv::Package>>(&opened)) {
     for (const auto& [name, symbol] : (*package)->library().symbols)
       if (symbol.picture) (void)(*package)->read(symbol.picture->id);
+    for (const auto& [name, file] : (*package)->library().sounds) (void)(*package)->read(file);
   } else if (std::get<std::string>(opened).empty()) {
     std::abort();
   }

@@ -1,6 +1,7 @@
 // Level 1's save file as an older or a foreign build may have written it: keys missing, keys of
-// other levels or builds, values of the wrong type, slot entries of the wrong form. Continue
-// resumes the level without a failing script and without an item held twice.
+// other levels or builds, values of the wrong type, slot entries that the bar cannot use. Continue
+// resumes the level without a failing script and without an item held twice; a slot entry of the
+// wrong form makes the save damaged.
 #include <gtest/gtest.h>
 
 #include "fixture.h"
@@ -43,7 +44,7 @@ TEST(SaveFile, ARecordWithNothingButItsMarkContinuesANewLookingGame) {
   EXPECT_EQ(h.failures(), 0);
 }
 
-TEST(SaveFile, WrongTypesForeignKeysAndMalformedSlotsAreSetAside) {
+TEST(SaveFile, WrongTypesForeignKeysAndUnusableSlotsAreSetAside) {
   Harness h(Harness::Source::Any, saved(Object{{"saved", "saved"},
                                                {"labelname", 42},
                                                {"timeCount", "a while"},
@@ -51,12 +52,10 @@ TEST(SaveFile, WrongTypesForeignKeysAndMalformedSlotsAreSetAside) {
                                                {"num4_Corrected", 1},
                                                {"Clue1_Saw", true},
                                                {"sy_hit3", true},  // a flag of another level
-                                               {"inven1", "junk"},
                                                {"inven2", slot(Bow)},
                                                {"inven3", slot(Bow)},      // the same kind twice
                                                {"inven4", slot(Arrow29)},  // a kind play never hands out
                                                {"inven5", slot(35)},
-                                               {"inven6", Array{true, true, 12}},
                                                {"inven7", Array{true, true, 12, "i13"}},
                                                {"inven8", slot(Sword)},
                                                {"inven60", slot(Key)}}));  // past the bar's last slot
@@ -77,6 +76,21 @@ TEST(SaveFile, WrongTypesForeignKeysAndMalformedSlotsAreSetAside) {
     const auto entry = h.level().record().slot(k);
     ASSERT_EQ(entry.has_value(), bar.placed(k)) << "slot " << k;
     if (entry) EXPECT_EQ(entry->kind, bar.kindIn(k)) << "slot " << k;
+  }
+}
+
+// A slot entry of the wrong form would drop its item while the item's flag stays set, and the
+// level could not be finished: the save is damaged instead, kept aside, and a new game begins.
+TEST(SaveFile, ASlotEntryOfTheWrongFormMakesTheSaveDamaged) {
+  for (const Value& entry : {Value("junk"), Value(Array{true, true, 12})}) {
+    MemoryStorage storage =
+        saved(Object{{"saved", "saved"}, {"woodenstand_taken12", true}, {"inven1", entry}});
+    const Bytes damaged = storage.files["quorvel1.conf"];
+    Harness h(Harness::Source::Any, storage);
+    h.enter();
+    EXPECT_FALSE(h.at("btnContinue").visible());
+    EXPECT_EQ(h.storage().files["quorvel1.conf.damaged"], damaged);
+    EXPECT_EQ(h.failures(), 0);
   }
 }
 

@@ -4,6 +4,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/package/timeline.h"
 #include "tools/packer/archive.h"
@@ -64,6 +69,11 @@ Entries entriesWith(const std::string& timeline) {
 
 Bytes archive(const Entries& entries) {
   return packer::archiveBytes(entries);
+}
+
+// A file name of this process alone, so that runs side by side never meet.
+std::string scratch(const std::string& name) {
+  return ::testing::TempDir() + std::to_string(getpid()) + "-" + name;
 }
 
 std::string refusal(Bytes bytes) {
@@ -178,6 +188,25 @@ TEST(Package, RefusesABrokenTimelineInOneSentence) {
   }
 }
 
+// A key the reader does not know is parsed all the same: what it holds is bounded while parsing,
+// before the document it builds can take the memory.
+TEST(Package, RefusesATimelineThatNestsTooDeepOrHoldsTooMuch) {
+  const std::string deep = std::string(40, '[') + std::string(40, ']');
+  const std::string shallow = std::string(20, '[') + std::string(20, ']');
+  std::string many = "[0";
+  for (int i = 0; i < 1'000'000; ++i) many += ",0";
+  many += "]";
+  const BadCase cases[] = {
+      {"arrays nested in an unknown key", timeline(R"({"frames": 1, "later": )" + deep + "}"),
+       "the package is not usable: the timeline nests more than 32 deep"},
+      {"a long list in an unknown key", timeline(R"({"frames": 1, "later": )" + many + "}"),
+       "the package is not usable: the timeline holds more than 1000000 values"},
+  };
+  for (const BadCase& c : cases) EXPECT_EQ(refusal(archive(entriesWith(c.timeline))), c.message) << c.what;
+  EXPECT_EQ(refusal(archive(entriesWith(timeline(R"({"frames": 1, "later": )" + shallow + "}")))), "(opened)")
+      << "nesting well within the bound is read";
+}
+
 TEST(Package, RefusesAnArchiveThatIsNotWhole) {
   const std::string good = encodeTimeline(sample());
   const Bytes whole = archive(entriesWith(good));
@@ -223,6 +252,43 @@ TEST(Package, RefusesADamagedTimelineAndReadsNoDamagedFile) {
   EXPECT_EQ(std::get<std::unique_ptr<Package>>(opened)->read("sounds/quor_click.ogg"), std::nullopt);
 }
 
+// A package on disk is read from as its files are asked for, not copied into memory: what the
+// file holds at the moment of reading is what counts.
+TEST(Package, ReadsItsFilesFromTheArchiveOnDiskWhenAskedFor) {
+  Entries entries = entriesWith(encodeTimeline(sample()));
+  // Long enough that its end lies past any buffer of the file's first bytes.
+  const Bytes sound = bytesOf("OggS" + std::string(256 << 10, '-') + "a-sound-to-spoil");
+  entries["sounds/quor_click.ogg"] = {sound, false};
+  const Bytes bytes = archive(entries);
+  const std::string path = scratch("on-disk.pack");
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  auto opened = Package::openFile(path);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Package>>(opened)) << std::get<std::string>(opened);
+  const Package& package = *std::get<std::unique_ptr<Package>>(opened);
+  EXPECT_EQ(package.read("sounds/quor_click.ogg"), sound);
+
+  const std::string marker = "a-sound-to-spoil";
+  const auto at = std::search(bytes.begin(), bytes.end(), marker.begin(), marker.end()) - bytes.begin();
+  std::fstream(path, std::ios::binary | std::ios::in | std::ios::out).seekp(at).put('A');
+  EXPECT_EQ(package.read("sounds/quor_click.ogg"), std::nullopt) << "the damage is seen at the next read";
+  EXPECT_EQ(package.library().root, "gameMc");
+  std::filesystem::remove(path);
+}
+
+TEST(Package, ADownloadedArchiveOpensAsFromMemory) {
+  const Bytes bytes = archive(entriesWith(encodeTimeline(sample())));
+  auto opened = Package::openDownloaded(bytes);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Package>>(opened)) << std::get<std::string>(opened);
+  const Package& package = *std::get<std::unique_ptr<Package>>(opened);
+  EXPECT_EQ(package.library().symbols.size(), 2u);
+  EXPECT_EQ(package.read("sounds/quor_click.ogg"), bytesOf("OggS"));
+  Bytes cut(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2));
+  EXPECT_EQ(std::get<std::string>(Package::openDownloaded(cut)), "the package is truncated or damaged");
+  EXPECT_EQ(std::get<std::string>(Package::openDownloaded(bytesOf("<html>"))),
+            "the package is not a zip archive");
+  EXPECT_EQ(std::get<std::string>(Package::openDownloaded({})), "the package is empty");
+}
+
 TEST(Package, SaysWhenTheFileIsMissing) {
   auto opened = Package::openFile("/nonexistent/quorvel3.pack");
   ASSERT_TRUE(std::holds_alternative<std::string>(opened));
@@ -230,6 +296,18 @@ TEST(Package, SaysWhenTheFileIsMissing) {
   auto folder = Package::openFile("/tmp");
   ASSERT_TRUE(std::holds_alternative<std::string>(folder));
   EXPECT_EQ(std::get<std::string>(folder), "the package /tmp is not a file");
+  // A pipe under the package's name is refused at once; no writer is waited for.
+  const std::string pipe = scratch("quorvel4.pack");
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  auto fifo = Package::openFile(pipe);
+  ASSERT_TRUE(std::holds_alternative<std::string>(fifo));
+  EXPECT_EQ(std::get<std::string>(fifo), "the package " + pipe + " is not a file");
+  std::filesystem::remove(pipe);
+  const std::string empty = scratch("quorvel5.pack");
+  std::ofstream{empty};
+  EXPECT_EQ(std::get<std::string>(Package::openFile(empty)), "the package is empty");
+  std::filesystem::remove(empty);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <webp/decode.h>
 
 #include <cmath>
@@ -262,6 +263,47 @@ TEST(Packer, BakesEachPictureOnceAndWritesTheSameBytesAgain) {
   edited.write("level/kit/props/star.svg", text);
   Packed changed = packInto(work, (edited.path() / "level").string());
   EXPECT_EQ(changed.result.bake.baked, 1);
+}
+
+// Every picture that cannot be baked is named, not only the first that a thread came to.
+TEST(Packer, ReportsEveryPictureThatCannotBeBaked) {
+  TempDir work;
+  work.write("level/a.svg", R"(<svg viewBox="0 0 50 50"><rect width="10"</svg>)");
+  work.write("level/b.svg", R"(<svg viewBox="0 0 60 50"><circle r=</svg>)");
+  work.write("level/fine.svg", R"(<svg viewBox="0 0 50 50"><rect width="10" height="10"/></svg>)");
+  const std::string layout = work.write("level/package.yaml", "package: broken\nkit: " + kTestLevel +
+                                                                  "/kit\nscenes:\n  main1:\n    things:\n"
+                                                                  "      - {svg: a.svg}\n"
+                                                                  "      - {svg: fine.svg}\n"
+                                                                  "      - {svg: b.svg}\n");
+  PackOptions options;
+  options.outDir = (work / "out").string();
+  options.cacheDir = (work / "cache").string();
+  options.threads = 1;
+  try {
+    pack({layout}, options);
+    FAIL() << "a package with broken pictures was written";
+  } catch (const SourceError& e) {
+    EXPECT_THAT(e.faults(), testing::ElementsAre(testing::HasSubstr("a.svg: librsvg cannot"),
+                                                 testing::HasSubstr("b.svg: librsvg cannot")));
+  }
+  EXPECT_FALSE(fs::exists(work / "out" / "broken.pack"));
+}
+
+// A build or a test runner that gives the packer fewer cores than the machine has is obeyed.
+TEST(Packer, BakesOnTheCoresItIsGiven) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  int first = 0;
+  while (!CPU_ISSET(first, &all)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const int given = coresGiven();
+  sched_setaffinity(0, sizeof all, &all);
+  EXPECT_EQ(given, 1);
+  EXPECT_EQ(coresGiven(), CPU_COUNT(&all));
 }
 
 }  // namespace

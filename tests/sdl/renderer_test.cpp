@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <webp/encode.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,39 +12,19 @@
 
 #include "platform/sdl/canvas.h"
 #include "platform/sdl/picture_cache.h"
+#include "platform/sdl/picture_file.h"
 #include "platform/sdl/sdl_ptr.h"
+#include "sdl/memory_pictures.h"
 
 namespace qv::sdl {
 namespace {
 
-// A package in memory that counts how often each file is read.
-class MemoryFiles : public PackageFiles {
- public:
-  std::map<std::string, Bytes> files;
-  mutable std::map<std::string, int> reads;
-  std::optional<Bytes> read(const std::string& file) const override {
-    ++reads[file];
-    auto it = files.find(file);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  }
-};
+using test::MemoryFiles;
+using test::picture;
+using test::solidWebp;
 
 Bytes webpOf(const std::vector<std::uint8_t>& px, int w, int h) {
-  std::uint8_t* out = nullptr;
-  const std::size_t size = WebPEncodeLosslessRGBA(px.data(), w, h, w * 4, &out);
-  Bytes bytes(out, out + size);
-  WebPFree(out);
-  return bytes;
-}
-
-Bytes solidWebp(std::uint32_t rgba, int w = 8, int h = 8) {
-  std::vector<std::uint8_t> px;
-  for (int i = 0; i < w * h; ++i) {
-    px.insert(px.end(), {static_cast<std::uint8_t>(rgba >> 24), static_cast<std::uint8_t>(rgba >> 16),
-                         static_cast<std::uint8_t>(rgba >> 8), static_cast<std::uint8_t>(rgba)});
-  }
-  return webpOf(px, w, h);
+  return encodeWebp(w, h, px.data());
 }
 
 // Every texel told apart from its neighbours: red grows across, green down, blue in a checker.
@@ -59,18 +38,6 @@ Bytes patternWebp(int w, int h) {
     }
   }
   return webpOf(px, w, h);
-}
-
-DrawItem picture(const PackageFiles& files, const std::string& name, Rect r, double alpha = 1) {
-  DrawItem item;
-  item.package = &files;
-  item.picture = name;
-  item.corners[0] = {r.x, r.y};
-  item.corners[1] = {r.x + r.w, r.y};
-  item.corners[2] = {r.x + r.w, r.y + r.h};
-  item.corners[3] = {r.x, r.y + r.h};
-  item.alpha = alpha;
-  return item;
 }
 
 std::uint32_t rgb(std::uint32_t pixel) {
@@ -119,16 +86,39 @@ TEST_F(RendererTest, DrawsBottomFirstWithAlphaAndRotatedCorners) {
   EXPECT_EQ(rgb(canvas.pixel(510, 110)), 0u);         // outside it, within its bounding box
 }
 
-TEST_F(RendererTest, AMissingPictureDrawsNothingAndIsNotReadAgain) {
+// What a package may hold under a picture's name that is not the picture it declares. Each is
+// left out, said once on standard error, and neither read nor decoded again.
+TEST_F(RendererTest, APictureThatCannotBeDrawnIsMissingAndSaidOnce) {
+  std::vector<std::uint8_t> green(4 * 4 * 4, 0);
+  for (std::size_t i = 0; i < green.size(); i += 4) green[i + 1] = green[i + 3] = 255;
   files.files["broken.webp"] = Bytes{1, 2, 3};
+  files.files["png.webp"] = encodePng(4, 4, green.data());
+  files.files["small.webp"] = solidWebp(0x00ff00ff, 4, 4);
+  struct Case {
+    const char* name;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"absent.webp", "the package cannot read it"},
+      {"broken.webp", "cut short"},
+      {"png.webp", "not a WebP picture"},
+      {"small.webp", "4 x 4 pixels where its package declares 8 x 8"},
+  };
   Canvas canvas;
-  for (int i = 0; i < 3; ++i) {
-    canvas.draw(
-        {picture(files, "absent.webp", {0, 0, 800, 500}), picture(files, "broken.webp", {0, 0, 800, 500})});
+  for (int round = 0; round < 3; ++round) {
+    testing::internal::CaptureStderr();
+    DrawList items;
+    for (const Case& c : cases) items.push_back(picture(files, c.name, {0, 0, 800, 500}));
+    canvas.draw(items);
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const Case& c : cases) {
+      const std::string line = std::string("picture ") + c.name + " is not drawn: ";
+      EXPECT_EQ(said.find(line) != std::string::npos, round == 0) << c.name << " in round " << round;
+      if (round == 0) EXPECT_NE(said.find(c.why), std::string::npos) << said;
+    }
   }
   EXPECT_EQ(rgb(canvas.pixel(400, 250)), 0u);
-  EXPECT_EQ(files.reads["absent.webp"], 1);
-  EXPECT_EQ(files.reads["broken.webp"], 1);
+  for (const Case& c : cases) EXPECT_EQ(files.reads[c.name], 1) << c.name;
 }
 
 TEST_F(RendererTest, GlowsLieAroundOrOverThePicture) {
@@ -205,21 +195,13 @@ TEST_F(RendererTest, SavesWhatItDrewAsPng) {
   EXPECT_FALSE(error.empty());
 }
 
-TEST_F(RendererTest, EncodedPngPicturesDrawToo) {
-  std::vector<std::uint8_t> px(4 * 4 * 4, 0);
-  for (std::size_t i = 0; i < px.size(); i += 4) px[i + 1] = px[i + 3] = 255;  // opaque green
-  files.files["green.png"] = encodePng(4, 4, px.data());
-  Canvas canvas;
-  canvas.draw({picture(files, "green.png", {0, 0, 800, 500})});
-  EXPECT_EQ(rgb(canvas.pixel(400, 250)), 0x00ff00u);
-}
-
 // The same item drawn by SDL's software renderer with its whole quad handed over, as it was
 // before quads were cut to the output: what the canvas must still show.
 std::vector<std::uint32_t> drawnUncut(const Bytes& webp, const DrawItem& item) {
   sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 800, 500, 32, SDL_PIXELFORMAT_RGBA32));
   sdl::RendererPtr r(SDL_CreateSoftwareRenderer(target.get()));
-  sdl::SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(webp.data(), static_cast<int>(webp.size())), 1));
+  std::string why;
+  sdl::SurfacePtr decoded = decodePicture(webp, {16, 10}, {16, 10}, why);
   CachedTexture t = makeTexture(r.get(), decoded.get());
   static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -266,7 +248,7 @@ TEST_F(RendererTest, CuttingQuadsToTheOutputLeavesWhatIsSeenAsItWas) {
       {"turned a little, magnified", {{-700, -900}, {1900, -600}, {1600, 1400}, {-1000, 1100}}, false},
   };
   for (const Case& c : cases) {
-    DrawItem item = picture(files, "pattern.webp", {});
+    DrawItem item = picture(files, "pattern.webp", {}, 1, 16, 10);
     std::copy(std::begin(c.corners), std::end(c.corners), item.corners);
     Canvas canvas;
     canvas.draw({item});
@@ -328,6 +310,17 @@ class IncrementalTest : public RendererTest {
     files.files["thing2.webp"] = patternWebp(7, 7);
   }
 
+  // A picture item at the size its file has.
+  DrawItem pic(const std::string& name, Rect r, double alpha = 1) const {
+    static const std::map<std::string, std::pair<int, int>> sizes{{"backdrop.webp", {40, 25}},
+                                                                  {"layer.webp", {30, 14}},
+                                                                  {"thing.webp", {9, 11}},
+                                                                  {"thing2.webp", {7, 7}},
+                                                                  {"blue.webp", {8, 8}}};
+    const auto [w, h] = sizes.at(name);
+    return picture(files, name, r, alpha, w, h);
+  }
+
   void step(const std::string& what, const DrawList& items) {
     incremental.draw(items);
     Canvas whole(kW, kH);
@@ -359,13 +352,12 @@ class IncrementalTest : public RendererTest {
   // A room: its backdrop and a translucent layer, a thing, a caption, and a bar of six slots
   // scrolled by `scroll` units, the slots cut to the bar's width as the inventory does.
   DrawList room(Point thing = {300.3, 200.6}, double scroll = 0) const {
-    DrawList items{picture(files, "backdrop.webp", {0, 0, 800, 500}),
-                   picture(files, "layer.webp", {120.5, 60.25, 500, 233.3}),
-                   picture(files, "thing.webp", {thing.x, thing.y, 47.7, 58.1}), text("A caption", {40, 20})};
+    DrawList items{pic("backdrop.webp", {0, 0, 800, 500}), pic("layer.webp", {120.5, 60.25, 500, 233.3}),
+                   pic("thing.webp", {thing.x, thing.y, 47.7, 58.1}), text("A caption", {40, 20})};
     for (int i = 0; i < 6; ++i) {
       const double x = 100 + i * 110 - scroll;
       if (x < 80 || x > 700) continue;
-      items.push_back(picture(files, i % 2 ? "blue.webp" : "thing2.webp", {x, 430.5, 90, 60}));
+      items.push_back(pic(i % 2 ? "blue.webp" : "thing2.webp", {x, 430.5, 90, 60}));
     }
     return items;
   }
@@ -382,6 +374,7 @@ TEST_F(IncrementalTest, EveryKindOfChangeDrawsTheFrameThatDrawingItWholeGives) {
     step("a tween, step " + std::to_string(t), room({331.7 + t * 3.3, 187.2 - t * 1.9}));
   DrawList frame = room({345, 180});
   frame[2].picture = "thing2.webp";
+  frame[2].pictureWidth = frame[2].pictureHeight = 7;
   step("a frame change", frame);
   frame.erase(frame.begin() + 2);
   step("hidden", frame);
@@ -404,10 +397,10 @@ TEST_F(IncrementalTest, EveryKindOfChangeDrawsTheFrameThatDrawingItWholeGives) {
   // still, so it is drawn from one picture.
   for (double alpha : {0.1, 0.4, 0.8, 1.0}) {
     frame = room({345, 180});
-    frame.push_back(picture(files, "layer.webp", {60.5, 30.5, 690, 410}, alpha));
+    frame.push_back(pic("layer.webp", {60.5, 30.5, 690, 410}, alpha));
     step("a close-up fading in, alpha " + std::to_string(alpha), frame);
   }
-  frame.push_back(picture(files, "thing.webp", {400, 250, 30, 30}));
+  frame.push_back(pic("thing.webp", {400, 250, 30, 30}));
   step("a part of the close-up", frame);
   frame.back().corners[0].x += 13.5;
   step("the part moved", frame);
@@ -422,14 +415,14 @@ TEST_F(IncrementalTest, EveryKindOfChangeDrawsTheFrameThatDrawingItWholeGives) {
   }
   frame[frame.size() - 2].alpha = 0.6;
   step("the close-up below the part changed", frame);
-  step("a view change", {picture(files, "thing2.webp", {0, 0, 800, 500}), text("Elsewhere", {500, 400})});
+  step("a view change", {pic("thing2.webp", {0, 0, 800, 500}), text("Elsewhere", {500, 400})});
   step("nothing at all", {});
 }
 
 TEST_F(IncrementalTest, DrawsOnlyTheAreaThatChanged) {
   SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
   RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
-  Renderer renderer(sdl.get(), kPictureCacheBytes, SDL_PIXELFORMAT_RGBA32);
+  Renderer renderer(sdl.get(), 0, SDL_PIXELFORMAT_RGBA32);
   const long long whole = static_cast<long long>(kW) * kH;
   EXPECT_TRUE(renderer.draw(room()));
   EXPECT_EQ(renderer.lastAreaDrawn(), whole);
@@ -469,18 +462,44 @@ TEST(PictureCache, StaysWithinItsBound) {
     for (int i = 0; i < 10; ++i) {
       const std::string name = "p" + std::to_string(i);
       files.files[name] = solidWebp(0xffffffff, 64, 64);
-      ASSERT_NE(cache.get(files, name), nullptr);
+      ASSERT_NE(cache.get({files, name, {64, 64}}), nullptr);
       EXPECT_LE(cache.bytes(), cache.bound());
     }
-    EXPECT_NE(cache.get(files, "p9"), nullptr);
+    EXPECT_NE(cache.get({files, "p9", {64, 64}}), nullptr);
     EXPECT_EQ(files.reads["p9"], 1);
-    EXPECT_NE(cache.get(files, "p0"), nullptr);
+    EXPECT_NE(cache.get({files, "p0", {64, 64}}), nullptr);
     EXPECT_EQ(files.reads["p0"], 2);  // evicted long ago, so decoded again
     cache.forget(files);
     EXPECT_EQ(cache.bytes(), 0u);
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(target);
+}
+
+// A room's backdrop (1600 x 1000 declared) on an output of 400 x 250: decoded at the scale at
+// which it is drawn, kept when drawn smaller, and at its own size once drawn larger.
+TEST(PictureCache, DecodesEachPictureAtTheLargestScaleItIsDrawn) {
+  MemoryFiles files;
+  files.files["room.webp"] = solidWebp(0xff0000ff, 1600, 1000);
+  sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 400, 250, 32, SDL_PIXELFORMAT_RGBA32));
+  sdl::RendererPtr r(SDL_CreateSoftwareRenderer(target.get()));
+  Renderer drawer(r.get());
+  auto magnified = [&](double zoom) {
+    return picture(files, "room.webp", {400 - 400 * zoom, 250 - 250 * zoom, 800 * zoom, 500 * zoom}, 1, 1600,
+                   1000);
+  };
+  struct Step {
+    double zoom;
+    std::size_t pixels;  // of the texture kept
+    std::size_t decoded;
+  };
+  const Step steps[] = {{1, 400 * 250, 1}, {0.5, 400 * 250, 1}, {1.5, 1600 * 1000, 2}, {1, 1600 * 1000, 2}};
+  for (const Step& step : steps) {
+    drawer.draw({magnified(step.zoom)});
+    EXPECT_EQ(drawer.pictures().bytes(), step.pixels * 4) << "at " << step.zoom;
+    EXPECT_EQ(drawer.pictures().decoded(), step.decoded) << "at " << step.zoom;
+  }
+  EXPECT_EQ(drawer.pictures().bound(), kPictureCacheStages * 400 * 250 * 4);
 }
 
 }  // namespace

@@ -109,6 +109,30 @@ TEST_F(DummyAudio, PlaysLoopsAndEffectsAtTheirVolumeAndStopsThem) {
   EXPECT_FALSE(sound.playing(second));
 }
 
+// A level's background loop lasts minutes: decoded whole it would hold tens of megabytes.
+TEST_F(DummyAudio, ALoopIsDecodedAsItPlaysAndANewLoopReplacesTheOldOne) {
+  MixerSound sound;
+  ASSERT_TRUE(sound.available());
+  const auto first = sound.play(files, "long.ogg", 0.5, true);
+  ASSERT_NE(first, 0);
+  EXPECT_TRUE(sound.playing(first));
+  EXPECT_EQ(sound.decodedBytes(), 0u) << "nothing of the loop is held decoded";
+  const auto effect = sound.play(files, "long.ogg", 1, false);
+  EXPECT_GT(sound.decodedBytes(), 0u) << "an effect is";
+  const auto second = sound.play(files, "loop.ogg", 0.25, true);
+  EXPECT_FALSE(sound.playing(first));
+  EXPECT_EQ(sound.volume(first), 0);
+  EXPECT_TRUE(sound.playing(second));
+  EXPECT_NEAR(sound.volume(second), 0.25, 0.01);
+  EXPECT_TRUE(sound.playing(effect)) << "effects play on beside the loop";
+  sound.stop(first);
+  EXPECT_TRUE(sound.playing(second)) << "a replaced loop's handle stops nothing";
+  sound.stop(second);
+  EXPECT_FALSE(sound.playing(second));
+  files.files["junk.ogg"] = Bytes{'O', 'g', 'g', 'S', 0, 0};
+  EXPECT_EQ(sound.play(files, "junk.ogg", 1, true), 0);
+}
+
 TEST_F(DummyAudio, WhatWasAskedForBeforeTheDeviceOpenedStartsWithItAsLeft) {
   MixerSound sound(MixerSound::Start::Later);
   const auto loop = sound.play(files, "loop.ogg", 1, true);

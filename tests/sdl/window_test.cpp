@@ -8,6 +8,7 @@
 
 #include "platform/sdl/stretch.h"
 #include "platform/sdl/window_renderer.h"
+#include "sdl/memory_pictures.h"
 
 namespace qv::sdl {
 namespace {
@@ -113,6 +114,23 @@ TEST(RendererChoice, TellsRasterisersOnTheProcessorFromGraphicsProcessors) {
       {"", false},
   };
   for (auto [name, processor] : cases) EXPECT_EQ(processorRasteriser(name), processor) << name;
+}
+
+// The stage's backdrop (1600 x 1000 declared) decoded at the window's size, and again at the
+// new one once the window is resized, up or down.
+TEST_F(WindowTest, BringsPicturesBackAtTheScaleOfANewSize) {
+  test::MemoryFiles files;
+  files.files["room.webp"] = test::solidWebp(0xff0000ff, 1600, 1000);
+  bool drawn = false;
+  for (Size size : {Size{800, 500}, Size{400, 250}, Size{1200, 750}}) {
+    SDL_SetWindowSize(sdlWindow, size.w, size.h);
+    window->wait(0);  // takes the resize, and draws the last frame again at the new size
+    if (!drawn) window->draw({test::picture(files, "room.webp", {0, 0, 800, 500}, 1, 1600, 1000)});
+    drawn = true;
+    const Size out = window->outputSize();
+    ASSERT_EQ(out, size);
+    EXPECT_EQ(window->pictures().bytes, std::size_t{4} * size.w * size.h) << size.w;
+  }
 }
 
 }  // namespace

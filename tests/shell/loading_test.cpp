@@ -16,13 +16,15 @@ TEST_F(Loading, ShippedLevelsLoadFromTheAppsFilesWhenTheAnimationReachesItsCallF
   EXPECT_TRUE(part("mcLoadMC.LoaderBar1").visible());
   EXPECT_FALSE(part("mcLoadMC.LoaderBar").visible());
   frames(32);
-  EXPECT_TRUE(http.requests.empty());
+  EXPECT_EQ(level(2), nullptr);
   frames(2);
-  EXPECT_EQ(http.requests, std::vector<std::string>{"file:///app/packages/quorvel2.pack"});
   EXPECT_EQ(part("mcLoadMC.LoaderBar1").frame(), 35);
   EXPECT_FALSE(part("mcLoadMC.LoaderBar1").playing());
+  ASSERT_NE(level(2), nullptr) << "opened from its file at the call frame";
+  EXPECT_EQ(shell->levelClip(2)->label(), "start");
+  EXPECT_TRUE(http.requests.empty()) << "nothing goes through the network";
   frames(30);
-  EXPECT_EQ(http.requests.size(), 1u) << "the animation asks once";
+  EXPECT_EQ(level(2)->inits, 1);
 }
 
 TEST_F(Loading, AFirstEntryBindsTheLevelBeforeMarkingAndShowingItsClip) {
@@ -119,6 +121,42 @@ TEST_F(Loading, APackageThatDoesNotOpenIsALoadErrorWithRetry) {
   EXPECT_NE(level(3), nullptr);
 }
 
+TEST_F(Loading, EachFailureIsLoggedAndAShippedPackageBlamesItsFileNotTheConnection) {
+  toMenu();
+  Bytes cut = levelPackageBytes();
+  cut.resize(cut.size() / 2);
+  ship(2, cut);
+  Clip& message = part("mcLoadMC.txtInfo1");
+
+  ::testing::internal::CaptureStderr();
+  enter(2);
+  frames(40);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "quorvels: level 2 could not be loaded: the package is truncated or damaged\n");
+  EXPECT_TRUE(message.visible());
+  EXPECT_EQ(message.label(), "damaged");
+
+  const std::string file = (packages / "quorvel2.pack").string();
+  std::filesystem::remove(file);
+  ::testing::internal::CaptureStderr();
+  click(kRetryAt);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "quorvels: level 2 could not be loaded: the package " + file + " is missing\n");
+  EXPECT_EQ(message.label(), "damaged");
+
+  ship(2, levelPackageBytes());
+  click(kRetryAt);
+  ASSERT_NE(level(2), nullptr);
+  level(2)->home();
+  ::testing::internal::CaptureStderr();
+  enter(3);
+  http.fail(kAssets, "the connection timed out");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "quorvels: level 3 could not be loaded: the connection timed out\n");
+  EXPECT_TRUE(message.visible());
+  EXPECT_EQ(message.label(), "unreachable") << "a download may come at the next try";
+}
+
 TEST_F(Loading, AnAnnouncedSizeOverTheLimitFailsAtOnce) {
   toMenu();
   press(iconAt(3));
@@ -134,7 +172,11 @@ TEST_F(Loading, ALevelThatThrowsInInitLeavesTheMenuUsable) {
   FakeLevel::throwInInit = true;
   press(iconAt(3));
   press(kPreviewAt);
+  ::testing::internal::CaptureStderr();
   http.answer(kAssets, levelPackageBytes());
+  EXPECT_EQ(
+      ::testing::internal::GetCapturedStderr(),
+      "quorvels: level 3 could not be loaded: its level object failed to start: a level that cannot bind\n");
   EXPECT_EQ(shell->shownLevel(), 0);
   EXPECT_EQ(shell->enteringLevel(), 0);
   EXPECT_EQ(shell->levelClip(3), nullptr);
@@ -156,7 +198,10 @@ TEST_F(Loading, ALevelThatThrowsInInitLeavesTheMenuUsable) {
 TEST_F(Loading, APackageWithoutALevelClipLeavesTheMenuUsable) {
   toMenu();
   enter(3);
+  ::testing::internal::CaptureStderr();
   http.answer(kAssets, packageWithoutLevelClip());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "quorvels: level 3 could not be loaded: its package has no level clip gameMc\n");
   EXPECT_EQ(level(3), nullptr);
   EXPECT_FALSE(part("mcHider").visible());
   enterLoaded(4);

@@ -97,8 +97,10 @@ json shellSymbols() {
   s["loadPanel"] = {{"frames", 1},
                     {"children", json::array({place("LoaderBar1", "Symbol4copy17_90", 1, 1, {400, 250}),
                                               place("LoaderBar", "Symbol4copy3_86", 1, 1, {400, 250}),
-                                              place("txtInfo1", "text", 1, 1),
+                                              place("txtInfo1", "errorMessage", 1, 1),
                                               place("refresBtn", "btn", 1, 1, kRetryAt)})}};
+  s["errorMessage"] = stopped(2);
+  s["errorMessage"]["labels"] = labels({{"unreachable", 1}, {"damaged", 2}});
   s["Symbol4copy17_90"] = {{"frames", 40}, {"input", false}};
   s["Symbol4copy3_86"] = {{"frames", 100}, {"input", false}};
 

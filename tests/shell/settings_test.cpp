@@ -95,5 +95,14 @@ TEST(Settings, FileUrlsEscapeEverythingButPlainPathCharacters) {
   EXPECT_EQ(fileUrl("/x/\xc3\xa9?"), "file:///x/%C3%A9%3F");
 }
 
+TEST(Settings, AFileUrlGivesBackItsPathAndNothingElseDoes) {
+  for (const char* path : {"/home/a b/Quorvels#1/packages", "/x/\xc3\xa9?", "/"})
+    EXPECT_EQ(filePath(fileUrl(path)), path);
+  EXPECT_EQ(filePath("file:///x/%c3%a9"), "/x/\xc3\xa9");
+  for (const char* other :
+       {"https://a.test/x", "file://server/share", "file://", "file:///a%2", "file:///a%zz", "file:///a%00b"})
+    EXPECT_EQ(filePath(other), std::nullopt) << other;
+}
+
 }  // namespace
 }  // namespace qv

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "fakes.h"
@@ -12,15 +15,24 @@
 namespace qv::test {
 
 inline const char* kAssets = "https://assets.test";
-inline const char* kPackages = "file:///app/packages";
 inline const char* kDescriptor = "https://assets.test/verxml/";
 
 class ShellFixture : public ::testing::Test {
  protected:
   ShellFixture() {
     stage.onScriptFailure([](const std::string& what) { ADD_FAILURE() << "script failed: " << what; });
-    settings = testSettings(kAssets, kPackages, "2");
+    // The packages beside the app, levels 1 and 2, lie in a folder of this test's own.
+    std::filesystem::create_directories(packages);
+    for (int level : {1, 2}) ship(level, levelPackageBytes());
+    settings = testSettings(kAssets, fileUrl(packages.string()), "2");
     FakeLevel::throwInInit = false;
+  }
+  ~ShellFixture() override { std::filesystem::remove_all(packages); }
+
+  // Puts `bytes` where the app's package of `level` lies.
+  void ship(int level, const Bytes& bytes) {
+    std::ofstream(packages / packageFileName(level), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
   // Levels 5 to 7 have no class, as in the game.
@@ -63,14 +75,18 @@ class ShellFixture : public ::testing::Test {
   // Enters a level and completes its package load.
   void enterLoaded(int level) {
     enter(level);
-    if (level <= 2) frames(40);
-    http.answer(level <= 2 ? kPackages : kAssets, levelPackageBytes());
+    if (level <= 2)
+      frames(40);  // the animation opens the app's package at its call frame
+    else
+      http.answer(kAssets, levelPackageBytes());
   }
 
   Clip& part(const char* path) { return shell->clip().at(path); }
   FakeLevel* level(int n) { return dynamic_cast<FakeLevel*>(shell->levelObject(n)); }
   Clip* top() { return shell->clip().childAt(shell->clip().numChildren() - 1); }
 
+  const std::filesystem::path packages =
+      std::filesystem::path(::testing::TempDir()) / ("shell-packages-" + std::to_string(getpid()));
   Stage stage;
   CountingSound sound;
   MemoryStorage storage;

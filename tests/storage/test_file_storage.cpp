@@ -1,11 +1,14 @@
 // Files in a private folder: read and written whole, replaced atomically, never outside it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
 #include <random>
 #include <set>
 
@@ -108,14 +111,17 @@ TEST_F(FileStorageTest, OversizedFileReadsAsNothing) {
   EXPECT_EQ(storage.read("big"), Bytes(100, 7));
 }
 
-TEST_F(FileStorageTest, MissingFolderFailsTheWrite) {
+TEST_F(FileStorageTest, MissingFolderFailsTheWriteAndSaysWhy) {
   FileStorage storage(folder_ / "gone");
   EXPECT_FALSE(storage.write("quorvel3.conf", bytesOf("record")));
+  EXPECT_EQ(storage.writeProblem(), "the storage folder is missing");
   EXPECT_FALSE(fs::exists(folder_ / "gone"));
+  EXPECT_FALSE(storage.write("../x", {}));
+  EXPECT_EQ(storage.writeProblem(), "\"../x\" is not a plain file name");
 }
 
 // The disk fills part-way through (a file size limit stands in for it, since it binds even
-// the superuser): the write reports false and the old record is still there, alone.
+// the superuser): the write reports false, says why, and the old record is still there, alone.
 TEST_F(FileStorageTest, WriteThatFailsPartWayKeepsTheOldFile) {
   FileStorage storage(folder_);
   ASSERT_TRUE(storage.write("quorvel3.conf", bytesOf("old record")));
@@ -129,21 +135,80 @@ TEST_F(FileStorageTest, WriteThatFailsPartWayKeepsTheOldFile) {
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(written);
+  EXPECT_EQ(storage.writeProblem(), "the disk is full");
   EXPECT_EQ(storage.read("quorvel3.conf"), bytesOf("old record"));
   EXPECT_EQ(filesIn(folder_), (std::set<std::string>{"quorvel3.conf"}));
+  ASSERT_TRUE(storage.write("quorvel3.conf", bytesOf("new record")));
+  EXPECT_EQ(storage.writeProblem(), "");
 }
 
+// No file can be opened at all (the lowest free descriptor is made the limit).
 TEST_F(FileStorageTest, UnopenableTemporaryKeepsTheOldFile) {
   FileStorage storage(folder_);
   ASSERT_TRUE(storage.write("quorvel3.conf", bytesOf("old record")));
-  // A folder where the temporary file must go: opening it fails for every user, root included.
-  fs::create_directory(folder_ / ".quorvel3.conf.part");
-  EXPECT_FALSE(storage.write("quorvel3.conf", bytesOf("new record")));
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  const int lowest = ::dup(0);
+  ASSERT_GE(lowest, 0);
+  ::close(lowest);
+  rlimit none = saved;
+  none.rlim_cur = static_cast<rlim_t>(lowest);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  const bool written = storage.write("quorvel3.conf", bytesOf("new record"));
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_FALSE(written);
+  EXPECT_FALSE(storage.writeProblem().empty());
   EXPECT_EQ(storage.read("quorvel3.conf"), bytesOf("old record"));
 }
 
-// A writer killed at random moments: what is left reads as one whole record, old or new, and at
-// most one temporary file lies beside it, which the next write takes over.
+// A pipe under a name the game reads at start (the settings) or at level entry (a save) reads
+// as nothing at once; before, the open waited for a writer that never came.
+TEST_F(FileStorageTest, SpecialFilesReadAsNothingWithoutWaiting) {
+  FileStorage storage(folder_);
+  for (const char* name : {"settings.json", "quorvel1.conf"}) {
+    const fs::path pipe = folder_ / name;
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    auto reading = std::async(std::launch::async, [&] { return storage.read(name); });
+    const bool waited = reading.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
+    // A reader stuck in the open is let go by a writer that comes and goes.
+    if (waited) ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    EXPECT_FALSE(waited) << name << ": the read waited on the pipe";
+    EXPECT_EQ(reading.get(), std::nullopt) << name;
+    ASSERT_TRUE(storage.write(name, bytesOf("{}")));  // a save replaces the pipe
+    EXPECT_EQ(storage.read(name), bytesOf("{}"));
+  }
+}
+
+// Two writers on one folder: each write has a temporary file of its own, so a reader only ever
+// sees one whole record (before, both wrote into one shared temporary file).
+TEST_F(FileStorageTest, TwoWritersNeverShareATemporaryFile) {
+  const Bytes first(200000, 'a');
+  const Bytes second(100000, 'b');
+  FileStorage storage(folder_);
+  ASSERT_TRUE(storage.write("quorvel3.conf", first));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    for (int i = 0; i < 300; ++i)
+      if (!storage.write("quorvel3.conf", second)) ::_exit(1);
+    ::_exit(0);
+  }
+  bool whole = true, allWritten = true;
+  for (int i = 0; i < 300; ++i) {
+    allWritten = storage.write("quorvel3.conf", first) && allWritten;
+    const auto left = storage.read("quorvel3.conf");
+    whole = whole && (left == first || left == second);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(whole);
+  EXPECT_TRUE(allWritten);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(filesIn(folder_), (std::set<std::string>{"quorvel3.conf"}));
+}
+
+// A writer killed at random moments: what is left reads as one whole record, old or new; the
+// temporary files that the dead writers leave are swept by the next write.
 TEST_F(FileStorageTest, KilledWriterLeavesAWholeRecord) {
   const Bytes first(300000, 'a');
   const Bytes second(200000, 'b');
@@ -162,8 +227,10 @@ TEST_F(FileStorageTest, KilledWriterLeavesAWholeRecord) {
     const auto left = storage.read("quorvel3.conf");
     ASSERT_TRUE(left == first || left == second) << "round " << round;
     for (const std::string& name : filesIn(folder_))
-      EXPECT_TRUE(name == "quorvel3.conf" || name == ".quorvel3.conf.part");
+      EXPECT_TRUE(name == "quorvel3.conf" ||
+                  (name.starts_with(".quorvel3.conf.") && name.ends_with(".part")));
   }
+  put(folder_ / ".quorvel3.conf.part", "left by an older build");
   ASSERT_TRUE(storage.write("quorvel3.conf", first));
   EXPECT_EQ(filesIn(folder_), (std::set<std::string>{"quorvel3.conf"}));
 }

@@ -14,6 +14,7 @@ struct MemoryStorage : Storage {
   std::map<std::string, Bytes> files;
   int writes = 0;  // attempts, failed ones too
   bool failWrites = false;
+  std::string failure = "the disk is full";  // what a failed write says
 
   std::optional<Bytes> read(const std::string& name) const override {
     auto it = files.find(name);
@@ -26,6 +27,8 @@ struct MemoryStorage : Storage {
     files[name] = content;
     return true;
   }
+
+  std::string writeProblem() const override { return failWrites ? failure : ""; }
 
   void put(const std::string& name, const std::string& text) {
     files[name] = Bytes(text.begin(), text.end());

@@ -2,9 +2,11 @@
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
+#include <sched.h>
 #include <unistd.h>
 #include <webp/encode.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -147,6 +149,14 @@ std::vector<const PictureJob*> uncached(const std::map<std::string, PictureJob>&
 
 }  // namespace
 
+int coresGiven() {
+  // The process's core mask, not the machine's cores: a build or a test runner may give it fewer.
+  cpu_set_t mask;
+  CPU_ZERO(&mask);
+  if (sched_getaffinity(0, sizeof mask, &mask) == 0) return std::max(1, CPU_COUNT(&mask));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 BakeStats bakeAll(const std::map<std::string, PictureJob>& jobs, const std::string& cacheDir, int threads,
                   bool progress) {
   const auto start = std::chrono::steady_clock::now();
@@ -161,13 +171,14 @@ BakeStats bakeAll(const std::map<std::string, PictureJob>& jobs, const std::stri
   }
   if (todo.empty()) return stats;
 
-  if (threads <= 0) threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  if (threads <= 0) threads = coresGiven();
   threads = std::min<int>(threads, static_cast<int>(todo.size()));
   std::atomic<std::size_t> next{0};
   std::atomic<int> done{0};
-  std::mutex mutex;  // guards workDone and firstFault
+  std::mutex mutex;  // guards workDone, faults and firstFault
   double workDone = 0;
-  std::exception_ptr firstFault;
+  std::vector<std::string> faults;  // SVGs that librsvg refused: every one is reported
+  std::exception_ptr firstFault;    // anything else stops the bake
   std::atomic<bool> failed{false};
 
   auto worker = [&] {
@@ -176,6 +187,9 @@ BakeStats bakeAll(const std::map<std::string, PictureJob>& jobs, const std::stri
       try {
         for (const auto& [size, bytes] : renderPicture(job))
           writeCache(fs::path(cacheDir) / bakedName(job.key, size.first, size.second), bytes);
+      } catch (const SourceError& e) {
+        std::lock_guard lock(mutex);
+        faults.insert(faults.end(), e.faults().begin(), e.faults().end());
       } catch (...) {
         std::lock_guard lock(mutex);
         if (!firstFault) firstFault = std::current_exception();
@@ -215,6 +229,11 @@ BakeStats bakeAll(const std::map<std::string, PictureJob>& jobs, const std::stri
     std::fprintf(stderr, "%sbaked %zu pictures in %s on %d threads\n", tty ? "\r\033[K" : "", todo.size(),
                  clock(stats.seconds).c_str(), threads);
   if (firstFault) std::rethrow_exception(firstFault);
+  if (!faults.empty()) {
+    std::sort(faults.begin(), faults.end());  // in the same order whichever thread found them
+    faults.erase(std::unique(faults.begin(), faults.end()), faults.end());
+    throw SourceError(faults);
+  }
   return stats;
 }
 

@@ -1,4 +1,4 @@
-// Baking: SVG to WebP with librsvg and libwebp, each picture once, on all cores, kept in a cache
+// Baking: SVG to WebP with librsvg and libwebp, each picture once, on the cores it is given, kept in a cache
 // folder between runs. A job is rendered at full size; smaller copies are shrunk from that one
 // render, so a prop looks the same in its room and in its close-up.
 #pragma once
@@ -21,7 +21,10 @@ struct BakeStats {
 // alpha kept). Throws SourceError naming `file` when librsvg refuses the SVG.
 std::map<std::pair<int, int>, Bytes> renderPicture(const PictureJob& job);
 
-// Makes sure the cache holds every size of every job; `threads` 0 means one per core. With
+// The cores this process may run on (its affinity mask), at least 1.
+int coresGiven();
+
+// Makes sure the cache holds every size of every job; `threads` 0 means one per core given. With
 // `progress`, a line on stderr shows done of total and the time left.
 BakeStats bakeAll(const std::map<std::string, PictureJob>& jobs, const std::string& cacheDir, int threads,
                   bool progress);

@@ -96,6 +96,11 @@ NodePtr Composer::prop(const PropSource& source, const YAML::Node& entry, const 
   if (building_.count(source.name)) fail(entry["is"], scope, "prop \"" + source.name + "\" contains itself");
   building_.insert(source.name);
   inputs_.insert(source.file);
+  struct Built {  // a prop that fails is no longer being built, for the next one that places it
+    std::set<std::string>& building;
+    const std::string& name;
+    ~Built() { building.erase(name); }
+  } built{building_, source.name};
 
   std::optional<Rect> box;
   if (y["size"]) {
@@ -122,7 +127,6 @@ NodePtr Composer::prop(const PropSource& source, const YAML::Node& entry, const 
     for (const YAML::Node& s : sounds) propSounds.emplace_back(str(s, ps), markOf(s, ps));
   }
   roomScale = y["room"] ? num(y["room"], ps) : 1;
-  building_.erase(source.name);
   props_[memoKey] = {node, roomScale};
   return node;
 }

@@ -33,8 +33,12 @@ void shift(Node& node, double dx, double dy) {
 }
 
 std::string Composer::uniqueName(const std::string& base) {
-  std::string name = base.empty() ? "clip" : base;
-  for (int n = 2; names_.count(name); ++n) name = (base.empty() ? "clip" : base) + "~" + std::to_string(n);
+  const std::string stem = base.empty() ? "clip" : base;
+  std::string name = stem;
+  // Names are never given back, so the search for a free number goes on where it last stopped.
+  int& n = nextNumber_[stem];
+  n = std::max(n, 2);
+  for (; names_.count(name); ++n) name = stem + "~" + std::to_string(n);
   names_.insert(name);
   return name;
 }
@@ -45,8 +49,7 @@ std::optional<PictureSource> Composer::picture(const YAML::Node& map, const Scop
   if (!svg) return std::nullopt;
   const std::string path = (fs::path(scope.dir) / str(svg, scope)).lexically_normal().string();
   inputs_.insert(path);
-  std::string text = readText(path, markOf(svg, scope));
-  text = substitute(text, scope.params, Mark{path, 1});
+  std::string text = substitute(sourceText(path, markOf(svg, scope)), scope.params, Mark{path, 1});
   text = kit_.materials().complete(text, path);
   PictureSource pic{text, path, {}};
   if (map["box"])
@@ -58,6 +61,11 @@ std::optional<PictureSource> Composer::picture(const YAML::Node& map, const Scop
   else
     fail(svg, scope, path + " has no viewBox; give its picture a box");
   return pic;
+}
+
+const std::string& Composer::sourceText(const std::string& path, const Mark& from) {
+  if (auto it = texts_.find(path); it != texts_.end()) return it->second;
+  return texts_[path] = readText(path, from);
 }
 
 int Composer::lastFrame(const YAML::Node& child, const Scope& scope) {
@@ -133,12 +141,14 @@ void Composer::placeChildren(const YAML::Node& list, const Scope& scope, int fra
   if (!list) return;
   if (!list.IsSequence()) fail(list, scope, "expected a list of children");
   for (const YAML::Node& entry : list) {
-    if (!entry.IsMap()) fail(entry, scope, "a child is a map of fields");
-    bool repeated = entry["row"] || entry["grid"] || entry["ring"] || entry["steps"];
-    if (repeated)
-      placeCopies(entry, scope, frames, inRoom, out);
-    else
-      placeOne(entry, scope, frames, inRoom, out, Copy{});
+    attempt([&] {
+      if (!entry.IsMap()) fail(entry, scope, "a child is a map of fields");
+      bool repeated = entry["row"] || entry["grid"] || entry["ring"] || entry["steps"];
+      if (repeated)
+        placeCopies(entry, scope, frames, inRoom, out);
+      else
+        placeOne(entry, scope, frames, inRoom, out, Copy{});
+    });
   }
 }
 
@@ -196,7 +206,7 @@ void Composer::placeCopies(const YAML::Node& entry, const Scope& scope, int fram
   for (std::size_t i = 0; i < plan.size(); ++i) {
     // The copy's fields: the entry's, less the repeat, with its `each` entry over them. The values
     // keep their own lines; a field without one is reported at the entry's.
-    YAML::Node merged(YAML::NodeType::Map);
+    YAML::Node merged = freshNode(YAML::NodeType::Map);
     for (const auto& kv : entry) {
       std::string key = kv.first.Scalar();
       if (!isField(key, {"row", "grid", "ring", "steps", "each"})) merged[key] = kv.second;

@@ -53,6 +53,21 @@ class Composer {
   std::function<NodePtr(const std::string&, const Mark&)> layoutClip;
   // Sounds a prop uses: name -> where it is asked for.
   std::vector<std::pair<std::string, Mark>> propSounds;
+  // Faults found so far. Composing goes on past each one without the part that has it, so that
+  // one run reports every fault of a layout.
+  std::vector<std::string> faults;
+  // Runs `part`; a fault in it is noted, and composing goes on without that part.
+  template <class Part>
+  bool attempt(Part&& part) {
+    try {
+      part();
+      return true;
+    } catch (const SourceError& e) {
+      faults.insert(faults.end(), e.faults().begin(), e.faults().end());
+      return false;
+    }
+  }
+
   // Close-ups asked for by the things of the scene being composed.
   struct CloseupRequest {
     YAML::Node given;
@@ -82,10 +97,14 @@ class Composer {
   NodePtr holding(const NodePtr& node, const YAML::Node& holds, const Scope& scope);
   NodePtr prop(const PropSource& source, const YAML::Node& entry, const Scope& scope, double& roomScale);
   std::optional<PictureSource> picture(const YAML::Node& map, const Scope& scope, std::optional<Rect> box);
+  // A source file's text, read once however many placements draw it.
+  const std::string& sourceText(const std::string& path, const Mark& from);
 
   const Kit& kit_;
   std::set<std::string>& inputs_;
   std::set<std::string> names_;
+  std::map<std::string, int> nextNumber_;     // for uniqueName: the first "~n" not yet tried, by stem
+  std::map<std::string, std::string> texts_;  // by path
   std::map<std::string, NodePtr> items_;
   std::map<std::string, std::pair<NodePtr, double>> props_;  // by name and parameters
   std::set<std::string> building_;                           // props being composed, against cycles

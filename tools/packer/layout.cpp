@@ -1,8 +1,8 @@
 // A package layout: its scenes become the labelled frames of the root clip, with their rooms,
 // things, links and generated close-ups; layers span scenes; items, sounds and exported clips.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
-#include <regex>
 
 #include "tools/packer/compose.h"
 #include "tools/packer/fields.h"
@@ -25,15 +25,17 @@ struct Scene {
   bool explicitScene = true;
 };
 
+// Letters, digits, _ - and ., not starting with - or . (a name is also a file name).
 bool safeName(const std::string& name) {
-  static const std::regex re("[A-Za-z0-9_][A-Za-z0-9_.-]*");
-  return std::regex_match(name, re);
+  const auto plain = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  if (name.empty() || !plain(name[0])) return false;
+  return std::all_of(name.begin(), name.end(), [&](char c) { return plain(c) || c == '.' || c == '-'; });
 }
 
 // A map holding `base`'s fields with `extra` ones set before them; values keep their lines.
 YAML::Node withFields(const YAML::Node& base, const std::vector<std::pair<std::string, YAML::Node>>& extra,
                       std::initializer_list<const char*> drop = {}) {
-  YAML::Node merged(YAML::NodeType::Map);
+  YAML::Node merged = freshNode(YAML::NodeType::Map);
   for (const auto& [key, value] : extra) merged[key] = value;
   if (base.IsMap())
     for (const auto& kv : base)
@@ -43,7 +45,7 @@ YAML::Node withFields(const YAML::Node& base, const std::vector<std::pair<std::s
 }
 
 YAML::Node list(std::initializer_list<YAML::Node> items) {
-  YAML::Node seq(YAML::NodeType::Sequence);
+  YAML::Node seq = freshNode(YAML::NodeType::Sequence);
   for (const YAML::Node& n : items) seq.push_back(n);
   return seq;
 }
@@ -57,35 +59,50 @@ class LayoutComposer {
         options_(options),
         c_(kit, inputs) {}
 
+  // Every fault goes into the result's faults; a part with a fault is left out and the rest is
+  // composed, so that all of a layout's faults are found at once.
   Composed run() {
     Composed out;
     out.mark = Mark{scope_.file, 0};
-    if (!doc_["package"]) fail(doc_, scope_, "a layout needs its package: name");
-    out.package = str(doc_["package"], scope_);
-    if (!safeName(out.package)) fail(doc_["package"], scope_, "a package name is letters, digits, _ - and .");
-    rootName_ = doc_["root"] ? str(doc_["root"], scope_) : "gameMc";
-    c_.reserveName(rootName_);
-    c_.reserveName("items");
-    if (const YAML::Node clips = doc_["clips"]) {
-      if (!clips.IsMap()) fail(clips, scope_, "clips are a map: {name: clip}");
-      for (const auto& kv : clips) c_.reserveName(kv.first.Scalar());
-    }
-    c_.layoutClip = [this](const std::string& name, const Mark& at) { return clip(name, at); };
-
-    composeScenes();
-    out.root = assembleRoot();
-    if (const YAML::Node clips = doc_["clips"])
-      for (const auto& kv : clips) out.exported.push_back(clip(kv.first.Scalar(), markOf(kv.first, scope_)));
-    if (NodePtr items = itemsClip()) out.exported.push_back(items);
-    out.sounds = sounds();
-    if (const YAML::Node req = doc_["requires"]) {
-      for (const YAML::Node& r : req.IsSequence() ? req : list({req}))
-        out.requireFiles.push_back((fs::path(scope_.dir) / str(r, scope_)).lexically_normal().string());
-    }
+    c_.attempt([&] { compose(out); });
+    out.faults = std::move(c_.faults);
     return out;
   }
 
  private:
+  void compose(Composed& out) {
+    c_.attempt([&] {
+      if (!doc_["package"]) fail(doc_, scope_, "a layout needs its package: name");
+      out.package = str(doc_["package"], scope_);
+      if (!safeName(out.package))
+        fail(doc_["package"], scope_, "a package name is letters, digits, _ - and .");
+    });
+    rootName_ = doc_["root"] ? str(doc_["root"], scope_) : "gameMc";
+    c_.reserveName(rootName_);
+    c_.reserveName("items");
+    const YAML::Node clips = doc_["clips"];
+    if (clips && !clips.IsMap()) c_.attempt([&] { fail(clips, scope_, "clips are a map: {name: clip}"); });
+    if (clips && clips.IsMap())
+      for (const auto& kv : clips) c_.reserveName(kv.first.Scalar());
+    c_.layoutClip = [this](const std::string& name, const Mark& at) { return clip(name, at); };
+
+    composeScenes();
+    out.root = assembleRoot();
+    if (clips && clips.IsMap())
+      for (const auto& kv : clips)
+        c_.attempt([&] { out.exported.push_back(clip(kv.first.Scalar(), markOf(kv.first, scope_))); });
+    c_.attempt([&] {
+      if (NodePtr items = itemsClip()) out.exported.push_back(items);
+    });
+    c_.attempt([&] { out.sounds = sounds(); });
+    c_.attempt([&] {
+      if (const YAML::Node req = doc_["requires"]) {
+        for (const YAML::Node& r : req.IsSequence() ? req : list({req}))
+          out.requireFiles.push_back((fs::path(scope_.dir) / str(r, scope_)).lexically_normal().string());
+      }
+    });
+  }
+
   NodePtr clip(const std::string& name, const Mark& at) {
     if (auto it = clips_.find(name); it != clips_.end()) {
       if (!it->second) throw SourceError(at, "clip \"" + name + "\" contains itself");
@@ -94,42 +111,61 @@ class LayoutComposer {
     const YAML::Node given = doc_["clips"] ? doc_["clips"][name] : YAML::Node(YAML::NodeType::Undefined);
     if (!given) return nullptr;
     onlyFields(given, scope_, kClipFields, "a clip");
-    clips_[name] = nullptr;
-    NodePtr node = c_.clipForm(given, scope_, name, std::nullopt);
-    clips_[name] = node;
-    return node;
+    clips_[name] = nullptr;  // being composed: a clip that names it contains itself
+    try {
+      clips_[name] = c_.clipForm(given, scope_, name, std::nullopt);
+    } catch (const SourceError&) {
+      clips_.erase(name);  // so that the next one to name it hears the same fault, not a cycle
+      throw;
+    }
+    return clips_[name];
   }
 
   void composeScenes() {
     const YAML::Node scenes = doc_["scenes"];
     if (!scenes || !scenes.IsMap()) fail(doc_, scope_, "a layout needs its scenes: {label: scene}");
-    for (const auto& kv : scenes) {
-      Scene s;
-      s.label = str(kv.first, scope_);
-      s.mark = markOf(kv.first, scope_);
-      const YAML::Node given = kv.second.IsNull() ? YAML::Node(YAML::NodeType::Map) : kv.second;
+    for (const auto& kv : scenes) c_.attempt([&] { composeScene(kv.first, kv.second); });
+    makeCloseups();
+  }
+
+  // One scene; each of its parts that has a fault is left out, the scene itself is kept.
+  void composeScene(const YAML::Node& key, const YAML::Node& value) {
+    Scene s;
+    s.label = str(key, scope_);
+    s.mark = markOf(key, scope_);
+    const YAML::Node given = value.IsNull() ? YAML::Node(YAML::NodeType::Map) : value;
+    if (!given.IsMap()) fail(given, scope_, "expected a scene (a map of fields)");
+    c_.attempt([&] {
       onlyFields(given, scope_, {"room", "things", "frames", "stop", "svg", "box"}, "a scene");
-      int mentioned = 1;
-      if (const YAML::Node things = given["things"]; things && things.IsSequence())
-        for (const YAML::Node& t : things) mentioned = std::max(mentioned, c_.lastFrame(t, scope_));
-      s.frames = given["frames"] ? whole(given["frames"], scope_) : mentioned;
-      if (s.frames < mentioned)
+    });
+    int mentioned = 1;
+    if (const YAML::Node things = given["things"]; things && things.IsSequence())
+      for (const YAML::Node& t : things)
+        c_.attempt([&] { mentioned = std::max(mentioned, c_.lastFrame(t, scope_)); });
+    s.frames = mentioned;
+    c_.attempt([&] {
+      if (given["frames"]) s.frames = whole(given["frames"], scope_);
+      if (s.frames < mentioned) {
+        s.frames = mentioned;
         fail(given["frames"], scope_, "the scene's things reach frame " + std::to_string(mentioned));
+      }
+    });
+    c_.attempt([&] {
       if (given["stop"]) s.stop = boolean(given["stop"], scope_);
-      if (given["svg"]) {
+    });
+    if (given["svg"])
+      c_.attempt([&] {
         NodePtr backdrop = c_.clipForm(given, scope_, c_.uniqueName(s.label + "_backdrop"), std::nullopt);
         backdrop->children.clear();
         s.children.push_back({"", backdrop, 1, s.frames, {{1, Pose{}}}, s.mark});
-      }
-      if (const YAML::Node room = given["room"]) placeRoom(s, room);
-      c_.closeups.clear();
-      c_.placeChildren(given["things"], scope_, s.frames, s.room != nullptr, s.children);
-      s.closeups = std::move(c_.closeups);
-      for (const Scene& other : scenes_)
-        if (other.label == s.label) throw SourceError(s.mark, "scene \"" + s.label + "\" is given twice");
-      scenes_.push_back(std::move(s));
-    }
-    makeCloseups();
+      });
+    if (const YAML::Node room = given["room"]) c_.attempt([&] { placeRoom(s, room); });
+    c_.closeups.clear();
+    c_.attempt([&] { c_.placeChildren(given["things"], scope_, s.frames, s.room != nullptr, s.children); });
+    s.closeups = std::move(c_.closeups);
+    for (const Scene& other : scenes_)
+      if (other.label == s.label) throw SourceError(s.mark, "scene \"" + s.label + "\" is given twice");
+    scenes_.push_back(std::move(s));
   }
 
   void placeRoom(Scene& s, const YAML::Node& room) {
@@ -153,23 +189,24 @@ class LayoutComposer {
     std::set<std::string> made;
     std::vector<std::vector<Scene>> after(scenes_.size());
     for (std::size_t i = 0; i < scenes_.size(); ++i) {
-      for (const Composer::CloseupRequest& r : scenes_[i].closeups) {
-        std::string label = str(r.given.IsMap() ? r.given["label"] : r.given, r.scope);
-        if (label == scenes_[i].label) fail(r.given, r.scope, "a close-up cannot be its own room");
-        if (!made.insert(label).second) fail(r.given, r.scope, "close-up \"" + label + "\" is made twice");
-        auto target =
-            std::find_if(scenes_.begin(), scenes_.end(), [&](const Scene& x) { return x.label == label; });
-        if (target != scenes_.end()) {
-          closeupInto(*target, scenes_[i], r);
-          continue;
-        }
-        Scene g;
-        g.label = label;
-        g.mark = r.thing.mark;
-        g.explicitScene = false;
-        closeupInto(g, scenes_[i], r);
-        after[i].push_back(std::move(g));
-      }
+      for (const Composer::CloseupRequest& r : scenes_[i].closeups)
+        c_.attempt([&] {
+          std::string label = str(r.given.IsMap() ? r.given["label"] : r.given, r.scope);
+          if (label == scenes_[i].label) fail(r.given, r.scope, "a close-up cannot be its own room");
+          if (!made.insert(label).second) fail(r.given, r.scope, "close-up \"" + label + "\" is made twice");
+          auto target =
+              std::find_if(scenes_.begin(), scenes_.end(), [&](const Scene& x) { return x.label == label; });
+          if (target != scenes_.end()) {
+            closeupInto(*target, scenes_[i], r);
+            return;
+          }
+          Scene g;
+          g.label = label;
+          g.mark = r.thing.mark;
+          g.explicitScene = false;
+          closeupInto(g, scenes_[i], r);
+          after[i].push_back(std::move(g));
+        });
     }
     std::vector<Scene> ordered;
     for (std::size_t i = 0; i < scenes_.size(); ++i) {
@@ -229,7 +266,7 @@ class LayoutComposer {
 
   // {is: back, at: [400, 470]}, built without lines so that faults point at the close-up.
   static YAML::Node defaultBack() {
-    YAML::Node back(YAML::NodeType::Map);
+    YAML::Node back = freshNode(YAML::NodeType::Map);
     back["is"] = "back";
     back["at"] = list({YAML::Node(400), YAML::Node(470)});
     return back;
@@ -255,8 +292,9 @@ class LayoutComposer {
     }
     root->frames = start - 1;
     if (const YAML::Node layers = doc_["layers"]) {
-      if (!layers.IsSequence()) fail(layers, scope_, "layers are a list of placements");
-      for (const YAML::Node& layer : layers) placeLayer(*root, layer);
+      if (!layers.IsSequence()) c_.attempt([&] { fail(layers, scope_, "layers are a list of placements"); });
+      if (layers.IsSequence())
+        for (const YAML::Node& layer : layers) c_.attempt([&] { placeLayer(*root, layer); });
     }
     return root;
   }
@@ -291,8 +329,14 @@ class LayoutComposer {
     for (int k = 1; k <= node->frames; ++k) {
       const YAML::Node name = items[static_cast<std::size_t>(k - 1)];
       node->stops.push_back(k);
-      node->children.push_back(
-          {"", c_.item(str(name, scope_), markOf(name, scope_)), k, k, {{k, Pose{}}}, markOf(name, scope_)});
+      c_.attempt([&] {
+        node->children.push_back({"",
+                                  c_.item(str(name, scope_), markOf(name, scope_)),
+                                  k,
+                                  k,
+                                  {{k, Pose{}}},
+                                  markOf(name, scope_)});
+      });
     }
     return node;
   }
@@ -307,19 +351,24 @@ class LayoutComposer {
     dirs.insert(dirs.end(), options_.soundDirs.begin(), options_.soundDirs.end());
     dirs.push_back((fs::path(c_.kit().root()) / "sounds").string());
     std::map<std::string, std::string> found;
-    for (const auto& [name, mark] : wanted) {
-      if (found.count(name)) continue;
-      if (!safeName(name)) throw SourceError(mark, "a sound name is letters, digits, _ - and .");
-      for (const std::string& dir : dirs) {
-        fs::path f = fs::path(dir) / (name + ".ogg");
-        if (fs::is_regular_file(f)) {
-          found[name] = f.lexically_normal().string();
-          c_.inputs().insert(found[name]);
-          break;
+    std::set<std::string> missing;
+    for (const auto& want : wanted) {
+      const std::string& name = want.first;
+      const Mark& mark = want.second;
+      if (found.count(name) || missing.count(name)) continue;
+      c_.attempt([&] {
+        if (!safeName(name)) throw SourceError(mark, "a sound name is letters, digits, _ - and .");
+        for (const std::string& dir : dirs) {
+          fs::path f = fs::path(dir) / (name + ".ogg");
+          if (fs::is_regular_file(f)) {
+            found[name] = f.lexically_normal().string();
+            c_.inputs().insert(found[name]);
+            return;
+          }
         }
-      }
-      if (!found.count(name))
+        missing.insert(name);
         throw SourceError(mark, "no sound \"" + name + "\": no " + name + ".ogg in the sound folders");
+      });
     }
     return found;
   }
@@ -339,17 +388,26 @@ class LayoutComposer {
 Composed compose(const std::string& layoutFile, const ComposeOptions& options,
                  const std::function<const Kit&(const std::string&)>& kitFor, std::set<std::string>& inputs) {
   inputs.insert(layoutFile);
+  const NodePool pool;
   YAML::Node doc = loadYaml(layoutFile);
   Scope scope{layoutFile, fs::path(layoutFile).parent_path().string(), {}, {}, 0};
-  onlyFields(
-      doc, scope,
-      {"package", "root", "kit", "requires", "sounds", "items", "closeups", "clips", "scenes", "layers"},
-      "a package layout");
+  std::vector<std::string> misspelt;  // a field of the layout that it has no use for
+  try {
+    onlyFields(
+        doc, scope,
+        {"package", "root", "kit", "requires", "sounds", "items", "closeups", "clips", "scenes", "layers"},
+        "a package layout");
+  } catch (const SourceError& e) {
+    if (!doc.IsMap()) throw;
+    misspelt = e.faults();
+  }
   std::string kit =
       doc["kit"] ? (fs::path(scope.dir) / str(doc["kit"], scope)).lexically_normal().string() : options.kit;
   const Kit& k = kitFor(kit);
   inputs.insert(k.files().begin(), k.files().end());
-  return LayoutComposer(layoutFile, options, k, inputs, doc).run();
+  Composed out = LayoutComposer(layoutFile, options, k, inputs, doc).run();
+  out.faults.insert(out.faults.begin(), misspelt.begin(), misspelt.end());
+  return out;
 }
 
 }  // namespace qv::packer

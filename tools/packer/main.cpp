@@ -1,9 +1,9 @@
 // build/packer: packs level and shell packages from their layouts. See docs/package-format.md.
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "tools/command_line.h"
 #include "tools/packer/packer.h"
 
 int main(int argc, char** argv) {
@@ -18,9 +18,10 @@ int main(int argc, char** argv) {
   app.add_option("--requires-dir", options.requireDirs, "folders of <package>.txt: names the code needs")
       ->allow_extra_args(false);
   app.add_option("--stamp", options.stamp, "touched when done, with a depfile beside it");
-  app.add_option("--jobs", options.threads, "threads for baking (default: one per core)");
+  app.add_option("--jobs", options.threads, "threads for baking (default: one per core it may run on)");
   app.add_flag("--check", options.checkOnly, "check the layouts and write nothing");
-  CLI11_PARSE(app, argc, argv);
+  if (auto refused = qv::tools::parseCommandLine(app, argc, argv, "packer"))
+    return qv::tools::answer(*refused);
   options.progress = true;
   try {
     auto result = qv::packer::pack(layouts, options);
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const qv::packer::SourceError& e) {
     for (const std::string& f : e.faults()) std::fprintf(stderr, "%s\n", f.c_str());
-    std::fprintf(stderr, "packer: %zu faults; nothing was written\n", e.faults().size());
+    const std::size_t n = e.faults().size();
+    std::fprintf(stderr, "packer: %zu fault%s; nothing was written\n", n, n == 1 ? "" : "s");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "packer: %s\n", e.what());
   }

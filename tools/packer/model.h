@@ -69,6 +69,7 @@ struct Composed {
   std::vector<NodePtr> exported;              // symbols code builds by name
   std::map<std::string, std::string> sounds;  // sound name -> .ogg on disk
   std::vector<std::string> requireFiles;      // requires.txt files the layout names
+  std::vector<std::string> faults;            // what composing refused, "file:line: reason"
 };
 
 }  // namespace qv::packer

@@ -89,25 +89,35 @@ PackResult pack(const std::vector<std::string>& layouts, const PackOptions& opti
   std::vector<std::string> faults;
   std::set<std::string> names;
 
+  std::set<std::string> seen;  // a part composed again (a prop placed twice) finds its fault again
+  auto add = [&](const std::vector<std::string>& more) {
+    for (const std::string& f : more)
+      if (seen.insert(f).second) faults.push_back(f);
+  };
   for (const std::string& layout : layouts) {
     try {
       Prepared p;
       p.composed = compose(layout, composeOptions, kitFor, inputs);
-      if (!names.insert(p.composed.package).second)
-        throw SourceError(Mark{layout, 0},
-                          "another layout also makes package \"" + p.composed.package + "\"");
+      add(p.composed.faults);
+      if (!p.composed.package.empty() && !names.insert(p.composed.package).second)
+        add({Mark{layout, 0}.text("another layout also makes package \"" + p.composed.package + "\"")});
+      if (p.composed.root) {
+        add(checkNames(p.composed));
+        add(checkTapTargets(p.composed));
+      }
+      std::vector<std::string> unread;
+      const std::vector<Requirement> wanted = requirementsOf(p.composed, options, inputs, unread);
+      add(unread);
+      // What the code needs is looked for only in a whole package: a part left out for its fault
+      // would be reported missing as well.
+      if (!p.composed.faults.empty()) continue;
       p.emitted = emit(p.composed, jobs);
-      auto add = [&](std::vector<std::string> more) {
-        faults.insert(faults.end(), more.begin(), more.end());
-      };
-      add(checkNames(p.composed));
-      add(checkTapTargets(p.composed));
-      add(checkRequirements(p.emitted.library, requirementsOf(p.composed, options, inputs, faults)));
+      add(checkRequirements(p.emitted.library, wanted));
       packages.push_back(std::move(p));
     } catch (const SourceError& e) {
-      faults.insert(faults.end(), e.faults().begin(), e.faults().end());
+      add(e.faults());
     } catch (const YAML::Exception& e) {
-      faults.push_back(Mark{layout, e.mark.line + 1}.text(e.msg));
+      add({Mark{layout, e.mark.line + 1}.text(e.msg)});
     }
   }
   if (!faults.empty()) throw SourceError(faults);

@@ -19,7 +19,7 @@ struct PackOptions {
   std::vector<std::string> requireDirs;
   bool checkOnly = false;
   std::string stamp;  // if set: touched when done, with a depfile "<stamp>.d" of every input
-  int threads = 0;    // 0: one per core
+  int threads = 0;    // 0: one per core that the process may run on
   bool progress = false;
 };
 

@@ -102,6 +102,24 @@ TextStyle textStyle(const YAML::Node& node, const Scope& scope) {
   return t;
 }
 
+namespace {
+NodePool* current = nullptr;  // composing runs on one thread
+}  // namespace
+
+NodePool::NodePool() : nodes_(YAML::NodeType::Sequence), outer_(current) {
+  current = this;
+}
+
+NodePool::~NodePool() {
+  current = outer_;
+}
+
+YAML::Node freshNode(YAML::NodeType::value type) {
+  YAML::Node node(type);
+  if (current) current->nodes_.push_back(node);  // the new node's one-node pool joins the shared one
+  return node;
+}
+
 bool isField(const std::string& key, std::initializer_list<const char*> fields) {
   for (const char* f : fields)
     if (key == f) return true;

@@ -38,6 +38,26 @@ std::uint32_t color(const YAML::Node& node, const Scope& scope);  // "#rrggbb" o
 HitShape hitShape(const YAML::Node& node, const Scope& scope);    // [x, y, w, h] or {polygon: [...]}
 TextStyle textStyle(const YAML::Node& node, const Scope& scope);
 
+// A new, empty map or list for fields that the packer puts together from nodes of the sources.
+// yaml-cpp keeps each document's nodes in one pool, and a node built on its own that takes a node of
+// another pool copies that whole pool into its own. So while a NodePool lives, every node made here
+// shares its pool, which each source document joins once instead of once for every map made from
+// it; composing a layout holds one.
+YAML::Node freshNode(YAML::NodeType::value type);
+
+class NodePool {
+ public:
+  NodePool();
+  ~NodePool();
+  NodePool(const NodePool&) = delete;
+  NodePool& operator=(const NodePool&) = delete;
+
+ private:
+  friend YAML::Node freshNode(YAML::NodeType::value type);
+  YAML::Node nodes_;
+  NodePool* outer_;
+};
+
 // Refuses a map that has a key outside `allowed` (a misspelt field must not be ignored).
 void onlyFields(const YAML::Node& map, const Scope& scope, std::initializer_list<const char*> allowed,
                 const std::string& what);

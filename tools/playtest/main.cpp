@@ -1,17 +1,16 @@
 // build/playtest FILE: plays a walkthrough through the whole game. See docs/walkthroughs.md.
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "app/level_classes.h"
 #include "platform/sdl/system.h"
 #include "shell/links.h"
 #include "shell/settings.h"
+#include "tools/command_line.h"
 #include "tools/playtest/app_game.h"
 #include "tools/playtest/options.h"
+#include "tools/playtest/scratch.h"
 #include "tools/playtest/watchdog.h"
 #ifdef QV_PLAYTEST_TESTLEVEL
 #include "soundpanel/sound_panel.h"
@@ -27,25 +26,6 @@ void say(std::FILE* to, const std::string& line) {
   std::fprintf(to, "%s\n", line.c_str());
   std::fflush(to);
 }
-
-// A folder of our own for this run, removed when the run ends.
-class Scratch {
- public:
-  explicit Scratch(const std::string& what) {
-    std::random_device seed;
-    path_ = fs::temp_directory_path() /
-            ("quorvels-playtest-" + what + "-" + std::to_string(::getpid()) + "-" + std::to_string(seed()));
-    fs::create_directories(path_);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 qv::LevelClasses levelClasses() {
   qv::LevelClasses classes = qv::app::gameLevelClasses();
@@ -94,6 +74,9 @@ int run(const Options& o) {
     return 1;
   }
   const Walkthrough& w = std::get<Walkthrough>(parsed);
+  if (const int swept = sweepScratch(fs::temp_directory_path()))
+    say(stderr, "playtest: removed " + std::to_string(swept) + " scratch folder" + (swept == 1 ? "" : "s") +
+                    " of runs that ended without removing them");
   Scratch scratch("run");
   fs::path packages =
       o.packages.empty() ? fs::path(qv::sdl::programFolder()) / "packages" : fs::path(o.packages);
@@ -141,12 +124,9 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  removeScratchOnSignals();  // before the run starts any thread
   const ParsedOptions parsed = parseOptions(argc, argv);
-  if (!parsed.options) {
-    std::fputs(parsed.text.c_str(), parsed.status == 0 ? stdout : stderr);
-    if (parsed.status != 0) std::fputc('\n', stderr);
-    return parsed.status;
-  }
+  if (!parsed.options) return qv::tools::answer({parsed.status, parsed.text});
   try {
     return run(*parsed.options);
   } catch (const std::exception& e) {

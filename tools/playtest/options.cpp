@@ -1,6 +1,6 @@
 #include "tools/playtest/options.h"
 
-#include <CLI/CLI.hpp>
+#include "tools/command_line.h"
 
 namespace qv::playtest {
 
@@ -8,9 +8,12 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
   Options o;
   CLI::App cli(
       "Plays a walkthrough through the whole game, from the title screen on, by real pointer input "
-      "on a virtual clock. Exit status 0 when it passes, 1 otherwise; the last line sums up.",
+      "on a virtual clock. Exit status 0 when it passes, 1 when it fails, 2 for a command line it "
+      "cannot use; the last line of a run sums it up.",
       "playtest");
-  cli.add_option("FILE", o.file, "The walkthrough, e.g. levels/level01/walkthrough.txt")->required();
+  cli.add_option("FILE", o.file, "The walkthrough, e.g. levels/level01/walkthrough.txt")
+      ->required()
+      ->check(CLI::ExistingFile);
   bool interrupt = false;
   auto* interruptFlag = cli.add_flag("--interrupt", interrupt,
                                      "After every step and in the middle of its animation: save, kill, start "
@@ -43,13 +46,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
   cli.add_option("--frames", o.frames, "Write every frame measured in the window to this file")
       ->type_name("FILE")
       ->needs(window);
-  try {
-    cli.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    return {std::nullopt, 0, cli.help()};
-  } catch (const CLI::ParseError& e) {
-    return {std::nullopt, 1, std::string("playtest: FAILED, ") + e.what()};
-  }
+  if (auto refused = tools::parseCommandLine(cli, argc, argv, "playtest"))
+    return {std::nullopt, refused->status, refused->text};
   if (interrupt) o.mode = Mode::Interrupt;
   if (*mischief) o.mode = Mode::Mischief;
   return {o, 0, ""};

@@ -1,6 +1,6 @@
 #include "tools/playtest/watchdog.h"
 
-#include <cstdlib>
+#include "tools/playtest/scratch.h"
 
 namespace qv::playtest {
 namespace {
@@ -35,7 +35,7 @@ void Watchdog::watch() {
     const std::int64_t idle = nowMs() - petted_;
     if (idle >= limit_.count()) {
       bite_(line_);
-      std::_Exit(1);
+      endAtOnce(1);
     }
     wake_.wait_for(hold, std::chrono::milliseconds(limit_.count() - idle));
   }

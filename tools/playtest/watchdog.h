@@ -14,8 +14,8 @@ namespace qv::playtest {
 
 class Watchdog {
  public:
-  // `bite` runs on the watchdog's thread, with the last line petted; the process then ends with
-  // status 1.
+  // `bite` runs on the watchdog's thread, with the last line petted; the process then removes its
+  // scratch folders and ends with status 1.
   Watchdog(std::chrono::milliseconds limit, std::function<void(int line)> bite);
   ~Watchdog();
   Watchdog(const Watchdog&) = delete;

@@ -1,6 +1,5 @@
 // viewshot PACKAGE [LABEL...] --out DIR: draws each labelled frame of the package's root clip as the
 // game would show it, one PNG per label (every label when none is named). Not part of the game.
-#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -10,6 +9,7 @@
 #include "platform/package/package.h"
 #include "platform/runtime/stage.h"
 #include "platform/sdl/canvas.h"
+#include "tools/command_line.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Draws the views of a package to PNG files."};
@@ -20,8 +20,10 @@ int main(int argc, char** argv) {
   cli.add_option("package", packagePath, "the .pack file")->required();
   cli.add_option("labels", labels, "labels of the root clip to draw (default: all)");
   cli.add_option("--out", out, "folder for the PNG files");
-  cli.add_option("--width", width, "picture width in pixels (the height follows the stage)");
-  CLI11_PARSE(cli, argc, argv);
+  cli.add_option("--width", width, "picture width in pixels (the height follows the stage)")
+      ->check(CLI::Range(16, 8192));
+  if (auto refused = qv::tools::parseCommandLine(cli, argc, argv, "viewshot"))
+    return qv::tools::answer(*refused);
 
   auto opened = qv::Package::openFile(packagePath);
   if (auto* error = std::get_if<std::string>(&opened)) {
@@ -34,14 +36,15 @@ int main(int argc, char** argv) {
   stage.root().addChild(root);
   if (labels.empty())
     for (const auto& [label, frame] : root->labels()) labels.push_back(label);
+  // Every label is checked before anything is drawn, so that a misspelt one leaves no half set.
+  std::string unknown;
+  for (const std::string& label : labels)
+    if (!root->frameOf(label)) unknown += (unknown.empty() ? "" : ", ") + label;
+  if (!unknown.empty()) return qv::tools::answer(qv::tools::usageError("viewshot", "no label " + unknown));
 
   std::filesystem::create_directories(out);
   qv::sdl::Canvas canvas(width, width * 5 / 8);
   for (const std::string& label : labels) {
-    if (!root->frameOf(label)) {
-      std::fprintf(stderr, "viewshot: no label %s\n", label.c_str());
-      return 1;
-    }
     root->jumpTo(label);
     canvas.draw(stage.draw());
     std::string error;

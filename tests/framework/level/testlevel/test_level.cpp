@@ -44,6 +44,7 @@ TestLevel::TestLevel(LevelDevices devices, SoundPanelFactory panel)
                   .hits = &socket_hit,
                   .full = sockets_full});
   sound("quor_drawer");
+  for (int kind = Stone; kind <= Coin; ++kind) takenFlag(kind, taken(kind));
 }
 
 Flag& TestLevel::taken(int kind) {

@@ -1,0 +1,111 @@
+// The save file as the level meets it: a save that fails, a save that is damaged, and a save whose
+// bar and flags disagree.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "framework/inventory.h"
+#include "framework/save_file.h"
+#include "platform/amf/codec.h"
+
+namespace qv::fw::test {
+namespace {
+using namespace testlevel;
+using ::testing::internal::CaptureStderr;
+using ::testing::internal::GetCapturedStderr;
+
+bool says(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// A disk that fills during play: the player is told once, on standard error and under the bar,
+// and the last game written stays the one to continue.
+TEST(Saving, AFailedSaveIsToldOnceAndKeepsTheLastGame) {
+  Harness h;
+  h.enter();
+  h.play();
+  h.level().saveData();
+  const Bytes lastGood = h.storage().files.at("quorvel99.conf");
+  h.storage().failWrites = true;
+  h.tap("shit1");
+  CaptureStderr();
+  h.level().saveData();
+  std::string told = GetCapturedStderr();
+  EXPECT_TRUE(says(told, "progress in level 99 cannot be saved to quorvel99.conf: the disk is full")) << told;
+  EXPECT_EQ(h.at("txtObject").text(), "Progress cannot be saved: the disk is full.");
+  CaptureStderr();
+  h.level().saveData();
+  EXPECT_EQ(GetCapturedStderr(), "");  // once
+  EXPECT_EQ(h.storage().files.at("quorvel99.conf"), lastGood);
+
+  // Room again, then a folder that turns read-only: that is told as well.
+  h.storage().failWrites = false;
+  h.level().saveData();
+  EXPECT_EQ(h.at("txtObject").text(), "");  // no longer true, so no longer shown
+  h.storage().failWrites = true;
+  h.storage().failure = "the storage folder is read-only";
+  CaptureStderr();
+  h.level().saveData();
+  told = GetCapturedStderr();
+  EXPECT_TRUE(says(told, "the storage folder is read-only")) << told;
+}
+
+// A damaged save leaves Continue out, is kept beside under its own name before the next save
+// replaces it, and says so.
+TEST(Saving, ADamagedSaveIsKeptBesideBeforeTheNextSave) {
+  MemoryStorage storage;
+  // A slot entry of the wrong form: its item would be dropped while its flag says it was taken.
+  const Bytes damaged = amf::encode({{"saved", amf::Value("saved")},
+                                     {"key_taken", amf::Value(true)},
+                                     {"inven1", amf::Value(amf::Array{amf::Value(true), amf::Value(2)})}});
+  storage.files["quorvel99.conf"] = damaged;
+  Harness h(storage);
+  CaptureStderr();
+  h.enter();
+  const std::string told = GetCapturedStderr();
+  EXPECT_TRUE(says(told, "quorvel99.conf is damaged")) << told;
+  EXPECT_TRUE(says(told, "kept as quorvel99.conf.damaged")) << told;
+  EXPECT_FALSE(h.at("btnContinue").visible());
+  h.play();
+  EXPECT_FALSE(h.level().key_taken);
+  h.level().saveData();
+  EXPECT_EQ(h.storage().files.at("quorvel99.conf.damaged"), damaged);
+  EXPECT_NE(h.storage().files.at("quorvel99.conf"), damaged);
+}
+
+// A save whose bar holds the Stone while its flag says it was never taken: the Stone counts as
+// taken, so once it lies on the stand the room does not offer it again (before, it did, and the
+// same Stone could be used twice).
+TEST(Saving, AnItemInTheBarCountsAsTaken) {
+  MemoryStorage saved;
+  {
+    Harness first;
+    first.enter();
+    first.play();
+    first.level().record().setSlot(1, SlotEntry{Stone, "i1"});
+    first.level().saveData();
+    saved = first.storage();
+  }
+  ASSERT_FALSE(SaveRecord(*amf::decode(saved.files.at("quorvel99.conf"))).flag("stone_taken"));
+  Harness h(saved);
+  h.enter();
+  h.cont();
+  EXPECT_EQ(h.label(), "main1");
+  EXPECT_TRUE(h.level().inventory().holds(Stone));
+  EXPECT_TRUE(h.level().stone_taken);
+  EXPECT_FALSE(h.at("psymbol1").visible());
+  h.tap("zoom1");
+  h.settle();
+  h.use(1, "stand");
+  h.settle();
+  EXPECT_TRUE(h.level().stone_hit);
+  EXPECT_FALSE(h.level().inventory().holds(Stone));
+  h.tap("downbtn");
+  h.settle();
+  EXPECT_EQ(h.label(), "main1");
+  EXPECT_FALSE(h.at("psymbol1").visible());
+  h.level().saveData();
+  EXPECT_TRUE(readSaveFile(h.storage(), 99).record.flag("stone_taken"));
+}
+
+}  // namespace
+}  // namespace qv::fw::test
