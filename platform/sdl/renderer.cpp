@@ -107,13 +107,15 @@ void Renderer::fitOutput(int w, int h) {
 bool Renderer::draw(const DrawList& items) {
   lastArea_ = 0;
   startFrame();
+  noteShown(items);
   ChangedAreas changes = compare(items);
   const bool keeps = outputKeeps_ || frame_;
-  noteShown(items);
   if (changes.empty() && frameValid_) {
+    pictures_.endFrame();
     shown_ = items;
     shownBounds_.swap(bounds_);
     shownAge_.swap(age_);
+    shownTextures_.swap(textures_);
     return false;
   }
   SDL_Texture* target = outputKeeps_ ? nullptr : frame_.get();
@@ -124,10 +126,12 @@ bool Renderer::draw(const DrawList& items) {
   for (const PixelRect& area : changes.areas()) paint(items, area);
   lastArea_ = changes.area();
   frameValid_ = keeps;
+  pictures_.endFrame();
   showFrame();
   shown_ = items;
   shownBounds_.swap(bounds_);
   shownAge_.swap(age_);
+  shownTextures_.swap(textures_);
   return true;
 }
 
@@ -166,7 +170,9 @@ ChangedAreas Renderer::compare(const DrawList& items) {
   std::vector<bool> kept(shown_.size(), false);
   bool stillHolds = stillCount_ <= items.size();
   for (std::size_t i = 0; i < items.size(); ++i) {
-    const int was = match[i];
+    // A picture decoded again at another scale looks other, where it is drawn the same.
+    const int was =
+        match[i] >= 0 && shownTextures_[static_cast<std::size_t>(match[i])] == textures_[i] ? match[i] : -1;
     if (i < stillCount_ && was != static_cast<int>(i)) stillHolds = false;
     if (was < 0) {
       bounds_[i] = measure(items[i]);
@@ -286,16 +292,25 @@ void Renderer::drawItem(const DrawItem& item) {
 }
 
 // The picture cache keeps what the shown view needs by the pictures each frame asks for: every
-// picture the frame shows is asked for, drawn again or not, as a frame drawn whole would.
+// picture the frame shows is asked for, drawn again or not, as a frame drawn whole would. The
+// sizes of the textures it gives tell an item whose picture came back at another scale.
 void Renderer::noteShown(const DrawList& items) {
-  for (const DrawItem& item : items) {
-    if (item.kind != DrawItem::Kind::Picture || !item.package || item.picture.empty() || item.alpha <= 0)
-      continue;
-    const Quad quad = quadOf(item);
-    pictures_.get(request(item, quad, false));
-    if (item.glowColor != 0 && item.glowStrength > 0) pictures_.get(request(item, quad, true));
+  textures_.assign(items.size(), 0);
+  const auto size = [](const CachedTexture* t) {
+    return t ? static_cast<std::uint64_t>(t->w) << 16 ^ static_cast<std::uint64_t>(t->h) : 0;
+  };
+  // Twice: an item drawn larger brings its picture back at that scale for the items before it.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const DrawItem& item = items[i];
+      if (item.kind != DrawItem::Kind::Picture || !item.package || item.picture.empty() || item.alpha <= 0)
+        continue;
+      const Quad quad = quadOf(item);
+      textures_[i] = size(pictures_.get(request(item, quad, false)));
+      if (item.glowColor != 0 && item.glowStrength > 0)
+        textures_[i] ^= size(pictures_.get(request(item, quad, true))) << 32;
+    }
   }
-  pictures_.endFrame();
 }
 
 PictureRequest Renderer::request(const DrawItem& item, const Quad& quad, bool silhouette) const {

@@ -83,11 +83,13 @@ class Renderer {
   TexturePtr frame_;
   bool frameValid_ = false;
   DrawList shown_;
-  std::vector<PixelRect> shownBounds_;  // the pixels each shown item drew
-  std::vector<int> shownAge_;           // how many frames in a row each one stayed the same
+  std::vector<PixelRect> shownBounds_;        // the pixels each shown item drew
+  std::vector<int> shownAge_;                 // how many frames in a row each one stayed the same
+  std::vector<std::uint64_t> shownTextures_;  // the sizes of the textures each one drew
   std::vector<std::pair<const void*, std::uint64_t>> shownPackages_;  // by address, their serials
   std::vector<PixelRect> bounds_;
   std::vector<int> age_;
+  std::vector<std::uint64_t> textures_;
 
   // The still items at the bottom, drawn over black.
   TexturePtr still_;

@@ -308,15 +308,14 @@ class IncrementalTest : public RendererTest {
     files.files["layer.webp"] = translucentWebp(30, 14);
     files.files["thing.webp"] = translucentWebp(9, 11);
     files.files["thing2.webp"] = patternWebp(7, 7);
+    files.files["big.webp"] = patternWebp(64, 40);
   }
 
   // A picture item at the size its file has.
   DrawItem pic(const std::string& name, Rect r, double alpha = 1) const {
-    static const std::map<std::string, std::pair<int, int>> sizes{{"backdrop.webp", {40, 25}},
-                                                                  {"layer.webp", {30, 14}},
-                                                                  {"thing.webp", {9, 11}},
-                                                                  {"thing2.webp", {7, 7}},
-                                                                  {"blue.webp", {8, 8}}};
+    static const std::map<std::string, std::pair<int, int>> sizes{
+        {"backdrop.webp", {40, 25}}, {"layer.webp", {30, 14}}, {"thing.webp", {9, 11}},
+        {"thing2.webp", {7, 7}},     {"blue.webp", {8, 8}},    {"big.webp", {64, 40}}};
     const auto [w, h] = sizes.at(name);
     return picture(files, name, r, alpha, w, h);
   }
@@ -415,6 +414,12 @@ TEST_F(IncrementalTest, EveryKindOfChangeDrawsTheFrameThatDrawingItWholeGives) {
   }
   frame[frame.size() - 2].alpha = 0.6;
   step("the close-up below the part changed", frame);
+  // A picture drawn small, then drawn large elsewhere too: it comes back at the larger scale,
+  // and the small one unchanged looks sharper, as in the whole frame.
+  frame.push_back(pic("big.webp", {5, 462, 40, 25}));
+  step("a picture drawn small", frame);
+  frame.push_back(pic("big.webp", {640, 20, 120, 75}));
+  step("the same picture drawn large too", frame);
   step("a view change", {pic("thing2.webp", {0, 0, 800, 500}), text("Elsewhere", {500, 400})});
   step("nothing at all", {});
 }
