@@ -205,6 +205,11 @@ TEST(Package, RefusesATimelineThatNestsTooDeepOrHoldsTooMuch) {
   for (const BadCase& c : cases) EXPECT_EQ(refusal(archive(entriesWith(c.timeline))), c.message) << c.what;
   EXPECT_EQ(refusal(archive(entriesWith(timeline(R"({"frames": 1, "later": )" + shallow + "}")))), "(opened)")
       << "nesting well within the bound is read";
+  // Checking the bounds costs a time in line with the text: a list of many objects once took hours.
+  std::string objects = "[{}";
+  for (int i = 0; i < 900'000; ++i) objects += ",{}";
+  objects += "]";
+  EXPECT_EQ(refusal(archive(entriesWith(timeline(R"({"frames": 1, "later": )" + objects + "}")))), "(opened)");
 }
 
 TEST(Package, RefusesAnArchiveThatIsNotWhole) {
