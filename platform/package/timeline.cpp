@@ -370,7 +370,11 @@ class Bounds final : public json::json_sax_t {
       return stop("the timeline holds more than " + std::to_string(kMaxValues) + " values");
     return true;
   }
-  bool open() { return value() && ++depth_ > 0; }
+  bool open() {
+    if (!value()) return false;
+    ++depth_;
+    return true;
+  }
   bool close() {
     --depth_;
     return true;
