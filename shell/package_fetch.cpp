@@ -15,7 +15,8 @@ void PackageFetch::start() {
   if (request_ != 0) http_.cancel(request_);
   const int attempt = ++attempts_;
   live_ = attempt;
-  if (auto path = filePath(url_)) return openFile(*path);
+  // A package on this machine is opened where it lies and read from there, never copied whole.
+  if (auto path = filePath(url_)) return finish(Package::openFile(*path));
   Http::Callbacks callbacks;
   callbacks.progress = life_.guard([this, attempt](std::uint64_t loaded, std::uint64_t total) {
     if (attempt != live_) return;
@@ -24,11 +25,7 @@ void PackageFetch::start() {
   });
   callbacks.done = life_.guard([this, attempt](Bytes body) {
     if (attempt != live_) return;
-    request_ = 0;
-    live_ = 0;
-    auto opened = Package::openDownloaded(std::move(body));
-    if (auto* reason = std::get_if<std::string>(&opened)) return fail(*reason);
-    if (handlers_.done) handlers_.done(std::move(std::get<std::unique_ptr<Package>>(opened)));
+    finish(Package::openDownloaded(std::move(body)));
   });
   callbacks.failed = life_.guard([this, attempt](std::string reason) {
     if (attempt != live_) return;
@@ -40,11 +37,10 @@ void PackageFetch::start() {
   request_ = live_ == attempt ? request : 0;
 }
 
-// A package on this machine is opened where it lies and read from there, never copied whole.
-void PackageFetch::openFile(const std::string& path) {
+// The attempt's end: the package it opened, or why it could not.
+void PackageFetch::finish(Package::Opened opened) {
   request_ = 0;
   live_ = 0;
-  auto opened = Package::openFile(path);
   if (auto* reason = std::get_if<std::string>(&opened)) return fail(*reason);
   if (handlers_.done) handlers_.done(std::move(std::get<std::unique_ptr<Package>>(opened)));
 }

@@ -39,7 +39,7 @@ class PackageFetch {
   int attempts() const { return attempts_; }
 
  private:
-  void openFile(const std::string& path);
+  void finish(Package::Opened opened);
   void fail(const std::string& reason);
 
   Http& http_;

@@ -152,6 +152,8 @@ Package::Opened Package::openDownloaded(Bytes archive) {
   // A file of no name, readable by this process alone, that goes when it is closed.
   std::FILE* file = std::tmpfile();
   if (!file) return open(std::move(archive));
+  // Nor by a program the game starts (a browser for a link would keep it, and its disk space).
+  ::fcntl(::fileno(file), F_SETFD, FD_CLOEXEC);
   const bool written = std::fwrite(archive.data(), 1, archive.size(), file) == archive.size() &&
                        std::fflush(file) == 0 && std::fseek(file, 0, SEEK_SET) == 0;
   if (!written) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 #include "platform/package/package.h"
@@ -331,19 +332,62 @@ Library library(const json& doc) {
   return lib;
 }
 
-// Parses the timeline's text, refusing it as soon as it nests or holds more than the bounds allow.
-json parseBounded(std::string_view text) {
-  long values = 0;
-  auto bound = [&values](int depth, json::parse_event_t event, json&) {
-    if (event == json::parse_event_t::key || event == json::parse_event_t::object_end ||
-        event == json::parse_event_t::array_end)
-      return true;
-    if (depth >= kMaxNesting) refuse("the timeline nests more than " + std::to_string(kMaxNesting) + " deep");
-    if (++values > kMaxValues)
-      refuse("the timeline holds more than " + std::to_string(kMaxValues) + " values");
+// Walks the timeline's text without building anything and stops at the first value past the
+// bounds. (The reader's own callback hook is not used for this: on every object's end it scans the
+// object's parent, so a list of many objects would take a time that grows with their square.)
+class Bounds final : public json::json_sax_t {
+ public:
+  std::optional<std::string> refused;
+
+  bool null() override { return value(); }
+  bool boolean(bool) override { return value(); }
+  bool number_integer(json::number_integer_t) override { return value(); }
+  bool number_unsigned(json::number_unsigned_t) override { return value(); }
+  bool number_float(json::number_float_t, const json::string_t&) override { return value(); }
+  bool string(json::string_t&) override { return value(); }
+  bool binary(json::binary_t&) override { return value(); }
+  bool key(json::string_t&) override { return true; }
+  bool start_object(std::size_t) override { return open(); }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return stop("the timeline is not valid JSON");
+  }
+
+ private:
+  int depth_ = 0;
+  long values_ = 0;
+
+  bool stop(std::string why) {
+    refused = std::move(why);
+    return false;
+  }
+  bool value() {
+    if (depth_ >= kMaxNesting)
+      return stop("the timeline nests more than " + std::to_string(kMaxNesting) + " deep");
+    if (++values_ > kMaxValues)
+      return stop("the timeline holds more than " + std::to_string(kMaxValues) + " values");
     return true;
-  };
-  json doc = json::parse(text.begin(), text.end(), bound, false);
+  }
+  bool open() {
+    if (!value()) return false;
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    --depth_;
+    return true;
+  }
+};
+
+// Parses the timeline's text once it is known to be within the bounds, so that what is built stays
+// small whatever the text holds.
+json parseBounded(std::string_view text) {
+  Bounds bounds;
+  if (!json::sax_parse(text.begin(), text.end(), &bounds))
+    refuse(bounds.refused.value_or("the timeline is not valid JSON"));
+  json doc = json::parse(text.begin(), text.end(), nullptr, false);
   if (doc.is_discarded()) refuse("the timeline is not valid JSON");
   return doc;
 }

@@ -2,6 +2,7 @@
 // every kind of broken one.
 #include "platform/package/package.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "platform/package/timeline.h"
 #include "tools/packer/archive.h"
@@ -205,6 +207,12 @@ TEST(Package, RefusesATimelineThatNestsTooDeepOrHoldsTooMuch) {
   for (const BadCase& c : cases) EXPECT_EQ(refusal(archive(entriesWith(c.timeline))), c.message) << c.what;
   EXPECT_EQ(refusal(archive(entriesWith(timeline(R"({"frames": 1, "later": )" + shallow + "}")))), "(opened)")
       << "nesting well within the bound is read";
+  // Checking the bounds costs a time in line with the text: a list of many objects once took hours.
+  std::string objects = "[{}";
+  for (int i = 0; i < 900'000; ++i) objects += ",{}";
+  objects += "]";
+  EXPECT_EQ(refusal(archive(entriesWith(timeline(R"({"frames": 1, "later": )" + objects + "}")))),
+            "(opened)");
 }
 
 TEST(Package, RefusesAnArchiveThatIsNotWhole) {
@@ -275,10 +283,24 @@ TEST(Package, ReadsItsFilesFromTheArchiveOnDiskWhenAskedFor) {
   std::filesystem::remove(path);
 }
 
+// The descriptors this process holds open now, with what each one reaches.
+std::map<int, std::string> openDescriptors() {
+  std::map<int, std::string> fds;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    std::error_code gone;  // the listing's own descriptor is closed by the time it is read
+    fds[std::stoi(entry.path().filename().string())] = std::filesystem::read_symlink(entry.path(), gone);
+  }
+  return fds;
+}
+
 TEST(Package, ADownloadedArchiveOpensAsFromMemory) {
   const Bytes bytes = archive(entriesWith(encodeTimeline(sample())));
+  const auto before = openDescriptors();
   auto opened = Package::openDownloaded(bytes);
   ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Package>>(opened)) << std::get<std::string>(opened);
+  for (const auto& [fd, target] : openDescriptors())
+    if (before.count(fd) == 0 || before.at(fd) != target)
+      EXPECT_TRUE(::fcntl(fd, F_GETFD) & FD_CLOEXEC) << target << " would pass to a program the game starts";
   const Package& package = *std::get<std::unique_ptr<Package>>(opened);
   EXPECT_EQ(package.library().symbols.size(), 2u);
   EXPECT_EQ(package.read("sounds/quor_click.ogg"), bytesOf("OggS"));

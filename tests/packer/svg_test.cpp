@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "temp_dir.h"
 
@@ -67,6 +68,38 @@ TEST_F(Complete, BringsInWhatIsNamedAndWhatThatUses) {
   EXPECT_THAT(out, testing::Not(testing::HasSubstr("glow")));
   EXPECT_EQ(materials_.complete("<svg><rect fill=\"red\" stroke-width=\"2\"/></svg>", "b.svg"),
             "<svg><rect fill=\"red\" stroke-width=\"2\"/></svg>");
+}
+
+// The reference forms at their edges: what is taken for a reference, and what is not.
+TEST_F(Complete, TakesExactlyTheReferenceForms) {
+  struct Case {
+    const char* body;
+    std::set<std::string> brought;
+  };
+  const Case cases[] = {
+      {R"s(<rect fill="url(#wood)"/>)s", {"wood"}},
+      {"<rect fill=\"url(\t'#wood\"\n)\"/>", {"wood"}},  // spaces and either quote around the id
+      {R"s(<rect fill="url(#wood b)"/>)s", {}},          // an id ends at a space, then ')' must come
+      {R"s(<rect fill="url(wood)"/><rect fill="url()"/><rect fill="url(#)"/>)s", {}},
+      {R"s(<rect fill="url(#wood"/>)s", {}},  // no closing parenthesis
+      {R"s(<use xlink:href = '#grain'/>)s", {"grain"}},
+      {R"s(<use href="#grain'/>)s", {"grain"}},  // the value ends at a quote of either kind
+      {R"s(<use href="#"/><use href="grain"/><use href='#grain/>)s", {}},
+      {R"s(<rect filter="url(#rough)"/>)s", {"rough", "grain"}},  // and what the material uses
+      {R"s(<g id="wood"/><rect fill="url(#wood)"/>)s", {}},       // the picture's own id
+      {R"s(<g data-id="wood"/><g id=""/><rect fill="url(#wood)"/>)s", {"wood"}},  // not an id of its own
+      {R"s(<g id='glow'/><g  id = "wood"/><rect fill="url(#wood)" stroke="url(#glow)"/>)s", {}},
+  };
+  const std::string root = "<svg viewBox=\"0 0 1 1\">";
+  for (const Case& c : cases) {
+    const std::string svg = root + c.body + "</svg>";
+    const std::string out = materials_.complete(svg, "t.svg");
+    const std::string defs = out.substr(root.size(), out.size() - svg.size());  // what came in
+    std::set<std::string> brought;
+    for (const char* id : {"wood", "grain", "rough", "glow"})
+      if (defs.find("id=\"" + std::string(id) + "\"") != std::string::npos) brought.insert(id);
+    EXPECT_EQ(brought, c.brought) << c.body;
+  }
 }
 
 TEST_F(Complete, RefusesAnUnknownMaterialAtItsLine) {
