@@ -55,13 +55,16 @@ CachedTexture makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::size_t boundBytes)
-    : renderer_(renderer), cache_(boundBytes) {}
+    : renderer_(renderer), cache_(boundBytes) {
+  cache_.setPinned([this](const Entry& e) { return e.frame == frame_; });
+}
 
 const CachedTexture* PictureCache::get(const PictureRequest& request) {
   const std::string key = packageKey(request.package) + (request.silhouette ? "#" : "") + request.picture;
   double scale = steppedScale(request.scale);
   Entry* hit = cache_.find(key);
   if (hit && hit->scale >= scale) {
+    hit->frame = frame_;
     views_.used(key);
     return &hit->texture;
   }
@@ -72,7 +75,7 @@ const CachedTexture* PictureCache::get(const PictureRequest& request) {
   std::string why;
   SurfacePtr surface = decode(request, scale, why);
   ++decoded_;
-  Entry entry{surface ? makeTexture(renderer_, surface.get()) : CachedTexture{}, scale};
+  Entry entry{surface ? makeTexture(renderer_, surface.get()) : CachedTexture{}, scale, frame_};
   if (!entry.texture.texture) {
     if (surface) why = std::string("it cannot be uploaded: ") + SDL_GetError();
     missing_.insert(key);
@@ -99,6 +102,7 @@ SurfacePtr PictureCache::decode(const PictureRequest& request, double scale, std
 }
 
 void PictureCache::endFrame() {
+  ++frame_;
   if (!views_.endFrame()) return;
   std::vector<std::string> gone;
   cache_.forEachKey([&](const std::string& key) {

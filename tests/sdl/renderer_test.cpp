@@ -296,27 +296,54 @@ TEST(PictureCache, APackageOpenedWhereAFreedOneLayShowsItsOwnPictures) {
   EXPECT_EQ(rgb(canvas.pixel(400, 250)), 0x0000ffu);
 }
 
+// Frames of one view, each with a new thing beside the room and the bar.
 TEST(PictureCache, StaysWithinItsBound) {
   MemoryFiles files;
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
   {
-    PictureCache cache(r, 3 * 64 * 64 * 4);
-    for (int i = 0; i < 10; ++i) {
-      const std::string name = "p" + std::to_string(i);
-      files.files[name] = solidWebp(0xffffffff, 64, 64);
-      ASSERT_NE(cache.get({files, name, {64, 64}}), nullptr);
+    PictureCache cache(r, 4 * 64 * 64 * 4);
+    auto frame = [&](const std::string& thing) {
+      for (const std::string& name : {std::string("room"), std::string("bar"), thing}) {
+        if (!files.files.count(name)) files.files[name] = solidWebp(0xffffffff, 64, 64);
+        ASSERT_NE(cache.get({files, name, {64, 64}}), nullptr) << name;
+      }
+      cache.endFrame();
       EXPECT_LE(cache.bytes(), cache.bound());
-    }
-    EXPECT_NE(cache.get({files, "p9", {64, 64}}), nullptr);
+    };
+    for (int i = 0; i < 10; ++i) frame("p" + std::to_string(i));
+    frame("p9");
     EXPECT_EQ(files.reads["p9"], 1);
-    EXPECT_NE(cache.get({files, "p0", {64, 64}}), nullptr);
+    frame("p0");
     EXPECT_EQ(files.reads["p0"], 2);  // evicted long ago, so decoded again
+    EXPECT_EQ(files.reads["room"], 1);
     cache.forget(files);
     EXPECT_EQ(cache.bytes(), 0u);
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(target);
+}
+
+// A frame that shows more than the bound holds (a small window, pictures grown to their own
+// size) keeps them all while it is drawn, so that the next frame decodes none of them again;
+// once fewer are shown the bound holds again.
+TEST(PictureCache, WhatAFrameShowsIsNotDecodedAgainInTheNext) {
+  MemoryFiles files;
+  sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32));
+  sdl::RendererPtr r(SDL_CreateSoftwareRenderer(target.get()));
+  PictureCache cache(r.get(), 2 * 64 * 64 * 4);
+  const std::vector<std::string> shown{"a", "b", "c"};
+  for (const std::string& name : shown) files.files[name] = solidWebp(0xffffffff, 64, 64);
+  for (int frame = 0; frame < 3; ++frame) {
+    for (const std::string& name : shown) ASSERT_NE(cache.get({files, name, {64, 64}}), nullptr);
+    cache.endFrame();
+  }
+  for (const std::string& name : shown) EXPECT_EQ(files.reads[name], 1) << name;
+  files.files["d"] = solidWebp(0xffffffff, 64, 64);
+  ASSERT_NE(cache.get({files, "a", {64, 64}}), nullptr);
+  ASSERT_NE(cache.get({files, "d", {64, 64}}), nullptr);
+  cache.endFrame();
+  EXPECT_LE(cache.bytes(), cache.bound());
 }
 
 // A room's backdrop (1600 x 1000 declared) on an output of 400 x 250: decoded at the scale at
