@@ -13,8 +13,7 @@ namespace qv::sdl {
 
 namespace {
 
-// Scales are decoded in steps of this fraction of the declared size: a scale a hair above the
-// last (rounding in the corners' arithmetic) decodes nothing again.
+// Scales are decoded in steps of this fraction of the declared size.
 constexpr double kScaleSteps = 32;
 
 // By the package's serial, not its address: a package opened where a freed one lay must not be
