@@ -77,9 +77,16 @@ const CachedTexture* PictureCache::get(const PictureRequest& request) {
   Entry entry{surface ? makeTexture(renderer_, surface.get()) : CachedTexture{}, scale, frame_};
   if (!entry.texture.texture) {
     if (surface) why = std::string("it cannot be uploaded: ") + SDL_GetError();
+    std::fprintf(stderr, "picture %s is not drawn%s: %s\n", request.picture.c_str(), hit ? " larger" : "",
+                 why.c_str());
+    if (hit) {
+      // It stays as it was, and is not tried larger again until the output changes size.
+      hit->scale = 1;
+      hit->frame = frame_;
+      views_.used(key);
+      return &hit->texture;
+    }
     missing_.insert(key);
-    cache_.erase(key);
-    std::fprintf(stderr, "picture %s is not drawn: %s\n", request.picture.c_str(), why.c_str());
     return nullptr;
   }
   const std::size_t bytes =

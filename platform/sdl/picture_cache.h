@@ -3,8 +3,9 @@
 // frame would decode it again: only a frame that shows more than the bound passes it. Each is
 // decoded at the largest scale at which it has been drawn since the output last changed size,
 // never above its own size. A picture that cannot be read, decoded or uploaded is remembered as
-// missing, said once on standard error, and not drawn. Besides the bound, a change of view lets
-// go of what neither the new view nor its neighbours drew (see picture_views.h).
+// missing, said once on standard error, and not drawn; one that cannot be had larger stays drawn
+// at the size it has. Besides the bound, a change of view lets go of what neither the new view
+// nor its neighbours drew (see picture_views.h).
 #pragma once
 
 #include <cstddef>

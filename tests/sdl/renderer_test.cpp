@@ -372,5 +372,30 @@ TEST(PictureCache, DecodesEachPictureAtTheLargestScaleItIsDrawn) {
   EXPECT_EQ(drawer.pictures().bound(), kPictureCacheStages * 400 * 250 * 4);
 }
 
+// The package can no longer give the picture (its file gone from under the game) when it is
+// magnified: it stays drawn at the size it had, said once.
+TEST(PictureCache, APictureThatCannotBeDecodedLargerStaysAsItWas) {
+  MemoryFiles files;
+  files.files["room.webp"] = solidWebp(0xff0000ff, 1600, 1000);
+  sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 400, 250, 32, SDL_PIXELFORMAT_RGBA32));
+  sdl::RendererPtr r(SDL_CreateSoftwareRenderer(target.get()));
+  Renderer drawer(r.get());
+  const DrawItem room = picture(files, "room.webp", {0, 0, 800, 500}, 1, 1600, 1000);
+  DrawItem close = picture(files, "room.webp", {-400, -250, 1600, 1000}, 1, 1600, 1000);
+  drawer.draw({room});
+  files.files.clear();
+  for (int frame = 0; frame < 3; ++frame) {
+    testing::internal::CaptureStderr();
+    drawer.draw({close});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("picture room.webp is not drawn larger: ") != std::string::npos, frame == 0) << said;
+    SDL_RenderFlush(r.get());
+    const auto* px = static_cast<const std::uint32_t*>(target->pixels);
+    EXPECT_EQ(px[125 * 400 + 200], SDL_MapRGBA(target->format, 255, 0, 0, 255)) << "frame " << frame;
+  }
+  EXPECT_EQ(files.reads["room.webp"], 2);
+  EXPECT_EQ(drawer.pictures().bytes(), std::size_t{400} * 250 * 4);
+}
+
 }  // namespace
 }  // namespace qv::sdl
