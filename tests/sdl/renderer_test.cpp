@@ -346,18 +346,23 @@ TEST(PictureCache, WhatAFrameShowsIsNotDecodedAgainInTheNext) {
   EXPECT_LE(cache.bytes(), cache.bound());
 }
 
-// A room's backdrop (1600 x 1000 declared) on an output of 400 x 250: decoded at the scale at
-// which it is drawn, kept when drawn smaller, and at its own size once drawn larger.
-TEST(PictureCache, DecodesEachPictureAtTheLargestScaleItIsDrawn) {
-  MemoryFiles files;
-  files.files["room.webp"] = solidWebp(0xff0000ff, 1600, 1000);
-  sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 400, 250, 32, SDL_PIXELFORMAT_RGBA32));
-  sdl::RendererPtr r(SDL_CreateSoftwareRenderer(target.get()));
-  Renderer drawer(r.get());
-  auto magnified = [&](double zoom) {
+// A room's backdrop (1600 x 1000 declared) on an output of 400 x 250, magnified by `zoom`.
+class Backdrop : public ::testing::Test {
+ protected:
+  Backdrop() { files.files["room.webp"] = solidWebp(0xff0000ff, 1600, 1000); }
+  DrawItem magnified(double zoom) const {
     return picture(files, "room.webp", {400 - 400 * zoom, 250 - 250 * zoom, 800 * zoom, 500 * zoom}, 1, 1600,
                    1000);
-  };
+  }
+  MemoryFiles files;
+  sdl::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 400, 250, 32, SDL_PIXELFORMAT_RGBA32)};
+  sdl::RendererPtr r{SDL_CreateSoftwareRenderer(target.get())};
+  Renderer drawer{r.get()};
+};
+
+// Decoded at the scale at which it is drawn, kept when drawn smaller, and at its own size once
+// drawn larger.
+TEST_F(Backdrop, IsDecodedAtTheLargestScaleItIsDrawn) {
   struct Step {
     double zoom;
     std::size_t pixels;  // of the texture kept
@@ -374,19 +379,12 @@ TEST(PictureCache, DecodesEachPictureAtTheLargestScaleItIsDrawn) {
 
 // The package can no longer give the picture (its file gone from under the game) when it is
 // magnified: it stays drawn at the size it had, said once.
-TEST(PictureCache, APictureThatCannotBeDecodedLargerStaysAsItWas) {
-  MemoryFiles files;
-  files.files["room.webp"] = solidWebp(0xff0000ff, 1600, 1000);
-  sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 400, 250, 32, SDL_PIXELFORMAT_RGBA32));
-  sdl::RendererPtr r(SDL_CreateSoftwareRenderer(target.get()));
-  Renderer drawer(r.get());
-  const DrawItem room = picture(files, "room.webp", {0, 0, 800, 500}, 1, 1600, 1000);
-  DrawItem close = picture(files, "room.webp", {-400, -250, 1600, 1000}, 1, 1600, 1000);
-  drawer.draw({room});
+TEST_F(Backdrop, ThatCannotBeDecodedLargerStaysAsItWas) {
+  drawer.draw({magnified(1)});
   files.files.clear();
   for (int frame = 0; frame < 3; ++frame) {
     testing::internal::CaptureStderr();
-    drawer.draw({close});
+    drawer.draw({magnified(2)});
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said.find("picture room.webp is not drawn larger: ") != std::string::npos, frame == 0) << said;
     SDL_RenderFlush(r.get());
