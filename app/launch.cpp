@@ -68,9 +68,21 @@ int runHeadless(const Options& o, const qv::LevelClasses& levels, qv::Storage& s
   return app.run();
 }
 
+qv::sdl::RendererChoice rendererChoice(RendererOption option) {
+  switch (option) {
+    case RendererOption::Gl:
+      return qv::sdl::RendererChoice::Gl;
+    case RendererOption::Software:
+      return qv::sdl::RendererChoice::Software;
+    case RendererOption::Automatic:
+      break;
+  }
+  return qv::sdl::RendererChoice::Automatic;
+}
+
 int runWindow(const Options& o, const qv::LevelClasses& levels, qv::Storage& storage, qv::System& system,
               qv::Http& http) {
-  auto opened = qv::sdl::Window::open("Quorvels");
+  auto opened = qv::sdl::Window::open("Quorvels", 0, rendererChoice(o.renderer));
   if (auto* why = std::get_if<std::string>(&opened)) {
     say(stderr, "quorvels: " + *why + "; --headless runs without one");
     return 1;

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <map>
 
 namespace qv::app {
 
@@ -44,6 +45,14 @@ Parsed parseOptions(int argc, const char* const* argv) {
                  "Where the levels that do not come with the app are fetched from")
       ->type_name("URL")
       ->check(checkUrl);
+  const std::map<std::string, RendererOption> renderers{{"auto", RendererOption::Automatic},
+                                                        {"gl", RendererOption::Gl},
+                                                        {"software", RendererOption::Software}};
+  cli.add_option("--renderer", o.renderer,
+                 "What draws the window: auto (the default: GL where it runs on a graphics processor, "
+                 "else the software renderer), gl or software")
+      ->type_name("auto|gl|software")
+      ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case).description(""));
   cli.add_flag("--demo", o.demo)->group("");
   std::uint64_t runFor = 0;
   auto* runForOption =

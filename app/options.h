@@ -8,6 +8,9 @@
 
 namespace qv::app {
 
+// What draws the window: chosen for the machine, or forced.
+enum class RendererOption { Automatic, Gl, Software };
+
 struct Options {
   bool headless = false;                // virtual clock, no window, no audio
   std::string storage;                  // the private folder; empty: the system's folder for the app
@@ -15,6 +18,7 @@ struct Options {
   bool demo = false;                    // shows the built-in test stage (hidden)
   std::optional<std::uint64_t> runFor;  // headless only: stop at this virtual time, ms (hidden)
   bool reportFirstFrame = false;        // prints when the first frame was shown (hidden)
+  RendererOption renderer = RendererOption::Automatic;
 };
 
 // What parsing decided: either options to run with, or an exit status with the text to print

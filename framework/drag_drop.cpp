@@ -21,6 +21,12 @@ void jumpTo(Clip& c, const From& at) {
     c.jumpTo(at.frame);
 }
 
+std::vector<bool> valuesOf(const std::vector<FlagRef>& flags) {
+  std::vector<bool> out;
+  for (const FlagRef& f : flags) out.push_back(f->value());
+  return out;
+}
+
 bool takes(const std::vector<int>& items, int kind) {
   return std::find(items.begin(), items.end(), kind) != items.end();
 }
@@ -105,23 +111,28 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
   if (rule.when && !rule.when()) return false;
   Clip& box = clip(rule.box);
   if (!inState(box, rule.accepts)) return false;
-  puzzles::SocketSet sockets =
-      rule.fits.empty() ? puzzles::SocketSet::anyOrder(rule.hits->size()) : puzzles::SocketSet(rule.fits);
-  sockets.setFilled(rule.hits->values());
+  puzzles::SocketSet sockets = rule.fits.empty()
+                                   ? puzzles::SocketSet::anyOrder(static_cast<int>(rule.hits.size()))
+                                   : puzzles::SocketSet(rule.fits);
+  sockets.setFilled(valuesOf(rule.hits));
   const auto socket = sockets.socketFor(kind);
   if (!socket || !box.overlaps(dragged)) return false;
   useSlot(k, false);
-  (*rule.hits)[*socket].set(true);
+  rule.hits[*socket - 1]->set(true);
   enablefalse();
   Clip& filled = box.at(rule.socket + std::to_string(*socket));
   filled.playFrom(2);
   dragged.endDrag();
   dragging_ = false;
   inventory_->rearrange();
-  if (rule.hits->all()) {
+  if (sockets.place(*socket) && sockets.full()) {
     if (rule.full) rule.full->set(true);
     enablefalse();
-    auto opening = [this, path = rule.box, opens = rule.opens] { playFrom(clip(path), opens); };
+    // Input stays locked while the box opens: the filled socket's own end may have lifted it.
+    auto opening = [this, path = rule.box, opens = rule.opens] {
+      enablefalse();
+      playFrom(clip(path), opens);
+    };
     if (rule.opensAfterLast)
       afterPlayed(filled, opening);
     else

@@ -46,7 +46,7 @@ struct SocketDrop {
   std::string socket = "i";            // socket k is the box's child socket + k
   std::vector<std::vector<int>> fits;  // fits[k-1]: item kinds socket k takes; {} takes any item of `items`
   std::vector<int> items;              // every item kind the set takes
-  FlagFamily* hits = nullptr;          // hit flag of socket k: hits[k]
+  std::vector<FlagRef> hits;           // hit flag of socket k at [k-1], each saved under its own name
   From accepts;                        // the box's state that takes items; none: any
   Condition when;
   FlagRef full;                 // set when every socket is filled

@@ -63,6 +63,7 @@ class FlagFamily {
   bool all() const;
   std::vector<bool> values() const;
   int size() const { return static_cast<int>(flags_.size()); }
+  const std::vector<int>& numbers() const { return numbers_; }
 
  private:
   std::string prefix_;

@@ -23,17 +23,17 @@ Clip* findPart(Clip& root, const std::string& path) {
   }
 }
 
-// Dials play their faces unless something stops them: an open lock shows its answer, standing,
-// and its turn buttons stand too.
-void stillDials(Clip& lockClip, const Lock& lock) {
+}  // namespace
+
+// Dials play their faces unless something stops them: an open lock shows its answer (or its
+// first faces), standing, and its turn buttons stand too.
+void stillDials(Clip& lockClip, const Lock& lock, bool onAnswer) {
   for (std::size_t i = 0; i < lock.answer.size(); ++i) {
     const std::string k = std::to_string(i + 1);
-    if (Clip* dial = findPart(lockClip, lock.dials + k)) dial->jumpTo(lock.answer[i]);
+    if (Clip* dial = findPart(lockClip, lock.dials + k)) dial->jumpTo(onAnswer ? lock.answer[i] : 1);
     if (Clip* button = lock.buttons.empty() ? nullptr : findPart(lockClip, lock.buttons + k)) button->stop();
   }
 }
-
-}  // namespace
 
 struct LockState {
   std::weak_ptr<Clip> lock;
@@ -63,29 +63,23 @@ Clip& Level::puzzle(std::string_view path, Puzzle config) {
     p.stop();
     enabletrue();
     if (shared->opened) shared->opened(p);
-    offer(p, shared->reward);
+    offer(p, shared->rewards);
+    if (!shared->leadsTo.empty()) leadOn(p.at(shared->way), shared->leadsTo);
   });
   return c;
 }
 
-Clip& Level::lockedContainer(std::string_view path, Lock lock, Reward prize) {
+Clip& Level::lockedContainer(std::string_view path, Lock lock, Rewards prizes,
+                             std::function<void(Clip&)> opened) {
   FlagRef solved = lock.solved;
   return puzzle(path, Puzzle{.solved = solved,
                              .arm = [this, lock](Clip& c) { openLock(c, lock); },
-                             .reward = std::move(prize),
-                             .atEnd = [lock](Clip& c) { stillDials(c, lock); }});
-}
-
-Clip& Level::clickBox(std::string_view path, OneShot shot, Reward prize) {
-  FlagRef flag = shot.flag;
-  return puzzle(path, Puzzle{.solved = flag,
-                             .arm =
-                                 [this, shot](Clip& c) {
-                                   Clip& tap = shot.tap.empty() ? c : c.at(shot.tap);
-                                   Clip& plays = shot.plays.empty() ? c : c.at(shot.plays);
-                                   Click_Movefun(tap, plays, *shot.flag, shot.from, shot.sound);
-                                 },
-                             .reward = std::move(prize)});
+                             .opened = std::move(opened),
+                             .rewards = std::move(prizes),
+                             .atEnd =
+                                 [lock](Clip& c) {
+                                   if (lock.showsAnswer) stillDials(c, lock, true);
+                                 }});
 }
 
 void Level::onLabel(Clip& c, std::string_view label, Script script) {
@@ -131,6 +125,8 @@ void Level::expectLabelAt(const Clip& c, std::string_view label, int frame) cons
 
 void Level::openLock(Clip& lockClip, Lock config) {
   if (!config.solved) throw ScriptError("the lock " + lockClip.name() + " has no solved flag");
+  if (!config.sound) config.sound = settings_.locks.sound;
+  if (!config.stopButton) config.stopButton = settings_.locks.stopButton;
   lockClip.stop();
   auto state = std::make_shared<LockState>();
   state->lock = lockClip.self();
@@ -166,7 +162,7 @@ void Level::openLock(Clip& lockClip, Lock config) {
   if (!state->config.button.empty()) {
     Clip& button = lockClip.at(state->config.button);
     state->button = button.self();
-    if (state->config.stopButton) button.stop();
+    if (*state->config.stopButton) button.stop();
     button.setHandCursor(true);
     button.off(ClipEvent::Click, kLockKey);
     button.on(ClipEvent::Click, kLockKey, guard([this, state](const Event&) { checkLock(state); }));
@@ -193,7 +189,7 @@ void Level::checkLock(const std::shared_ptr<LockState>& state) {
     b->off(ClipEvent::Click, kLockKey);
     b->setHandCursor(false);
   }
-  auto opens = [this, sound = config.sound] {
+  auto opens = [this, sound = *config.sound] {
     if (!sound.empty()) playsound(sound);
     enablefalse();
   };
@@ -261,6 +257,10 @@ void Level::offer(Clip& puzzleClip, const Reward& prize) {
   Clip& c = puzzleClip.at(prize.child);
   if (prize.taken->value()) return c.setVisible(false);
   object_takenfun(c, prize.kind, *prize.taken);
+}
+
+void Level::offer(Clip& puzzleClip, const Rewards& prizes) {
+  for (const Reward& r : prizes) offer(puzzleClip, r);
 }
 
 void Level::clickFunction(int kind, Flag& flag) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,15 +21,27 @@ struct Lock {
   FlagRef solved;           // set when the lock opens
   FlagRef needs;            // precondition flag: the right answer opens only while it is true
   From plays = "s1";        // where the lock clip plays from when it opens
-  std::string sound;        // played when it opens; "" for none
-  std::string button;       // child of the lock clip that runs the check; "" checks every turn
-  bool stopButton = true;   // the button clip stops when armed (some levels leave it playing)
+  // Played when it opens; "" for none; unset: the level's default (LockDefaults).
+  std::optional<std::string> sound;
+  std::string button;  // child of the lock clip that runs the check; "" checks every turn
+  // The button clip stops when armed; unset: the level's default (some levels leave it playing).
+  std::optional<bool> stopButton;
   std::string dialSound = std::string(sounds::kClick);  // "" for none
   Condition when;  // further conditions of the opening, beside `needs` (may be empty)
   // The opening comes this late after the solving turn (its flag is set at once); input stays
   // free meanwhile, and it holds back when the view is left.
   std::uint64_t openDelayMs = 0;
-  std::string buttons;  // button k (the lock clip's child buttons + k) turns dial k; "" for the dials
+  std::string buttons;      // button k (the lock clip's child buttons + k) turns dial k; "" for the dials
+  bool showsAnswer = true;  // open, its dials stand on the answer; false: on their first faces
+};
+
+// A lock clip's dials standing on its answer (or on their first faces), its turn buttons still.
+void stillDials(Clip& lockClip, const Lock& lock, bool onAnswer);
+
+// What a level's locks do unless a lock says otherwise.
+struct LockDefaults {
+  std::string sound;       // played when a lock opens
+  bool stopButton = true;  // a lock's check button stops when armed
 };
 
 // A one-shot click hotspot (`Click_Movefun`): one tap sets a flag and plays a clip.
@@ -50,5 +63,25 @@ struct Reward {
 inline Reward reward(std::string child, int kind, Flag& taken) {
   return {std::move(child), kind, taken};
 }
+using Rewards = std::vector<Reward>;
+
+// A box opened by one tap (`tapBox`): the tap sets its flag and plays it from "s1"; at its end
+// the tap area takes no more taps (unless it is a way on) and every prize can be taken.
+struct TapBox {
+  FlagRef opened;
+  Rewards prizes;
+  std::string tap = "hit";  // the child that takes the tap ("" for the box itself)
+  std::string sound = std::string(sounds::kClick);
+  std::string leadsTo;               // once open, the tap area leads to this view ("" for none)
+  std::function<void(Clip&)> atEnd;  // the level's own steps once open, after the prizes
+};
+
+// A clip that opens by itself on the first arrival after `after` holds (`opensOnArrival`).
+struct OnArrival {
+  FlagRef after;   // what lets it open
+  FlagRef opened;  // set as it begins to open: it opens once
+  Rewards prizes;
+  std::function<void(Clip&)> atEnd;  // once open, after the prizes
+};
 
 }  // namespace qv::fw

@@ -2,12 +2,14 @@
 // lock, later steps and their guard, sounds, the save file and the level's declarations.
 #include "framework/level.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/inventory.h"
 #include "framework/save_file.h"
 #include "framework/scrollbar.h"
 #include "platform/package/package.h"
+#include "soundpanel/sound_panel.h"
 
 namespace qv::fw {
 
@@ -70,7 +72,9 @@ void Level::arrive(const View& view) {
     if (view.back) backFrame_ = *view.back;
     showViewedItemAgain();  // left an inner view without its close button
   }
+  navigatingHands();
   if (view.body) view.body();
+  arriveAtThings(view);
 }
 
 Clip& Level::clip(std::string_view path) const {
@@ -227,7 +231,9 @@ void Level::drop(Drop rule) {
 }
 
 void Level::drop(SocketDrop rule) {
-  if (!rule.hits) throw ScriptError("a socket drop in " + rule.view + " names no hit flags");
+  if (rule.hits.empty()) throw ScriptError("a socket drop in " + rule.view + " names no hit flags");
+  if (!rule.fits.empty() && rule.fits.size() != rule.hits.size())
+    throw ScriptError("a socket drop in " + rule.view + " needs one hit flag per socket");
   rules_.emplace_back(std::move(rule));
 }
 
@@ -241,7 +247,21 @@ std::vector<std::string> Level::requires_(std::string_view hud) const {
   const std::string in = hud.empty() ? "" : std::string(hud) + ".";
   std::vector<std::string> out;
   for (const char* l : {"add", "start", "inst", "game", "cong"}) out.push_back(std::string("label ") + l);
-  for (const auto& [label, view] : views_) out.push_back("label " + label);
+  for (const auto& [label, view] : views_) {
+    out.push_back("label " + label);
+    if (view.back)
+      out.push_back("child " + label + " " +
+                    (settings_.backArrow.empty() ? *view.back : settings_.backArrow));
+    if (view.kind == View::Kind::Inner) out.push_back("child " + label + " closeBtn");
+  }
+  for (const Thing& t : things_) {
+    out.push_back("child " + t.at.view + " " + t.path);
+    for (const auto& part : t.parts) out.push_back("child " + t.at.view + " " + t.path + "." + part);
+    for (const Shown& s : placesOf(t)) {
+      out.push_back("child " + s.view + " " + s.path);
+      for (const auto& part : t.shownParts) out.push_back("child " + s.view + " " + s.path + "." + part);
+    }
+  }
   for (const char* c : {"btnPlay", "btnContinue"}) out.push_back(std::string("child start ") + c);
   out.push_back("child inst backbtn");
   for (int k = 1; k <= settings_.slots; ++k)
@@ -259,10 +279,21 @@ std::vector<std::string> Level::requires_(std::string_view hud) const {
       if (!d->plays.empty()) out.push_back("child " + d->view + " " + d->plays);
     } else if (const auto* s = std::get_if<SocketDrop>(&r)) {
       out.push_back("child " + s->view + " " + s->box);
+      for (std::size_t k = 1; k <= s->hits.size(); ++k)
+        out.push_back("child " + s->view + " " + s->box + "." + s->socket + std::to_string(k));
     }
   }
   for (auto s : {sounds::kArrow, sounds::kClick, sounds::kCollect}) out.push_back("sound " + std::string(s));
   for (const auto& s : sounds_) out.push_back("sound " + s);
+  if (!settings_.locks.sound.empty()) out.push_back("sound " + settings_.locks.sound);
+  // The sound panel's skin, where the heads-up display places it.
+  for (std::string line : soundPanelRequires(settings_.number)) {
+    if (line.starts_with("child game ")) line.insert(11, in);
+    out.push_back(std::move(line));
+  }
+  for (auto& line : ownNeeds()) out.push_back(std::move(line));
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 

@@ -19,6 +19,8 @@
 #include "framework/drops.h"
 #include "framework/flags.h"
 #include "framework/hotspots.h"
+#include "framework/puzzles/hold_turn.h"
+#include "framework/puzzles/press_order.h"
 #include "framework/record.h"
 #include "framework/refs.h"
 #include "framework/sound_settings.h"
@@ -50,6 +52,11 @@ struct LevelSettings {
   std::uint64_t firstViewDelayMs = 0;     // the game entry's jump to the view comes this late
   std::uint64_t instructionsDelayMs = 0;  // the instructions' back button leads on this late
   SoundPanelFactory soundPanel;           // makes the level's sound panel at every game entry
+  LockDefaults locks;                     // what a lock does unless it says otherwise
+  // A close-up's back arrow: this name, or "" for a link named after the view it leads back to.
+  std::string backArrow = "downbtn";
+  std::string
+      hud;  // the heads-up display's placement in the package ("hud" for the kit's; "": the level clip's own)
 };
 
 // Which later steps hold back when the player has moved on before they are due.
@@ -68,6 +75,58 @@ struct Back {
 inline Back backTo(std::string label) {
   return {std::move(label)};
 }
+
+// Where a thing stands: the close-up that arms it, and the other views that show its picture.
+struct Shown {
+  Shown(std::string v, std::string p = "") : view(std::move(v)), path(std::move(p)) {}  // NOLINT
+  std::string view;
+  std::string path;  // its path there; "" for the same path as in the close-up
+};
+struct At {
+  std::string view;          // the close-up (or room) where it is played
+  std::vector<Shown> shown;  // further views that show it
+  bool inBackView = true;    // the close-up's back view shows it too, under the same path
+};
+inline At in(std::string view, std::vector<Shown> shown = {}, bool inBackView = true) {
+  return {std::move(view), std::move(shown), inBackView};
+}
+
+// One stage of a staged clip: the clip stops at `label` with input free; when `done` holds it runs
+// on to the next stage, else `waits` arms what the stage waits for (the last stage: what it shows).
+// `frame`, when given, is where the package must put the label: rules that reach the stage by
+// frame number (a drop that jumps there) would otherwise miss its script.
+struct StageStep {
+  StageStep(std::string l, When d = {}, std::function<void(Clip&)> w = {}, int f = 0)  // NOLINT: table rows
+      : label(std::move(l)), done(std::move(d)), waits(std::move(w)), frame(f) {}
+  std::string label;
+  When done;
+  std::function<void(Clip&)> waits;
+  int frame = 0;
+};
+
+// A press order on a panel's buttons (`pressOrder`).
+struct PressPanel {
+  puzzles::PressOrder* order = nullptr;  // the presses so far: the level decides how long they live
+  int count = 0;                         // buttons `buttons`1 to `buttons`<count>
+  std::string buttons = "b";
+  FlagRef solved;
+  When when;  // a further condition for the whole order to count; none: always
+  ClipEvent event = ClipEvent::Click;
+  std::uint64_t downMs = 0;  // a press shows the button's frame 2 this long, input locked, then counts
+  std::function<void(Clip& panel)> opens;  // once solved, after the flag is set and input locked
+  bool anew = false;                       // the presses start again at every arrival
+};
+
+// A wheel turned by holding its grip (`holdToTurn`); stage k waits at the wheel's label `stage`k.
+struct HoldWheel {
+  puzzles::HoldTurn model;
+  std::string grip = "btn1";     // held to turn it
+  std::string turning = "rota";  // the part that turns
+  std::string stage = "s";
+  FlagFamily* progress = nullptr;          // stage k before the last done: progress[k]; may be none
+  FlagRef finished;                        // the last stage done
+  std::function<void(Clip& wheel)> opens;  // after the last stage
+};
 
 // A rule that takes a used-up item out of the bar, at every game entry and when inner views close.
 struct UsedUp {
@@ -110,6 +169,8 @@ class Level : public LevelObject {
   // sound), for the packer's requires list. `hud` is where the package places the heads-up
   // display ("hud" for the kit's one placement; "" when its parts are the level clip's own).
   std::vector<std::string> requires_(std::string_view hud = "") const;
+  // The flags that record an item of a declared thing taken (for checks over every level).
+  std::vector<const Flag*> prizeFlags() const;
   // What the bound package lacks of what the level declared: labels, sounds it was asked to play.
   std::vector<std::string> contractProblems() const;
 
@@ -146,6 +207,8 @@ class Level : public LevelObject {
   virtual void onPickupLanded(int /*kind*/, Flag& /*flag*/) {}       // the item flag is set
   virtual void onPopInEnd() {}                                       // input came back after a pickup
   virtual void onInnerViewClosed(const std::string& /*strName*/) {}  // after the used-up rules
+  // Names a level's own set-up reaches beyond its declarations, in the requires form.
+  virtual std::vector<std::string> ownNeeds() const { return {}; }
 
   // --- what view bodies and puzzle scripts call
   Clip& clip(std::string_view path) const;  // a child of the level clip; ScriptError when missing
@@ -169,13 +232,44 @@ class Level : public LevelObject {
     FlagRef solved;
     std::function<void(Clip&)> arm;
     std::function<void(Clip&)> opened;
-    Reward reward;
+    Rewards rewards;
     bool freesInput = false;           // the start script lifts the input lock before it arms
     std::function<void(Clip&)> atEnd;  // a solved clip shown at its end: still what plays by itself
+    std::string leadsTo;               // once open, its child `way` leads to this view
+    std::string way = "hit";
   };
   Clip& puzzle(std::string_view path, Puzzle config);
-  Clip& lockedContainer(std::string_view path, Lock lock, Reward reward = {});
-  Clip& clickBox(std::string_view path, OneShot shot, Reward reward = {});
+  Clip& lockedContainer(std::string_view path, Lock lock, Rewards prizes = {},
+                        std::function<void(Clip&)> opened = {});
+  Clip& tapBox(std::string_view path, TapBox box);
+  // Opens by itself once, on the first arrival after its condition; then offers its prizes.
+  Clip& opensOnArrival(std::string_view path, OnArrival config);
+
+  // Things declared once, in the constructor: each is played in its view and shown, solved or
+  // not, in every view that holds a copy of it (see At).
+  void item(At at, std::string path, int kind, Flag& flag);
+  void puzzle(At at, std::string path, Puzzle config);
+  void lockedContainer(At at, std::string path, Lock lock, Rewards prizes = {},
+                       std::function<void(Clip&)> opened = {});
+  void tapBox(At at, std::string path, TapBox box);
+  void opensOnArrival(At at, std::string path, OnArrival config);
+  // A panel of buttons pressed in order that opens itself (from frame 2) and offers its prizes.
+  void pressOrder(At at, std::string path, PressPanel config, Rewards prizes = {});
+
+  // A clip that opens in stages, one table row per stage label (see StageStep).
+  void stages(Clip& c, std::vector<StageStep> steps);
+  // A way on: a press on `way` leads to `label`.
+  void leadOn(Clip& way, std::string label);
+  // A reaction of `c` to `event` that is handed its clip; it does nothing once the clip or the
+  // level is gone. Binding it again replaces it.
+  void react(Clip& c, ClipEvent event, std::function<void(Clip&)> reaction);
+  void unreact(Clip& c, ClipEvent event);
+  // The recurring puzzles, bound to their clips.
+  void pressOrder(Clip& panel, PressPanel config);
+  void holdToTurn(Clip& wheel, HoldWheel config);
+  // A stage handler that does nothing once the level is gone; binding it again replaces it.
+  void onStage(StageEvent event, std::function<void()> handler);
+  void offStage(StageEvent event);
   // Binds a script to the frame of a stage label of `clip` (its frame number less 1).
   void onLabel(Clip& clip, std::string_view label, Script script);
   // Binds a script to frame `frameIndex` of `clip` (0 is its first frame); ScriptError outside it.
@@ -197,6 +291,7 @@ class Level : public LevelObject {
   void object_takenfun(Clip& clip, int kind, Flag& flag);  // a pickup
   void item(std::string_view path, int kind, Flag& flag);  // a loose item: hidden once taken
   void offer(Clip& puzzleClip, const Reward& reward);
+  void offer(Clip& puzzleClip, const Rewards& rewards);
 
   // The inventory bar.
   void clickFunction(int kind, Flag& flag);  // the pickup flight, from the pointer
@@ -218,6 +313,15 @@ class Level : public LevelObject {
     std::optional<std::string> back;
     ViewBody body;
   };
+  struct Thing {
+    At at;
+    std::string path;
+    std::function<void(const std::string& path)> play;  // in its own view
+    std::function<void(Clip&)> picture;                 // in every other view that shows it
+    std::vector<std::string> parts;                     // children it reaches, for the requires list
+    std::vector<std::string> shownParts;                // ... in the views that show it
+    std::vector<const Flag*> prizes;                    // the flags of the items it gives
+  };
   struct Route {
     std::string name;
     std::function<std::string()> target;
@@ -227,6 +331,13 @@ class Level : public LevelObject {
   // screens
   void addFrameScriptsToLabels();
   void arrive(const View& view);
+  void arriveAtThings(const View& view);
+  void navigatingHands();  // hand cursors on the level clip's children that lead somewhere
+  bool navigates(std::string_view name) const;
+  std::vector<Shown> placesOf(const Thing& thing) const;
+  void addThing(Thing thing);
+  static Thing openingThing(At at, std::string path, FlagRef solved, const Rewards& prizes);
+  Clip* copyAt(const std::string& path) const;  // the clip at a path, or null
   void addHandler();
   void startHandler();
   void instHandler();
@@ -311,6 +422,7 @@ class Level : public LevelObject {
   std::vector<Starting> startingItems_;
   std::map<int, Flag*> takenFlags_;                    // by kind
   std::vector<std::variant<Drop, SocketDrop>> rules_;  // in the level's order
+  std::vector<Thing> things_;
   std::vector<std::string> sounds_;
   std::set<std::string> missingSounds_;
   std::shared_ptr<char> life_ = std::make_shared<char>();  // later steps and reactions outlive no level

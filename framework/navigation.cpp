@@ -1,4 +1,6 @@
 // Navigation between views by the name of the tapped clip, and inner views closing.
+#include <algorithm>
+
 #include "framework/inventory.h"
 #include "framework/level.h"
 
@@ -67,6 +69,18 @@ void Level::applyUsedUp(std::optional<int> viewedKind) {
     if (settings_.usedUpOnlyWhenViewed && viewedKind && *viewedKind != rule.kind) continue;
     if (!rule.when || rule.when()) inventory_->visiblefalse(rule.kind);
   }
+}
+
+bool Level::navigates(std::string_view name) const {
+  if (name == "downbtn" || name == "closeBtn" || zoomName(name, settings_.zoomRule)) return true;
+  return std::any_of(routes_.begin(), routes_.end(), [&](const Route& r) { return r.name == name; });
+}
+
+// What leads somewhere shows the hand: the back arrow, the close button, every link and route.
+void Level::navigatingHands() {
+  Clip& lc = levelClip();
+  for (int i = 0; i < lc.numChildren(); ++i)
+    if (Clip* c = lc.childAt(i); c && navigates(c->name())) c->setHandCursor(true);
 }
 
 std::optional<std::string> Level::routeTarget(std::string_view name) const {

@@ -1,8 +1,10 @@
 // Small value types that level declarations are written with.
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/flags.h"
 #include "platform/runtime/clip.h"
@@ -45,5 +47,27 @@ inline void playFrom(Clip& c, const From& from) {
 
 // A condition on the level's flags, written as a lambda.
 using Condition = std::function<bool()>;
+
+// A condition written as a flag (`.done = obj_hit[21]`) or as a lambda; none holds never.
+class When {
+ public:
+  When() = default;
+  When(Flag& flag) : test_([&flag] { return flag.value(); }) {}  // NOLINT: reads plainly
+  template <class F>
+  requires std::predicate<F&> When(F test) : test_(std::move(test)) {}  // NOLINT
+  explicit operator bool() const { return static_cast<bool>(test_); }
+  bool holds() const { return test_ && test_(); }
+  bool holdsOrNone() const { return !test_ || test_(); }  // a further condition: none holds
+
+ private:
+  Condition test_;
+};
+
+// Every member of a numbered family, in order: the flags of a socket set that owns its family.
+inline std::vector<FlagRef> members(FlagFamily& family) {
+  std::vector<FlagRef> out;
+  for (int n : family.numbers()) out.emplace_back(family[n]);
+  return out;
+}
 
 }  // namespace qv::fw

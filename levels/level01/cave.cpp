@@ -5,18 +5,10 @@
 namespace qv::level01 {
 
 void GameMc1::cave() {
-  scene("main6", [this] {
-    handCursors({"zoom39", "zoom38", "shit10"});
-    Clip& box = stopped("box9");
-    if (clickFin[9]) {
-      showLast(box);
-      hideWhen(box.at("oc"), woodenstand_taken[21].value());
-    }
-  });
-
-  closeUp("zoom38", fw::backTo("main6"), [this] {
-    tapBox("box9", clickFin[9], {{"oc", Horn, &woodenstand_taken[21]}});
-  });
+  scene("main6");
+  closeUp("zoom38", fw::backTo("main6"));
+  tapBox(fw::in("zoom38"), "box9",
+         {.opened = clickFin[9], .prizes = {fw::reward("oc", Horn, woodenstand_taken[21])}});
   closeUp("zoom39", fw::backTo("main6"), [this] { Clue4_Saw = true; });  // the cave painting
 }
 

@@ -45,17 +45,17 @@ void GameMc1::drops() {
         .onto = "house",
         .from = 3});
 
-  // The skull stand: each skull, released anywhere over it, goes into its own hollow.
-  const std::pair<int, int> hollows[] = {{Skull15, 1}, {Skull16, 2}, {Skull19, 3}, {Skull17, 4}};
-  for (const auto& [skull, hollow] : hollows)
-    drop({.view = "zoom27",
-          .items = {skull},
-          .hit = obj_hit[skull],
-          .onto = "stand6",
-          .plays = "stand6.hit" + std::to_string(hollow),
-          .then = [this] {
-            if (obj_hit[15] && obj_hit[16] && obj_hit[19] && obj_hit[17]) puzzlesolved4 = true;
-          }});
+  // The skull stand: each skull, released anywhere over it, goes into its own hollow; the stand
+  // opens once the fourth hollow has played.
+  drop(fw::SocketDrop{
+      .view = "zoom27",
+      .box = "stand6",
+      .socket = "hit",
+      .fits = {{kSkullOf[0]}, {kSkullOf[1]}, {kSkullOf[2]}, {kSkullOf[3]}},
+      .items = {kSkullOf[0], kSkullOf[1], kSkullOf[2], kSkullOf[3]},
+      .hits = {obj_hit[kSkullOf[0]], obj_hit[kSkullOf[1]], obj_hit[kSkullOf[2]], obj_hit[kSkullOf[3]]},
+      .full = puzzlesolved4,
+      .opensAfterLast = true});
 
   drop({.view = "zoom20", .items = {Amulet}, .hit = obj_hit[13], .onto = "stand8.hit"});
   drop({.view = "zoom17", .items = {Sword}, .hit = obj_hit[12], .onto = "stand9.hit"});

@@ -17,7 +17,8 @@ fw::LevelSettings levelSettings(fw::SoundPanelFactory panel) {
           .clearNameOnRelease = false,  // ... and a release over the slot clears it
           .closeSounds = 1,
           .usedUpOnlyWhenViewed = true,  // closing a view tests the viewed container only
-          .soundPanel = std::move(panel)};
+          .soundPanel = std::move(panel),
+          .locks = {.sound = std::string(fw::sounds::kDrawer), .stopButton = false}};
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ GameMc1::GameMc1(LevelDevices devices, fw::SoundPanelFactory panel)
   cave();
   innerViews();
   drops();
-  for (const char* s : {"quor_slide", "quor_drawer"}) sound(s);
+  sound(std::string(fw::sounds::kSlide));
   // Each kind's first pickup sets the flag of its number (the Bow's returns have their own).
   for (int kind = 1; kind <= kLastKind; ++kind)
     if (kind != Arrow29) takenFlag(kind, woodenstand_taken[kind]);
@@ -67,41 +68,6 @@ Clip& GameMc1::stopped(std::string_view path) {
   Clip& c = clip(path);
   c.stop();
   return c;
-}
-
-void GameMc1::handCursors(std::initializer_list<const char*> paths) {
-  for (const char* p : paths) clip(p).setHandCursor(true);
-}
-
-void GameMc1::atStage(Clip& c, std::string_view label, std::function<void(Clip&)> then) {
-  onLabel(c, label, [this, then = std::move(then)](Clip& staged) {
-    staged.stop();
-    enabletrue();
-    then(staged);
-  });
-}
-
-void GameMc1::offerChild(Clip& holder, std::string_view child, int kind, fw::Flag& taken) {
-  Clip& c = holder.at(child);
-  if (taken) return c.setVisible(false);
-  object_takenfun(c, kind, taken);
-}
-
-Clip& GameMc1::tapBox(std::string_view path, fw::Flag& opened, std::vector<Prize> prizes,
-                      std::function<void(Clip&)> atEnd) {
-  return puzzle(path, {.solved = opened,
-                       .arm =
-                           [this, &opened](Clip& box) {
-                             Click_Movefun(box.at("hit"), box, opened, "s1", std::string(fw::sounds::kClick));
-                           },
-                       .opened =
-                           [this, prizes = std::move(prizes), atEnd = std::move(atEnd)](Clip& box) {
-                             // The lid's tap area has done its part; what lay under it can be taken.
-                             if (Clip* lid = box.child("hit")) lid->setTakesInput(false);
-                             for (const Prize& p : prizes) offerChild(box, p.child, p.kind, *p.taken);
-                             if (atEnd) atEnd(box);
-                           },
-                       .freesInput = true});
 }
 
 }  // namespace qv::level01

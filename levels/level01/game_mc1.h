@@ -39,9 +39,8 @@ class GameMc1 : public fw::Level {
   explicit GameMc1(LevelDevices devices, fw::SoundPanelFactory panel = {});
   ~GameMc1() override;
 
-  // What the rules need of the package, in the packer's requires form: the framework's names and
-  // every clip that a view of this level reaches.
-  std::vector<std::string> needs() const;
+  // What the rules need of the package, in the packer's requires form (what the build writes).
+  std::vector<std::string> needs() const { return requires_(settings().hud); }
   static const std::vector<FixedLabel>& fixedLabels();
   static const std::vector<PlayRun>& playRuns();
 
@@ -90,6 +89,7 @@ class GameMc1 : public fw::Level {
   void onLockOpened() override;
   void onInnerViewClosed(const std::string& strName) override;
   void onInventoryRestored() override;
+  std::vector<std::string> ownNeeds() const override;
 
   // --- small steps that many views share
   Clip& stopped(std::string_view path);
@@ -97,21 +97,6 @@ class GameMc1 : public fw::Level {
   static void hideWhen(Clip& c, bool hidden) {
     if (hidden) c.setVisible(false);
   }
-  void handCursors(std::initializer_list<const char*> paths);
-  // A stage label of a clip that opens in stages: the clip stops there and input is free again,
-  // then `then` runs (it waits for the stage's action, or sends the clip on to the next stage).
-  void atStage(Clip& c, std::string_view label, std::function<void(Clip&)> then);
-  // A reward child of a clip: hidden once taken, else a pickup.
-  void offerChild(Clip& holder, std::string_view child, int kind, fw::Flag& taken);
-  // A container opened by one tap on its child `hit`, playing from "s1"; its rewards are offered
-  // once it has played to its end.
-  struct Prize {
-    const char* child;
-    int kind;
-    fw::Flag* taken;
-  };
-  Clip& tapBox(std::string_view path, fw::Flag& opened, std::vector<Prize> prizes,
-               std::function<void(Clip&)> atEnd = {});
 
  private:
   // Each room with its close-ups, the puzzles of their own, the inner views, the drops.
@@ -119,6 +104,7 @@ class GameMc1 : public fw::Level {
   void hall();
   void pressOrder();
   void house();
+  void openDoor(Clip& house);
   void yard();
   void birdStages();
   void skullStandPicture();
@@ -126,9 +112,11 @@ class GameMc1 : public fw::Level {
   void showPlantedSeeds(Clip& horn);
   void globePicture(bool showStage);
   void wheelBox();
+  void showWheelBox(Clip& box, bool showStage);
   void hornStages();
   void messageScripts();
   void cellar();
+  void amuletStand(Clip& stand, bool pressable);
   void tower();
   void wellYard();
   void cave();

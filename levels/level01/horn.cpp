@@ -17,40 +17,30 @@ bool GameMc1::endConditionHolds() const {
          woodenstand_taken[30];
 }
 
-// Every stage stops the horn and frees input, then either waits for its action or runs on to the
-// next stage, so that an entry shows the horn at the first stage still waiting.
+// The horn's stages: laid in its plinth, five presses (all saved together at the fifth, so a
+// visit before then starts the presses again), the seeds planted, and the end.
 void GameMc1::hornStages() {
-  Clip& horn = clip("horn");
-  const std::weak_ptr<Clip> weak = horn.self();
-  atStage(horn, "s1", [this](Clip& h) {
-    if (obj_hit[21]) h.jumpTo("s2");
-  });
-  // "s2" to "s6": press k is armed on `hit`, unless the presses are done. A press once armed stays
-  // on that `hit` until the horn leaves the display; several run in the order they were armed.
-  for (int k = 1; k <= 5; ++k) {
-    const std::string label = "s" + std::to_string(k + 1);
-    const std::string next = "s" + std::to_string(k + 2);
-    atStage(horn, label, [this, k, next, weak](Clip& h) {
-      if (see[k]) return h.jumpTo(next);
-      Clip& hit = h.at("hit");
-      hit.setHandCursor(true);
-      hit.on(ClipEvent::Press, "level01.horn" + std::to_string(k), reaction([this, k, weak](const Event&) {
-               if (k == 5)
-                 for (int s = 1; s <= 5; ++s) see[s] = true;
-               enablefalse();
-               if (auto blown = weak.lock()) blown->playFrom(kPressFrom[k - 1]);
-             }));
-    });
-  }
-  atStage(horn, "s7", [this](Clip& h) {
-    if (obj_hit[26] && obj_hit[27] && obj_hit[28]) return h.jumpTo("s8");
-    showPlantedSeeds(h);
-  });
-  atStage(horn, "s8", [this](Clip&) {
-    if (!(woodenstand_taken[10] && woodenstand_taken[32] && woodenstand_taken[30])) return;
-    enablefalse();
-    clip("msgMc").jumpTo(2);
-  });
+  std::vector<fw::StageStep> steps = {{"s1", obj_hit[21], {}, 1}};  // run as the horn is built
+  // "s2" to "s6": press k is armed on `hit`, and plays the next piece of the horn.
+  for (int k = 1; k <= 5; ++k)
+    steps.push_back({"s" + std::to_string(k + 1), see[k], [this, k](Clip& h) {
+                       Clip& hit = h.at("hit");
+                       hit.setHandCursor(true);
+                       react(hit, ClipEvent::Press, [this, k](Clip& pressed) {
+                         if (k == 5)
+                           for (int s = 1; s <= 5; ++s) see[s] = true;
+                         enablefalse();
+                         if (Clip* blown = pressed.parent()) blown->playFrom(kPressFrom[k - 1]);
+                       });
+                     }});
+  steps.push_back({"s7", [this] { return obj_hit[26] && obj_hit[27] && obj_hit[28]; },
+                   [this](Clip& h) { showPlantedSeeds(h); }});
+  steps.push_back({"s8", {}, [this](Clip&) {
+                     if (!(woodenstand_taken[10] && woodenstand_taken[32] && woodenstand_taken[30])) return;
+                     enablefalse();
+                     clip("msgMc").jumpTo(2);
+                   }});
+  stages(clip("horn"), std::move(steps));
 }
 
 // The open bowl shows as many seeds in its pits as have been planted, whichever they were.
@@ -63,7 +53,6 @@ void GameMc1::showPlantedSeeds(Clip& horn) {
 // label "s3", which the package puts on that frame, ends the level.
 void GameMc1::messageScripts() {
   Clip& msg = clip("msgMc");
-  const std::weak_ptr<Clip> weak = msg.self();
   onLabel(msg, "s1", [this](Clip& m) {
     m.jumpTo(1);
     if (endConditionHolds()) m.jumpTo(2);
@@ -74,8 +63,8 @@ void GameMc1::messageScripts() {
     enablefalse();
     m.playFrom(2);
   });
-  onLabel(msg, "s3", [this, weak] {
-    if (auto m = weak.lock()) m->stop();
+  onLabel(msg, "s3", [this](Clip& m) {
+    m.stop();
     completeLevel();
   });
 }

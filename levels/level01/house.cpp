@@ -7,40 +7,38 @@ namespace qv::level01 {
 
 void GameMc1::house() {
   closeUp("zoom29", fw::backTo("main1"), [this] {
-    Clip& house = clip("house");
-    // "s1": shut; the Bow laid on it sends it on to its frame 2 ("s2").
-    onLabel(house, "s1", [this](Clip& h) {
-      h.stop();
-      if (Clip* drawer = h.child("drawer1")) drawer->jumpTo(1);
-      enabletrue();
-      if (clickFinn[3]) h.jumpTo(2);
-    });
-    // "s2": the Bow on its rest; an Arrow plays the door open.
-    atStage(house, "s2", [this](Clip& h) {
-      if (clickFinn[4]) showLast(h);
-    });
-    // "s3": the door open, showing the tower as it stands.
-    atStage(house, "s3", [this](Clip& h) {
-      Clip* drawer = h.child("drawer1");
-      if (drawer) drawer->jumpTo(1);
-      Clip& bag = h.at("oc");
-      Clip& cap = h.at("stand1.opcap");
-      bag.setVisible(false);
-      cap.jumpTo(1);
-      if (puzzlesolved7 && puzzleSolved3) {
-        bag.setVisible(true);
-        cap.jumpTo(2);
-      }
-      hideWhen(bag, woodenstand_taken[24].value());
-      if (drawer && num1_Corrected) showLast(*drawer);
-      if (Clip* key = drawer ? drawer->child("oc") : nullptr) hideWhen(*key, woodenstand_taken[23].value());
-      h.at("oc1").setVisible(false);
-      if (!woodenstand_taken[999]) clickFunction(Bow, woodenstand_taken[999]);  // no tap, no sound
-      Clip& way = h.at("hit");
-      way.setHandCursor(true);
-      way.on(ClipEvent::Press, "level01.tower", reaction([this](const Event&) { goTo("main4"); }));
-    });
+    stages(clip("house"),
+           {// "s1": shut; the Bow laid on it sends it on to its frame 2 ("s2").
+            {"s1", clickFinn[3],
+             [](Clip& h) {
+               if (Clip* drawer = h.child("drawer1")) drawer->jumpTo(1);
+             },
+             1},
+            // "s2": the Bow on its rest (the Bow's drop jumps there by number); an Arrow plays the
+            // door open.
+            {"s2", clickFinn[4], {}, 2},
+            // "s3": the door open, showing the tower as it stands.
+            {"s3", {}, [this](Clip& h) { openDoor(h); }}});
   });
+}
+
+void GameMc1::openDoor(Clip& h) {
+  Clip* drawer = h.child("drawer1");
+  if (drawer) drawer->jumpTo(1);
+  Clip& bag = h.at("oc");
+  Clip& cap = h.at("stand1.opcap");
+  bag.setVisible(false);
+  cap.jumpTo(1);
+  if (puzzlesolved7 && puzzleSolved3) {
+    bag.setVisible(true);
+    cap.jumpTo(2);
+  }
+  hideWhen(bag, woodenstand_taken[24].value());
+  if (drawer && num1_Corrected) showLast(*drawer);
+  if (Clip* key = drawer ? drawer->child("oc") : nullptr) hideWhen(*key, woodenstand_taken[23].value());
+  h.at("oc1").setVisible(false);
+  if (!woodenstand_taken[999]) clickFunction(Bow, woodenstand_taken[999]);  // no tap, no sound
+  leadOn(h.at("hit"), "main4");
 }
 
 }  // namespace qv::level01

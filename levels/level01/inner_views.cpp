@@ -10,31 +10,27 @@ void GameMc1::innerViews() {
     const char* view;
     const char* box;
     int flag;  // its clickFin number
-    std::vector<Prize> prizes;
+    fw::Rewards prizes;
   };
-  const std::vector<Container> containers = {
+  const Container containers[] = {
       {"iner1",
        "box8",
        8,
-       {{"oc1", RuneStone, &woodenstand_taken[31]}, {"oc2", Arrow30, &woodenstand_taken[30]}}},
-      {"iner3", "box7", 7, {{"oc", Handle, &woodenstand_taken[5]}}},
-      {"iner4", "box6", 6, {{"oc", Seed26, &woodenstand_taken[26]}}},
+       {fw::reward("oc1", RuneStone, woodenstand_taken[31]),
+        fw::reward("oc2", Arrow30, woodenstand_taken[30])}},
+      {"iner3", "box7", 7, {fw::reward("oc", Handle, woodenstand_taken[5])}},
+      {"iner4", "box6", 6, {fw::reward("oc", Seed26, woodenstand_taken[26])}},
       {"iner5", "box5", 5, {}},  // the Clue paper: opening it is the feather drawer's clue
       {"iner6", "box4", 4, {}},  // the Scroll: the star drawer's clue
-      {"iner7", "box3", 3, {{"oc", Seed27, &woodenstand_taken[27]}}},
-      {"iner8", "box2", 2, {{"oc", Seed28, &woodenstand_taken[28]}}},
+      {"iner7", "box3", 3, {fw::reward("oc", Seed27, woodenstand_taken[27])}},
+      {"iner8", "box2", 2, {fw::reward("oc", Seed28, woodenstand_taken[28])}},
   };
-  auto closeButton = [this] { clip("closeBtn").setHandCursor(true); };
-  for (const Container& c : containers)
-    innerView(c.view, [this, c, closeButton] {
-      closeButton();
-      tapBox(c.box, clickFin[c.flag], c.prizes);
-    });
-  innerView("iner2", [this, closeButton] {  // the rune stone
-    closeButton();
-    Clue3_Saw = true;
-  });
-  for (int k = 9; k <= 14; ++k) innerView("iner" + std::to_string(k), closeButton);
+  for (const Container& c : containers) {
+    innerView(c.view);
+    tapBox(fw::in(c.view), c.box, {.opened = clickFin[c.flag], .prizes = c.prizes});
+  }
+  innerView("iner2", [this] { Clue3_Saw = true; });  // the rune stone
+  for (int k = 9; k <= 14; ++k) innerView("iner" + std::to_string(k));
 }
 
 }  // namespace qv::level01

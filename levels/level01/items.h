@@ -41,6 +41,9 @@ enum Item : int {
   Arrow32 = 32,
 };
 
+// The skull of each hollow of the yard's skull stand, hollow 1 first.
+inline constexpr int kSkullOf[] = {Skull15, Skull16, Skull19, Skull17};
+
 // The last kind that play hands out; kinds above it (and 29) never enter the bar.
 inline constexpr int kLastKind = 32;
 

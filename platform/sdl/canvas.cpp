@@ -18,7 +18,8 @@ Canvas::Canvas(int width, int height) : state_(std::make_unique<State>()) {
   state_->surface.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
   if (!state_->surface) return;
   state_->renderer.reset(SDL_CreateSoftwareRenderer(state_->surface.get()));
-  if (state_->renderer) state_->drawer = std::make_unique<Renderer>(state_->renderer.get());
+  if (state_->renderer)
+    state_->drawer = std::make_unique<Renderer>(state_->renderer.get(), 0, SDL_PIXELFORMAT_RGBA32);
 }
 
 Canvas::~Canvas() {

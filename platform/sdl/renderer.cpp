@@ -36,45 +36,65 @@ double drawnScale(const DrawItem& item, const SDL_FPoint (&p)[4]) {
   return std::max(across / item.pictureWidth, down / item.pictureHeight);
 }
 
+// How many frames in a row (a quarter of a second) the items above a picture of still items must
+// have stayed the same to go into it.
+constexpr int kGrowAge = 6;
+
+SDL_Rect sdlRect(const PixelRect& r) {
+  return {r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, std::size_t pictureBytes)
+Renderer::Renderer(SDL_Renderer* renderer, std::size_t pictureBytes, Uint32 outputFormat)
     : renderer_(renderer),
       pictures_(renderer, pictureBytes),
       texts_(renderer, kTextCacheBytes),
       pictureBytes_(pictureBytes) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     texelRule_ = TexelRule::Software;
-  int w = 0;
-  int h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  fitOutput(w, h);
-}
-
-void Renderer::draw(const DrawList& items) {
-  int w = 0;
-  int h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (w != static_cast<int>(output_.w) || h != static_cast<int>(output_.h)) fitOutput(w, h);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  for (const DrawItem& item : items) {
-    Quad quad;
-    for (int i = 0; i < 4; ++i) {
-      quad.p[i] = {static_cast<float>(item.corners[i].x) * sx_, static_cast<float>(item.corners[i].y) * sy_};
-    }
-    if (item.kind == DrawItem::Kind::Text) {
-      drawText(item, quad);
-    } else {
-      drawPicture(item, quad);
-    }
+    outputKeeps_ = true;
   }
-  pictures_.endFrame();
+  outputFormat_ = outputFormat;
+  if (SDL_Window* window = SDL_RenderGetWindow(renderer_); window && outputFormat_ == 0)
+    outputFormat_ = SDL_GetWindowPixelFormat(window);
+  if (outputFormat_ == 0 || outputFormat_ == SDL_PIXELFORMAT_UNKNOWN)
+    outputFormat_ = SDL_PIXELFORMAT_ARGB8888;
+  startFrame();
 }
 
-// A new output size (the window resized, full screen) brings every picture back at its scale.
+TexturePtr Renderer::makeTarget(Uint32 format) const {
+  TexturePtr t(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, whole_.x1, whole_.y1));
+  if (!t) return t;
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeNearest);
+  return t;
+}
+
+void Renderer::forget(const PackageFiles& package) {
+  pictures_.forget(package);
+  frameValid_ = false;
+  stillCount_ = 0;
+}
+
+// A new output size starts over: the kept frame and the still picture no longer fit.
+void Renderer::startFrame() {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w != whole_.x1 || h != whole_.y1) fitOutput(w, h);
+  if (!outputKeeps_ && !frame_) frame_ = makeTarget(SDL_PIXELFORMAT_ARGB8888);
+}
+
+// A new output size (the window resized, full screen) also brings every picture back at its
+// scale.
 void Renderer::fitOutput(int w, int h) {
+  whole_ = {0, 0, w, h};
+  frameValid_ = false;
+  stillCount_ = 0;
+  frame_.reset();
+  still_.reset();
   sx_ = static_cast<float>(w / kStageWidth);
   sy_ = static_cast<float>(h / kStageHeight);
   output_ = {0, 0, static_cast<float>(w), static_cast<float>(h)};
@@ -82,6 +102,220 @@ void Renderer::fitOutput(int w, int h) {
   if (pictureBytes_ == 0) {
     pictures_.setBound(kPictureCacheStages * static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   }
+}
+
+bool Renderer::draw(const DrawList& items) {
+  lastArea_ = 0;
+  startFrame();
+  noteShown(items);
+  ChangedAreas changes = compare(items);
+  const bool keeps = outputKeeps_ || frame_;
+  if (changes.empty() && frameValid_) {
+    pictures_.endFrame();
+    shown_ = items;
+    shownBounds_.swap(bounds_);
+    shownAge_.swap(age_);
+    shownTextures_.swap(textures_);
+    return false;
+  }
+  SDL_Texture* target = outputKeeps_ ? nullptr : frame_.get();
+  SDL_SetRenderTarget(renderer_, target);
+  if (keeps) updateStill(items, !frameValid_);
+  SDL_SetRenderTarget(renderer_, target);
+  if (texelRule_ == TexelRule::Software) settle(changes);
+  for (const PixelRect& area : changes.areas()) paint(items, area);
+  lastArea_ = changes.area();
+  frameValid_ = keeps;
+  pictures_.endFrame();
+  showFrame();
+  shown_ = items;
+  shownBounds_.swap(bounds_);
+  shownAge_.swap(age_);
+  shownTextures_.swap(textures_);
+  return true;
+}
+
+void Renderer::repaint() {
+  startFrame();
+  if (!frameValid_) {
+    const DrawList items = shown_;
+    draw(items);
+    return;
+  }
+  showFrame();
+}
+
+void Renderer::showFrame() {
+  if (!frame_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+}
+
+// Items matched to the last frame keep the pixels they drew; the others, new or gone, are what
+// must be drawn again.
+ChangedAreas Renderer::compare(const DrawList& items) {
+  if (!samePackages(items)) {
+    frameValid_ = false;
+    stillCount_ = 0;
+  }
+  ChangedAreas changes;
+  bounds_.assign(items.size(), {});
+  age_.assign(items.size(), 0);
+  if (!frameValid_) {
+    for (std::size_t i = 0; i < items.size(); ++i) bounds_[i] = measure(items[i]);
+    changes.add(whole_);
+    return changes;
+  }
+  const std::vector<int> match = matchItems(shown_, items);
+  std::vector<bool> kept(shown_.size(), false);
+  bool stillHolds = stillCount_ <= items.size();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    // A picture decoded again at another scale looks other, where it is drawn the same.
+    const int was =
+        match[i] >= 0 && shownTextures_[static_cast<std::size_t>(match[i])] == textures_[i] ? match[i] : -1;
+    if (i < stillCount_ && was != static_cast<int>(i)) stillHolds = false;
+    if (was < 0) {
+      bounds_[i] = measure(items[i]);
+      changes.add(bounds_[i]);
+      continue;
+    }
+    const auto j = static_cast<std::size_t>(was);
+    kept[j] = true;
+    bounds_[i] = shownBounds_[j];
+    age_[i] = shownAge_[j] + 1;
+  }
+  for (std::size_t j = 0; j < shown_.size(); ++j)
+    if (!kept[j]) changes.add(shownBounds_[j]);
+  if (!stillHolds) stillCount_ = 0;
+  return changes;
+}
+
+// A package opened where a freed one lay is another package, whatever its pictures are called:
+// items are compared by the package's address, so a new serial there starts the frame over.
+bool Renderer::samePackages(const DrawList& items) {
+  bool same = true;
+  std::vector<std::pair<const void*, std::uint64_t>> now;
+  for (const DrawItem& item : items) {
+    if (!item.package || (!now.empty() && now.back().first == item.package)) continue;
+    const std::uint64_t serial = static_cast<const PackageFiles*>(item.package)->serial();
+    if (std::find(now.begin(), now.end(), std::pair{item.package, serial}) != now.end()) continue;
+    now.emplace_back(item.package, serial);
+    for (const auto& [address, was] : shownPackages_)
+      if (address == item.package && was != serial) same = false;
+  }
+  shownPackages_ = std::move(now);
+  return same;
+}
+
+// Builds the picture of the still items at the bottom: for a frame drawn whole (a new view),
+// of every item; else of those that stayed the same since the frame before. A picture that
+// holds grows by the items above it once they have stayed the same for a few frames, drawn over it
+// (the same pixels as drawing them all again): a part that changes every few frames never goes
+// in, so the picture is not built again and again. The frames after it copy it where they draw
+// again, until one of its items changes.
+void Renderer::updateStill(const DrawList& items, bool whole) {
+  const int needed = stillCount_ > 0 ? kGrowAge : 1;
+  std::size_t count = whole ? items.size() : 0;
+  while (count < items.size() && (count < stillCount_ || age_[count] >= needed)) ++count;
+  if (count == 0 || count <= stillCount_) return;
+  if (!still_) still_ = makeTarget(outputFormat_);
+  if (!still_ || SDL_SetRenderTarget(renderer_, still_.get()) != 0) return;
+  if (stillCount_ == 0) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  for (std::size_t i = stillCount_; i < count; ++i) drawItem(items[i]);
+  stillCount_ = count;
+}
+
+// The software renderer draws an upright picture as a scaled copy, and a copy cut by the clip
+// rectangle samples its picture anew from the cut's edge: the part inside would not be the
+// pixels of the whole frame. So each area grows until every item drawn in it lies wholly inside
+// (or is cut only by the output's own edge, as in the whole frame). Turned pictures are drawn
+// as triangles, which the clip leaves exact, but they grow the area as well, for one rule.
+void Renderer::settle(ChangedAreas& changes) const {
+  for (bool grew = true; grew;) {
+    grew = false;
+    const std::vector<PixelRect> areas = changes.areas();
+    for (const PixelRect& area : areas) {
+      for (std::size_t i = stillCount_; i < bounds_.size(); ++i) {
+        if (!bounds_[i].overlaps(area) || bounds_[i].within(area) == bounds_[i]) continue;
+        changes.add(bounds_[i]);
+        grew = true;
+      }
+    }
+  }
+}
+
+// Draws one area again: the still picture (or black) under it, then every other item that
+// touches it, clipped to it.
+void Renderer::paint(const DrawList& items, const PixelRect& area) {
+  const SDL_Rect clip = sdlRect(area);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  std::size_t from = 0;
+  if (stillCount_ > 0) {
+    SDL_RenderCopy(renderer_, still_.get(), &clip, &clip);
+    from = stillCount_;
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+  }
+  for (std::size_t i = from; i < items.size(); ++i)
+    if (bounds_[i].overlaps(area)) drawItem(items[i]);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+PixelRect Renderer::measure(const DrawItem& item) {
+  measuring_ = true;
+  measured_ = {};
+  drawItem(item);
+  measuring_ = false;
+  return measured_;
+}
+
+Renderer::Quad Renderer::quadOf(const DrawItem& item) const {
+  Quad quad;
+  for (int i = 0; i < 4; ++i) {
+    quad.p[i] = {static_cast<float>(item.corners[i].x) * sx_, static_cast<float>(item.corners[i].y) * sy_};
+  }
+  return quad;
+}
+
+void Renderer::drawItem(const DrawItem& item) {
+  const Quad quad = quadOf(item);
+  if (item.kind == DrawItem::Kind::Text) {
+    drawText(item, quad);
+  } else {
+    drawPicture(item, quad);
+  }
+}
+
+// The picture cache keeps what the shown view needs by the pictures each frame asks for: every
+// picture the frame shows is asked for, drawn again or not, as a frame drawn whole would. The
+// sizes of the textures it gives tell an item whose picture came back at another scale.
+void Renderer::noteShown(const DrawList& items) {
+  textures_.assign(items.size(), 0);
+  const auto size = [](const CachedTexture* t) {
+    return t ? static_cast<std::uint64_t>(t->w) << 16 ^ static_cast<std::uint64_t>(t->h) : 0;
+  };
+  // Twice: an item drawn larger brings its picture back at that scale for the items before it.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const DrawItem& item = items[i];
+      if (item.kind != DrawItem::Kind::Picture || !item.package || item.picture.empty() || item.alpha <= 0)
+        continue;
+      const Quad quad = quadOf(item);
+      textures_[i] = size(pictures_.get(request(item, quad, false)));
+      if (item.glowColor != 0 && item.glowStrength > 0)
+        textures_[i] ^= size(pictures_.get(request(item, quad, true))) << 32;
+    }
+  }
+}
+
+PictureRequest Renderer::request(const DrawItem& item, const Quad& quad, bool silhouette) const {
+  return {*static_cast<const PackageFiles*>(item.package), item.picture,
+          Size{item.pictureWidth, item.pictureHeight}, drawnScale(item, quad.p), silhouette};
 }
 
 // Alpha and tint travel as the vertex colour, which every SDL renderer applies to the texture
@@ -95,12 +329,19 @@ void Renderer::drawQuad(const CachedTexture& texture, const Quad& quad, double a
   for (int i = 0; i < 4; ++i) v[i] = {quad.p[i], color, kUv[i]};
   // Only what lies on the output is handed over.
   if (!cutQuad(v, texture.w, texture.h, output_, texelRule_)) return;
+  if (measuring_) {
+    // A pixel more each way than the corners reach: filtering and rounding stay inside it.
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (const SDL_Vertex& p : v) {
+      x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+      y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+    }
+    const PixelRect r{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                      static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+    measured_ = measured_.joined(r.within(whole_));
+    return;
+  }
   SDL_RenderGeometry(renderer_, texture.texture.get(), v, 4, kIndices, 6);
-}
-
-PictureRequest Renderer::request(const DrawItem& item, const Quad& quad, bool silhouette) const {
-  return {*static_cast<const PackageFiles*>(item.package), item.picture,
-          Size{item.pictureWidth, item.pictureHeight}, drawnScale(item, quad.p), silhouette};
 }
 
 void Renderer::drawPicture(const DrawItem& item, const Quad& quad) {

@@ -7,6 +7,7 @@
 #include "platform/sdl/heap.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_ptr.h"
+#include "platform/sdl/window_renderer.h"
 
 namespace qv::sdl {
 
@@ -29,7 +30,6 @@ struct Window::State {
   std::unique_ptr<Renderer> drawer;
   EventMapper mapper;
   Uint64 start = 0;
-  DrawList shown;  // drawn again when the window is exposed or resized
   bool hasShown = false;
   int frames = 0;
   SDL_Cursor* hand = nullptr;
@@ -50,7 +50,6 @@ struct Window::State {
   }
 
   void present() {
-    drawer->draw(shown);
     SDL_RenderPresent(renderer.get());
     ++frames;
   }
@@ -60,7 +59,8 @@ Window::Window() : state_(std::make_unique<State>()) {}
 Window::~Window() = default;
 
 std::variant<std::unique_ptr<Window>, std::string> Window::open(const std::string& title,
-                                                                std::size_t pictureBytes) {
+                                                                std::size_t pictureBytes,
+                                                                RendererChoice choice) {
   std::unique_ptr<Window> w(new Window());
   State& s = *w->state_;
   keepHeapNearLive();
@@ -79,8 +79,9 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const std::strin
   s.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
                                   size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!s.window) return std::string("The window cannot be opened: ") + SDL_GetError();
-  s.renderer.reset(SDL_CreateRenderer(s.window.get(), -1, 0));
-  if (!s.renderer) return std::string("The window cannot be drawn: ") + SDL_GetError();
+  std::string why;
+  s.renderer = makeWindowRenderer(s.window.get(), choice, why);
+  if (!s.renderer) return "The window cannot be drawn: " + why;
   s.drawer = std::make_unique<Renderer>(s.renderer.get(), pictureBytes);
   s.start = SDL_GetTicks64();
   return w;
@@ -107,14 +108,17 @@ std::vector<DeviceEvent> Window::wait(int waitMs) {
     }
     got = SDL_PollEvent(&e);
   }
-  if (repaint && s.hasShown) s.present();
+  if (repaint && s.hasShown) {
+    s.drawer->repaint();
+    s.present();
+  }
   return out;
 }
 
+// A frame that looks like the one shown is not presented again.
 void Window::draw(const DrawList& items) {
-  state_->shown = items;
+  if (state_->drawer->draw(items) || !state_->hasShown) state_->present();
   state_->hasShown = true;
-  state_->present();
 }
 
 void Window::toggleFullScreen() {

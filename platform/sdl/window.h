@@ -13,12 +13,20 @@
 
 namespace qv::sdl {
 
+// What draws the window (window_renderer.h chooses).
+enum class RendererChoice {
+  Automatic,  // the software renderer unless GL runs on a graphics processor
+  Gl,
+  Software,
+};
+
 class Window : public Display {
  public:
   // Opens the window, or says in one sentence why it cannot. `pictureBytes` bounds the decoded
   // pictures it keeps; 0 keeps the game's own bound, which follows the window's size.
-  static std::variant<std::unique_ptr<Window>, std::string> open(const std::string& title,
-                                                                 std::size_t pictureBytes = 0);
+  static std::variant<std::unique_ptr<Window>, std::string> open(
+      const std::string& title, std::size_t pictureBytes = 0,
+      RendererChoice renderer = RendererChoice::Automatic);
   ~Window() override;
 
   std::uint64_t now() const override;

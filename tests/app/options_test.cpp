@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 namespace qv::app {
@@ -26,6 +27,14 @@ TEST(Options, TakesTheDocumentedOptions) {
   EXPECT_FALSE(p.options->headless);
   EXPECT_TRUE(p.options->storage.empty());
   EXPECT_TRUE(p.options->assetHost.empty());
+  EXPECT_EQ(p.options->renderer, RendererOption::Automatic);
+  for (auto [name, renderer] :
+       {std::pair{"gl", RendererOption::Gl}, std::pair{"software", RendererOption::Software},
+        std::pair{"Auto", RendererOption::Automatic}}) {
+    p = parse({"--renderer", name});
+    ASSERT_TRUE(p.options) << name << ": " << p.text;
+    EXPECT_EQ(p.options->renderer, renderer) << name;
+  }
   p = parse({"--storage=/no/such/folder/yet", "--asset-host=file:///opt/quorvels/packages/"});
   ASSERT_TRUE(p.options) << p.text;  // a folder that is missing is made when the app starts
 }
@@ -34,7 +43,7 @@ TEST(Options, HelpListsTheOptionsAndLeavesWithStatusZero) {
   const Parsed p = parse({"--help"});
   EXPECT_FALSE(p.options);
   EXPECT_EQ(p.status, 0);
-  for (const char* name : {"--headless", "--storage", "--asset-host", "--help"}) {
+  for (const char* name : {"--headless", "--storage", "--asset-host", "--renderer", "--help"}) {
     EXPECT_NE(p.text.find(name), std::string::npos) << name;
   }
   EXPECT_EQ(p.text.find("--demo"), std::string::npos);  // test options stay out of the help
@@ -56,6 +65,7 @@ TEST(Options, ABadOptionOrValueLeavesWithStatusTwoAndOneLineNamingIt) {
       {{"--asset-host", "assets"}, "--asset-host"},
       {{"--run-for", "soon", "--headless"}, "--run-for"},
       {{"--run-for", "100"}, "--run-for"},
+      {{"--renderer", "vulkan"}, "--renderer"},
   };
   for (const Case& c : cases) {
     const Parsed p = parse(c.args);

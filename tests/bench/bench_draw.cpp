@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <variant>
@@ -80,16 +81,47 @@ BENCHMARK(FirstSightOfARoom)
     ->ArgsProduct({benchmark::CreateDenseRange(1, 6, 1), {1152, 16}})
     ->Unit(benchmark::kMillisecond);
 
-// The same view drawn again, its pictures in the cache: the cost of a frame. A close-up draws
-// its room's pictures magnified, mostly off the output (`zoom12` most of all).
+// The same view drawn whole again, its pictures in the cache: the cost of a frame that changes
+// everything (the level moved by half a unit and back, so that every item is new). A close-up
+// draws its room's pictures magnified, mostly off the output (`zoom12` most of all).
 void ViewFromTheCache(benchmark::State& state, const char* view) {
   Room room(1152, 720);
   room.show(view);
-  for (auto _ : state) room.show(view);
+  double x = 0;
+  for (auto _ : state) {
+    x = x == 0 ? 0.5 : 0;
+    room.clip->setX(x);
+    room.drawer->draw(room.stage.draw());
+    SDL_RenderPresent(room.renderer.get());
+  }
 }
 BENCHMARK_CAPTURE(ViewFromTheCache, main1, "main1")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ViewFromTheCache, zoom9, "zoom9")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ViewFromTheCache, zoom12, "zoom12")->Unit(benchmark::kMillisecond);
+
+// One part of a view fading by turns, the rest still: what most frames cost once only the
+// changed area is drawn. The part is the view's topmost clip that draws a picture of its own.
+void APartOfAViewChanging(benchmark::State& state, const char* view) {
+  Room room(1152, 720);
+  room.show(view);
+  Clip* part = nullptr;
+  std::function<void(Clip&)> find = [&](Clip& c) {
+    for (int i = 0; i < c.numChildren(); ++i) find(*c.childAt(i));
+    if (!part && c.width() > 0 && c.width() < 200 && c.numChildren() == 0) part = &c;
+  };
+  find(*room.clip);
+  if (!part) return state.SkipWithError("the view has no small part");
+  double alpha = 1;
+  for (auto _ : state) {
+    alpha = alpha == 1 ? 0.5 : 1;
+    part->setAlpha(alpha);
+    room.drawer->draw(room.stage.draw());
+    SDL_RenderPresent(room.renderer.get());
+  }
+  state.counters["area_drawn_%"] = 100.0 * static_cast<double>(room.drawer->lastAreaDrawn()) / (1152.0 * 720);
+}
+BENCHMARK_CAPTURE(APartOfAViewChanging, main1, "main1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(APartOfAViewChanging, zoom12, "zoom12")->Unit(benchmark::kMillisecond);
 
 // Every view in turn, twice, under a bound of `range(0)` MiB: the cache never holds more than it.
 void WalkEveryViewUnderABound(benchmark::State& state) {

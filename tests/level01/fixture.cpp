@@ -10,52 +10,21 @@
 namespace qv::level01::test {
 
 std::unique_ptr<Package> packedPackage() {
-  const std::string path = std::string(QUORVELS_PACKAGES_DIR) + "/quorvel1.pack";
-  if (!std::filesystem::exists(path)) return nullptr;
-  auto opened = Package::openFile(path);
-  if (auto* p = std::get_if<std::unique_ptr<Package>>(&opened)) return std::move(*p);
-  ADD_FAILURE() << std::get<std::string>(opened);
-  return nullptr;
+  return qv::testing::packedPackage(QUORVELS_PACKAGES_DIR, 1);
 }
 
-Harness::Harness(Source source, MemoryStorage storage) : storage_(std::move(storage)) {
-  if (source != Source::Fixture) package_ = packedPackage();
-  if (package_) {
-    library_ = &package_->library();
-    files_ = package_.get();
-    props_.appDomain = package_.get();
-  } else {
-    if (source == Source::Packed) throw std::runtime_error("the build has no level 1 package");
-    ownLibrary_ = std::make_unique<Library>(fixtureLibrary());
-    library_ = ownLibrary_.get();
-  }
-  setUp();
-}
+Harness::Harness(Source, MemoryStorage storage)
+    : run_(std::make_unique<qv::testing::LevelRun>(
+          [](LevelDevices d) {
+            return std::make_unique<Level1>(
+                d, [](Clip&, SoundSettings&) { return std::make_unique<NoPanel>(); });
+          },
+          QUORVELS_PACKAGES_DIR, std::move(storage), nullptr, true)) {}
 
-Harness::Harness(Library library, MemoryStorage storage)
-    : storage_(std::move(storage)), ownLibrary_(std::make_unique<Library>(std::move(library))) {
-  library_ = ownLibrary_.get();
-  setUp();
-}
-
-void Harness::setUp() {
-  stage_.onScriptFailure([this](const std::string& what) {
-    failureTexts.push_back(what);
-    ADD_FAILURE() << "a script failed: " << what;
-  });
-  level_ = std::make_unique<Level1>(LevelDevices{stage_, sound_, storage_},
-                                    [](Clip&, SoundSettings&) { return std::make_unique<NoPanel>(); });
-  shell_.bind(stage_, *level_, props_, Clip::make(*library_, library_->root, files_));
-  stage_.root().addChild(level_->display().self());
-}
-
-Harness::~Harness() {
-  level_.reset();
-}
+Harness::~Harness() = default;
 
 void Harness::enter() {
-  shell_.enter();
-  settle();
+  run_->enter();
 }
 
 void Harness::play() {
@@ -71,18 +40,15 @@ void Harness::cont() {
 }
 
 void Harness::settle() {
-  const std::uint64_t end = stage_.now() + 60000;
-  while (stage_.busy() && stage_.now() < end) stage_.advanceTo(stage_.now() + 1000 / kFramesPerSecond);
-  stage_.advanceTo(stage_.now() + 1000 / kFramesPerSecond);
+  run_->settle();
 }
 
 void Harness::wait(std::uint64_t ms) {
-  stage_.advanceTo(stage_.now() + ms);
+  stage().advanceTo(stage().now() + ms);
 }
 
 void Harness::show(std::string_view label) {
-  level_->goTo(label);
-  settle();
+  run_->show(std::string(label));
 }
 
 Point Harness::centreOf(Clip& c) const {
@@ -107,44 +73,44 @@ void Harness::tap(std::string_view path) {
 void Harness::press(std::string_view path) {
   Clip& c = at(path);
   pointer_ = centreOf(c);
-  EXPECT_TRUE(within(stage_.clipAt(pointer_), c))
+  EXPECT_TRUE(within(stage().clipAt(pointer_), c))
       << std::string(path) << " is hidden or covered in " << label();
-  stage_.pointerDown(pointer_);
+  stage().pointerDown(pointer_);
 }
 
 void Harness::release() {
-  stage_.pointerUp(pointer_);
+  stage().pointerUp(pointer_);
 }
 
 Point Harness::slotCentre(int kind) {
-  const int k = level_->inventory().slotOf(kind);
+  const int k = level().inventory().slotOf(kind);
   EXPECT_NE(k, 0) << "no item " << kind << " in the bar";
-  return k ? centreOf(level_->inventory().slot(k)) : Point{};
+  return k ? centreOf(level().inventory().slot(k)) : Point{};
 }
 
 void Harness::use(int kind, std::string_view path) {
   const Point from = slotCentre(kind);
-  qv::testing::drag(stage_, from, centreOf(at(path)), 8, 16);
+  qv::testing::drag(stage(), from, centreOf(at(path)), 8, 16);
 }
 
 void Harness::pressItem(int kind) {
-  qv::testing::tapAt(stage_, slotCentre(kind));
+  qv::testing::tapAt(stage(), slotCentre(kind));
 }
 
 void Harness::give(int kind, fw::Flag& flag) {
-  level_->clickFunction(kind, flag);
+  level().clickFunction(kind, flag);
   settle();
 }
 
 int Harness::played(const std::string& sound) const {
-  auto it = library_->sounds.find(sound);
-  if (it == library_->sounds.end()) return 0;
-  return sound_.count(it->second);
+  auto it = library().sounds.find(sound);
+  if (it == library().sounds.end()) return 0;
+  return run_->sound().count(it->second);
 }
 
 int Harness::itemsInBar() {
   int n = 0;
-  for (int k = 1; k <= level_->inventory().count(); ++k) n += level_->inventory().placed(k) ? 1 : 0;
+  for (int k = 1; k <= level().inventory().count(); ++k) n += level().inventory().placed(k) ? 1 : 0;
   return n;
 }
 

@@ -1,6 +1,5 @@
-// Level 1 on a real stage: its package (the packed one when the build has it, else a small one
-// built in code with the same names, frames and labels), the devices, a shell that does what the
-// real one does with a level, and helpers that play through real pointer input.
+// Level 1 on a real stage: its packed package, the devices, a shell that does what the real one
+// does with a level, and helpers that play through real pointer input.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,16 +12,11 @@
 #include "level01/game_mc1.h"
 #include "platform/game/level_api.h"
 #include "platform/package/package.h"
-#include "support/level_shell.h"
+#include "support/level_run.h"
 #include "support/memory_storage.h"
-#include "support/placements.h"
-#include "support/recording_sound.h"
 
 namespace qv::level01::test {
 
-// The small package: every view of level 1 with the clips its rules reach, laid out so that no
-// two of them cover each other, the heads-up display in the lower band.
-Library fixtureLibrary();
 // The packed package, when the build has made it.
 std::unique_ptr<Package> packedPackage();
 // Whether `c` is `target` or lies inside it: what a tap at a point of `target` must find there.
@@ -44,21 +38,19 @@ struct Level1 : GameMc1 {
 
 class Harness {
  public:
-  // Any: the packed package where the build has it, else the small one.
-  enum class Source { Fixture, Packed, Any };
+  // The packed package (the test fails when the build has not packed it).
+  enum class Source { Packed, Any };
   explicit Harness(Source source = Source::Any, MemoryStorage storage = {});
-  explicit Harness(Library library, MemoryStorage storage = {});  // a changed small package
   ~Harness();
 
-  Level1& level() { return *level_; }
-  Clip& clip() { return *shell_.levelClip; }
+  Level1& level() { return static_cast<Level1&>(run_->level()); }
+  Clip& clip() { return run_->clip(); }
   Clip& at(std::string_view path) { return clip().at(path); }
-  Stage& stage() { return stage_; }
-  MemoryStorage& storage() { return storage_; }
-  const Library& library() const { return *library_; }
+  Stage& stage() { return run_->stage(); }
+  MemoryStorage& storage() { return run_->storage(); }
+  const Library& library() const { return run_->library(); }
   std::string label() { return clip().label(); }
-  int failures() const { return static_cast<int>(failureTexts.size()); }
-  std::vector<std::string> failureTexts;
+  int failures() const { return run_->failures(); }
 
   void enter();   // the first entry: "add", then the start screen
   void play();    // Play, then the instructions' back button: a new game on main1
@@ -80,25 +72,14 @@ class Harness {
   void give(int kind, fw::Flag& flag);
 
   int played(const std::string& sound) const;  // how often a sound has played
-  bool inBar(int kind) { return level_->holds(kind); }
+  bool inBar(int kind) { return level().holds(kind); }
   int itemsInBar();
 
  private:
-  void setUp();
   Point centreOf(Clip& c) const;
   Point slotCentre(int kind);
-  Stage stage_;
-  qv::testing::RecordingSound sound_;
-  MemoryStorage storage_;
-  std::unique_ptr<Package> package_;
-  std::unique_ptr<Library> ownLibrary_;
-  const Library* library_ = nullptr;
-  qv::testing::NoFiles noFiles_;
-  const PackageFiles* files_ = &noFiles_;
-  qv::testing::LevelShell shell_;
-  LevelClipProps props_;
+  std::unique_ptr<qv::testing::LevelRun> run_;
   Point pointer_{};
-  std::unique_ptr<Level1> level_;
 };
 
 // A test that starts on a new game in the hall (main1).

@@ -281,6 +281,168 @@ TEST_F(RendererTest, CuttingQuadsToTheOutputLeavesWhatIsSeenAsItWas) {
   }
 }
 
+// Texels of every colour and alpha: red across, green down, alpha falling to a quarter at the
+// right edge, so that blending over what lies below shows any difference.
+Bytes translucentWebp(int w, int h) {
+  std::vector<std::uint8_t> px;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      px.insert(px.end(),
+                {static_cast<std::uint8_t>(x * 255 / (w - 1)), static_cast<std::uint8_t>(y * 255 / (h - 1)),
+                 static_cast<std::uint8_t>(90), static_cast<std::uint8_t>(255 - x * 190 / (w - 1))});
+    }
+  }
+  return webpOf(px, w, h);
+}
+
+// A frame drawn over the last one, only where it changed, against the same frame drawn whole
+// on a fresh canvas: pixel for pixel.
+class IncrementalTest : public RendererTest {
+ protected:
+  static constexpr int kW = 613;  // a stretch that falls between pixels
+  static constexpr int kH = 383;
+
+  void SetUp() override {
+    RendererTest::SetUp();
+    files.files["backdrop.webp"] = patternWebp(40, 25);
+    files.files["layer.webp"] = translucentWebp(30, 14);
+    files.files["thing.webp"] = translucentWebp(9, 11);
+    files.files["thing2.webp"] = patternWebp(7, 7);
+    files.files["big.webp"] = patternWebp(64, 40);
+  }
+
+  // A picture item at the size its file has.
+  DrawItem pic(const std::string& name, Rect r, double alpha = 1) const {
+    static const std::map<std::string, std::pair<int, int>> sizes{
+        {"backdrop.webp", {40, 25}}, {"layer.webp", {30, 14}}, {"thing.webp", {9, 11}},
+        {"thing2.webp", {7, 7}},     {"blue.webp", {8, 8}},    {"big.webp", {64, 40}}};
+    const auto [w, h] = sizes.at(name);
+    return picture(files, name, r, alpha, w, h);
+  }
+
+  void step(const std::string& what, const DrawList& items) {
+    incremental.draw(items);
+    Canvas whole(kW, kH);
+    whole.draw(items);
+    int differ = 0;
+    std::string first;
+    for (int y = 0; y < kH; ++y) {
+      for (int x = 0; x < kW; ++x) {
+        if (incremental.pixel(x, y) == whole.pixel(x, y)) continue;
+        if (differ++ == 0) first = " first at " + std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+    EXPECT_EQ(differ, 0) << what << first;
+  }
+
+  DrawItem text(const std::string& line, Point at) const {
+    DrawItem item;
+    item.kind = DrawItem::Kind::Text;
+    item.package = &files;
+    item.style = &style;
+    item.text = line;
+    item.corners[0] = at;
+    item.corners[1] = {at.x + 220, at.y};
+    item.corners[2] = {at.x + 220, at.y + 30};
+    item.corners[3] = {at.x, at.y + 30};
+    return item;
+  }
+
+  // A room: its backdrop and a translucent layer, a thing, a caption, and a bar of six slots
+  // scrolled by `scroll` units, the slots cut to the bar's width as the inventory does.
+  DrawList room(Point thing = {300.3, 200.6}, double scroll = 0) const {
+    DrawList items{pic("backdrop.webp", {0, 0, 800, 500}), pic("layer.webp", {120.5, 60.25, 500, 233.3}),
+                   pic("thing.webp", {thing.x, thing.y, 47.7, 58.1}), text("A caption", {40, 20})};
+    for (int i = 0; i < 6; ++i) {
+      const double x = 100 + i * 110 - scroll;
+      if (x < 80 || x > 700) continue;
+      items.push_back(pic(i % 2 ? "blue.webp" : "thing2.webp", {x, 430.5, 90, 60}));
+    }
+    return items;
+  }
+
+  TextStyle style{"", {0, 0, 220, 30}, 22, 0xffe0c0ff, TextStyle::Align::Left, false};
+  Canvas incremental{kW, kH};
+};
+
+TEST_F(IncrementalTest, EveryKindOfChangeDrawsTheFrameThatDrawingItWholeGives) {
+  step("the first frame", room());
+  step("nothing changed", room());
+  step("a move", room({331.7, 187.2}));
+  for (int t = 1; t <= 4; ++t)
+    step("a tween, step " + std::to_string(t), room({331.7 + t * 3.3, 187.2 - t * 1.9}));
+  DrawList frame = room({345, 180});
+  frame[2].picture = "thing2.webp";
+  frame[2].pictureWidth = frame[2].pictureHeight = 7;
+  step("a frame change", frame);
+  frame.erase(frame.begin() + 2);
+  step("hidden", frame);
+  frame = room({345, 180});
+  step("shown again", frame);
+  frame[1].alpha = 0.45;
+  step("alpha", frame);
+  frame[2].glowColor = 0x40ff40ff;
+  frame[2].glowStrength = 2;
+  step("an outer glow", frame);
+  frame[2].glowInner = true;
+  step("an inner glow", frame);
+  frame[3].text = "Another caption, longer";
+  step("a text", frame);
+  std::rotate(frame.begin() + 1, frame.begin() + 2, frame.begin() + 3);
+  step("brought to the front", frame);
+  for (double scroll : {17.25, 40.5, 110.0, 233.7, 0.0})
+    step("the bar scrolled " + std::to_string(scroll), room({345, 180}, scroll));
+  // A close-up fading in over most of the room, then a part of it moving: the room below is
+  // still, so it is drawn from one picture.
+  for (double alpha : {0.1, 0.4, 0.8, 1.0}) {
+    frame = room({345, 180});
+    frame.push_back(pic("layer.webp", {60.5, 30.5, 690, 410}, alpha));
+    step("a close-up fading in, alpha " + std::to_string(alpha), frame);
+  }
+  frame.push_back(pic("thing.webp", {400, 250, 30, 30}));
+  step("a part of the close-up", frame);
+  frame.back().corners[0].x += 13.5;
+  step("the part moved", frame);
+  frame[0].corners[1].x = 790;
+  step("the backdrop below changed", frame);
+  // A part that moves for a second and more: the items below it go into the still picture
+  // a few at a time, and one of them changing starts it over.
+  for (int t = 0; t < 30; ++t) {
+    frame.back().corners[1].y = 250 + t * 0.7;
+    if (t == 0) frame[1].alpha = 0.3;  // only the backdrop stays still at first
+    step("the part turning, step " + std::to_string(t), frame);
+  }
+  frame[frame.size() - 2].alpha = 0.6;
+  step("the close-up below the part changed", frame);
+  // A picture drawn small, then drawn large elsewhere too: it comes back at the larger scale,
+  // and the small one unchanged looks sharper, as in the whole frame.
+  frame.push_back(pic("big.webp", {5, 462, 40, 25}));
+  step("a picture drawn small", frame);
+  frame.push_back(pic("big.webp", {640, 20, 120, 75}));
+  step("the same picture drawn large too", frame);
+  step("a view change", {pic("thing2.webp", {0, 0, 800, 500}), text("Elsewhere", {500, 400})});
+  step("nothing at all", {});
+}
+
+TEST_F(IncrementalTest, DrawsOnlyTheAreaThatChanged) {
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32));
+  RendererPtr sdl(SDL_CreateSoftwareRenderer(target.get()));
+  Renderer renderer(sdl.get(), 0, SDL_PIXELFORMAT_RGBA32);
+  const long long whole = static_cast<long long>(kW) * kH;
+  EXPECT_TRUE(renderer.draw(room()));
+  EXPECT_EQ(renderer.lastAreaDrawn(), whole);
+  EXPECT_FALSE(renderer.draw(room()));
+  EXPECT_EQ(renderer.lastAreaDrawn(), 0);
+  // The thing, about 48 x 58 units, moved by a few: both places, about 2 % of the output.
+  EXPECT_TRUE(renderer.draw(room({303, 204})));
+  EXPECT_GT(renderer.lastAreaDrawn(), 0);
+  EXPECT_LT(renderer.lastAreaDrawn(), whole / 30);
+  // A package let go may come back as another in the same memory: everything is drawn again.
+  renderer.forget(files);
+  EXPECT_TRUE(renderer.draw(room({303, 204})));
+  EXPECT_EQ(renderer.lastAreaDrawn(), whole);
+}
+
 // A level package freed and the next one opened in the same memory, with the same picture names.
 TEST(PictureCache, APackageOpenedWhereAFreedOneLayShowsItsOwnPictures) {
   std::optional<MemoryFiles> files;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/sdl/stretch.h"
+#include "platform/sdl/window_renderer.h"
 #include "sdl/memory_pictures.h"
 
 namespace qv::sdl {
@@ -88,6 +90,30 @@ TEST_F(WindowTest, RedrawsTheLastFrameWhenExposed) {
   push(e);
   EXPECT_TRUE(window->wait(0).empty());
   EXPECT_EQ(window->framesShown(), 2);
+}
+
+TEST_F(WindowTest, ForcedSoftwareRendererDrawsTheWindow) {
+  window.reset();
+  auto opened = Window::open("Quorvels", 0, RendererChoice::Software);
+  ASSERT_TRUE(std::holds_alternative<std::unique_ptr<Window>>(opened)) << std::get<std::string>(opened);
+  EXPECT_EQ(std::get<std::unique_ptr<Window>>(opened)->rendererName(), "software");
+}
+
+TEST(RendererChoice, TellsRasterisersOnTheProcessorFromGraphicsProcessors) {
+  const std::pair<const char*, bool> cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Mesa X11 swrast", true},
+      {"Apple Software Renderer", true},
+      {"Software Rasterizer", true},
+      {"Google SwiftShader", true},
+      {"GDI Generic", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+      {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+      {"", false},
+  };
+  for (auto [name, processor] : cases) EXPECT_EQ(processorRasteriser(name), processor) << name;
 }
 
 // The stage's backdrop (1600 x 1000 declared) decoded at the window's size, and again at the

@@ -1327,7 +1327,7 @@ def emit():
     layers = [dict(l, **{"from": "game", "to": "iner14"}) for l in pkg.hud(count=SLOTS)]
     order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 7)] + [f"zoom{i}" for i in range(1, 49)] + \
             [f"iner{i}" for i in range(1, 15)] + ["cong"]
-    head = {"package": "quorvel1", "root": "gameMc", "requires": "requires.txt",
+    head = {"package": "quorvel1", "root": "gameMc",
             "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_slide", "quor_drawer", "quor_dooropen",
                        "quor1_soundBg"]}
     pkg.write(head, order, layers, "# Level 1's package. Written by draw.py: change that, not this.\n")

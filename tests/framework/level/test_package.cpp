@@ -3,7 +3,6 @@
 // testlevel/walkthrough.txt).
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 
 #include "fixture.h"
@@ -50,15 +49,19 @@ TEST(TestLevelPackage, EveryViewHoldsWhatTheLevelNames) {
   EXPECT_TRUE(h.level().contractProblems().empty());
 }
 
-// The layout's requires.txt, which the packer checks the package against, lists everything the
-// level's declarations need.
-TEST(TestLevelPackage, ItsRequiresListCoversTheDeclarations) {
+// The list the packer checks the package against is the rules' own: beside the screens and the
+// heads-up display, every view's back arrow or close button and every part a thing reaches, in
+// its own view and in the views that show a copy of it.
+TEST(TestLevelPackage, ItsNeedsComeFromTheDeclarations) {
   Harness h(MemoryStorage{}, testPackage());
-  std::ifstream file(QV_TESTLEVEL_REQUIRES);
-  std::set<std::string> listed;
-  for (std::string line; std::getline(file, line);)
-    if (!line.empty() && line[0] != '#') listed.insert(line);
-  for (const std::string& line : h.level().requires_("hud")) EXPECT_TRUE(listed.contains(line)) << line;
+  const auto needs = h.level().requires_(h.level().settings().hud);
+  const std::set<std::string> listed(needs.begin(), needs.end());
+  for (const char* line :
+       {"label zoom2", "child zoom1 main1", "child iner1 closeBtn", "child main1 drawer1.a4",
+        "child main1 drawer1.oc", "child main2 box1.hit", "child zoom1 order.oc", "child iner1 gem",
+        "child game hud.mcContent.mcContainer.i6", "sound quor_drawer"})
+    EXPECT_TRUE(listed.contains(line)) << line;
+  EXPECT_FALSE(listed.contains("child main1 main1")) << "a scene has no back arrow";
 }
 
 TEST(TestLevelPackage, CanBePlayedToTheEndScreen) {

@@ -81,7 +81,7 @@ struct StoneSocket : TestLevel {
     drop(SocketDrop{.view = "zoom2",
                     .box = "sockets",
                     .items = {Stone},
-                    .hits = &stone_socket,
+                    .hits = members(stone_socket),
                     .delayMs = 5000,
                     .opensAfterLast = true});
   }
@@ -111,9 +111,8 @@ TEST(SocketVariant, TheBoxOpensWhenTheLastSocketHasPlayed) {
 // zoom1's stand, armed as a puzzle whose start script frees input or not.
 struct FreeingStand : TestLevel {
   FreeingStand(LevelDevices d, SoundPanelFactory p, bool frees) : TestLevel(d, std::move(p)) {
-    closeUp("zoom1", backTo("main1"), [this, frees] {
-      puzzle("stand", {.solved = stone_hit, .arm = [this](Clip&) { ++armed; }, .freesInput = frees});
-    });
+    puzzle(in("zoom1", {}, false), "stand",
+           {.solved = stone_hit, .arm = [this](Clip&) { ++armed; }, .freesInput = frees});
   }
   int armed = 0;
 };
@@ -138,16 +137,14 @@ TEST(PuzzleVariant, AStartScriptThatFreesInputLiftsTheLockBeforeItArms) {
 // opens on two conditions and 300 ms after the solving turn.
 struct ButtonDrawer : TestLevel {
   ButtonDrawer(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
-    scene("main1", [this] {
-      lockedContainer("drawer1", {.dials = "a",
-                                  .answer = {2, 3},
-                                  .solved = drawer_open,
-                                  .sound = "quor_drawer",
-                                  .dialSound = "",
-                                  .when = [this] { return clueA && clueB; },
-                                  .openDelayMs = 300,
-                                  .buttons = "b"});
-    });
+    lockedContainer(in("main1"), "drawer1",
+                    {.dials = "a",
+                     .answer = {2, 3},
+                     .solved = drawer_open,
+                     .dialSound = "",
+                     .when = [this] { return clueA && clueB; },
+                     .openDelayMs = 300,
+                     .buttons = "b"});
   }
   bool clueA = false, clueB = false;
 };

@@ -51,11 +51,15 @@ class TestLevel : public Level {
   using Level::expectLabelAt;
   using Level::goTo;
   using Level::holds;
+  using Level::holdToTurn;
   using Level::object_takenfun;
   using Level::onFrame;
+  using Level::onStage;
   using Level::openLock;
+  using Level::react;
   using Level::reaction;
   using Level::removel;
+  using Level::stages;
   using Level::visiblefalse;
   using Level::visibletrue;
 
@@ -64,7 +68,6 @@ class TestLevel : public Level {
   void onPickupLanded(int, Flag&) override { ++landed; }
 
  private:
-  void armOrder(Clip& order);
   puzzles::PressOrder order_{{1, 3, 2}};
 };
 

@@ -126,7 +126,7 @@ if __name__ == "__main__":
     sockets()
     backdrops()
     views()
-    head = {"package": "quorvel99", "root": "gameMc", "requires": "requires.txt",
+    head = {"package": "quorvel99", "root": "gameMc",
             "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_drawer"],
             "closeups": {"back": {"is": "back", "at": [36, 440]}, "zoom": 2}}
     order = ["add", "start", "inst", "game", "main1", "zoom1", "main2", "iner1", "cong"]

@@ -1,23 +1,26 @@
-// The wheel of the yard's box: its angle steps, wraps and the windows of its four stages.
+// A wheel turned by holding it: its angle steps and wraps, and the windows of its stages.
 #include <gtest/gtest.h>
 
-#include "level01/wheel.h"
+#include "framework/puzzles/hold_turn.h"
 
-namespace qv::level01 {
+namespace qv::puzzles {
 namespace {
+
+// Four stops, the last two only a few degrees apart, as a wheel box may have them.
+const HoldTurn wheel(3, {{-3, 6}, {108, 120}, {66, 78}, {102, 109}});
 
 // Frames held from `angle` until letting go would complete `stage`.
 int framesToWindow(int stage, double angle, double* reached) {
   int frames = 0;
-  while (!wheel::opens(stage, angle) && frames < 1000) {
-    angle = wheel::step(angle);
+  while (!wheel.opens(stage, angle) && frames < 1000) {
+    angle = wheel.step(angle);
     ++frames;
   }
   *reached = angle;
   return frames;
 }
 
-TEST(Wheel, EachStageOpensInsideItsWindowBothEndsIncluded) {
+TEST(HoldTurn, EachStageOpensInsideItsWindowBothEndsIncluded) {
   struct Case {
     int stage;
     double angle;
@@ -42,20 +45,20 @@ TEST(Wheel, EachStageOpensInsideItsWindowBothEndsIncluded) {
                         {4, 101, false},
                         {0, 0, false},
                         {5, 0, false}})
-    EXPECT_EQ(wheel::opens(c.stage, c.angle), c.opens) << "stage " << c.stage << " at " << c.angle;
+    EXPECT_EQ(wheel.opens(c.stage, c.angle), c.opens) << "stage " << c.stage << " at " << c.angle;
 }
 
-TEST(Wheel, PastOneEightyTheAngleReadsNegative) {
-  EXPECT_EQ(wheel::step(0), 3);
-  EXPECT_EQ(wheel::step(177), 180);
-  EXPECT_EQ(wheel::step(180), -177);
-  EXPECT_EQ(wheel::step(-3), 0);
+TEST(HoldTurn, PastOneEightyTheAngleReadsNegative) {
+  EXPECT_EQ(wheel.step(0), 3);
+  EXPECT_EQ(wheel.step(177), 180);
+  EXPECT_EQ(wheel.step(180), -177);
+  EXPECT_EQ(wheel.step(-3), 0);
   double a = 0;
-  for (int i = 0; i < 120; ++i) a = wheel::step(a);
+  for (int i = 0; i < 120; ++i) a = wheel.step(a);
   EXPECT_EQ(a, 0) << "a full turn is 120 frames";
 }
 
-TEST(Wheel, LetGoJustPastTheFirstWindowItComesBackAtItsLowerEnd) {
+TEST(HoldTurn, LetGoJustPastTheFirstWindowItComesBackAtItsLowerEnd) {
   double reached = 0;
   EXPECT_EQ(framesToWindow(1, 9, &reached), 116);  // 9 + 116 x 3 = 357, read as -3
   EXPECT_EQ(reached, -3);
@@ -70,4 +73,4 @@ TEST(Wheel, LetGoJustPastTheFirstWindowItComesBackAtItsLowerEnd) {
 }
 
 }  // namespace
-}  // namespace qv::level01
+}  // namespace qv::puzzles

@@ -1,0 +1,334 @@
+// The kit's forms on variations of the test level: things shown in every view that holds a copy,
+// tap boxes with several prizes and a way on, clips that open once on arrival, staged clips,
+// guarded reactions, the press order with its button delay and the hold-to-turn wheel.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "framework/inventory.h"
+#include "support/placements.h"
+
+namespace qv::fw::test {
+namespace {
+using namespace testlevel;
+using qv::testing::add;
+using qv::testing::place;
+
+// zoom1 also holds a copy of main2's box, a staged clip and a wheel; the box holds a second prize.
+Library withForms() {
+  Library lib = testLibrary();
+  auto& box = lib.symbols.at("box").children;
+  box.push_back(place("oc2", "item", 4, 4, 60, 60));
+  Symbol staged = qv::testing::rectSymbol("staged", 3, {0, 0, 60, 60});
+  staged.labels = {{"s1", 1}, {"s2", 2}, {"s3", 3}};
+  staged.stops.clear();
+  add(lib, staged);
+  Symbol wheel = qv::testing::rectSymbol("wheel", 2, {0, 0, 100, 100});
+  wheel.labels = {{"s1", 1}, {"s2", 2}};
+  wheel.stops.clear();
+  wheel.children.push_back(place("rota", "button", 1, 2, 0, 0));
+  wheel.children.push_back(place("btn1", "button", 1, 2, 20, 20));
+  add(lib, wheel);
+  auto& root = lib.symbols.at("gameMc").children;
+  int zoom1 = 0;
+  for (const auto& [label, frame] : lib.symbols.at("gameMc").labels)
+    if (label == "zoom1") zoom1 = frame;
+  root.push_back(place("box1", "box", zoom1, zoom1, 500, 150));
+  root.push_back(place("staged", "staged", zoom1, zoom1, 100, 150));
+  root.push_back(place("wheel", "wheel", zoom1, zoom1, 150, 330));
+  return lib;
+}
+
+struct Forms : TestLevel {
+  Forms(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
+    tapBox(in("main2", {{"zoom1"}}), "box1",
+           {.opened = box_open,
+            .prizes = {reward("oc", Box, box_taken), reward("oc2", Coin, coin_taken)},
+            .leadsTo = "zoom2"});
+    opensOnArrival(in("zoom1", {}, false), "stand", {.after = stone_hit, .opened = order_solved});
+    closeUp("zoom1", backTo("main1"), [this] {
+      stages(clip("staged"), {{"s1", first}, {"s2", second}, {"s3", {}, [this](Clip&) { ++shownEnd; }}});
+      holdToTurn(clip("wheel"), {.model = puzzles::HoldTurn(30, {{60, 90}, {-90, -60}}),
+                                 .progress = &turned,
+                                 .finished = wheel_done,
+                                 .opens = [this](Clip&) { ++opened; }});
+    });
+  }
+  QV_FLAG(first);
+  QV_FLAG(second);
+  QV_FLAGS(turned, 1);
+  QV_FLAG(wheel_done);
+  int shownEnd = 0, opened = 0;
+};
+
+Harness forms() {
+  return Harness(withForms(), [](LevelDevices d, SoundPanelFactory p) {
+    return std::make_unique<Forms>(d, std::move(p));
+  });
+}
+
+Forms& level(Harness& h) {
+  return static_cast<Forms&>(h.level());
+}
+
+TEST(Things, ACopyShowsTheThingAsItsOwnViewLeftItWithoutItsHotspots) {
+  Harness h = forms();
+  h.enter();
+  h.play();
+  h.tap("zoom1");
+  EXPECT_EQ(h.at("box1").frame(), 1);  // shut in both views
+  h.tap("box1.hit");                   // the copy takes no tap
+  EXPECT_FALSE(h.level().box_open);
+  h.tap("downbtn");
+  h.tap("shit1");
+  h.tap("box1.hit");
+  h.settle();
+  h.tap("box1.oc");
+  h.wait(kFlight);
+  ASSERT_TRUE(h.level().box_taken);
+  h.level().goTo("zoom1");
+  h.settle();
+  EXPECT_EQ(h.at("box1").frame(), h.at("box1").totalFrames());
+  EXPECT_FALSE(h.at("box1.oc").visible());  // taken in main2
+  EXPECT_TRUE(h.at("box1.oc2").visible());
+  h.tap("box1.oc2");  // a picture: its prize is taken where the box is played
+  h.wait(kFlight);
+  EXPECT_FALSE(h.level().coin_taken);
+  EXPECT_EQ(h.failures(), 0);
+}
+
+TEST(TapBox, OffersEveryPrizeAndItsLidLeadsOnOnceOpen) {
+  Harness h = forms();
+  h.enter();
+  h.play();
+  h.tap("shit1");
+  h.tap("box1.hit");
+  EXPECT_TRUE(h.level().box_open);
+  EXPECT_EQ(h.played("quor_click"), 1);
+  h.settle();
+  h.tap("box1.oc");
+  h.wait(kFlight);
+  EXPECT_TRUE(h.level().box_taken);
+  h.level().goTo("main1");
+  h.level().goTo("main2");
+  h.settle();
+  EXPECT_FALSE(h.at("box1.oc").visible());
+  EXPECT_TRUE(h.at("box1.oc2").visible());
+  h.tap("box1.oc2");
+  h.wait(kFlight);
+  EXPECT_TRUE(h.level().coin_taken);
+  h.tap("box1.hit");  // once open, the lid is the way on
+  EXPECT_EQ(h.label(), "zoom2");
+  EXPECT_EQ(h.failures(), 0);
+}
+
+TEST(OpensOnArrival, OpensOnceOnTheFirstArrivalAfterItsCondition) {
+  Harness h = forms();
+  h.enter();
+  h.play();
+  h.tap("zoom1");
+  h.settle();
+  EXPECT_EQ(h.at("stand").frame(), 1);
+  EXPECT_FALSE(h.level().order_solved);
+  h.level().stone_hit = true;
+  h.level().goTo("main1");
+  h.level().goTo("zoom1");
+  EXPECT_TRUE(h.level().order_solved);
+  h.settle();
+  EXPECT_EQ(h.at("stand").frame(), h.at("stand").totalFrames());
+  EXPECT_FALSE(h.level().inputLocked());
+  h.level().goTo("main1");
+  h.level().goTo("zoom1");
+  EXPECT_EQ(h.at("stand").frame(), h.at("stand").totalFrames());  // at once, not played again
+  EXPECT_FALSE(h.level().inputLocked());
+}
+
+TEST(Stages, AnArrivalRunsOnToTheFirstStageStillWaiting) {
+  struct Case {
+    bool first, second;
+    int frame;
+    int ends;
+  };
+  // An action done out of turn counts for nothing: the clip waits at the first stage.
+  for (const Case& c :
+       {Case{false, false, 1, 0}, {true, false, 2, 0}, {false, true, 1, 0}, {true, true, 3, 1}}) {
+    SCOPED_TRACE(std::to_string(c.first) + std::to_string(c.second));
+    Harness h = forms();
+    h.enter();
+    h.play();
+    level(h).first = c.first;
+    level(h).second = c.second;
+    h.level().enablefalse();  // as the drop that did the last action leaves it
+    h.level().goTo("zoom1");
+    h.wait(100);
+    EXPECT_EQ(h.at("staged").frame(), c.frame);
+    EXPECT_FALSE(h.at("staged").playing());
+    EXPECT_FALSE(h.level().inputLocked());
+    EXPECT_EQ(level(h).shownEnd, c.ends);
+  }
+}
+
+TEST(Stages, AStageLabelOffTheFrameItIsPinnedToFailsTheScript) {
+  Harness h = forms();
+  h.enter();
+  h.play();
+  h.tap("zoom1");
+  EXPECT_THROW(h.level().stages(h.at("staged"), {{"s1", {}, {}, 1}, {"s2", {}, {}, 3}}), ScriptError);
+  EXPECT_NO_THROW(h.level().stages(h.at("staged"), {{"s1", {}, {}, 1}, {"s2", {}, {}, 2}}));
+}
+
+// Holds the wheel's grip for `frames` frames and lets go anywhere.
+void hold(Harness& h, int frames) {
+  h.stage().pointerDown(h.centre("wheel.btn1"));
+  h.wait(frames * 1000 / kFramesPerSecond);
+  h.stage().pointerUp({5, 5});
+}
+
+TEST(HoldTurn, LettingGoInsideAStagesWindowDoesItAndOutsideDoesNothing) {
+  Harness h = forms();
+  h.enter();
+  h.play();
+  h.tap("zoom1");
+  h.wait(100);
+  hold(h, 1);  // 30 degrees: short of the first window
+  EXPECT_NEAR(h.at("wheel.rota").rotation(), 30, 1e-9);
+  EXPECT_FALSE(level(h).turned[1]);
+  hold(h, 2);  // 90: the first window's end
+  ASSERT_TRUE(level(h).turned[1]);
+  h.wait(100);
+  EXPECT_EQ(h.at("wheel").frame(), 2);
+  const double at = h.at("wheel.rota").rotation();
+  h.wait(500);  // let go: it turns no more
+  EXPECT_EQ(h.at("wheel.rota").rotation(), at);
+  hold(h, 6);  // 90 + 180 reads -90: the second window
+  EXPECT_TRUE(level(h).wheel_done);
+  EXPECT_EQ(level(h).opened, 1);
+  hold(h, 1);  // done: the grip turns nothing
+  EXPECT_EQ(h.at("wheel.rota").rotation(), at + 180 - 360);
+  EXPECT_EQ(h.failures(), 0);
+}
+
+TEST(Reactions, AReactionIsHandedItsClipAndBindingItAgainReplacesIt) {
+  Harness h;
+  h.enter();
+  h.play();
+  std::vector<std::string> seen;
+  h.level().react(h.at("drawer1.a1"), ClipEvent::Press, [&](Clip& c) { seen.push_back(c.name()); });
+  h.level().react(h.at("drawer1.a1"), ClipEvent::Press,
+                  [&](Clip& c) { seen.push_back("again " + c.name()); });
+  h.tap("drawer1.a1");
+  EXPECT_EQ(seen, std::vector<std::string>{"again a1"});
+  int released = 0;
+  h.level().onStage(StageEvent::Release, [&] { ++released; });
+  h.level().onStage(StageEvent::Release, [&] { released += 10; });
+  h.tapAt({5, 5});
+  EXPECT_EQ(released, 10);
+}
+
+TEST(Navigation, WhatLeadsSomewhereShowsTheHand) {
+  Harness h;
+  h.enter();
+  h.play();
+  for (const char* link : {"zoom1", "shit1"}) EXPECT_TRUE(h.at(link).handCursor()) << link;
+  EXPECT_FALSE(h.at("drawer1").handCursor());
+  h.tap("zoom1");
+  EXPECT_TRUE(h.at("downbtn").handCursor());
+}
+
+// The press order with its button delay: the button stays down and input waits, then it counts.
+struct SlowOrder : TestLevel {
+  SlowOrder(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
+    pressOrder(in("zoom1", {}, false), "order",
+               {.order = &slow,
+                .count = 3,
+                .solved = order_solved,
+                .when = [this] { return clue; },
+                .event = ClipEvent::Press,
+                .downMs = 50});
+  }
+  puzzles::PressOrder slow{{1, 3, 2}};
+  bool clue = false;
+};
+
+TEST(PressOrder, APressHoldsItsButtonDownAndTheWholeOrderCountsOnlyWithItsCondition) {
+  Harness h(MemoryStorage{},
+            [](LevelDevices d, SoundPanelFactory p) { return std::make_unique<SlowOrder>(d, std::move(p)); });
+  h.enter();
+  h.play();
+  h.tap("zoom1");
+  h.wait(100);
+  auto& l = static_cast<SlowOrder&>(h.level());
+  auto press = [&](int b) {
+    h.tap("order.b" + std::to_string(b));
+    EXPECT_EQ(h.at("order.b" + std::to_string(b)).frame(), 2);
+    EXPECT_TRUE(h.level().inputLocked());
+    h.wait(60);
+    EXPECT_EQ(h.at("order.b" + std::to_string(b)).frame(), 1);
+  };
+  for (int b : {1, 3, 2}) press(b);
+  EXPECT_FALSE(l.order_solved);  // the clue not yet seen
+  EXPECT_FALSE(h.level().inputLocked());
+  l.clue = true;
+  press(1);  // a press past the end of the order starts it again, itself not counted
+  for (int b : {1, 3, 2}) press(b);
+  EXPECT_TRUE(l.order_solved);
+  EXPECT_TRUE(h.level().inputLocked());
+  EXPECT_FALSE(h.at("order.b1").handCursor());
+  EXPECT_EQ(h.failures(), 0);
+}
+
+}  // namespace
+}  // namespace qv::fw::test
+
+namespace qv::fw::test {
+namespace {
+using namespace testlevel;
+
+// zoom2's first two sockets each take an item of their own; their flags keep their own names.
+struct OwnSockets : TestLevel {
+  OwnSockets(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
+    drop(SocketDrop{.view = "zoom2",
+                    .box = "sockets",
+                    .fits = {{Box}, {Stone}},
+                    .items = {Stone, Box},
+                    .hits = {box_in, stone_in}});
+  }
+  QV_FLAG(box_in);
+  QV_FLAG(stone_in);
+};
+
+TEST(SocketDrop, EachItemGoesIntoItsOwnSocketWhoseFlagKeepsItsName) {
+  Harness h(MemoryStorage{}, [](LevelDevices d, SoundPanelFactory p) {
+    return std::make_unique<OwnSockets>(d, std::move(p));
+  });
+  h.enter();
+  h.play();
+  auto& l = static_cast<OwnSockets&>(h.level());
+  h.level().clickFunction(Stone, h.level().stone_taken);
+  h.wait(kFlight);
+  h.tap("shit1");
+  h.tap("zoom2");
+  h.use(h.level().inventory().slotOf(Stone), "sockets");
+  EXPECT_TRUE(l.stone_in);
+  EXPECT_FALSE(l.box_in);
+  EXPECT_TRUE(h.level().record().flag("stone_in"));
+  EXPECT_TRUE(h.at("sockets.i2").playing());
+  EXPECT_EQ(h.at("sockets.i1").frame(), 1);
+  EXPECT_EQ(h.failures(), 0);
+}
+
+TEST(SocketDrop, OneFlagPerSocketIsAsked) {
+  struct Short : TestLevel {
+    Short(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
+      drop(SocketDrop{.view = "zoom2",
+                      .box = "sockets",
+                      .fits = {{Box}, {Stone}},
+                      .items = {Stone},
+                      .hits = {stone_taken}});
+    }
+  };
+  OwnLevel<TestLevel> own;  // the stage and devices a level is made with
+  EXPECT_THROW(Short(LevelDevices{own.stage, own.sound, own.storage}, {}), ScriptError);
+}
+
+}  // namespace
+}  // namespace qv::fw::test
