@@ -6,7 +6,7 @@
 namespace qv::sdl {
 
 // Every large block gets a mapping of its own, returned to the system when it is freed. Called
-// once, before anything large is allocated.
+// when a window opens, before its pictures are decoded; calling it again changes nothing.
 void keepHeapNearLive();
 // Gives back the free pages of the heap, after many blocks went at once (a change of view).
 void releaseFreedHeap();

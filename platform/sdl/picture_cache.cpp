@@ -13,8 +13,7 @@ namespace qv::sdl {
 
 namespace {
 
-// Scales are decoded in steps of this fraction of the declared size: a scale a hair above the
-// last (rounding in the corners' arithmetic) decodes nothing again.
+// Scales are decoded in steps of this fraction of the declared size.
 constexpr double kScaleSteps = 32;
 
 // By the package's serial, not its address: a package opened where a freed one lay must not be
@@ -55,13 +54,16 @@ CachedTexture makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::size_t boundBytes)
-    : renderer_(renderer), cache_(boundBytes) {}
+    : renderer_(renderer), cache_(boundBytes) {
+  cache_.setPinned([this](const Entry& e) { return e.frame == frame_; });
+}
 
 const CachedTexture* PictureCache::get(const PictureRequest& request) {
   const std::string key = packageKey(request.package) + (request.silhouette ? "#" : "") + request.picture;
   double scale = steppedScale(request.scale);
   Entry* hit = cache_.find(key);
   if (hit && hit->scale >= scale) {
+    hit->frame = frame_;
     views_.used(key);
     return &hit->texture;
   }
@@ -72,12 +74,19 @@ const CachedTexture* PictureCache::get(const PictureRequest& request) {
   std::string why;
   SurfacePtr surface = decode(request, scale, why);
   ++decoded_;
-  Entry entry{surface ? makeTexture(renderer_, surface.get()) : CachedTexture{}, scale};
+  Entry entry{surface ? makeTexture(renderer_, surface.get()) : CachedTexture{}, scale, frame_};
   if (!entry.texture.texture) {
     if (surface) why = std::string("it cannot be uploaded: ") + SDL_GetError();
+    std::fprintf(stderr, "picture %s is not drawn%s: %s\n", request.picture.c_str(), hit ? " larger" : "",
+                 why.c_str());
+    if (hit) {
+      // It stays as it was, and is not tried larger again until the output changes size.
+      hit->scale = 1;
+      hit->frame = frame_;
+      views_.used(key);
+      return &hit->texture;
+    }
     missing_.insert(key);
-    cache_.erase(key);
-    std::fprintf(stderr, "picture %s is not drawn: %s\n", request.picture.c_str(), why.c_str());
     return nullptr;
   }
   const std::size_t bytes =
@@ -99,6 +108,7 @@ SurfacePtr PictureCache::decode(const PictureRequest& request, double scale, std
 }
 
 void PictureCache::endFrame() {
+  ++frame_;
   if (!views_.endFrame()) return;
   std::vector<std::string> gone;
   cache_.forEachKey([&](const std::string& key) {

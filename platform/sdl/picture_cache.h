@@ -1,9 +1,11 @@
 // The textures of package pictures, decoded from their WebP bytes on first draw and kept in a
-// cache bounded by bytes. Each is decoded at the largest scale at which it has been drawn
-// since the output last changed size, never above its own size. A picture that cannot be read,
-// decoded or uploaded is remembered as missing, said once on standard error, and not drawn.
-// Besides the bound, a change of view lets go of what neither the new view nor its neighbours
-// drew (see picture_views.h).
+// cache bounded by bytes. What the frame under way has drawn is never evicted, since the next
+// frame would decode it again: only a frame that shows more than the bound passes it. Each is
+// decoded at the largest scale at which it has been drawn since the output last changed size,
+// never above its own size. A picture that cannot be read, decoded or uploaded is remembered as
+// missing, said once on standard error, and not drawn; one that cannot be had larger stays drawn
+// at the size it has. Besides the bound, a change of view lets go of what neither the new view
+// nor its neighbours drew (see picture_views.h).
 #pragma once
 
 #include <cstddef>
@@ -37,6 +39,8 @@ struct PictureRequest {
 class PictureCache {
  public:
   PictureCache(SDL_Renderer* renderer, std::size_t boundBytes);
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
 
   // The picture's texture, at least as large as asked where it can be, or null when it is
   // missing.
@@ -58,7 +62,8 @@ class PictureCache {
  private:
   struct Entry {
     CachedTexture texture;
-    double scale = 0;  // of the declared size
+    double scale = 0;       // of the declared size
+    std::size_t frame = 0;  // the last frame that drew it
   };
   // The picture at `scale` of its declared size, or null with the reason in `why`.
   SurfacePtr decode(const PictureRequest& request, double scale, std::string& why) const;
@@ -68,6 +73,7 @@ class PictureCache {
   PictureViews views_;
   std::unordered_set<std::string> missing_;
   std::size_t decoded_ = 0;
+  std::size_t frame_ = 0;  // the frame under way
 };
 
 // Turns a decoded surface into a texture that blends by its alpha.

@@ -458,22 +458,27 @@ TEST(PictureCache, APackageOpenedWhereAFreedOneLayShowsItsOwnPictures) {
   EXPECT_EQ(rgb(canvas.pixel(400, 250)), 0x0000ffu);
 }
 
+// Frames of one view, each with a new thing beside the room and the bar.
 TEST(PictureCache, StaysWithinItsBound) {
   MemoryFiles files;
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
   {
-    PictureCache cache(r, 3 * 64 * 64 * 4);
-    for (int i = 0; i < 10; ++i) {
-      const std::string name = "p" + std::to_string(i);
-      files.files[name] = solidWebp(0xffffffff, 64, 64);
-      ASSERT_NE(cache.get({files, name, {64, 64}}), nullptr);
+    PictureCache cache(r, 4 * 64 * 64 * 4);
+    auto frame = [&](const std::string& thing) {
+      for (const std::string& name : {std::string("room"), std::string("bar"), thing}) {
+        if (!files.files.count(name)) files.files[name] = solidWebp(0xffffffff, 64, 64);
+        ASSERT_NE(cache.get({files, name, {64, 64}}), nullptr) << name;
+      }
+      cache.endFrame();
       EXPECT_LE(cache.bytes(), cache.bound());
-    }
-    EXPECT_NE(cache.get({files, "p9", {64, 64}}), nullptr);
+    };
+    for (int i = 0; i < 10; ++i) frame("p" + std::to_string(i));
+    frame("p9");
     EXPECT_EQ(files.reads["p9"], 1);
-    EXPECT_NE(cache.get({files, "p0", {64, 64}}), nullptr);
+    frame("p0");
     EXPECT_EQ(files.reads["p0"], 2);  // evicted long ago, so decoded again
+    EXPECT_EQ(files.reads["room"], 1);
     cache.forget(files);
     EXPECT_EQ(cache.bytes(), 0u);
   }
@@ -481,18 +486,45 @@ TEST(PictureCache, StaysWithinItsBound) {
   SDL_FreeSurface(target);
 }
 
-// A room's backdrop (1600 x 1000 declared) on an output of 400 x 250: decoded at the scale at
-// which it is drawn, kept when drawn smaller, and at its own size once drawn larger.
-TEST(PictureCache, DecodesEachPictureAtTheLargestScaleItIsDrawn) {
+// A frame that shows more than the bound holds (a small window, pictures grown to their own
+// size) keeps them all while it is drawn, so that the next frame decodes none of them again;
+// once fewer are shown the bound holds again.
+TEST(PictureCache, WhatAFrameShowsIsNotDecodedAgainInTheNext) {
   MemoryFiles files;
-  files.files["room.webp"] = solidWebp(0xff0000ff, 1600, 1000);
-  sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 400, 250, 32, SDL_PIXELFORMAT_RGBA32));
+  sdl::SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32));
   sdl::RendererPtr r(SDL_CreateSoftwareRenderer(target.get()));
-  Renderer drawer(r.get());
-  auto magnified = [&](double zoom) {
+  PictureCache cache(r.get(), 2 * 64 * 64 * 4);
+  const std::vector<std::string> shown{"a", "b", "c"};
+  for (const std::string& name : shown) files.files[name] = solidWebp(0xffffffff, 64, 64);
+  for (int frame = 0; frame < 3; ++frame) {
+    for (const std::string& name : shown) ASSERT_NE(cache.get({files, name, {64, 64}}), nullptr);
+    cache.endFrame();
+  }
+  for (const std::string& name : shown) EXPECT_EQ(files.reads[name], 1) << name;
+  files.files["d"] = solidWebp(0xffffffff, 64, 64);
+  ASSERT_NE(cache.get({files, "a", {64, 64}}), nullptr);
+  ASSERT_NE(cache.get({files, "d", {64, 64}}), nullptr);
+  cache.endFrame();
+  EXPECT_LE(cache.bytes(), cache.bound());
+}
+
+// A room's backdrop (1600 x 1000 declared) on an output of 400 x 250, magnified by `zoom`.
+class Backdrop : public ::testing::Test {
+ protected:
+  Backdrop() { files.files["room.webp"] = solidWebp(0xff0000ff, 1600, 1000); }
+  DrawItem magnified(double zoom) const {
     return picture(files, "room.webp", {400 - 400 * zoom, 250 - 250 * zoom, 800 * zoom, 500 * zoom}, 1, 1600,
                    1000);
-  };
+  }
+  MemoryFiles files;
+  sdl::SurfacePtr target{SDL_CreateRGBSurfaceWithFormat(0, 400, 250, 32, SDL_PIXELFORMAT_RGBA32)};
+  sdl::RendererPtr r{SDL_CreateSoftwareRenderer(target.get())};
+  Renderer drawer{r.get()};
+};
+
+// Decoded at the scale at which it is drawn, kept when drawn smaller, and at its own size once
+// drawn larger.
+TEST_F(Backdrop, IsDecodedAtTheLargestScaleItIsDrawn) {
   struct Step {
     double zoom;
     std::size_t pixels;  // of the texture kept
@@ -505,6 +537,24 @@ TEST(PictureCache, DecodesEachPictureAtTheLargestScaleItIsDrawn) {
     EXPECT_EQ(drawer.pictures().decoded(), step.decoded) << "at " << step.zoom;
   }
   EXPECT_EQ(drawer.pictures().bound(), kPictureCacheStages * 400 * 250 * 4);
+}
+
+// The package can no longer give the picture (its file gone from under the game) when it is
+// magnified: it stays drawn at the size it had, said once.
+TEST_F(Backdrop, ThatCannotBeDecodedLargerStaysAsItWas) {
+  drawer.draw({magnified(1)});
+  files.files.clear();
+  for (int frame = 0; frame < 3; ++frame) {
+    testing::internal::CaptureStderr();
+    drawer.draw({magnified(2)});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("picture room.webp is not drawn larger: ") != std::string::npos, frame == 0) << said;
+    SDL_RenderFlush(r.get());
+    const auto* px = static_cast<const std::uint32_t*>(target->pixels);
+    EXPECT_EQ(px[125 * 400 + 200], SDL_MapRGBA(target->format, 255, 0, 0, 255)) << "frame " << frame;
+  }
+  EXPECT_EQ(files.reads["room.webp"], 2);
+  EXPECT_EQ(drawer.pictures().bytes(), std::size_t{400} * 250 * 4);
 }
 
 }  // namespace
