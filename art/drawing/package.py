@@ -136,7 +136,9 @@ class PackageBuilder(Containers):
         """Writes pics/ afresh and package.yaml: `head` its first fields, the scenes in `order`, the
         layers spanning scenes, and the clips they place as parts; `note` is the comment at its top."""
         missing = [l for l in order if l not in self.scenes]
-        assert not missing, missing
+        if missing:
+            # refused before pics/ is cleared, so a half-made level leaves the committed files as they were
+            raise ValueError("views named in the order but never made: " + ", ".join(missing))
         doc = dict(head, items=self.items, scenes=layout.shown_by_keys(self.clips, {l: self.scenes[l] for l in order}),
                    layers=layout.shown_by_keys(self.clips, layers))
         doc["parts"] = {n: layout.shown_by_keys(self.clips, self.clips[n]) for n in layout.used_clips(self.clips, doc)}

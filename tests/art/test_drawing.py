@@ -107,9 +107,12 @@ class Builder(unittest.TestCase):
     def test_a_missing_scene_is_refused_before_anything_is_written(self):
         with tempfile.TemporaryDirectory() as home:
             pkg = PackageBuilder(home, ["key"])
-            with self.assertRaises(AssertionError):
+            pathlib.Path(home, "pics").mkdir()
+            pathlib.Path(home, "pics", "kept.svg").write_text("<svg/>")
+            with self.assertRaisesRegex(ValueError, "main1"):
                 pkg.write({"package": "p"}, ["main1"], [], "")
             self.assertFalse(os.path.exists(os.path.join(home, "package.yaml")))
+            self.assertEqual(os.listdir(os.path.join(home, "pics")), ["kept.svg"])
 
 
 def walk(nodes):

@@ -25,15 +25,13 @@ from drawing.primitives import (box3d, cbox, path_d, pips, poly, rect, shadow, s
 import rooms as backdrops  # noqa: E402
 
 
-RACK = [6, 3, 4, 7, 5, 3, 6]
+RACK = [6, 3, 4, 7, 5, 3, 6]  # arrows in the quivers of the hall's rack: drawer7's code
 ALTAR_X = {1: -340, 2: -190, 4: 0, 3: 190, 5: 340}  # the altar's parts: pillars 1-3, the button, the capped pedestal
 # where the cellar's things stand (room point, room scale); the hearth's clip needs its own place
 CELLAR_THINGS = {"FPlace": ((440, 291), 0.5), "tablet5": ((196, 166), 0.2), "tablet6": ((296, 166), 0.2),
                  "box10": ((246, 164), 0.2), "psymbol7": ((246, 164), 0.2), "stand8": ((202, 262), 0.22),
-                 "stand7": ((300, 268), 0.22), "drawer2": ((250, 345), 0.2), "psymbol1": ((150, 345), 0.35)}  # arrows in the quivers of the hall's rack: drawer7's code
+                 "stand7": ((300, 268), 0.22), "drawer2": ((250, 345), 0.2), "psymbol1": ((150, 345), 0.35)}
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PICS = "pics"
 
 # The rune stone as its inner view shows it (the item's own picture is worn): sun 4, moon 6, star 3, leaf 5.
 RUNE_STONE_NEAR = ('<g filter="url(#drop-shadow)"> '

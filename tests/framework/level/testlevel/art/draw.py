@@ -48,8 +48,9 @@ def workbench():
                            item("oc", "box", (80, 70), 0.8, [6, 6])]}
     svg("plate", (0, 0, 260, 90), rect(0, 0, 260, 90, "url(#granite)", 'rx="10" filter="url(#stone-relief)"') +
         rect(6, 6, 248, 78, "none", 'rx="7" stroke="url(#brass)" stroke-width="3"'), "the plate of three buttons")
+    # the kit's button stands on its centre: three 64-unit buttons 20 apart, inside the plate's rim
     clips["pressPlate"] = {"frames": 3, "stops": [1, 3], "svg": "pics/plate.svg", "hit": [0, 0, 260, 90], "children": [
-        {"name": "b{i}", "is": "button", "at": [16, 13], "row": {"count": 3, "step": [84, 0]}, "frames": [1, 1]},
+        {"name": "b{i}", "is": "button", "at": [46, 45], "row": {"count": 3, "step": [84, 0]}, "frames": [1, 1]},
         item("oc", "amulet", (130, 45), None, [3, 3])]}
 
 
