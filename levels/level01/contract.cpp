@@ -1,5 +1,5 @@
 // What level 1's own set-up needs of its package beyond its declarations: the clips its rooms
-// reach, and the labels that must stand where the rules jump or play by frame number. The build
+// reach, and the labels that must stand where the rules jump by frame number. The build
 // writes the first, with the declarations' own, into the list the packer checks; the level's
 // tests check a package against the second.
 #include <sstream>
@@ -71,16 +71,6 @@ const std::vector<FixedLabel>& GameMc1::fixedLabels() {
       {"main2", "msgMc", "s3", 2},
   };
   return labels;
-}
-
-const std::vector<PlayRun>& GameMc1::playRuns() {
-  static const std::vector<PlayRun> runs = {
-      {"main2", "horn", 2, "s2"},   {"main2", "horn", 16, "s3"},  {"main2", "horn", 35, "s4"},
-      {"main2", "horn", 48, "s5"},  {"main2", "horn", 61, "s6"},  {"main2", "horn", 74, "s7"},
-      {"main2", "bird", 2, "s2"},   {"main2", "bird", 8, "s3"},   {"zoom4", "FPlace", 2, "s2"},
-      {"zoom4", "FPlace", 6, "s3"}, {"zoom29", "house", 3, "s3"},
-  };
-  return runs;
 }
 
 }  // namespace qv::level01
