@@ -4,9 +4,8 @@
 
 #include "framework/inventory.h"
 #include "framework/save_file.h"
+#include "packed_run.h"
 #include "platform/amf/codec.h"
-#include "support/level_run.h"
-#include "testlevel/test_level.h"
 
 namespace qv::fw::test {
 namespace {
@@ -15,14 +14,6 @@ using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
 using MemoryStorage = qv::testing::MemoryStorage;
-
-// The test level on its packed package.
-struct PackedRun : qv::testing::LevelRun {
-  explicit PackedRun(MemoryStorage storage = {})
-      : LevelRun([](LevelDevices d) { return std::make_unique<TestLevel>(d); }, QUORVELS_PACKAGES_DIR,
-                 std::move(storage)) {}
-  TestLevel& level() { return static_cast<TestLevel&>(LevelRun::level()); }
-};
 
 bool says(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
