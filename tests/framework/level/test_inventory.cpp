@@ -118,7 +118,7 @@ TEST(StartingItem, ComesBackAtEveryGameEntryWhileItsConditionHolds) {
 }
 
 TEST(Labels, ALabelNeededOnAFixedFrameIsChecked) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   TestLevel& level = h.level();
