@@ -1,5 +1,8 @@
 // The small forms a level's views are written with: boxes opened by a tap, clips that open by
 // themselves on arrival, staged clips, ways on to another view, and guarded reactions.
+#include <algorithm>
+#include <variant>
+
 #include "framework/level.h"
 #include "framework/puzzles/stages.h"
 
@@ -60,10 +63,30 @@ Clip& Level::opensOnArrival(std::string_view path, OnArrival config) {
 
 // Each stage label stops the clip and frees input; a stage whose action is done sends the clip
 // on to the first stage still waiting, so an arrival shows the clip where play left it.
+// The drops of this view that play a staged clip from a frame number: each must play a piece
+// that a stage names, so that the run is checked against the package.
+void Level::expectDropsPlayStages(Clip& c, const std::vector<StageStep>& table) {
+  for (const auto& r : rules_) {
+    const auto* d = std::get_if<Drop>(&r);
+    if (!d || d->view != levelClip().label() || d->action != DropAction::PlayFrom || !d->from.label.empty())
+      continue;
+    const std::string& path = !d->plays.empty() ? d->plays : !d->target.empty() ? d->target : d->onto;
+    if (&clip(path) != &c) continue;
+    const bool named =
+        std::any_of(table.begin(), table.end(), [&](const StageStep& s) { return s.from == d->from.frame; });
+    if (!named)
+      throw ScriptError("a drop plays " + c.name() + " from frame " + std::to_string(d->from.frame) +
+                        ", which no stage of it names");
+  }
+}
+
 void Level::stages(Clip& c, std::vector<StageStep> steps) {
   auto table = std::make_shared<std::vector<StageStep>>(std::move(steps));
-  for (const StageStep& s : *table)
+  for (const StageStep& s : *table) {
     if (s.frame) expectLabelAt(c, s.label, s.frame);
+    if (s.from) expectRunTo(c, s.from, s.label);
+  }
+  expectDropsPlayStages(c, *table);
   for (std::size_t k = 0; k < table->size(); ++k) {
     onLabel(c, (*table)[k].label, [this, table, k](Clip& staged) {
       staged.stop();

@@ -123,6 +123,15 @@ void Level::expectLabelAt(const Clip& c, std::string_view label, int frame) cons
                       (at ? ", not on frame " + std::to_string(*at) : ", and lacks it"));
 }
 
+void Level::expectRunTo(const Clip& c, int frame, std::string_view label) const {
+  const std::pair<std::string, int>* first = nullptr;
+  for (const auto& l : c.labels())
+    if (l.second >= frame && (!first || l.second < first->second)) first = &l;
+  if (!first || first->first != label)
+    throw ScriptError(c.name() + " played from frame " + std::to_string(frame) + " must stop at its label " +
+                      std::string(label) + (first ? ", not at " + first->first : ", and meets no label"));
+}
+
 void Level::openLock(Clip& lockClip, Lock config) {
   if (!config.solved) throw ScriptError("the lock " + lockClip.name() + " has no solved flag");
   if (!config.sound) config.sound = settings_.locks.sound;

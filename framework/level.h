@@ -94,14 +94,18 @@ inline At in(std::string view, std::vector<Shown> shown = {}, bool inBackView = 
 // One stage of a staged clip: the clip stops at `label` with input free; when `done` holds it runs
 // on to the next stage, else `waits` arms what the stage waits for (the last stage: what it shows).
 // `frame`, when given, is where the package must put the label: rules that reach the stage by
-// frame number (a drop that jumps there) would otherwise miss its script.
+// frame number (a drop that jumps there) would otherwise miss its script. `from`, when given, is
+// the frame a rule plays the clip from to reach this stage: the first label on or after it must
+// be this one. A drop of the view that plays the clip from a frame must play one of these pieces.
 struct StageStep {
-  StageStep(std::string l, When d = {}, std::function<void(Clip&)> w = {}, int f = 0)  // NOLINT: table rows
-      : label(std::move(l)), done(std::move(d)), waits(std::move(w)), frame(f) {}
+  StageStep(std::string l, When d = {}, std::function<void(Clip&)> w = {}, int f = 0,  // NOLINT: table rows
+            int playedFrom = 0)
+      : label(std::move(l)), done(std::move(d)), waits(std::move(w)), frame(f), from(playedFrom) {}
   std::string label;
   When done;
   std::function<void(Clip&)> waits;
   int frame = 0;
+  int from = 0;
 };
 
 // A press order on a panel's buttons (`pressOrder`).
@@ -284,6 +288,9 @@ class Level : public LevelObject {
   Reaction reaction(Reaction f) const;
   // Requires `label` of `clip` on `frame`: a package that puts it elsewhere fails the script.
   void expectLabelAt(const Clip& clip, std::string_view label, int frame) const;
+  // Requires that playing `clip` from `frame` stops first at `label`, passing no other label.
+  void expectRunTo(const Clip& clip, int frame, std::string_view label) const;
+  void expectDropsPlayStages(Clip& c, const std::vector<StageStep>& table);
 
   // Hotspots. Each keeps its own state on the clip it arms; arming the same clip again replaces it.
   void openLock(Clip& lockClip, Lock lock);

@@ -30,9 +30,10 @@ void GameMc1::cellar() {
   // The hearth: the first Stone dropped on its sockets fills one ("s2"), the second both ("s3"),
   // and the wall behind slides away.
   closeUp("zoom4", fw::backTo("main3"), [this] {
-    stages(clip("FPlace"), {{"s1", obj_hit[1], {}, 1}, {"s2", obj_hit[2]}, {"s3", {}, [this](Clip&) {
-                                                                              clip("bck").setVisible(false);
-                                                                            }}});
+    // The first Stone's drop plays it from frame 2 to "s2", the second's from frame 6 to "s3".
+    stages(clip("FPlace"), {{"s1", obj_hit[1], {}, 1},
+                            {"s2", obj_hit[2], {}, 0, 2},
+                            {"s3", {}, [this](Clip&) { clip("bck").setVisible(false); }, 0, 6}});
   });
 
   closeUp("zoom5", fw::backTo("main3"), [this] { Clue1_Saw = true; });  // sun and moon tallies

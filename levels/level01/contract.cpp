@@ -1,5 +1,5 @@
 // What level 1's own set-up needs of its package beyond its declarations: the clips its rooms
-// reach, and the labels that must stand where the rules jump or play by frame number. The build
+// reach, and the labels that must stand where the rules jump by frame number. The build
 // writes the first, with the declarations' own, into the list the packer checks; the level's
 // tests check a package against the second.
 #include <sstream>
@@ -9,20 +9,20 @@
 namespace qv::level01 {
 namespace {
 
-// What the rooms' own set-up reaches beyond the things, drops and stages it declares: "view: path
-// path ...", where "a{1-4}" stands for a1 to a4.
+// What the rooms' own set-up reaches beyond the things and drops it declares (a drop's clips are
+// the framework's already): "view: path path ...", where "a{1-4}" stands for a1 to a4.
 const char* const kClips[] = {
     "main1: house.house house.house.oc1 stand10.b{1-4} stand10.b1.v stand10.b2.v stand10.b3.v stand10.b4.v",
-    "main2: msgMc stand6.hit{1-4} stand6.oc horn horn.hit horn.planted{1-3} clobe.clobe "
+    "main2: msgMc stand6.hit{1-4} stand6.oc horn.hit horn.planted{1-3} clobe.clobe "
     "clobe.clobe1.box.wheel "
-    "clobe.clobe1.box.oc bird bird.oc1 bird.oc2",
+    "clobe.clobe1.box.oc bird.oc1 bird.oc2",
     "main3: zoom26 zoom5 zoom20 zoom28 zoom25 zoom6 zoom41 zoom14 dRoom.FPlace dRoom.psymbol7 "
     "dRoom.stand8.hit.b{1-6} dRoom.stand8.hit.b1.oc",
     "main4: stand1.opcap stand1.hit stand1.b{1-4}",
     "main5: Gboard",
-    "zoom4: FPlace bck",
+    "zoom4: bck",
     "zoom8: stand10.b{1-4}",
-    "zoom10: clobe.hit1 clobe.hit2.box.wheel clobe.hit2.box.oc",
+    "zoom10: clobe.hit2.box.wheel clobe.hit2.box.oc",
     "zoom12: cupb2.wheel.btn1 cupb2.wheel.rota cupb2.oc",
     "zoom14: psymbol7",
     "zoom15: clobe.clobe clobe.clobe1.box.wheel clobe.clobe1.box.oc stand6.hit{1-4} stand6.oc bird.oc1 "
@@ -71,16 +71,6 @@ const std::vector<FixedLabel>& GameMc1::fixedLabels() {
       {"main2", "msgMc", "s3", 2},
   };
   return labels;
-}
-
-const std::vector<PlayRun>& GameMc1::playRuns() {
-  static const std::vector<PlayRun> runs = {
-      {"main2", "horn", 2, "s2"},   {"main2", "horn", 16, "s3"},  {"main2", "horn", 35, "s4"},
-      {"main2", "horn", 48, "s5"},  {"main2", "horn", 61, "s6"},  {"main2", "horn", 74, "s7"},
-      {"main2", "bird", 2, "s2"},   {"main2", "bird", 8, "s3"},   {"zoom4", "FPlace", 2, "s2"},
-      {"zoom4", "FPlace", 6, "s3"}, {"zoom29", "house", 3, "s3"},
-  };
-  return runs;
 }
 
 }  // namespace qv::level01

@@ -24,15 +24,6 @@ struct FixedLabel {
   int frame;
 };
 
-// A clip that a rule plays from a frame number and that must run on to a stage label, passing no
-// other label on the way.
-struct PlayRun {
-  std::string view;
-  std::string clip;
-  int from;
-  std::string endsAt;
-};
-
 class GameMc1 : public fw::Level {
  public:
   // `panel` makes the sound panel; by default the level's own (soundMc1).
@@ -42,7 +33,6 @@ class GameMc1 : public fw::Level {
   // What the rules need of the package, in the packer's requires form (what the build writes).
   std::vector<std::string> needs() const { return requires_(settings().hud); }
   static const std::vector<FixedLabel>& fixedLabels();
-  static const std::vector<PlayRun>& playRuns();
 
   // --- the level flags (100), saved under their own names
   // Items taken, by kind; 99 and 999: the Bow given back by the bird and by the house.

@@ -21,9 +21,11 @@ bool GameMc1::endConditionHolds() const {
 // visit before then starts the presses again), the seeds planted, and the end.
 void GameMc1::hornStages() {
   std::vector<fw::StageStep> steps = {{"s1", obj_hit[21], {}, 1}};  // run as the horn is built
-  // "s2" to "s6": press k is armed on `hit`, and plays the next piece of the horn.
+  // "s2" to "s6": press k is armed on `hit`, and plays the next piece of the horn. The Horn's
+  // drop plays the piece that ends at "s2"; press k the one that ends at the next stage.
   for (int k = 1; k <= 5; ++k)
-    steps.push_back({"s" + std::to_string(k + 1), see[k], [this, k](Clip& h) {
+    steps.push_back({"s" + std::to_string(k + 1), see[k],
+                     [this, k](Clip& h) {
                        Clip& hit = h.at("hit");
                        hit.setHandCursor(true);
                        react(hit, ClipEvent::Press, [this, k](Clip& pressed) {
@@ -32,9 +34,10 @@ void GameMc1::hornStages() {
                          enablefalse();
                          if (Clip* blown = pressed.parent()) blown->playFrom(kPressFrom[k - 1]);
                        });
-                     }});
+                     },
+                     0, k == 1 ? 2 : kPressFrom[k - 2]});
   steps.push_back({"s7", [this] { return obj_hit[26] && obj_hit[27] && obj_hit[28]; },
-                   [this](Clip& h) { showPlantedSeeds(h); }});
+                   [this](Clip& h) { showPlantedSeeds(h); }, 0, kPressFrom[4]});
   steps.push_back({"s8", {}, [this](Clip&) {
                      if (!(woodenstand_taken[10] && woodenstand_taken[32] && woodenstand_taken[30])) return;
                      enablefalse();

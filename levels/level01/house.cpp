@@ -17,8 +17,8 @@ void GameMc1::house() {
             // "s2": the Bow on its rest (the Bow's drop jumps there by number); an Arrow plays the
             // door open.
             {"s2", clickFinn[4], {}, 2},
-            // "s3": the door open, showing the tower as it stands.
-            {"s3", {}, [this](Clip& h) { openDoor(h); }}});
+            // "s3": the door open, showing the tower as it stands (the Arrow plays it from frame 3).
+            {"s3", {}, [this](Clip& h) { openDoor(h); }, 0, 3}});
   });
 }
 

@@ -94,14 +94,19 @@ void GameMc1::globePicture(bool showStage) {
 // The popinjay: the Bow laid on it brings it to "s2", an Arrow then to "s3", where the Bow flies
 // back into the bar and the Clue paper it held can be taken.
 void GameMc1::birdStages() {
+  // The Bow's drop plays it from frame 2 to "s2", the Arrow's from frame 8 to "s3".
   stages(clip("bird"), {{"s1", clickFinn[1], {}, 1},
-                        {"s2", clickFinn[2]},
-                        {"s3", {}, [this](Clip& b) {
+                        {"s2", clickFinn[2], {}, 0, 2},
+                        {"s3",
+                         {},
+                         [this](Clip& b) {
                            b.at("oc1").setVisible(false);
                            if (!woodenstand_taken[99])
                              clickFunction(Bow, woodenstand_taken[99]);  // no tap, no sound
                            offer(b, fw::reward("oc2", CluePaper, woodenstand_taken[11]));
-                         }}});
+                         },
+                         0,
+                         8}});
 }
 
 }  // namespace qv::level01

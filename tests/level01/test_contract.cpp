@@ -1,5 +1,6 @@
-// The labels level 1's rules jump to by frame number, and the runs its drops play, on the packed
-// package: a label on the wrong frame fails here, not in front of a player. (Every level's names,
+// The labels level 1's rules jump to by frame number, on the packed package: a label on the wrong
+// frame fails here, not in front of a player; the pieces its stages and drops play are checked
+// by the stages themselves, as each view is entered. (Every level's names,
 // views and hotspots are checked in tests/levels.)
 #include <gtest/gtest.h>
 
@@ -42,8 +43,7 @@ const Symbol* symbolAt(const Library& lib, const std::string& view, const std::s
   return at;
 }
 
-// Each label that does not stand where the rules need it, and each played run that does not end
-// at its label or passes another on the way.
+// Each label that does not stand where the rules need it.
 std::vector<std::string> labelProblems(const Library& lib) {
   std::vector<std::string> out;
   for (const FixedLabel& f : GameMc1::fixedLabels()) {
@@ -52,16 +52,6 @@ std::vector<std::string> labelProblems(const Library& lib) {
     if (at != f.frame)
       out.push_back(f.view + " " + f.clip + ": \"" + f.label + "\" on frame " + std::to_string(at) +
                     ", not " + std::to_string(f.frame));
-  }
-  for (const PlayRun& r : GameMc1::playRuns()) {
-    const Symbol* s = symbolAt(lib, r.view, r.clip);
-    const int end = s ? labelFrame(*s, r.endsAt) : 0;
-    bool passes = false;
-    if (s)
-      for (const auto& [l, f] : s->labels) passes |= l != r.endsAt && f >= r.from && f < end;
-    if (end < r.from || passes)
-      out.push_back(r.view + " " + r.clip + ": playing from frame " + std::to_string(r.from) +
-                    " does not end at \"" + r.endsAt + "\"");
   }
   return out;
 }
@@ -78,17 +68,31 @@ TEST(Contract, ALabelOffItsFrameIsFound) {
   if (!package) GTEST_SKIP() << "the build has not packed level 1 yet";
   Library lib = package->library();
   symbolToChange(lib, "main2", "msgMc").labels = {{"s1", 1}, {"s2", 2}, {"s3", 3}};  // "s3" off frame 2
-  symbolToChange(lib, "zoom29", "house").labels = {{"s1", 1}, {"s2", 5}, {"s3", 14}};
   const auto problems = labelProblems(lib);
-  auto names = [&](const std::string& text) {
-    return std::any_of(problems.begin(), problems.end(),
-                       [&](const std::string& p) { return p.find(text) != std::string::npos; });
-  };
-  EXPECT_TRUE(names("msgMc: \"s3\" on frame 3, not 2"));
-  // The Arrow plays the door from frame 3 and would now pass "s2" on its way to "s3". (That
-  // "s2" is off frame 2 the door's own stage table says, as the door is shown.)
-  EXPECT_TRUE(names("house: playing from frame 3 does not end at \"s3\""));
-  EXPECT_EQ(problems.size(), 2u);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], "main2 msgMc: \"s3\" on frame 3, not 2");
+}
+
+// The popinjay's stages say which piece ends where; with "s2" moved onto frame 8, the Arrow's
+// piece, played from there, would stop at "s2": the yard's script fails, naming both.
+TEST(Contract, APieceThatWouldStopAtAnotherStageFailsItsView) {
+  auto package = packedPackage();
+  if (!package) GTEST_SKIP() << "the build has not packed level 1 yet";
+  Library lib = package->library();
+  for (auto& [label, frame] : symbolToChange(lib, "main2", "bird").labels)
+    if (label == "s2") frame = 8;
+  qv::testing::LevelRun run(
+      [](LevelDevices d) {
+        return std::make_unique<Level1>(d, [](Clip&, SoundSettings&) { return std::make_unique<NoPanel>(); });
+      },
+      QUORVELS_PACKAGES_DIR, {}, &lib);
+  run.enter();
+  run.play();
+  run.show("main2");
+  const auto& texts = run.failureTexts;
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) {
+    return t.find("from frame 8 must stop at its label s3, not at s2") != std::string::npos;
+  })) << ::testing::PrintToString(texts);
 }
 
 // The labels the rules jump to by frame number, on the packed package (its names, views and

@@ -73,6 +73,15 @@ void LevelRun::tap(const std::string& path) {
   tapAt(stage_, {b.x + b.w / 2, b.y + b.h / 2});
 }
 
+void LevelRun::use(int slot, std::string_view path) {
+  // The bar is a child of the level clip, or of its heads-up display `hud`.
+  const std::string bar = "mcContent.mcContainer.i" + std::to_string(slot);
+  const Rect from = clip().at(clip().child("hud") ? "hud." + bar : bar).bounds(nullptr);
+  const Rect to = clip().at(path).bounds(nullptr);
+  drag(stage_, {from.x + from.w / 2, from.y + from.h / 2}, {to.x + to.w / 2, to.y + to.h / 2}, 4,
+       1000 / kFramesPerSecond);
+}
+
 std::vector<std::string> LevelRun::views() {
   std::vector<std::string> out;
   for (const auto& [label, frame] : clip().labels())

@@ -42,6 +42,9 @@ class LevelRun {
   void show(const std::string& label);  // straight to a view, as a saved game resumes there
   void settle();
   void tap(const std::string& path);
+  Clip& at(std::string_view path) { return clip().at(path); }
+  // Drags the item in bar slot `slot` onto the centre of the clip at `path` and lets go there.
+  void use(int slot, std::string_view path);
   // The views of the level clip: every label that is a scene, close-up or inner view.
   std::vector<std::string> views();
 

@@ -46,13 +46,17 @@ struct Forms : TestLevel {
             .leadsTo = "zoom2"});
     opensOnArrival(in("zoom1", {}, false), "stand", {.after = stone_hit, .opened = order_solved});
     closeUp("zoom1", backTo("main1"), [this] {
-      stages(clip("staged"), {{"s1", first}, {"s2", second}, {"s3", {}, [this](Clip&) { ++shownEnd; }}});
+      stages(clip("staged"),
+             {{"s1", first}, {"s2", second, {}, 0, 2}, {"s3", {}, [this](Clip&) { ++shownEnd; }}});
       holdToTurn(clip("wheel"), {.model = puzzles::HoldTurn(30, {{60, 90}, {-90, -60}}),
                                  .progress = &turned,
                                  .finished = wheel_done,
                                  .opens = [this](Clip&) { ++opened; }});
     });
+    // The Key on the staged clip plays it from frame 2, the piece that ends at "s2".
+    drop({.view = "zoom1", .items = {Key}, .hit = key_hit, .onto = "staged"});
   }
+  QV_FLAG(key_hit);
   QV_FLAG(first);
   QV_FLAG(second);
   QV_FLAGS(turned, 1);
@@ -173,7 +177,36 @@ TEST(Stages, AStageLabelOffTheFrameItIsPinnedToFailsTheScript) {
   h.play();
   h.tap("zoom1");
   EXPECT_THROW(h.level().stages(h.at("staged"), {{"s1", {}, {}, 1}, {"s2", {}, {}, 3}}), ScriptError);
-  EXPECT_NO_THROW(h.level().stages(h.at("staged"), {{"s1", {}, {}, 1}, {"s2", {}, {}, 2}}));
+  EXPECT_NO_THROW(h.level().stages(h.at("staged"), {{"s1", {}, {}, 1}, {"s2", {}, {}, 2, 2}}));
+}
+
+// A piece played from a frame number must stop first at the stage it is played for, and a drop
+// that plays the clip from a frame must play a piece that a stage names.
+TEST(Stages, APieceThatStopsElsewhereOrADropThatNoStageNamesFailsTheScript) {
+  Harness h = forms();
+  h.enter();
+  h.play();
+  h.tap("zoom1");
+  struct Case {
+    const char* what;
+    std::vector<StageStep> steps;
+    bool fails;
+  };
+  const Case cases[] = {
+      {"each piece stops at its stage", {{"s1"}, {"s2", {}, {}, 0, 2}, {"s3", {}, {}, 0, 3}}, false},
+      {"from frame 2 the clip meets s2 first", {{"s1"}, {"s2", {}, {}, 0, 2}, {"s3", {}, {}, 0, 2}}, true},
+      {"no label after frame 4", {{"s1"}, {"s2", {}, {}, 0, 2}, {"s4", {}, {}, 0, 4}}, true},
+      {"the Key's drop plays from frame 2, which no stage names",
+       {{"s1"}, {"s2"}, {"s3", {}, {}, 0, 3}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.fails)
+      EXPECT_THROW(h.level().stages(h.at("staged"), c.steps), ScriptError);
+    else
+      EXPECT_NO_THROW(h.level().stages(h.at("staged"), c.steps));
+  }
 }
 
 // Holds the wheel's grip for `frames` frames and lets go anywhere.

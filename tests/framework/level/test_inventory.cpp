@@ -4,13 +4,14 @@
 
 #include "fixture.h"
 #include "framework/inventory.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
 using namespace testlevel;
 
 struct Bar : ::testing::Test {
-  Harness h;
+  PackedRun h;
   Inventory& bar() { return h.level().inventory(); }
   void SetUp() override {
     h.enter();
@@ -31,16 +32,26 @@ TEST_F(Bar, ConsumingAnItemMovesTheOnesBehindItDownAndRewritesTheRecord) {
   fill({Stone, Key, Box, Gem});
   h.level().visiblefalse(Key);
   EXPECT_EQ(shown(), (std::vector<int>{Stone, Box, Gem, 0, 0, 0}));
-  EXPECT_FALSE(h.at("mcContent.mcContainer.i4").visible());
+  EXPECT_FALSE(h.at("hud.mcContent.mcContainer.i4").visible());
   EXPECT_EQ(h.level().record().slot(2), (SlotEntry{Box, "i3"}));
   EXPECT_EQ(h.level().record().slot(4), std::nullopt);
   h.level().visiblefalse(Coin);  // a kind no slot shows: nothing happens
   EXPECT_EQ(shown(), (std::vector<int>{Stone, Box, Gem, 0, 0, 0}));
-  fill({0, 0, 0, Key, Coin, 7});
-  EXPECT_EQ(bar().checkEmpyplace(), 0);
-  h.level().visiblefalse(7);  // the last slot of a full bar
+}
+
+// The last slot of a full bar. The test level has five kinds for its six slots; the package built
+// in code gives its kinds clip a seventh frame, so that the bar can be full.
+TEST(BarInCode, ConsumingTheLastSlotOfAFullBarFreesIt) {
+  Harness h;
+  h.enter();
+  h.play();
+  Inventory& bar = h.level().inventory();
+  int k = 1;
+  for (int kind : {int(Stone), int(Key), int(Box), int(Gem), int(Coin), 7}) bar.putStartingItem(k++, kind);
+  EXPECT_EQ(bar.checkEmpyplace(), 0);
+  h.level().visiblefalse(7);
   EXPECT_EQ(h.level().record().slot(6), std::nullopt);
-  EXPECT_EQ(bar().checkEmpyplace(), 6);
+  EXPECT_EQ(bar.checkEmpyplace(), 6);
 }
 
 TEST_F(Bar, TwoEmptySlotsInARowEndTheCompaction) {
@@ -51,42 +62,42 @@ TEST_F(Bar, TwoEmptySlotsInARowEndTheCompaction) {
 
 TEST_F(Bar, TheViewedItemMovesWithItsHiddenStateAndShowsAgainOnClose) {
   fill({Stone, Box});
-  h.tap("mcContent.mcContainer.i2");
+  h.tap("hud.mcContent.mcContainer.i2");
   ASSERT_EQ(h.label(), "iner1");
   h.level().visiblefalse(Stone);
   EXPECT_EQ(shown()[0], Box);
-  EXPECT_FALSE(h.at("mcContent.mcContainer.i1").visible());
+  EXPECT_FALSE(h.at("hud.mcContent.mcContainer.i1").visible());
   EXPECT_EQ(bar().viewedSlot, 1);
   EXPECT_EQ(h.level().record().slot(1), (SlotEntry{Box, "i3"}));  // written as visible
   h.tap("closeBtn");
-  EXPECT_TRUE(h.at("mcContent.mcContainer.i1").visible());
+  EXPECT_TRUE(h.at("hud.mcContent.mcContainer.i1").visible());
 }
 
 TEST_F(Bar, AToolKeptHiddenShowsAgain) {
   fill({Stone, Key});
   bar().hide(2);
   h.level().visibletrue(Key);
-  EXPECT_TRUE(h.at("mcContent.mcContainer.i2").visible());
+  EXPECT_TRUE(h.at("hud.mcContent.mcContainer.i2").visible());
   EXPECT_EQ(shown(), (std::vector<int>{Stone, Key, 0, 0, 0, 0}));
 }
 
 TEST_F(Bar, TheItemNameShowsUnderThePointerAndGoesOnRelease) {
   fill({Key});
-  const Point slot = h.centre("mcContent.mcContainer.i1");
+  const Point slot = h.centre("hud.mcContent.mcContainer.i1");
   h.stage().pointerMove(slot);
-  EXPECT_EQ(h.at("txtObject").text(), "Key");
+  EXPECT_EQ(h.at("hud.txtObject").text(), "Key");
   h.stage().pointerDown(slot);
   h.stage().pointerUp(slot);
-  EXPECT_EQ(h.at("txtObject").text(), "");
+  EXPECT_EQ(h.at("hud.txtObject").text(), "");
 }
 
 TEST_F(Bar, APressOnASecondSlotWhileOneIsPressedDoesNothing) {
   fill({Stone, Box});
-  h.stage().pointerDown(h.centre("mcContent.mcContainer.i1"));
-  h.stage().pointerDown(h.centre("mcContent.mcContainer.i2"));  // a second finger on the Box
+  h.stage().pointerDown(h.centre("hud.mcContent.mcContainer.i1"));
+  h.stage().pointerDown(h.centre("hud.mcContent.mcContainer.i2"));  // a second finger on the Box
   EXPECT_EQ(h.label(), "main1");
   h.stage().pointerUp({300, 480});
-  h.tap("mcContent.mcContainer.i2");
+  h.tap("hud.mcContent.mcContainer.i2");
   EXPECT_EQ(h.label(), "iner1");
 }
 
@@ -107,7 +118,7 @@ TEST(StartingItem, ComesBackAtEveryGameEntryWhileItsConditionHolds) {
 }
 
 TEST(Labels, ALabelNeededOnAFixedFrameIsChecked) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   TestLevel& level = h.level();

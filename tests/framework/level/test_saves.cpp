@@ -2,9 +2,9 @@
 // bar and flags disagree.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "framework/inventory.h"
 #include "framework/save_file.h"
+#include "packed_run.h"
 #include "platform/amf/codec.h"
 
 namespace qv::fw::test {
@@ -13,6 +13,8 @@ using namespace testlevel;
 using ::testing::internal::CaptureStderr;
 using ::testing::internal::GetCapturedStderr;
 
+using MemoryStorage = qv::testing::MemoryStorage;
+
 bool says(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
@@ -20,7 +22,7 @@ bool says(const std::string& text, const std::string& part) {
 // A disk that fills during play: the player is told once, on standard error and under the bar,
 // and the last game written stays the one to continue.
 TEST(Saving, AFailedSaveIsToldOnceAndKeepsTheLastGame) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   h.level().saveData();
@@ -31,7 +33,7 @@ TEST(Saving, AFailedSaveIsToldOnceAndKeepsTheLastGame) {
   h.level().saveData();
   std::string told = GetCapturedStderr();
   EXPECT_TRUE(says(told, "progress in level 99 cannot be saved to quorvel99.conf: the disk is full")) << told;
-  EXPECT_EQ(h.at("txtObject").text(), "Progress cannot be saved: the disk is full.");
+  EXPECT_EQ(h.at("hud.txtObject").text(), "Progress cannot be saved: the disk is full.");
   CaptureStderr();
   h.level().saveData();
   EXPECT_EQ(GetCapturedStderr(), "");  // once
@@ -41,7 +43,7 @@ TEST(Saving, AFailedSaveIsToldOnceAndKeepsTheLastGame) {
   // turns read-only: a new reason is told as well.
   h.storage().failWrites = false;
   h.level().saveData();
-  EXPECT_EQ(h.at("txtObject").text(), "");  // no longer true, so no longer shown
+  EXPECT_EQ(h.at("hud.txtObject").text(), "");  // no longer true, so no longer shown
   h.storage().failWrites = true;
   CaptureStderr();
   h.level().saveData();
@@ -52,7 +54,7 @@ TEST(Saving, AFailedSaveIsToldOnceAndKeepsTheLastGame) {
   h.level().saveData();
   told = GetCapturedStderr();
   EXPECT_TRUE(says(told, "the storage folder is read-only")) << told;
-  EXPECT_EQ(h.at("txtObject").text(), "Progress cannot be saved: the storage folder is read-only.");
+  EXPECT_EQ(h.at("hud.txtObject").text(), "Progress cannot be saved: the storage folder is read-only.");
 }
 
 // A damaged save leaves Continue out, is moved aside under its own name before the next save
@@ -70,7 +72,7 @@ TEST(Saving, ADamagedSaveIsKeptBesideBeforeTheNextSave) {
     const Bytes damaged = refused ? good : wrongSlot;
     storage.files["quorvel99.conf"] = damaged;
     if (refused) storage.refused["quorvel99.conf"] = "it is larger than the device reads";
-    Harness h(storage);
+    PackedRun h(storage);
     CaptureStderr();
     h.enter();
     const std::string told = GetCapturedStderr();
@@ -91,7 +93,7 @@ TEST(Saving, ADamagedSaveIsKeptBesideBeforeTheNextSave) {
 TEST(Saving, AnItemInTheBarCountsAsTaken) {
   MemoryStorage saved;
   {
-    Harness first;
+    PackedRun first;
     first.enter();
     first.play();
     first.level().record().setSlot(1, SlotEntry{Stone, "i1"});
@@ -99,7 +101,7 @@ TEST(Saving, AnItemInTheBarCountsAsTaken) {
     saved = first.storage();
   }
   ASSERT_FALSE(SaveRecord(*amf::decode(saved.files.at("quorvel99.conf"))).flag("stone_taken"));
-  Harness h(saved);
+  PackedRun h(saved);
   h.enter();
   h.cont();
   EXPECT_EQ(h.label(), "main1");
@@ -112,7 +114,7 @@ TEST(Saving, AnItemInTheBarCountsAsTaken) {
   h.settle();
   EXPECT_TRUE(h.level().stone_hit);
   EXPECT_FALSE(h.level().inventory().holds(Stone));
-  h.tap("downbtn");
+  h.tap("main1");  // the close-up's way back, named after its room
   h.settle();
   EXPECT_EQ(h.label(), "main1");
   EXPECT_FALSE(h.at("psymbol1").visible());

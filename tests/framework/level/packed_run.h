@@ -1,0 +1,23 @@
+// The test level on its packed package, on the harness every level's tests use.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "support/level_run.h"
+#include "testlevel/test_level.h"
+
+namespace qv::fw::test {
+
+struct PackedRun : qv::testing::LevelRun {
+  explicit PackedRun(qv::testing::MemoryStorage storage = {})
+      : LevelRun([](LevelDevices d) { return std::make_unique<testlevel::TestLevel>(d); },
+                 QUORVELS_PACKAGES_DIR, std::move(storage)) {}
+  testlevel::TestLevel& level() { return static_cast<testlevel::TestLevel&>(LevelRun::level()); }
+  Point centre(std::string_view path) {
+    const Rect r = at(path).bounds(nullptr);
+    return {r.x + r.w / 2, r.y + r.h / 2};
+  }
+};
+
+}  // namespace qv::fw::test
