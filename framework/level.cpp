@@ -144,11 +144,8 @@ void Level::tweenTo(Clip& c, TweenProperty property, double to, std::uint64_t ms
 void Level::saveData() {
   // Once the ending has cleared the record, the file keeps the last game as it was written.
   if (ending_ && sharedobj_.empty()) return;
-  // The heads-up display's item line, which the player reads with the pause popup up.
-  Clip* line = thisAccess_ ? findHud("txtObject") : nullptr;
-  auto notice = [](const std::string& why) { return "Progress cannot be saved: " + why + "."; };
   if (writeSaveFile(devices_.storage, settings_.number, sharedobj_)) {
-    if (line && !saveProblem_.empty() && line->text() == notice(saveProblem_)) line->setText("");
+    if (!saveProblem_.empty()) showSaveNotice("");
     saveProblem_.clear();  // a later failure is told again
     return;
   }
@@ -159,7 +156,16 @@ void Level::saveData() {
   std::fprintf(stderr,
                "quorvels: progress in level %d cannot be saved to %s: %s; the last saved game is kept\n",
                settings_.number, saveFileName(settings_.number).c_str(), why.c_str());
-  if (line) line->setText(notice(why));
+  showSaveNotice("Progress cannot be saved: " + why + ".");
+}
+
+// The heads-up display's notice plate, which the player reads with the pause popup up; an empty
+// text takes it away.
+void Level::showSaveNotice(const std::string& text) {
+  Clip* notice = thisAccess_ ? findHud("saveNotice") : nullptr;
+  if (!notice) return;
+  if (Clip* line = notice->child("line")) line->setText(text);
+  notice->setVisible(!text.empty());
 }
 
 void Level::resets() {
@@ -268,7 +274,7 @@ std::vector<std::string> Level::requires_(std::string_view hud) const {
     out.push_back("child game " + in + "mcContent.mcContainer.i" + std::to_string(k));
   for (const char* c :
        {"_soundmc", "_mcScrollbar.thumb", "_mcScrollbar.track", "_tween", "timeText", "pauseMc", "Home_btn",
-        "btnMute", "pausebut", "WalkThroughMc", "rateMc1", "txtObject"})
+        "btnMute", "pausebut", "WalkThroughMc", "rateMc1", "txtObject", "saveNotice.line"})
     out.push_back("child game " + in + c);
   for (const char* c : {"score", "playagnbtn", "Homebtn", "ShareGameMc"})
     out.push_back(std::string("child cong ") + c);

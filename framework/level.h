@@ -388,10 +388,12 @@ class Level : public LevelObject {
   }
   std::string releaseKey() const;
   void showName(int slot);
+  void showSaveNotice(const std::string& text);
 
   LevelDevices devices_;
   LevelSettings settings_;
   ClipPtr display_;
+
   Clip* thisAccess_ = nullptr;  // the level clip, once the shell has bound it
   LevelClipProps* props_ = nullptr;
   ShellServices* shell_ = nullptr;

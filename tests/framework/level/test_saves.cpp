@@ -19,7 +19,7 @@ bool says(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
-// A disk that fills during play: the player is told once, on standard error and under the bar,
+// A disk that fills during play: the player is told once, on standard error and on the display,
 // and the last game written stays the one to continue.
 TEST(Saving, AFailedSaveIsToldOnceAndKeepsTheLastGame) {
   PackedRun h;
@@ -33,7 +33,8 @@ TEST(Saving, AFailedSaveIsToldOnceAndKeepsTheLastGame) {
   h.level().saveData();
   std::string told = GetCapturedStderr();
   EXPECT_TRUE(says(told, "progress in level 99 cannot be saved to quorvel99.conf: the disk is full")) << told;
-  EXPECT_EQ(h.at("hud.txtObject").text(), "Progress cannot be saved: the disk is full.");
+  EXPECT_EQ(h.at("hud.saveNotice.line").text(), "Progress cannot be saved: the disk is full.");
+  EXPECT_TRUE(h.at("hud.saveNotice").visible());
   CaptureStderr();
   h.level().saveData();
   EXPECT_EQ(GetCapturedStderr(), "");  // once
@@ -43,7 +44,7 @@ TEST(Saving, AFailedSaveIsToldOnceAndKeepsTheLastGame) {
   // turns read-only: a new reason is told as well.
   h.storage().failWrites = false;
   h.level().saveData();
-  EXPECT_EQ(h.at("hud.txtObject").text(), "");  // no longer true, so no longer shown
+  EXPECT_FALSE(h.at("hud.saveNotice").visible());  // no longer true, so no longer shown
   h.storage().failWrites = true;
   CaptureStderr();
   h.level().saveData();
@@ -54,7 +55,7 @@ TEST(Saving, AFailedSaveIsToldOnceAndKeepsTheLastGame) {
   h.level().saveData();
   told = GetCapturedStderr();
   EXPECT_TRUE(says(told, "the storage folder is read-only")) << told;
-  EXPECT_EQ(h.at("hud.txtObject").text(), "Progress cannot be saved: the storage folder is read-only.");
+  EXPECT_EQ(h.at("hud.saveNotice.line").text(), "Progress cannot be saved: the storage folder is read-only.");
 }
 
 // A damaged save leaves Continue out, is moved aside under its own name before the next save
