@@ -47,6 +47,7 @@ struct LevelSettings {
   bool nameOnPress = true;                // a press on a slot shows the item's name
   bool clearNameOnRelease = true;         // the release of a pressed slot clears it
   int closeSounds = 1;                    // arrow sounds when an inner view closes
+  bool closeSoundAfterUsedUp = false;     // closing an inner view sounds after the used-up rules
   bool usedUpOnlyWhenViewed = false;      // closing a view applies only the viewed item's rule
   bool entryHookAfterJump = false;        // the game-entry hook runs after the first view
   std::uint64_t firstViewDelayMs = 0;     // the game entry's jump to the view comes this late
@@ -304,6 +305,9 @@ class Level : public LevelObject {
 
   // The end of the level: stops sounds and the clock and drops the game screen's input.
   void removel();
+  // The level is done: removel, the record cleared in memory (the file keeps what was last
+  // written), input free, and the end screen `delayMs` later (at once for 0).
+  void completeLevel(std::uint64_t delayMs = 0);
 
  private:
   friend class Inventory;
