@@ -64,7 +64,10 @@ Clip& Level::puzzle(std::string_view path, Puzzle config) {
     enabletrue();
     if (shared->opened) shared->opened(p);
     offer(p, shared->rewards);
-    if (!shared->leadsTo.empty()) leadOn(p.at(shared->way), shared->leadsTo);
+    if (!shared->leadsTo.empty()) {
+      leadOn(shared->way.empty() ? p : p.at(shared->way), shared->leadsTo);
+      if (shared->handOnClip) p.setHandCursor(true);
+    }
   });
   return c;
 }

@@ -236,8 +236,9 @@ class Level : public LevelObject {
     Rewards rewards;
     bool freesInput = false;           // the start script lifts the input lock before it arms
     std::function<void(Clip&)> atEnd;  // a solved clip shown at its end: still what plays by itself
-    std::string leadsTo;               // once open, its child `way` leads to this view
-    std::string way = "hit";
+    std::string leadsTo;               // once open, a press on its child `way` leads to this view
+    std::string way = "hit";           // "": the press on the clip itself
+    bool handOnClip = false;           // the hand cursor over the whole clip, not only its way
   };
   Clip& puzzle(std::string_view path, Puzzle config);
   Clip& lockedContainer(std::string_view path, Lock lock, Rewards prizes = {},
