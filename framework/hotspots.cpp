@@ -215,16 +215,20 @@ void Level::checkLock(const std::shared_ptr<LockState>& state) {
       Hold::View);
 }
 
-void Level::Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string soundName) {
+void Level::Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string soundName, bool locks,
+                          bool keepsHand) {
   tap.setHandCursor(true);
   tap.off(ClipEvent::Click, kShotKey);
   tap.on(ClipEvent::Click, kShotKey,
          guard([this, t = std::weak_ptr<Clip>(tap.self()), p = std::weak_ptr<Clip>(plays.self()), &flag, from,
-                soundName](const Event&) {
-           enablefalse();
+                soundName, locks, keepsHand](const Event&) {
+           if (locks) enablefalse();
            if (!soundName.empty()) playsound(soundName);
            flag.set(true);
-           if (auto c = t.lock()) c->off(ClipEvent::Click, kShotKey);  // its hand cursor stays
+           if (auto c = t.lock()) {
+             c->off(ClipEvent::Click, kShotKey);
+             if (!keepsHand) c->setHandCursor(false);
+           }
            if (auto c = p.lock()) playFrom(*c, from);
          }));
 }

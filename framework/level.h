@@ -289,7 +289,8 @@ class Level : public LevelObject {
 
   // Hotspots. Each keeps its own state on the clip it arms; arming the same clip again replaces it.
   void openLock(Clip& lockClip, Lock lock);
-  void Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string sound);
+  void Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string sound, bool locks = true,
+                     bool keepsHand = true);
   void object_takenfun(Clip& clip, int kind, Flag& flag);  // a pickup
   void item(std::string_view path, int kind, Flag& flag);  // a loose item: hidden once taken
   void offer(Clip& puzzleClip, const Reward& reward);
