@@ -50,7 +50,10 @@ void Level::downFun(int k) {
   if (auto inner = viewItems_.find(inventory_->strName(k)); inner != viewItems_.end()) {
     // A view item opens its inner view, and inside an inner view does nothing more.
     if (isInnerLabel(levelClip().label())) return;
-    lastFrame_ = levelClip().label();
+    // Opened on the game frame, before the entry's jump: closing it leads to the view the entry
+    // was on its way to, never to the game frame, which would run the game entry again.
+    const std::string here = levelClip().label();
+    lastFrame_ = views_.contains(here) ? here : currentlabel_;
     inventory_->hide(k);
     inventory_->viewedSlot = k;
     innerOpen_ = true;

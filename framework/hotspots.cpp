@@ -64,7 +64,10 @@ Clip& Level::puzzle(std::string_view path, Puzzle config) {
     enabletrue();
     if (shared->opened) shared->opened(p);
     offer(p, shared->rewards);
-    if (!shared->leadsTo.empty()) leadOn(p.at(shared->way), shared->leadsTo);
+    if (!shared->leadsTo.empty()) {
+      leadOn(shared->way.empty() ? p : p.at(shared->way), shared->leadsTo);
+      if (shared->handOnClip) p.setHandCursor(true);
+    }
   });
   return c;
 }
@@ -221,16 +224,20 @@ void Level::checkLock(const std::shared_ptr<LockState>& state) {
       Hold::View);
 }
 
-void Level::Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string soundName) {
+void Level::Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string soundName, bool locks,
+                          bool keepsHand) {
   tap.setHandCursor(true);
   tap.off(ClipEvent::Click, kShotKey);
   tap.on(ClipEvent::Click, kShotKey,
          guard([this, t = std::weak_ptr<Clip>(tap.self()), p = std::weak_ptr<Clip>(plays.self()), &flag, from,
-                soundName](const Event&) {
-           enablefalse();
+                soundName, locks, keepsHand](const Event&) {
+           if (locks) enablefalse();
            if (!soundName.empty()) playsound(soundName);
            flag.set(true);
-           if (auto c = t.lock()) c->off(ClipEvent::Click, kShotKey);  // its hand cursor stays
+           if (auto c = t.lock()) {
+             c->off(ClipEvent::Click, kShotKey);
+             if (!keepsHand) c->setHandCursor(false);
+           }
            if (auto c = p.lock()) playFrom(*c, from);
          }));
 }

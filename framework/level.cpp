@@ -73,8 +73,10 @@ void Level::arrive(const View& view) {
     showViewedItemAgain();  // left an inner view without its close button
   }
   navigatingHands();
+  const std::uint64_t visit = viewVisit_;
   if (view.body) view.body();
-  arriveAtThings(view);
+  // A body that sent the player on has left this view: its things are not on the new frame.
+  if (visit == viewVisit_) arriveAtThings(view);
 }
 
 Clip& Level::clip(std::string_view path) const {

@@ -47,6 +47,7 @@ struct LevelSettings {
   bool nameOnPress = true;                // a press on a slot shows the item's name
   bool clearNameOnRelease = true;         // the release of a pressed slot clears it
   int closeSounds = 1;                    // arrow sounds when an inner view closes
+  bool closeSoundAfterUsedUp = false;     // closing an inner view sounds after the used-up rules
   bool usedUpOnlyWhenViewed = false;      // closing a view applies only the viewed item's rule
   bool entryHookAfterJump = false;        // the game-entry hook runs after the first view
   std::uint64_t firstViewDelayMs = 0;     // the game entry's jump to the view comes this late
@@ -239,8 +240,9 @@ class Level : public LevelObject {
     Rewards rewards;
     bool freesInput = false;           // the start script lifts the input lock before it arms
     std::function<void(Clip&)> atEnd;  // a solved clip shown at its end: still what plays by itself
-    std::string leadsTo;               // once open, its child `way` leads to this view
-    std::string way = "hit";
+    std::string leadsTo;               // once open, a press on its child `way` leads to this view
+    std::string way = "hit";           // "": the press on the clip itself
+    bool handOnClip = false;           // the hand cursor over the whole clip, not only its way
   };
   Clip& puzzle(std::string_view path, Puzzle config);
   Clip& lockedContainer(std::string_view path, Lock lock, Rewards prizes = {},
@@ -294,7 +296,8 @@ class Level : public LevelObject {
 
   // Hotspots. Each keeps its own state on the clip it arms; arming the same clip again replaces it.
   void openLock(Clip& lockClip, Lock lock);
-  void Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string sound);
+  void Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string sound, bool locks = true,
+                     bool keepsHand = true);
   void object_takenfun(Clip& clip, int kind, Flag& flag);  // a pickup
   void item(std::string_view path, int kind, Flag& flag);  // a loose item: hidden once taken
   void offer(Clip& puzzleClip, const Reward& reward);
@@ -311,6 +314,9 @@ class Level : public LevelObject {
 
   // The end of the level: stops sounds and the clock and drops the game screen's input.
   void removel();
+  // The level is done: removel, the record cleared in memory (the file keeps what was last
+  // written), input free, and the end screen `delayMs` later (at once for 0).
+  void completeLevel(std::uint64_t delayMs = 0);
 
  private:
   friend class Inventory;

@@ -42,7 +42,7 @@ void Level::closeInnerView() {
   const int viewed = inventory_->viewedSlot;
   const bool wasOpen = innerOpen_;
   showViewedItemAgain();
-  playsound(sounds::kArrow);
+  if (!settings_.closeSoundAfterUsedUp) playsound(sounds::kArrow);
   if (wasOpen && inventory_->placed(viewed)) {
     const int kind = inventory_->kindIn(viewed);
     const std::string strName = inventory_->strName(viewed);
@@ -52,6 +52,7 @@ void Level::closeInnerView() {
     applyUsedUp(std::nullopt);
     onInnerViewClosed("");
   }
+  if (settings_.closeSoundAfterUsedUp) playsound(sounds::kArrow);
   for (int k = 1; k < settings_.closeSounds; ++k) playsound(sounds::kArrow);
   goTo(lastFrame_);
 }

@@ -161,7 +161,10 @@ void Level::startgame() {
   if (settings_.firstViewDelayMs == 0)
     jumpToCurrentView();
   else
-    after(settings_.firstViewDelayMs, [this] { jumpToCurrentView(); });
+    // Holds back once the player is elsewhere: an inner view opened on the game frame is not
+    // abandoned under their finger.
+    after(
+        settings_.firstViewDelayMs, [this] { jumpToCurrentView(); }, Hold::View);
 }
 
 void Level::jumpToCurrentView() {
@@ -244,6 +247,14 @@ void Level::removel() {
   if (Clip* p = findHud("pausebut")) p->off(ClipEvent::Press, "qv.pause");
   devices_.stage.off(StageEvent::Release, releaseKey());
   levelClip().off(ClipEvent::Click, "qv.nav");
+}
+
+void Level::completeLevel(std::uint64_t delayMs) {
+  removel();
+  sharedobj_.clear();
+  enabletrue();
+  if (delayMs == 0) return goTo("cong");
+  after(delayMs, [this] { goTo("cong"); });
 }
 
 namespace {

@@ -107,7 +107,7 @@ void Level::item(At at, std::string path, int kind, Flag& flag) {
 
 void Level::puzzle(At at, std::string path, Puzzle config) {
   Thing t = openingThing(std::move(at), std::move(path), config.solved, config.rewards);
-  if (!config.leadsTo.empty()) t.parts.push_back(config.way);
+  if (!config.leadsTo.empty() && !config.way.empty()) t.parts.push_back(config.way);
   t.play = [this, config = std::move(config)](const std::string& p) { puzzle(p, config); };
   addThing(std::move(t));
 }

@@ -113,7 +113,6 @@ class GameMc1 : public fw::Level {
   void innerViews();
   void drops();
 
-  void completeLevel();
   bool endConditionHolds() const;
 
   puzzles::PressOrder order_;  // the hall stand's presses so far (`pus`); not saved

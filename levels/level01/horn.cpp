@@ -68,15 +68,8 @@ void GameMc1::messageScripts() {
   });
   onLabel(msg, "s3", [this](Clip& m) {
     m.stop();
-    completeLevel();
+    completeLevel(kToEndScreenMs);
   });
-}
-
-void GameMc1::completeLevel() {
-  removel();
-  record().clear();  // memory only: the file keeps what was last written
-  enabletrue();
-  after(kToEndScreenMs, [this] { goTo("cong"); });
 }
 
 }  // namespace qv::level01

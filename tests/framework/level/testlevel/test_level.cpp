@@ -4,14 +4,24 @@ namespace qv::fw::testlevel {
 
 const std::vector<std::string> kItemNames = {"", "Stone", "Key", "Box", "Gem", "Coin"};
 
-TestLevel::TestLevel(LevelDevices devices, SoundPanelFactory panel)
-    : Level(devices, LevelSettings{.number = 99,
-                                   .slots = 6,
-                                   .itemNames = kItemNames,
-                                   .soundPanel = std::move(panel),
-                                   .locks = {.sound = "quor_drawer"},
-                                   .backArrow = "",  // the packer's close-ups: a link back to the room
-                                   .hud = "hud"}) {
+namespace {
+
+LevelSettings settingsOf(SoundPanelFactory panel, const TestLevel::Adjust& adjust) {
+  LevelSettings s{.number = 99,
+                  .slots = 6,
+                  .itemNames = kItemNames,
+                  .soundPanel = std::move(panel),
+                  .locks = {.sound = "quor_drawer"},
+                  .backArrow = "",  // the packer's close-ups: a link back to the room
+                  .hud = "hud"};
+  if (adjust) adjust(s);
+  return s;
+}
+
+}  // namespace
+
+TestLevel::TestLevel(LevelDevices devices, SoundPanelFactory panel, const Adjust& adjust)
+    : Level(devices, settingsOf(std::move(panel), adjust)) {
   standardScenes();
   route("shit1", "main2");
 

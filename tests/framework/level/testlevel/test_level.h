@@ -14,7 +14,9 @@ enum Item : int { Stone = 1, Key = 2, Box = 3, Gem = 4, Coin = 5 };
 
 class TestLevel : public Level {
  public:
-  explicit TestLevel(LevelDevices devices, SoundPanelFactory panel = {});
+  // `adjust` changes its settings, for a test of a setting that the test level leaves alone.
+  using Adjust = std::function<void(LevelSettings&)>;
+  explicit TestLevel(LevelDevices devices, SoundPanelFactory panel = {}, const Adjust& adjust = {});
 
   // The items taken.
   QV_FLAG(stone_taken);
@@ -46,6 +48,7 @@ class TestLevel : public Level {
   using Level::Click_Movefun;
   using Level::clickFunction;
   using Level::clip;
+  using Level::completeLevel;
   using Level::enablefalse;
   using Level::enabletrue;
   using Level::expectLabelAt;
