@@ -127,8 +127,12 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
   filled.playFrom(2);
   dragged.endDrag();
   dragging_ = false;
+  const bool fills = sockets.place(*socket) && sockets.full();
+  if (fills)
+    for (int used : rule.usesUp)
+      if (const int slot = inventory_->slotOf(used)) useSlot(slot, false);
   inventory_->rearrange();
-  if (sockets.place(*socket) && sockets.full()) {
+  if (fills) {
     if (rule.full) rule.full->set(true);
     enablefalse();
     // Input stays locked while the box opens: the filled socket's own end may have lifted it.

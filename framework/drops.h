@@ -53,6 +53,9 @@ struct SocketDrop {
   std::uint64_t delayMs = 300;  // then the box plays
   From opens = 2;
   bool opensAfterLast = false;  // the box plays once the last socket has played to its end instead
+  // Items the drop that fills the set takes out of the bar with it, when held (a clue of no more
+  // use); the bar closes up once behind them all.
+  std::vector<int> usesUp;
 };
 
 }  // namespace qv::fw
