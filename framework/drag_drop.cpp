@@ -119,7 +119,7 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
                                    : puzzles::SocketSet(rule.fits);
   sockets.setFilled(valuesOf(rule.hits));
   const auto socket = sockets.socketFor(kind);
-  if (!socket || !box.overlaps(dragged)) return false;
+  if (!socket || !(rule.onto.empty() ? box : clip(rule.onto)).overlaps(dragged)) return false;
   useSlot(k, false);
   rule.hits[*socket - 1]->set(true);
   enablefalse();
@@ -135,9 +135,13 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
   if (fills) {
     if (rule.full) rule.full->set(true);
     enablefalse();
-    // Input stays locked while the box opens: the filled socket's own end may have lifted it.
-    auto opening = [this, path = rule.box, opens = rule.opens] {
-      enablefalse();
+    // Input stays locked while the box opens (the filled socket's own end may have lifted it),
+    // unless the set frees it as the box starts to open.
+    auto opening = [this, path = rule.box, opens = rule.opens, frees = rule.freesInputWhenOpening] {
+      if (frees)
+        enabletrue();
+      else
+        enablefalse();
       playFrom(clip(path), opens);
     };
     if (rule.opensAfterLast)

@@ -303,6 +303,7 @@ std::vector<std::string> Level::requires_(std::string_view hud) const {
       if (!d->plays.empty()) out.push_back("child " + d->view + " " + d->plays);
     } else if (const auto* s = std::get_if<SocketDrop>(&r)) {
       out.push_back("child " + s->view + " " + s->box);
+      if (!s->onto.empty()) out.push_back("child " + s->view + " " + s->onto);
       for (std::size_t k = 1; k <= s->hits.size(); ++k)
         out.push_back("child " + s->view + " " + s->box + "." + s->socket + std::to_string(k));
     }
