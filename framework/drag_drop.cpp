@@ -119,7 +119,7 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
                                    : puzzles::SocketSet(rule.fits);
   sockets.setFilled(valuesOf(rule.hits));
   const auto socket = sockets.socketFor(kind);
-  if (!socket || !box.overlaps(dragged)) return false;
+  if (!socket || !(rule.onto.empty() ? box : clip(rule.onto)).overlaps(dragged)) return false;
   useSlot(k, false);
   rule.hits[*socket - 1]->set(true);
   enablefalse();
@@ -127,13 +127,21 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
   filled.playFrom(2);
   dragged.endDrag();
   dragging_ = false;
+  const bool fills = sockets.place(*socket) && sockets.full();
+  if (fills)
+    for (int used : rule.usesUp)
+      if (const int slot = inventory_->slotOf(used)) useSlot(slot, false);
   inventory_->rearrange();
-  if (sockets.place(*socket) && sockets.full()) {
+  if (fills) {
     if (rule.full) rule.full->set(true);
     enablefalse();
-    // Input stays locked while the box opens: the filled socket's own end may have lifted it.
-    auto opening = [this, path = rule.box, opens = rule.opens] {
-      enablefalse();
+    // Input stays locked while the box opens (the filled socket's own end may have lifted it),
+    // unless the set frees it as the box starts to open.
+    auto opening = [this, path = rule.box, opens = rule.opens, frees = rule.freesInputWhenOpening] {
+      if (frees)
+        enabletrue();
+      else
+        enablefalse();
       playFrom(clip(path), opens);
     };
     if (rule.opensAfterLast)

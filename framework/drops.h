@@ -43,6 +43,7 @@ struct Drop {
 struct SocketDrop {
   std::string view;
   std::string box;                     // the clip that holds the sockets (its bounds are the target)
+  std::string onto;                    // the drop zone, a path like `box`'s; "": the box itself
   std::string socket = "i";            // socket k is the box's child socket + k
   std::vector<std::vector<int>> fits;  // fits[k-1]: item kinds socket k takes; {} takes any item of `items`
   std::vector<int> items;              // every item kind the set takes
@@ -53,6 +54,10 @@ struct SocketDrop {
   std::uint64_t delayMs = 300;  // then the box plays
   From opens = 2;
   bool opensAfterLast = false;  // the box plays once the last socket has played to its end instead
+  // Items the drop that fills the set takes out of the bar with it, when held (a clue of no more
+  // use); the bar closes up once behind them all.
+  std::vector<int> usesUp;
+  bool freesInputWhenOpening = false;  // the box's opening lifts the input lock, not its end
 };
 
 }  // namespace qv::fw

@@ -127,21 +127,28 @@ void Inventory::visibletrue(int kind) {
   rearrange();
 }
 
+// Every placed slot moves down, in order, onto the lowest empty one, so that no gap is left
+// however many items left the bar at once. With one gap this moves each item above it down by one.
 void Inventory::rearrange() {
-  for (int i = 1; i < count(); ++i) {
-    if (placed_[i]) continue;
-    if (!placed_[i + 1]) break;
-    Clip& to = slot(i);
-    Clip& from = slot(i + 1);
-    to.jumpTo(from.frame());
-    strName_[i] = strName_[i + 1];
-    to.setVisible(from.visible());
-    if (viewedSlot == i + 1) viewedSlot = i;  // the viewed item moves with its hidden state
-    from.setVisible(false);
-    placed_[i + 1] = false;
-    placed_[i] = true;
+  int to = 1;
+  for (int from = 1; from <= count(); ++from) {
+    if (!placed_[from]) continue;
+    if (from != to) moveDown(from, to);
+    ++to;
   }
   restore();
+}
+
+void Inventory::moveDown(int from, int to) {
+  Clip& dst = slot(to);
+  Clip& src = slot(from);
+  dst.jumpTo(src.frame());
+  strName_[to] = strName_[from];
+  dst.setVisible(src.visible());
+  if (viewedSlot == from) viewedSlot = to;  // the viewed item moves with its hidden state
+  src.setVisible(false);
+  placed_[from] = false;
+  placed_[to] = true;
 }
 
 void Inventory::restore() {

@@ -66,6 +66,7 @@ class Inventory {
     std::uint64_t visit;
   };
   bool valid(int slot) const { return slot >= 1 && slot < static_cast<int>(placed_.size()); }
+  void moveDown(int from, int to);  // a placed slot's item, name and shown state
   void startFlight(const Flight& flight);
   void toMiddle(const Flight& flight);
   void toSlot(const Flight& flight, int slot);

@@ -179,9 +179,12 @@ void Level::resets() {
 }
 
 void Level::sharedfun() {
-  // A saved view that is no scene or close-up of this level resumes on the first scene.
+  // A saved view that is no scene or close-up of this level, or that the package does not carry,
+  // resumes on the first scene: a jump to a missing label would leave the player on "game".
   currentlabel_ = sharedobj_.labelname("main1");
-  if (auto v = views_.find(currentlabel_); v == views_.end() || v->second.kind == View::Kind::Inner)
+  if (auto r = resumeOn_.find(currentlabel_); r != resumeOn_.end()) currentlabel_ = r->second;
+  auto v = views_.find(currentlabel_);
+  if (v == views_.end() || v->second.kind == View::Kind::Inner || !levelClip().frameOf(currentlabel_))
     currentlabel_ = "main1";
   timeCount_ = std::max<std::int32_t>(0, sharedobj_.timeCount());
   flags_.loadAll();
@@ -203,6 +206,18 @@ void Level::closeUp(std::string label, ViewBody body) {
 
 void Level::innerView(std::string label, ViewBody body) {
   views_[label] = View{label, View::Kind::Inner, std::nullopt, std::move(body)};
+}
+
+void Level::scene(std::string label, Unreached, ViewBody body) {
+  views_[label] = View{label, View::Kind::Scene, std::nullopt, std::move(body), true};
+}
+
+void Level::innerView(std::string label, Unreached, ViewBody body) {
+  views_[label] = View{label, View::Kind::Inner, std::nullopt, std::move(body), true};
+}
+
+void Level::resumeOn(std::string view, std::string label) {
+  resumeOn_[std::move(view)] = std::move(label);
 }
 
 void Level::route(std::string name, std::string label) {
@@ -256,6 +271,7 @@ std::vector<std::string> Level::requires_(std::string_view hud) const {
   std::vector<std::string> out;
   for (const char* l : {"add", "start", "inst", "game", "cong"}) out.push_back(std::string("label ") + l);
   for (const auto& [label, view] : views_) {
+    if (view.unreached) continue;
     out.push_back("label " + label);
     if (view.back)
       out.push_back("child " + label + " " +
@@ -287,6 +303,7 @@ std::vector<std::string> Level::requires_(std::string_view hud) const {
       if (!d->plays.empty()) out.push_back("child " + d->view + " " + d->plays);
     } else if (const auto* s = std::get_if<SocketDrop>(&r)) {
       out.push_back("child " + s->view + " " + s->box);
+      if (!s->onto.empty()) out.push_back("child " + s->view + " " + s->onto);
       for (std::size_t k = 1; k <= s->hits.size(); ++k)
         out.push_back("child " + s->view + " " + s->box + "." + s->socket + std::to_string(k));
     }
@@ -309,7 +326,8 @@ std::vector<std::string> Level::contractProblems() const {
   std::vector<std::string> out;
   if (!thisAccess_) return {"the level has no level clip"};
   for (const auto& [label, view] : views_)
-    if (!thisAccess_->frameOf(label)) out.push_back("the level clip has no label " + label);
+    if (!view.unreached && !thisAccess_->frameOf(label))
+      out.push_back("the level clip has no label " + label);
   for (const char* l : {"add", "start", "inst", "game", "cong"})
     if (!thisAccess_->frameOf(l)) out.push_back(std::string("the level clip has no label ") + l);
   for (const auto& s : missingSounds_) out.push_back("the package has no sound " + s);

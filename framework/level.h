@@ -73,6 +73,9 @@ using ViewBody = std::function<void()>;
 struct Back {
   std::string label;
 };
+// A view the level binds but nothing reaches: the package need not carry it.
+struct Unreached {};
+inline constexpr Unreached unreached{};
 inline Back backTo(std::string label) {
   return {std::move(label)};
 }
@@ -185,6 +188,11 @@ class Level : public LevelObject {
   void closeUp(std::string label, Back back, ViewBody body = {});
   void closeUp(std::string label, ViewBody body);  // a close-up without a back arrow
   void innerView(std::string label, ViewBody body = {});
+  // Unreached views: bound when the package carries them, neither asked of it nor checked.
+  void scene(std::string label, Unreached, ViewBody body = {});
+  void innerView(std::string label, Unreached, ViewBody body = {});
+  // A save that names `view` resumes on `label` (a view no way leads back from).
+  void resumeOn(std::string view, std::string label);
   // Navigation: a tapped clip of this name leads to `label` (arrow sound before the jump).
   void route(std::string name, std::string label);
   // ... or to the label that `target` names at the tap ("" stays); silent unless asked.
@@ -325,6 +333,7 @@ class Level : public LevelObject {
     enum class Kind { Scene, CloseUp, Inner } kind;
     std::optional<std::string> back;
     ViewBody body;
+    bool unreached = false;
   };
   struct Thing {
     At at;
@@ -426,6 +435,7 @@ class Level : public LevelObject {
   std::uint64_t viewVisit_ = 0;   // grows at every view arrival and when the level is left
 
   std::map<std::string, View> views_;
+  std::map<std::string, std::string> resumeOn_;  // saved view -> the view it resumes on
   std::vector<Route> routes_;
   std::map<std::string, std::string> viewItems_;  // strName -> inner view label
   std::vector<UsedUp> usedUp_;

@@ -54,12 +54,6 @@ TEST(BarInCode, ConsumingTheLastSlotOfAFullBarFreesIt) {
   EXPECT_EQ(bar.checkEmpyplace(), 6);
 }
 
-TEST_F(Bar, TwoEmptySlotsInARowEndTheCompaction) {
-  fill({Stone, Key, 0, 0, Gem});
-  h.level().visiblefalse(Stone);
-  EXPECT_EQ(shown(), (std::vector<int>{Key, 0, 0, 0, Gem, 0}));
-}
-
 TEST_F(Bar, TheViewedItemMovesWithItsHiddenStateAndShowsAgainOnClose) {
   fill({Stone, Box});
   h.tap("hud.mcContent.mcContainer.i2");
