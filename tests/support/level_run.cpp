@@ -45,6 +45,12 @@ void LevelRun::enter() {
   settle();
 }
 
+void LevelRun::reenter() {
+  stage_.root().addChild(shell_.levelClip);
+  shell_.levelClip->jumpTo("start");
+  settle();
+}
+
 void LevelRun::play() {
   tap("btnPlay");
   settle();

@@ -2,6 +2,7 @@
 // the harness of the checks that every level needs and of each level's own tests.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,16 +32,20 @@ class LevelRun {
   Clip& clip() { return *shell_.levelClip; }
   Stage& stage() { return stage_; }
   MemoryStorage& storage() { return storage_; }
+  LevelShell& shell() { return shell_; }
+  LevelClipProps& props() { return props_; }
   const RecordingSound& sound() const { return sound_; }
   std::string label() { return clip().label(); }
   int failures() const { return static_cast<int>(failureTexts.size()); }
   std::vector<std::string> failureTexts;
 
   void enter();                         // the first entry: "add", then the start screen
+  void reenter();                       // a later entry: back on screen at "start"
   void play();                          // Play, then the instructions' back button: a new game
   void cont();                          // Continue
   void show(const std::string& label);  // straight to a view, as a saved game resumes there
   void settle();
+  void wait(std::uint64_t ms) { stage_.advanceTo(stage_.now() + ms); }  // runs the clock on
   void tap(const std::string& path);
   Clip& at(std::string_view path) { return clip().at(path); }
   // Drags the item in bar slot `slot` onto the centre of the clip at `path` and lets go there.

@@ -9,10 +9,26 @@
 
 namespace qv::fw::test {
 
-struct PackedRun : qv::testing::LevelRun {
+// A sound panel that counts how often the level sets it up.
+struct FakePanel : SoundPanelApi {
+  int* inits;
+  explicit FakePanel(int* counter) : inits(counter) {}
+  void Soundinit() override { ++*inits; }
+};
+
+// Made before the run, so that the level's panel can count into it from the start.
+struct PanelCount {
+  int panelInits = 0;
+};
+
+struct PackedRun : PanelCount, qv::testing::LevelRun {
   explicit PackedRun(qv::testing::MemoryStorage storage = {})
-      : LevelRun([](LevelDevices d) { return std::make_unique<testlevel::TestLevel>(d); },
-                 QUORVELS_PACKAGES_DIR, std::move(storage)) {}
+      : LevelRun(
+            [this](LevelDevices d) {
+              return std::make_unique<testlevel::TestLevel>(
+                  d, [this](Clip&, SoundSettings&) { return std::make_unique<FakePanel>(&panelInits); });
+            },
+            QUORVELS_PACKAGES_DIR, std::move(storage)) {}
   testlevel::TestLevel& level() { return static_cast<testlevel::TestLevel&>(LevelRun::level()); }
   Point centre(std::string_view path) {
     const Rect r = at(path).bounds(nullptr);
