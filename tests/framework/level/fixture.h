@@ -23,9 +23,6 @@ namespace qv::fw::test {
 // The test level's package: the same labels, clips and sounds as testlevel/art/package.yaml.
 Library testLibrary();
 
-// A pickup's flight into the bar: two legs of 0.8 s and the pop-in of 0.2 s.
-constexpr std::uint64_t kFlight = 1800;
-
 using NoFiles = qv::testing::NoFiles;
 using FakeSound = qv::testing::RecordingSound;
 using MemoryStorage = qv::testing::MemoryStorage;

@@ -1,6 +1,7 @@
 // The test level on its packed package, on the harness every level's tests use.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -8,6 +9,9 @@
 #include "testlevel/test_level.h"
 
 namespace qv::fw::test {
+
+// A pickup's flight into the bar: two legs of 0.8 s and the pop-in of 0.2 s.
+constexpr std::uint64_t kFlight = 1800;
 
 // A sound panel that counts how often the level sets it up.
 struct FakePanel : SoundPanelApi {
