@@ -46,7 +46,7 @@ class LevelRun {
   void show(const std::string& label);  // straight to a view, as a saved game resumes there
   void settle();
   void wait(std::uint64_t ms) { stage_.advanceTo(stage_.now() + ms); }  // runs the clock on
-  void tap(const std::string& path);
+  void tap(std::string_view path);
   Clip& at(std::string_view path) { return clip().at(path); }
   // Drags the item in bar slot `slot` onto the centre of the clip at `path` and lets go there.
   void use(int slot, std::string_view path);

@@ -29,11 +29,6 @@ using MemoryStorage = qv::testing::MemoryStorage;
 
 using FakeShell = qv::testing::LevelShell;
 
-// Makes the level a harness runs: the test level or a variation of it. `panel` is the harness's
-// fake sound panel; a maker that leaves it out runs the level with the panel its number has.
-using LevelMaker =
-    std::function<std::unique_ptr<testlevel::TestLevel>(LevelDevices, SoundPanelFactory panel)>;
-
 // One run of the app with the test level: its devices, the shell and the level.
 class Harness {
  public:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -20,17 +21,25 @@ struct FakePanel : SoundPanelApi {
   void Soundinit() override { ++*inits; }
 };
 
+// Makes the level a harness runs: the test level or a variation of it. `panel` is the harness's
+// fake sound panel; a maker that leaves it out runs the level with the panel its number has.
+using LevelMaker =
+    std::function<std::unique_ptr<testlevel::TestLevel>(LevelDevices, SoundPanelFactory panel)>;
+
 // Made before the run, so that the level's panel can count into it from the start.
 struct PanelCount {
   int panelInits = 0;
 };
 
 struct PackedRun : PanelCount, qv::testing::LevelRun {
-  explicit PackedRun(qv::testing::MemoryStorage storage = {})
+  explicit PackedRun(qv::testing::MemoryStorage storage = {}, LevelMaker make = {})
       : LevelRun(
-            [this](LevelDevices d) {
-              return std::make_unique<testlevel::TestLevel>(
-                  d, [this](Clip&, SoundSettings&) { return std::make_unique<FakePanel>(&panelInits); });
+            [this, make = std::move(make)](LevelDevices d) -> std::unique_ptr<LevelObject> {
+              SoundPanelFactory panel = [this](Clip&, SoundSettings&) {
+                return std::make_unique<FakePanel>(&panelInits);
+              };
+              if (make) return make(d, std::move(panel));
+              return std::make_unique<testlevel::TestLevel>(d, std::move(panel));
             },
             QUORVELS_PACKAGES_DIR, std::move(storage)) {}
   testlevel::TestLevel& level() { return static_cast<testlevel::TestLevel&>(LevelRun::level()); }
