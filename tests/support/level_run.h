@@ -35,6 +35,8 @@ class LevelRun {
   LevelShell& shell() { return shell_; }
   LevelClipProps& props() { return props_; }
   const RecordingSound& sound() const { return sound_; }
+  // How often a sound of the package, by its name there, has played.
+  int played(const std::string& name) const { return sound_.count(library_->sounds.at(name)); }
   std::string label() { return clip().label(); }
   int failures() const { return static_cast<int>(failureTexts.size()); }
   std::vector<std::string> failureTexts;
