@@ -45,6 +45,12 @@ void LevelRun::enter() {
   settle();
 }
 
+void LevelRun::reenter() {
+  stage_.root().addChild(shell_.levelClip);
+  shell_.levelClip->jumpTo("start");
+  settle();
+}
+
 void LevelRun::play() {
   tap("btnPlay");
   settle();
@@ -68,7 +74,7 @@ void LevelRun::settle() {
   stage_.advanceTo(stage_.now() + 1000 / kFramesPerSecond);
 }
 
-void LevelRun::tap(const std::string& path) {
+void LevelRun::tap(std::string_view path) {
   const Rect b = clip().at(path).bounds(nullptr);
   tapAt(stage_, {b.x + b.w / 2, b.y + b.h / 2});
 }

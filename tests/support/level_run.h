@@ -2,6 +2,7 @@
 // the harness of the checks that every level needs and of each level's own tests.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,17 +32,23 @@ class LevelRun {
   Clip& clip() { return *shell_.levelClip; }
   Stage& stage() { return stage_; }
   MemoryStorage& storage() { return storage_; }
+  LevelShell& shell() { return shell_; }
+  LevelClipProps& props() { return props_; }
   const RecordingSound& sound() const { return sound_; }
+  // How often a sound of the package, by its name there, has played.
+  int played(const std::string& name) const { return sound_.count(library_->sounds.at(name)); }
   std::string label() { return clip().label(); }
   int failures() const { return static_cast<int>(failureTexts.size()); }
   std::vector<std::string> failureTexts;
 
   void enter();                         // the first entry: "add", then the start screen
+  void reenter();                       // a later entry: back on screen at "start"
   void play();                          // Play, then the instructions' back button: a new game
   void cont();                          // Continue
   void show(const std::string& label);  // straight to a view, as a saved game resumes there
   void settle();
-  void tap(const std::string& path);
+  void wait(std::uint64_t ms) { stage_.advanceTo(stage_.now() + ms); }  // runs the clock on
+  void tap(std::string_view path);
   Clip& at(std::string_view path) { return clip().at(path); }
   // Drags the item in bar slot `slot` onto the centre of the clip at `path` and lets go there.
   void use(int slot, std::string_view path);

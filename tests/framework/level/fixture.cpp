@@ -161,12 +161,6 @@ int Harness::played(const std::string& sound) const {
   return sound_.count("sounds/" + sound + ".ogg");
 }
 
-void FakeShell::rootcallfunction() {
-  removegameAtLeave = props->removegame;
-  LevelShell::rootcallfunction();
-  ++left;
-}
-
 Harness::Harness() : Harness(MemoryStorage{}) {}
 
 Harness::Harness(MemoryStorage storage, LevelMaker make)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "packed_run.h"
 #include "platform/game/level_api.h"
 #include "platform/package/package.h"
 #include "support/level_shell.h"
@@ -22,36 +23,11 @@ namespace qv::fw::test {
 // The test level's package: the same labels, clips and sounds as testlevel/art/package.yaml.
 Library testLibrary();
 
-// A pickup's flight into the bar: two legs of 0.8 s and the pop-in of 0.2 s.
-constexpr std::uint64_t kFlight = 1800;
-
 using NoFiles = qv::testing::NoFiles;
 using FakeSound = qv::testing::RecordingSound;
 using MemoryStorage = qv::testing::MemoryStorage;
 
-struct FakePanel : SoundPanelApi {
-  int* inits;
-  explicit FakePanel(int* counter) : inits(counter) {}
-  void Soundinit() override { ++*inits; }
-};
-
-// The shell, counting what the level asks of it.
-struct FakeShell : qv::testing::LevelShell {
-  int left = 0, rates = 0, prompts = 0, ticks = 0;
-  bool removegameAtLeave = false;
-  std::vector<int> walkthroughs;
-
-  void rootcallfunction() override;
-  void rateusfunction() override { ++rates; }
-  void checkRFun() override { ++prompts; }
-  void walk_url_Array(int n) override { walkthroughs.push_back(n); }
-  void timerFun(int, int) override { ++ticks; }
-};
-
-// Makes the level a harness runs: the test level or a variation of it. `panel` is the harness's
-// fake sound panel; a maker that leaves it out runs the level with the panel its number has.
-using LevelMaker =
-    std::function<std::unique_ptr<testlevel::TestLevel>(LevelDevices, SoundPanelFactory panel)>;
+using FakeShell = qv::testing::LevelShell;
 
 // One run of the app with the test level: its devices, the shell and the level.
 class Harness {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fixture.h"
 #include "framework/inventory.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
@@ -17,7 +17,7 @@ bool has(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 TEST(Contract, TheTestLevelsPackageHoldsEverythingItsDeclarationsName) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   for (const char* view : {"main1", "main2", "zoom1", "zoom2", "iner1", "main1"}) {
@@ -27,10 +27,11 @@ TEST(Contract, TheTestLevelsPackageHoldsEverythingItsDeclarationsName) {
   }
   EXPECT_EQ(h.failures(), 0);
   EXPECT_TRUE(h.level().contractProblems().empty());
-  const auto lines = h.level().requires_();
-  for (const char* line : {"label zoom2", "label cong", "child zoom1 stand", "child zoom2 sockets",
-                           "child game mcContent.mcContainer.i1", "child game mcContent.mcContainer.i6",
-                           "sound quor_drawer", "sound quor_itemcollect"})
+  const auto lines = h.level().requires_(h.level().settings().hud);
+  for (const char* line :
+       {"label zoom2", "label cong", "child zoom1 stand", "child zoom2 sockets",
+        "child game hud.mcContent.mcContainer.i1", "child game hud.mcContent.mcContainer.i6",
+        "sound quor_drawer", "sound quor_itemcollect"})
     EXPECT_TRUE(has(lines, line)) << line;
 }
 
@@ -43,9 +44,10 @@ struct Misspelt : TestLevel {
 };
 
 TEST(Contract, AMissingLabelOrSoundIsNamed) {
-  OwnLevel<Misspelt> own;
-  own.clip->jumpTo("game");
-  const auto problems = own.level.contractProblems();
+  PackedRun h({}, [](LevelDevices d, SoundPanelFactory) { return std::make_unique<Misspelt>(d); });
+  h.enter();
+  h.clip().jumpTo("game");
+  const auto problems = h.level().contractProblems();
   EXPECT_TRUE(has(problems, "the level clip has no label zoom3"));
   EXPECT_TRUE(has(problems, "the package has no sound quor_missing"));
 }
@@ -56,21 +58,21 @@ TEST(Contract, AViewThatNamesAMissingClipFailsItsScript) {
       scene("main2", [this] { clip("box2"); });
     }
   };
-  OwnLevel<Broken> own;
-  std::vector<std::string> failed;
-  own.stage.onScriptFailure([&](const std::string& what) { failed.push_back(what); });
-  own.clip->jumpTo("main2");
-  ASSERT_EQ(failed.size(), 1u);
-  EXPECT_NE(failed[0].find("box2"), std::string::npos);
+  PackedRun h({}, [](LevelDevices d, SoundPanelFactory) { return std::make_unique<Broken>(d); });
+  h.enter();
+  ASSERT_EQ(h.failures(), 0);
+  h.clip().jumpTo("main2");
+  ASSERT_EQ(h.failures(), 1);
+  EXPECT_NE(h.failureTexts[0].find("box2"), std::string::npos);
 }
 
 TEST(ScrollBar, DraggingTheThumbScrollsTheBar) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
-  Clip& container = h.at("mcContent.mcContainer");
+  Clip& container = h.at("hud.mcContent.mcContainer");
   const double height = container.height();
-  const Point thumb = h.centre("_mcScrollbar.thumb");
+  const Point thumb = h.centre("hud._mcScrollbar.thumb");
   h.stage().pointerDown(thumb);
   h.stage().pointerMove({thumb.x, thumb.y + 500});  // to the far end of the track
   h.wait(100);

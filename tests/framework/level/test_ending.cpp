@@ -2,8 +2,8 @@
 // has left.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "framework/inventory.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
@@ -11,13 +11,13 @@ using namespace testlevel;
 
 // Plays until `seconds` have been counted, then drops the last item into the last socket; the box
 // opens and its end script begins the level's ending.
-void lastDrop(Harness& h, int seconds) {
+void lastDrop(PackedRun& h, int seconds) {
   h.level().socket_hit[1] = true;
   h.level().socket_hit[2] = true;
   h.level().clickFunction(Coin, h.level().coin_taken);
   h.wait(kFlight);
   h.tap("shit1");
-  h.tap("zoom2");
+  h.tap("sockets");
   // Right after the clock's tick: the ending then comes before the next one.
   while (h.level().timeCount() < seconds) h.wait(10);
   h.use(1, "sockets");
@@ -26,7 +26,7 @@ void lastDrop(Harness& h, int seconds) {
 }
 
 TEST(Ending, TheEndScreenShowsTheScoreAndClearsTheRecordInMemory) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   h.level().saveData();
@@ -59,7 +59,7 @@ TEST(Ending, TheEndScreenShowsTheScoreAndClearsTheRecordInMemory) {
 }
 
 TEST(Ending, HomeFromTheEndScreenLeavesTheLevel) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   lastDrop(h, 3);
@@ -73,12 +73,12 @@ TEST(Ending, HomeFromTheEndScreenLeavesTheLevel) {
 }
 
 TEST(Ending, ALateJumpHoldsBackOnceThePlayerHasLeft) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   lastDrop(h, 5);
   ASSERT_NE(h.label(), "cong");
-  h.tap("Home_btn");  // within the 500 ms before the jump to the end screen
+  h.tap("hud.Home_btn");  // within the 500 ms before the jump to the end screen
   ASSERT_EQ(h.shell().left, 1);
   h.wait(2000);
   EXPECT_EQ(h.label(), "start");    // no end screen off screen
@@ -93,7 +93,7 @@ TEST(Ending, ALateJumpHoldsBackOnceThePlayerHasLeft) {
 }
 
 TEST(Ending, ASaveAfterTheEndingClearedTheRecordKeepsTheFile) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   h.level().saveData();
@@ -108,23 +108,23 @@ TEST(Ending, ASaveAfterTheEndingClearedTheRecordKeepsTheFile) {
 }
 
 TEST(Ending, RemovelDropsTheGameScreensInput) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   h.level().removel();
   const int t = h.level().timeCount();
   h.wait(3000);
   EXPECT_EQ(h.level().timeCount(), t);
-  h.tap("zoom1");
+  h.tap("stand");
   EXPECT_EQ(h.label(), "main1");
-  h.tap("pausebut");
-  EXPECT_EQ(h.at("pauseMc").frame(), 1);
-  h.tap("rateMc1");  // stays
+  h.tap("hud.pausebut");
+  EXPECT_EQ(h.at("hud.pauseMc").frame(), 1);
+  h.tap("hud.rateMc1");  // stays
   EXPECT_EQ(h.shell().rates, 1);
 }
 
 TEST(Later, AViewStepHoldsBackWhenAnotherViewIsEntered) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   int ran = 0;
@@ -132,7 +132,7 @@ TEST(Later, AViewStepHoldsBackWhenAnotherViewIsEntered) {
       300, [&] { ++ran; }, Hold::View);
   h.level().after(
       300, [&] { ++ran; }, Hold::Level);
-  h.tap("zoom1");
+  h.tap("stand");
   h.wait(400);
   EXPECT_EQ(ran, 1);
 }

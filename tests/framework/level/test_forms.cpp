@@ -5,7 +5,9 @@
 
 #include "fixture.h"
 #include "framework/inventory.h"
+#include "packed_run.h"
 #include "support/placements.h"
+#include "support/pointer.h"
 
 namespace qv::fw::test {
 namespace {
@@ -241,7 +243,7 @@ TEST(HoldTurn, LettingGoInsideAStagesWindowDoesItAndOutsideDoesNothing) {
 }
 
 TEST(Reactions, AReactionIsHandedItsClipAndBindingItAgainReplacesIt) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   std::vector<std::string> seen;
@@ -253,7 +255,7 @@ TEST(Reactions, AReactionIsHandedItsClipAndBindingItAgainReplacesIt) {
   int released = 0;
   h.level().onStage(StageEvent::Release, [&] { ++released; });
   h.level().onStage(StageEvent::Release, [&] { released += 10; });
-  h.tapAt({5, 5});
+  qv::testing::tapAt(h.stage(), {5, 5});
   EXPECT_EQ(released, 10);
 }
 

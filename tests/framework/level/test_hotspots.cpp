@@ -1,15 +1,15 @@
 // Locks, one-shot hotspots and pickups, each with its own state on the clip it armed.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "framework/inventory.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
 using namespace testlevel;
 
 TEST(Lock, DialsShowOneToFramesLessOneAndTheRightTurnOpensIt) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   for (int turn = 1; turn <= 6; ++turn) h.tap("drawer1.a3");  // 7 frames: 2 to 6, then 1
@@ -27,22 +27,22 @@ TEST(Lock, DialsShowOneToFramesLessOneAndTheRightTurnOpensIt) {
   h.tap("drawer1.a1");  // disarmed
   h.settle();
   EXPECT_FALSE(h.level().inputLocked());  // its end script lifted the lock
-  EXPECT_EQ(h.at("drawer1").frame(), 5);
+  EXPECT_EQ(h.at("drawer1").frame(), h.at("drawer1").totalFrames());
   EXPECT_TRUE(h.at("drawer1.oc").visible());
   h.tap("drawer1.oc");
   h.wait(kFlight);
   EXPECT_TRUE(h.level().key_taken);
   EXPECT_EQ(h.level().inventory().kindIn(1), Key);
   // Entering the view again shows the open drawer, without its key.
-  h.tap("zoom1");
-  h.tap("downbtn");
+  h.tap("stand");
+  h.tap("main1");
   h.settle();
-  EXPECT_EQ(h.at("drawer1").frame(), 5);
+  EXPECT_EQ(h.at("drawer1").frame(), h.at("drawer1").totalFrames());
   EXPECT_FALSE(h.at("drawer1.oc").visible());
 }
 
 TEST(Lock, AnAnswerTheDialsCannotShowFailsAtArming) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   Flag solved(h.level().flagRegistry(), "never");
@@ -53,7 +53,7 @@ TEST(Lock, AnAnswerTheDialsCannotShowFailsAtArming) {
 }
 
 TEST(Lock, APreconditionHoldsTheRightAnswerBackUntilItIsTrue) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   Flag solved(h.level().flagRegistry(), "second_open");
@@ -69,7 +69,7 @@ TEST(Lock, APreconditionHoldsTheRightAnswerBackUntilItIsTrue) {
 }
 
 TEST(OneShot, ATapSetsItsFlagAndPlaysOnce) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   h.tap("shit1");
@@ -81,7 +81,7 @@ TEST(OneShot, ATapSetsItsFlagAndPlaysOnce) {
   EXPECT_EQ(h.played("quor_click"), 1);
   h.settle();
   EXPECT_FALSE(h.level().inputLocked());
-  EXPECT_EQ(h.at("box1").frame(), 4);
+  EXPECT_EQ(h.at("box1").frame(), h.at("box1").totalFrames());
   EXPECT_FALSE(h.at("box1.hit").has(ClipEvent::Click, "qv.oneshot"));  // fired once
   h.tap("box1.oc");                                                    // the reward inside
   h.wait(kFlight);
@@ -89,26 +89,26 @@ TEST(OneShot, ATapSetsItsFlagAndPlaysOnce) {
 }
 
 TEST(Hotspots, ManyLiveAtOnceAndNoneActsForAnother) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   // Two one-shots and two pickups armed in one view; each tap acts on its own clip's state.
-  h.tap("zoom1");
+  h.tap("stand");
   Flag first(h.level().flagRegistry(), "first_tap");
   Flag second(h.level().flagRegistry(), "second_tap");
-  h.level().Click_Movefun(h.at("stand.hit"), h.at("stand"), first, 2, "");
+  h.level().Click_Movefun(h.at("stand"), h.at("stand"), first, 2, "");
   h.level().Click_Movefun(h.at("order"), h.at("order"), second, 2, "");
   h.tap("order.b1");
   EXPECT_TRUE(second);
   EXPECT_FALSE(first);
   EXPECT_EQ(h.at("stand").frame(), 1);
   h.level().enabletrue();
-  h.tap("stand.hit");
+  h.tap("stand");
   EXPECT_TRUE(first);
 }
 
 TEST(Pickup, FliesIntoTheFirstEmptySlotAndWritesItAtTheLanding) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   h.tap("psymbol1");
@@ -124,24 +124,24 @@ TEST(Pickup, FliesIntoTheFirstEmptySlotAndWritesItAtTheLanding) {
   EXPECT_TRUE(h.level().inputLocked());
   h.wait(200);
   EXPECT_FALSE(h.level().inputLocked());  // input back 0.2 s later
-  EXPECT_TRUE(h.at("mcContent.mcContainer.i1").visible());
-  EXPECT_EQ(h.at("mcContent.mcContainer.i1").frame(), Stone);
+  EXPECT_TRUE(h.at("hud.mcContent.mcContainer.i1").visible());
+  EXPECT_EQ(h.at("hud.mcContent.mcContainer.i1").frame(), Stone);
 }
 
 TEST(Pickup, OneFlightAtATimeEvenWhenAHookLiftsTheLockEarly) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   h.level().drawer_open = true;  // the drawer shows its key
-  h.tap("zoom1");
-  h.tap("downbtn");
+  h.tap("stand");
+  h.tap("main1");
   h.settle();
   h.tap("psymbol1");
-  h.wait(300);
+  h.wait(1000);            // the stone has flown past the drawer
   h.level().enabletrue();  // as a level's hook may do
   h.tap("drawer1.oc");     // waits for the stone to land
   EXPECT_FALSE(h.at("drawer1.oc").visible());
-  h.wait(1300);
+  h.wait(600);
   EXPECT_TRUE(h.level().stone_taken);
   EXPECT_FALSE(h.level().key_taken);
   EXPECT_TRUE(h.level().inputLocked());  // the key is on its way
@@ -153,7 +153,7 @@ TEST(Pickup, OneFlightAtATimeEvenWhenAHookLiftsTheLockEarly) {
 }
 
 TEST(Pickup, AnItemAlreadyTakenIsNeverGivenTwice) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   h.tap("psymbol1");
@@ -170,7 +170,7 @@ TEST(Pickup, AnItemAlreadyTakenIsNeverGivenTwice) {
 }
 
 TEST(Pickup, AFullBarLeavesThePickupWhereItIs) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   for (int k = 1; k <= 6; ++k) h.level().inventory().putStartingItem(k, k + 1);
@@ -180,14 +180,14 @@ TEST(Pickup, AFullBarLeavesThePickupWhereItIs) {
 }
 
 TEST(Response, ATapShowsItsResultBeforeTheNextFrame) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   const std::uint64_t before = h.stage().now();
   h.tap("drawer1.a1");
   EXPECT_EQ(h.stage().now(), before);
   EXPECT_EQ(h.at("drawer1.a1").frame(), 2);
-  h.tap("zoom1");
+  h.tap("stand");
   EXPECT_EQ(h.label(), "zoom1");
   EXPECT_EQ(h.stage().now(), before);
 }

@@ -96,19 +96,21 @@ TEST_F(Bar, APressOnASecondSlotWhileOneIsPressedDoesNothing) {
 }
 
 TEST(StartingItem, ComesBackAtEveryGameEntryWhileItsConditionHolds) {
-  struct WithShovel : TestLevel {
-    explicit WithShovel(LevelDevices d) : TestLevel(d) {
-      startingItem(1, 7, [this] { return !stone_hit; });
+  struct WithGem : TestLevel {
+    explicit WithGem(LevelDevices d) : TestLevel(d) {
+      startingItem(1, Gem, [this] { return !stone_hit; });
     }
   };
-  OwnLevel<WithShovel> own;
-  own.clip->jumpTo("game");
-  EXPECT_EQ(own.level.inventory().kindIn(1), 7);
-  EXPECT_TRUE(own.level.inventory().placed(1));
-  EXPECT_EQ(own.level.inventory().checkEmpyplace(), 2);  // pickups fly past it
-  own.level.stone_hit = true;
-  own.clip->jumpTo("game");
-  EXPECT_FALSE(own.level.inventory().placed(1));
+  PackedRun h({}, [](LevelDevices d, SoundPanelFactory) { return std::make_unique<WithGem>(d); });
+  h.enter();
+  h.clip().jumpTo("game");
+  Inventory& bar = h.level().inventory();
+  EXPECT_EQ(bar.kindIn(1), Gem);
+  EXPECT_TRUE(bar.placed(1));
+  EXPECT_EQ(bar.checkEmpyplace(), 2);  // pickups fly past it
+  h.level().stone_hit = true;
+  h.clip().jumpTo("game");
+  EXPECT_FALSE(bar.placed(1));
 }
 
 TEST(Labels, ALabelNeededOnAFixedFrameIsChecked) {

@@ -5,39 +5,26 @@
 
 #include <set>
 
-#include "fixture.h"
 #include "framework/inventory.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
 using namespace testlevel;
 
-const Package& testPackage() {
-  static std::unique_ptr<Package> package = [] {
-    auto opened = Package::openFile(QV_TESTLEVEL_PACKAGE);
-    if (auto* why = std::get_if<std::string>(&opened)) {
-      ADD_FAILURE() << *why;
-      return std::unique_ptr<Package>();
-    }
-    return std::move(std::get<std::unique_ptr<Package>>(opened));
-  }();
-  if (!package) throw std::runtime_error("no test level package");
-  return *package;
-}
-
 // Taps a dial until it shows `frame`, as the walkthrough's `turn` does.
-void turn(Harness& h, std::string_view dial, int frame) {
+void turn(PackedRun& h, std::string_view dial, int frame) {
   for (int taps = 0; taps < 8 && h.at(dial).frame() != frame; ++taps) h.tap(dial);
   ASSERT_EQ(h.at(dial).frame(), frame) << dial;
 }
 
 // The slot holding `kind`, as the walkthrough's `use` finds it.
-int slotOf(Harness& h, int kind) {
+int slotOf(PackedRun& h, int kind) {
   return h.level().inventory().slotOf(kind);
 }
 
 TEST(TestLevelPackage, EveryViewHoldsWhatTheLevelNames) {
-  Harness h(MemoryStorage{}, testPackage());
+  PackedRun h;
   h.enter();
   h.play();
   for (const char* view : {"main1", "zoom1", "main2", "zoom2", "iner1", "main1"}) {
@@ -53,7 +40,7 @@ TEST(TestLevelPackage, EveryViewHoldsWhatTheLevelNames) {
 // heads-up display, every view's back arrow or close button and every part a thing reaches, in
 // its own view and in the views that show a copy of it.
 TEST(TestLevelPackage, ItsNeedsComeFromTheDeclarations) {
-  Harness h(MemoryStorage{}, testPackage());
+  PackedRun h;
   const auto needs = h.level().requires_(h.level().settings().hud);
   const std::set<std::string> listed(needs.begin(), needs.end());
   for (const char* line :
@@ -65,7 +52,7 @@ TEST(TestLevelPackage, ItsNeedsComeFromTheDeclarations) {
 }
 
 TEST(TestLevelPackage, CanBePlayedToTheEndScreen) {
-  Harness h(MemoryStorage{}, testPackage());
+  PackedRun h;
   h.enter();
   h.play();
   ASSERT_EQ(h.label(), "main1");
@@ -114,8 +101,8 @@ TEST(TestLevelPackage, CanBePlayedToTheEndScreen) {
 // Level 99 has no sound panel of its own: the sound button must not show a skin that nothing
 // could close again.
 TEST(TestLevelPackage, WithoutASoundPanelTheSoundButtonShowsNoSkin) {
-  Harness h(MemoryStorage{}, testPackage(),
-            [](LevelDevices d, SoundPanelFactory) { return std::make_unique<TestLevel>(d); });
+  PackedRun h(qv::testing::MemoryStorage{},
+              [](LevelDevices d, SoundPanelFactory) { return std::make_unique<TestLevel>(d); });
   h.enter();
   h.play();
   ASSERT_EQ(h.level().soundmc(), nullptr);
@@ -131,7 +118,7 @@ TEST(TestLevelPackage, WithoutASoundPanelTheSoundButtonShowsNoSkin) {
 // when its view is entered again and after Continue.
 TEST(TestLevelPackage, AnOpenLocksDialsStandStillOnItsAnswer) {
   const int answer[] = {2, 3, 1, 1};
-  auto expectStill = [&](Harness& h) {
+  auto expectStill = [&](PackedRun& h) {
     h.wait(1000);
     for (int d = 1; d <= 4; ++d) {
       const std::string dial = "drawer1.a" + std::to_string(d);
@@ -139,9 +126,9 @@ TEST(TestLevelPackage, AnOpenLocksDialsStandStillOnItsAnswer) {
       EXPECT_FALSE(h.at(dial).playing()) << dial;
     }
   };
-  MemoryStorage saved;
+  qv::testing::MemoryStorage saved;
   {
-    Harness h(MemoryStorage{}, testPackage());
+    PackedRun h;
     h.enter();
     h.play();
     turn(h, "drawer1.a1", 2);
@@ -155,7 +142,7 @@ TEST(TestLevelPackage, AnOpenLocksDialsStandStillOnItsAnswer) {
     h.level().saveData();
     saved = h.storage();
   }
-  Harness h(saved, testPackage());
+  PackedRun h(saved);
   h.enter();
   h.cont();
   ASSERT_EQ(h.label(), "main1");

@@ -1,15 +1,15 @@
 // The screens every level passes: start, instructions, the game entry, the clock and pause.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "framework/inventory.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
 using namespace testlevel;
 
 TEST(StartScreen, ANewRunOffersPlayOnlyAndPlayLeadsToTheFirstScene) {
-  Harness h;
+  PackedRun h;
   h.enter();
   EXPECT_EQ(h.label(), "start");
   EXPECT_FALSE(h.at("btnContinue").visible());
@@ -18,17 +18,17 @@ TEST(StartScreen, ANewRunOffersPlayOnlyAndPlayLeadsToTheFirstScene) {
   EXPECT_TRUE(h.props().sount);
   EXPECT_EQ(h.level().record().labelname(""), "main1");
   EXPECT_TRUE(h.level().record().saved());
-  EXPECT_EQ(h.at("timeText").text(), "0:0");
+  EXPECT_EQ(h.at("hud.timeText").text(), "0:0");
   // A new game writes every slot entry as an empty list.
   for (int k = 1; k <= 6; ++k)
     EXPECT_EQ(h.level().record().data().at("inven" + std::to_string(k)), amf::Value(amf::Array{}));
-  EXPECT_EQ(h.panelInits(), 0);
+  EXPECT_EQ(h.panelInits, 0);
   EXPECT_TRUE(h.level().soundmc());
   EXPECT_TRUE(h.level().soundSettings().effctsound);
 }
 
 TEST(StartScreen, APressBeforeTheButtonHasPlayedDoesNothing) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.clip().jumpTo("inst");
   h.tap("backbtn");  // the back button has not reached its last frame yet
@@ -39,51 +39,53 @@ TEST(StartScreen, APressBeforeTheButtonHasPlayedDoesNothing) {
 }
 
 TEST(Clock, CountsSecondsAndShowsThemPadded) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   h.wait(1000);
-  EXPECT_EQ(h.at("timeText").text(), "00:01");
+  EXPECT_EQ(h.at("hud.timeText").text(), "00:01");
   h.wait(59000);
-  EXPECT_EQ(h.at("timeText").text(), "01:00");
+  EXPECT_EQ(h.at("hud.timeText").text(), "01:00");
   EXPECT_EQ(h.level().timeCount(), 60);
   EXPECT_EQ(h.level().record().timeCount(), 60);
   EXPECT_EQ(h.shell().ticks, 60);
 }
 
 TEST(Clock, APauseLosesItsTicksAndResumeRestartsTheLoop) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   h.wait(1000);
   const int stops = h.sound().stops;
-  h.tap("pausebut");
-  EXPECT_EQ(h.at("pauseMc").frame(), 2);
+  h.tap("hud.pausebut");
+  EXPECT_EQ(h.at("hud.pauseMc").frame(), 2);
   EXPECT_TRUE(h.level().pausevar());
   h.wait(2000);
   EXPECT_EQ(h.level().timeCount(), 1);
   EXPECT_GT(h.sound().stops, stops);
-  h.tap("pauseMc.MC");
-  EXPECT_EQ(h.at("pauseMc").frame(), 1);
+  h.tap("hud.pauseMc.MC");
+  EXPECT_EQ(h.at("hud.pauseMc").frame(), 1);
   EXPECT_FALSE(h.level().pausevar());
-  EXPECT_EQ(h.panelInits(), 1);
+  EXPECT_EQ(h.panelInits, 1);
   h.wait(1000);
   EXPECT_EQ(h.level().timeCount(), 2);
 }
 
 TEST(Clock, EveryGameEntryRunsOneClockAndStartsCounting) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
-  h.tap("pausebut");  // paused, then the player goes home and comes back
-  h.tap("Home_btn");
+  // Paused, then the level is left and entered again. The pause screen covers Home, so the shell
+  // takes the level off as it does when the app leaves it.
+  h.tap("hud.pausebut");
+  h.shell().rootcallfunction();
   EXPECT_EQ(h.shell().left, 1);
   h.reenter();
   EXPECT_TRUE(h.at("btnContinue").visible());
   h.cont();
   EXPECT_EQ(h.label(), "main1");
   EXPECT_FALSE(h.level().pausevar());
-  EXPECT_EQ(h.at("pauseMc").frame(), 1);
+  EXPECT_EQ(h.at("hud.pauseMc").frame(), 1);
   const int before = h.level().timeCount();
   h.wait(3000);
   EXPECT_EQ(h.level().timeCount(), before + 3);  // one clock, counting
@@ -96,26 +98,26 @@ TEST(Clock, EveryGameEntryRunsOneClockAndStartsCounting) {
 }
 
 TEST(HeadsUpDisplay, HomeRateWalkthroughAndSoundPanel) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
-  h.tap("rateMc1");
+  h.tap("hud.rateMc1");
   EXPECT_EQ(h.shell().rates, 1);
-  h.tap("WalkThroughMc");
+  h.tap("hud.WalkThroughMc");
   EXPECT_EQ(h.shell().walkthroughs, std::vector<int>{99});
-  EXPECT_FALSE(h.at("_soundmc").visible());
-  h.tap("btnMute");
-  EXPECT_TRUE(h.at("_soundmc").visible());
-  h.tap("Home_btn");
+  EXPECT_FALSE(h.at("hud._soundmc").visible());
+  h.tap("hud.btnMute");
+  EXPECT_TRUE(h.at("hud._soundmc").visible());
+  h.tap("hud.Home_btn");
   EXPECT_TRUE(h.props().removegame);
   EXPECT_EQ(h.shell().left, 1);
   EXPECT_EQ(h.storage().writes, 0);  // Home never writes the file
 }
 
 TEST(SaveRecord, ContinueRestoresTheViewTheClockFlagsAndSlots) {
-  MemoryStorage saved;
+  qv::testing::MemoryStorage saved;
   {
-    Harness first;
+    PackedRun first;
     first.enter();
     first.play();
     first.level().drawer_open = true;
@@ -124,12 +126,12 @@ TEST(SaveRecord, ContinueRestoresTheViewTheClockFlagsAndSlots) {
     first.level().record().setSlot(3, SlotEntry{Coin, "i4"});  // a name that is not the kind's
     first.level().record().setSlot(4, SlotEntry{40, "i40"});   // a kind the slot cannot show
     first.level().record().setSlot(5, SlotEntry{Gem, "i4"});
-    first.tap("zoom1");
+    first.tap("stand");
     first.wait(4000);
     first.level().saveData();
     saved = first.storage();
   }
-  Harness h(saved);
+  PackedRun h(saved);
   h.enter();
   EXPECT_TRUE(h.at("btnContinue").visible());
   EXPECT_TRUE(h.level().drawer_open);
@@ -147,16 +149,16 @@ TEST(SaveRecord, ContinueRestoresTheViewTheClockFlagsAndSlots) {
 }
 
 TEST(SaveRecord, ASavedViewThatIsNoSceneOrCloseUpResumesOnTheFirstScene) {
-  MemoryStorage saved;
+  qv::testing::MemoryStorage saved;
   {
-    Harness first;
+    PackedRun first;
     first.enter();
     first.play();
     first.level().record().setLabelname("iner1");
     first.level().saveData();
     saved = first.storage();
   }
-  Harness h(saved);
+  PackedRun h(saved);
   h.enter();
   h.cont();
   EXPECT_EQ(h.label(), "main1");

@@ -5,6 +5,7 @@
 
 #include "fixture.h"
 #include "framework/inventory.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
@@ -55,14 +56,14 @@ TEST(DropVariant, EachFormUsesTheItemAsItSays) {
   };
   for (const DropCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Harness h(MemoryStorage{}, [rule = c.rule](LevelDevices d, SoundPanelFactory p) {
+    PackedRun h({}, [rule = c.rule](LevelDevices d, SoundPanelFactory p) {
       return std::make_unique<KeyOnStand>(d, std::move(p), rule);
     });
     h.enter();
     h.play();
     h.level().clickFunction(Key, h.level().key_taken);
     h.wait(kFlight);
-    h.tap("zoom1");
+    h.tap("stand");
     h.at("stand").jumpTo(c.standAt);
     h.use(1, "stand");
     EXPECT_EQ(static_cast<KeyOnStand&>(h.level()).key_hit.value(), c.held);
@@ -75,7 +76,8 @@ TEST(DropVariant, EachFormUsesTheItemAsItSays) {
 }
 
 // zoom2's sockets take the Stone as well, in a set of one socket whose filling opens the box
-// once the socket has played, long before the set's delay.
+// once the socket has played, long before the set's delay. On the package built in code: the
+// packed level's sockets show their filled frame at once, with nothing to play.
 struct StoneSocket : TestLevel {
   StoneSocket(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
     drop(SocketDrop{.view = "zoom2",
@@ -120,7 +122,7 @@ struct FreeingStand : TestLevel {
 TEST(PuzzleVariant, AStartScriptThatFreesInputLiftsTheLockBeforeItArms) {
   for (bool frees : {false, true}) {
     SCOPED_TRACE(frees ? "frees input" : "leaves the lock");
-    Harness h(MemoryStorage{}, [frees](LevelDevices d, SoundPanelFactory p) {
+    PackedRun h({}, [frees](LevelDevices d, SoundPanelFactory p) {
       return std::make_unique<FreeingStand>(d, std::move(p), frees);
     });
     h.enter();

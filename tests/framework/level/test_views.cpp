@@ -3,17 +3,21 @@
 
 #include "fixture.h"
 #include "framework/inventory.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
 using namespace testlevel;
 
 // Gives the player an item as a pickup would, and waits for it to land.
-void give(Harness& h, int kind) {
+template <class Run>
+void give(Run& h, int kind) {
   h.level().clickFunction(kind, h.level().taken(kind));
   h.wait(kFlight);
 }
 
+// On the package built in code: it has a button for each name rule (a view's own name, a name
+// that contains "zoom" without beginning with it, a scene's name), which the packed level lacks.
 TEST(Navigation, TappedNamesLeadToTheirViews) {
   Harness h;
   h.enter();
@@ -38,29 +42,29 @@ TEST(Navigation, TappedNamesLeadToTheirViews) {
 }
 
 TEST(Navigation, TapsWhileInputIsLockedAreLost) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   h.level().enablefalse();
   h.level().enablefalse();
-  h.tap("zoom1");
+  h.tap("stand");
   EXPECT_EQ(h.label(), "main1");
   h.level().enabletrue();  // one lifts any number
   EXPECT_EQ(h.label(), "main1");
-  h.tap("zoom1");
+  h.tap("stand");
   EXPECT_EQ(h.label(), "zoom1");
 }
 
 TEST(InnerView, APressOpensItAndTheCloseButtonUsesTheItemUp) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   give(h, Stone);
   give(h, Box);
   h.tap("shit1");
-  h.tap("mcContent.mcContainer.i2");  // a press and a release on the Box
+  h.tap("hud.mcContent.mcContainer.i2");  // a press and a release on the Box
   EXPECT_EQ(h.label(), "iner1");
-  EXPECT_FALSE(h.at("mcContent.mcContainer.i2").visible());
+  EXPECT_FALSE(h.at("hud.mcContent.mcContainer.i2").visible());
   EXPECT_EQ(h.level().record().labelname(""), "main2");  // inner views record nothing
   h.tap("gem");
   h.wait(kFlight);
@@ -71,46 +75,48 @@ TEST(InnerView, APressOpensItAndTheCloseButtonUsesTheItemUp) {
   // The Box's content is taken: the Box is used up and the Gem moves down into its slot.
   EXPECT_FALSE(h.level().holds(Box));
   EXPECT_EQ(h.level().inventory().kindIn(2), Gem);
-  EXPECT_TRUE(h.at("mcContent.mcContainer.i2").visible());
-  EXPECT_FALSE(h.at("mcContent.mcContainer.i3").visible());
+  EXPECT_TRUE(h.at("hud.mcContent.mcContainer.i2").visible());
+  EXPECT_FALSE(h.at("hud.mcContent.mcContainer.i3").visible());
   EXPECT_EQ(h.level().record().slot(2), (SlotEntry{Gem, "i4"}));
   EXPECT_EQ(h.level().record().slot(3), std::nullopt);
 }
 
 TEST(InnerView, AJumpThatLeavesItShowsTheViewedItemAgain) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   give(h, Box);
-  h.tap("mcContent.mcContainer.i1");
+  h.tap("hud.mcContent.mcContainer.i1");
   ASSERT_EQ(h.label(), "iner1");
   h.level().goTo("main2");  // level content leaves the view without the close button
-  EXPECT_TRUE(h.at("mcContent.mcContainer.i1").visible());
+  EXPECT_TRUE(h.at("hud.mcContent.mcContainer.i1").visible());
   EXPECT_TRUE(h.level().holds(Box));
 }
 
 TEST(InnerView, InsideAnInnerViewAViewItemOpensNothingAndDragsNothing) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   give(h, Box);
-  h.tap("mcContent.mcContainer.i1");
+  h.tap("hud.mcContent.mcContainer.i1");
   ASSERT_EQ(h.label(), "iner1");
   h.level().inventory().show(1);  // as if a second view item stood there
+  const Point home = h.centre("hud.mcContent.mcContainer.i1");
   h.use(1, "gem");
   EXPECT_EQ(h.label(), "iner1");
-  const Point home = h.centre("mcContent.mcContainer.i2");
-  EXPECT_NEAR(h.centre("mcContent.mcContainer.i1").y, home.y - 60, 0.01);  // back in its place
+  const Point back = h.centre("hud.mcContent.mcContainer.i1");
+  EXPECT_NEAR(back.y, home.y, 0.01);  // back in its place
+  EXPECT_NEAR(back.x, home.x, 0.01);
 }
 
 TEST(Drop, TheRightItemOnItsTargetIsUsedAndTheBarClosesUp) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   give(h, Key);
   give(h, Stone);
   give(h, Coin);
-  h.tap("zoom1");
+  h.tap("stand");
   h.use(2, "stand");
   EXPECT_TRUE(h.level().stone_hit);
   EXPECT_TRUE(h.level().record().flag("stone_hit"));
@@ -125,24 +131,25 @@ TEST(Drop, TheRightItemOnItsTargetIsUsedAndTheBarClosesUp) {
 }
 
 TEST(Drop, AnythingElseReturnsTheItemAndChangesNothing) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   give(h, Key);
   give(h, Stone);
-  h.tap("zoom1");
+  h.tap("stand");
   const amf::Object before = h.level().record().data();
-  const Point home = h.centre("mcContent.mcContainer.i1");
+  const Point home = h.centre("hud.mcContent.mcContainer.i1");
+  const Point home2 = h.centre("hud.mcContent.mcContainer.i2");
   h.use(1, "stand");  // the wrong item
   h.use(2, "order");  // the right item on the wrong target
   // Released off the level clip, where no clip takes the pointer.
-  h.stage().pointerDown(h.centre("mcContent.mcContainer.i2"));
+  h.stage().pointerDown(h.centre("hud.mcContent.mcContainer.i2"));
   h.stage().pointerMove({790, 495});
   h.stage().pointerUp({790, 495});
   EXPECT_EQ(h.level().record().data(), before);
   EXPECT_FALSE(h.level().inputLocked());
-  EXPECT_EQ(h.centre("mcContent.mcContainer.i1").x, home.x);
-  EXPECT_EQ(h.centre("mcContent.mcContainer.i2").y, home.y + 60);
+  EXPECT_EQ(h.centre("hud.mcContent.mcContainer.i1").x, home.x);
+  EXPECT_EQ(h.centre("hud.mcContent.mcContainer.i2").y, home2.y);
   // A second drop on a target that has taken its item does nothing.
   h.use(2, "stand");
   h.settle();
@@ -153,14 +160,14 @@ TEST(Drop, AnythingElseReturnsTheItemAndChangesNothing) {
 }
 
 TEST(Drop, SocketsTakeTheirItemsInAnyOrderAndTheFullSetOpensTheBox) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   give(h, Coin);
   give(h, Key);
   give(h, Gem);
   h.tap("shit1");
-  h.tap("zoom2");
+  h.tap("sockets");
   h.use(2, "sockets");  // the Key into the first free socket
   EXPECT_TRUE(h.level().socket_hit[1]);
   h.settle();
@@ -176,10 +183,10 @@ TEST(Drop, SocketsTakeTheirItemsInAnyOrderAndTheFullSetOpensTheBox) {
 }
 
 TEST(PressOrder, TheRightOrderOpensItsClipAndAWrongPressStartsAgain) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
-  h.tap("zoom1");
+  h.tap("stand");
   for (const char* b : {"order.b1", "order.b3", "order.b3", "order.b1", "order.b3"}) h.tap(b);
   EXPECT_FALSE(h.level().order_solved);
   h.tap("order.b2");
