@@ -269,6 +269,16 @@ class Level : public LevelObject {
   void opensOnArrival(At at, std::string path, OnArrival config);
   // A panel of buttons pressed in order that opens itself (from frame 2) and offers its prizes.
   void pressOrder(At at, std::string path, PressPanel config, Rewards prizes = {});
+  // A thing of the level's own make: `play` arms it in its view, `show` sets its picture in
+  // every other view that holds it. `parts` are the children that `play` reaches, `shownParts`
+  // those that `show` reaches: the package must hold them wherever the thing stands.
+  struct OwnThing {
+    std::vector<std::string> parts;
+    std::vector<std::string> shownParts;
+    std::function<void(Clip&)> play;
+    std::function<void(Clip&)> show;
+  };
+  void thing(At at, std::string path, OwnThing own);
 
   // A clip that opens in stages, one table row per stage label (see StageStep).
   void stages(Clip& c, std::vector<StageStep> steps);
