@@ -253,6 +253,7 @@ class Level : public LevelObject {
     bool handOnClip = false;           // the hand cursor over the whole clip, not only its way
   };
   Clip& puzzle(std::string_view path, Puzzle config);
+  void puzzle(Clip& c, Puzzle config);  // the same for a clip at hand (a thing's own)
   Clip& lockedContainer(std::string_view path, Lock lock, Rewards prizes = {},
                         std::function<void(Clip&)> opened = {});
   Clip& tapBox(std::string_view path, TapBox box);

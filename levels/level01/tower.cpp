@@ -49,28 +49,28 @@ void GameMc1::tower() {
   // stand that it opens.
   closeUp("zoom33", fw::backTo("main4"));
   thing(fw::in("zoom33", {}, false), "stand4.hit",
-        {.parts = {"hit"}, .play = [this](Clip&) {
-           puzzle("stand4.hit", {.solved = puzzlesolved7,
-                                 .arm =
-                                     [this](Clip& altar) {
-                                       if (!(obj_hit[8] && obj_hit[7] && obj_hit[14])) return;
-                                       Clip& button = altar.at("hit");
-                                       button.setHandCursor(true);
-                                       react(button, ClipEvent::Press, [this](Clip& pressed) {
-                                         if (puzzlesolved7) return;
-                                         playsound(fw::sounds::kClick);
-                                         puzzlesolved7 = true;
-                                         enablefalse();
-                                         if (Clip* a = pressed.parent()) a->playFrom(2);
-                                       });
-                                     },
-                                 .opened =
-                                     [this](Clip&) {
-                                       if (!puzzlesolved7 || puzzleSolved3) return;
-                                       enablefalse();
-                                       goTo("zoom34");
-                                     },
-                                 .freesInput = true});
+        {.parts = {"hit"}, .play = [this](Clip& stand) {
+           puzzle(stand, {.solved = puzzlesolved7,
+                          .arm =
+                              [this](Clip& altar) {
+                                if (!(obj_hit[8] && obj_hit[7] && obj_hit[14])) return;
+                                Clip& button = altar.at("hit");
+                                button.setHandCursor(true);
+                                react(button, ClipEvent::Press, [this](Clip& pressed) {
+                                  if (puzzlesolved7) return;
+                                  playsound(fw::sounds::kClick);
+                                  puzzlesolved7 = true;
+                                  enablefalse();
+                                  if (Clip* a = pressed.parent()) a->playFrom(2);
+                                });
+                              },
+                          .opened =
+                              [this](Clip&) {
+                                if (!puzzlesolved7 || puzzleSolved3) return;
+                                enablefalse();
+                                goTo("zoom34");
+                              },
+                          .freesInput = true});
          }});
 
   // The stand the altar opens: it opens once, as soon as it is shown after the press.

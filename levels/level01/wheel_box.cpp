@@ -24,19 +24,19 @@ void GameMc1::wheelBox() {
 
   closeUp("zoom12", fw::backTo("main2"));
   thing(fw::in("zoom12", {}, false), "cupb2",
-        {.parts = {"oc", "wheel.btn1", "wheel.rota"}, .play = [this](Clip&) {
-           puzzle("cupb2", {.solved = FinisFix,
-                            .arm =
-                                [this](Clip& box) {
-                                  holdToTurn(box.at("wheel"), {.model = kWheel,
-                                                               .progress = &OpenFix,
-                                                               .finished = FinisFix,
-                                                               .opens = [](Clip& wheel) {
-                                                                 if (Clip* b = wheel.parent()) b->playFrom(2);
-                                                               }});
-                                },
-                            .rewards = {fw::reward("oc", Bag6, woodenstand_taken[6])},
-                            .freesInput = true});
+        {.parts = {"oc", "wheel.btn1", "wheel.rota"}, .play = [this](Clip& box) {
+           puzzle(box, {.solved = FinisFix,
+                        .arm =
+                            [this](Clip& box) {
+                              holdToTurn(box.at("wheel"), {.model = kWheel,
+                                                           .progress = &OpenFix,
+                                                           .finished = FinisFix,
+                                                           .opens = [](Clip& wheel) {
+                                                             if (Clip* b = wheel.parent()) b->playFrom(2);
+                                                           }});
+                            },
+                        .rewards = {fw::reward("oc", Bag6, woodenstand_taken[6])},
+                        .freesInput = true});
          }});
 }
 
