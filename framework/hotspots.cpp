@@ -46,7 +46,12 @@ struct LockState {
 
 Clip& Level::puzzle(std::string_view path, Puzzle config) {
   Clip& c = clip(path);
-  if (c.totalFrames() < 2) throw ScriptError("the puzzle clip " + std::string(path) + " has one frame only");
+  puzzle(c, std::move(config));
+  return c;
+}
+
+void Level::puzzle(Clip& c, Puzzle config) {
+  if (c.totalFrames() < 2) throw ScriptError("the puzzle clip " + c.name() + " has one frame only");
   c.stop();
   auto shared = std::make_shared<Puzzle>(std::move(config));
   onFrame(c, 0, [this, shared](Clip& p) {
@@ -69,7 +74,6 @@ Clip& Level::puzzle(std::string_view path, Puzzle config) {
       if (shared->handOnClip) p.setHandCursor(true);
     }
   });
-  return c;
 }
 
 Clip& Level::lockedContainer(std::string_view path, Lock lock, Rewards prizes,

@@ -290,6 +290,7 @@ class Level : public LevelObject {
     bool handOnClip = false;           // the hand cursor over the whole clip, not only its way
   };
   Clip& puzzle(std::string_view path, Puzzle config);
+  void puzzle(Clip& c, Puzzle config);  // the same for a clip at hand (a thing's own)
   Clip& lockedContainer(std::string_view path, Lock lock, Rewards prizes = {},
                         std::function<void(Clip&)> opened = {});
   Clip& tapBox(std::string_view path, TapBox box);
@@ -308,6 +309,16 @@ class Level : public LevelObject {
   void pressOrder(At at, std::string path, PressPanel config, Rewards prizes = {});
   // A push board that opens itself once solved and then offers its prizes.
   void pushBoard(At at, std::string path, PushPanel config, Rewards prizes = {});
+  // A thing of the level's own make: `play` arms it in its view, `show` sets its picture in
+  // every other view that holds it. `parts` are the children that `play` reaches, `shownParts`
+  // those that `show` reaches: the package must hold them wherever the thing stands.
+  struct OwnThing {
+    std::vector<std::string> parts;
+    std::vector<std::string> shownParts;
+    std::function<void(Clip&)> play;
+    std::function<void(Clip&)> show;
+  };
+  void thing(At at, std::string path, OwnThing own);
 
   // A clip that opens in stages, one table row per stage label (see StageStep).
   void stages(Clip& c, std::vector<StageStep> steps);

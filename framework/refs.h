@@ -63,6 +63,14 @@ class When {
   Condition test_;
 };
 
+// Numbered children: numbered("b", 4) is b1 to b4, numbered("b", 2, ".v") b1.v and b2.v.
+inline std::vector<std::string> numbered(const std::string& prefix, int count,
+                                         const std::string& suffix = "") {
+  std::vector<std::string> out;
+  for (int k = 1; k <= count; ++k) out.push_back(prefix + std::to_string(k) + suffix);
+  return out;
+}
+
 // Every member of a numbered family, in order: the flags of a socket set that owns its family.
 inline std::vector<FlagRef> members(FlagFamily& family) {
   std::vector<FlagRef> out;

@@ -142,7 +142,7 @@ void Level::opensOnArrival(At at, std::string path, OnArrival config) {
 
 void Level::pressOrder(At at, std::string path, PressPanel config, Rewards prizes) {
   Thing t = openingThing(std::move(at), std::move(path), config.solved, prizes);
-  for (int k = 1; k <= config.count; ++k) t.parts.push_back(config.buttons + std::to_string(k));
+  for (std::string& b : numbered(config.buttons, config.count)) t.parts.push_back(std::move(b));
   if (!config.opens) config.opens = [](Clip& panel) { panel.playFrom(2); };
   FlagRef solved = config.solved;
   t.play = [this, solved, config = std::move(config), prizes = std::move(prizes)](const std::string& p) {
@@ -155,6 +155,22 @@ void Level::pressOrder(At at, std::string path, PressPanel config, Rewards prize
                .rewards = prizes});
   };
   addThing(std::move(t));
+}
+
+void Level::thing(At at, std::string path, OwnThing own) {
+  addThing({.at = std::move(at),
+            .path = std::move(path),
+            .play =
+                [this, play = std::move(own.play)](const std::string& p) {
+                  Clip& c = clip(p);  // a thing the package lacks fails its view's script
+                  if (play) play(c);
+                },
+            .picture =
+                [show = std::move(own.show)](Clip& c) {
+                  if (show) show(c);
+                },
+            .parts = std::move(own.parts),
+            .shownParts = std::move(own.shownParts)});
 }
 
 }  // namespace qv::fw

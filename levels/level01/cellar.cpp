@@ -8,33 +8,35 @@
 namespace qv::level01 {
 
 void GameMc1::cellar() {
+  // Until both Stones lie in the hearth the alcove is shut and only the hearth can be looked at.
   scene("main3", [this] {
-    // Until both Stones lie in the hearth the alcove is shut and only the hearth can be looked at.
-    for (const char* link : {"zoom26", "zoom5", "zoom20", "zoom28", "zoom25", "zoom6", "zoom41", "zoom14"}) {
-      Clip& c = clip(link);
-      c.setVisible(obj_hit[2] && std::string_view(link) != "zoom26");
-    }
     Clip& room = stopped("dRoom");
-    if (!obj_hit[2]) {
-      Clip& hearth = room.at("FPlace");
-      hearth.jumpTo(1);
-      if (obj_hit[1]) hearth.jumpTo("s2");
-      return;
-    }
-    room.jumpTo(2);
-    if (obj_hit[18]) clip("zoom26").setVisible(true);  // the lever has shown the last skull's hollow
-    hideWhen(clip("dRoom.psymbol7"), woodenstand_taken[14].value());
-    amuletStand(clip("dRoom.stand8.hit"), false);
+    if (obj_hit[2]) room.jumpTo(2);
   });
+  // The alcove's links show once it is open; the last skull's hollow once the lever has shown it.
+  for (const char* link : {"zoom26", "zoom5", "zoom20", "zoom28", "zoom25", "zoom6", "zoom41", "zoom14"})
+    thing(fw::in("main3", {}, false), link, {.play = [this, link](Clip& c) {
+            c.setVisible(obj_hit[2] && (std::string_view(link) != "zoom26" || obj_hit[18]));
+          }});
 
   // The hearth: the first Stone dropped on its sockets fills one ("s2"), the second both ("s3"),
-  // and the wall behind slides away.
-  closeUp("zoom4", fw::backTo("main3"), [this] {
-    // The first Stone's drop plays it from frame 2 to "s2", the second's from frame 6 to "s3".
-    stages(clip("FPlace"), {{"s1", obj_hit[1], {}, 1},
-                            {"s2", obj_hit[2], {}, 0, 2},
-                            {"s3", {}, [this](Clip&) { clip("bck").setVisible(false); }, 0, 6}});
-  });
+  // and the wall behind slides away. The cellar shows it until the alcove opens.
+  closeUp("zoom4", fw::backTo("main3"));
+  thing(fw::in("zoom4", {{"main3", "dRoom.FPlace"}}, false), "FPlace",
+        {.play =
+             [this](Clip& hearth) {
+               // The first Stone's drop plays it from frame 2 to "s2", the second's from frame 6 to "s3".
+               stages(hearth, {{"s1", obj_hit[1], {}, 1},
+                               {"s2", obj_hit[2], {}, 0, 2},
+                               {"s3", {}, [this](Clip&) { clip("bck").setVisible(false); }, 0, 6}});
+             },
+         .show =
+             [this](Clip& hearth) {
+               if (obj_hit[2]) return;
+               hearth.jumpTo(1);
+               if (obj_hit[1]) hearth.jumpTo("s2");
+             }});
+  thing(fw::in("zoom4", {}, false), "bck", {});  // the wall that the hearth's last stage slides away
 
   closeUp("zoom5", fw::backTo("main3"), [this] { Clue1_Saw = true; });  // sun and moon tallies
   closeUp("zoom6", fw::backTo("main3"), [this] { Clue2_Saw = true; });  // leaf and star tallies
@@ -50,6 +52,8 @@ void GameMc1::cellar() {
   tapBox(fw::in("zoom14", {{"main3", "dRoom.box10"}}, false), "box10",
          {.opened = clickFin[10],
           .atEnd = [this](Clip&) { item("psymbol7", Diamond14, woodenstand_taken[14]); }});
+  thing(fw::in("zoom14", {{"main3", "dRoom.psymbol7"}}, false), "psymbol7",
+        {.show = [this](Clip& diamond) { hideWhen(diamond, woodenstand_taken[14].value()); }});
 
   // The lever stand: the Stick fitted to it pulls the lever, which shows the last skull's hollow.
   // The skull it shows can be taken here as well as in the hollow's own close-up (zoom26): a
@@ -60,13 +64,25 @@ void GameMc1::cellar() {
           .freesInput = true});
 
   // The amulet stand: the Symbol laid in its hollow brings up six buttons; the first holds a
-  // Diamond, the others only stay down once pressed.
-  closeUp("zoom20", fw::backTo("main3"), [this] { amuletStand(clip("stand8.hit"), true); });
+  // Diamond, the others only stay down once pressed. The cellar shows it as pressed so far.
+  closeUp("zoom20", fw::backTo("main3"));
+  thing(fw::in("zoom20", {{"main3", "dRoom.stand8.hit"}}, false), "stand8.hit",
+        {.parts = amuletParts(),
+         .shownParts = amuletParts(),
+         .play = [this](Clip& stand) { amuletStand(stand, true); },
+         .show = [this](Clip& stand) { amuletStand(stand, false); }});
 
   // The moon drawer: its code is on the well yard's notice board.
   lockedContainer(fw::in("zoom41", {{"main3", "dRoom.drawer2"}}, false), "drawer2",
                   {.dials = "m", .answer = {3, 5, 2, 4}, .solved = num2_Corrected, .needs = Clue5_Saw},
                   {fw::reward("oc", Scroll, woodenstand_taken[22])});
+}
+
+// The amulet stand's six buttons and the Diamond that the first holds.
+std::vector<std::string> GameMc1::amuletParts() {
+  auto parts = fw::numbered("b", 6);
+  parts.push_back("b1.oc");
+  return parts;
 }
 
 // The amulet stand: its buttons as pressed so far; in its close-up they take presses.

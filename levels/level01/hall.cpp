@@ -8,16 +8,7 @@
 namespace qv::level01 {
 
 void GameMc1::hall() {
-  scene("main1", [this] {
-    Clip& door = stopped("house.house");  // the tower door
-    if (clickFinn[3]) door.jumpTo(2);
-    if (clickFinn[4]) {
-      showLast(door);
-      hideWhen(door.at("oc1"), woodenstand_taken[999].value());
-    }
-    Clip& stand10 = stopped("stand10");
-    for (int k = 1; k <= 4; ++k) stand10.at("b" + std::to_string(k) + ".v").jumpTo(1);
-  });
+  scene("main1");  // the tower door and the sign stand are shown by their things
 
   for (const char* plain : {"zoom1", "zoom9", "zoom13", "zoom21", "zoom23", "zoom3", "zoom7", "zoom16"})
     closeUp(plain, fw::backTo("main1"));  // zoom9, the weapon rack: the reel drawer's clue

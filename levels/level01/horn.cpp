@@ -19,7 +19,7 @@ bool GameMc1::endConditionHolds() const {
 
 // The horn's stages: laid in its plinth, five presses (all saved together at the fifth, so a
 // visit before then starts the presses again), the seeds planted, and the end.
-void GameMc1::hornStages() {
+void GameMc1::hornStages(Clip& horn) {
   std::vector<fw::StageStep> steps = {{"s1", obj_hit[21], {}, 1}};  // run as the horn is built
   // "s2" to "s6": press k is armed on `hit`, and plays the next piece of the horn. The Horn's
   // drop plays the piece that ends at "s2"; press k the one that ends at the next stage.
@@ -43,7 +43,7 @@ void GameMc1::hornStages() {
                      enablefalse();
                      clip("msgMc").jumpTo(2);
                    }});
-  stages(clip("horn"), std::move(steps));
+  stages(horn, std::move(steps));
 }
 
 // The open bowl shows as many seeds in its pits as have been planted, whichever they were.
@@ -54,8 +54,8 @@ void GameMc1::showPlantedSeeds(Clip& horn) {
 
 // The closing message: "s1" and "s2" send it to its frame 2 once the end condition holds, and its
 // label "s3", which the package puts on that frame, ends the level.
-void GameMc1::messageScripts() {
-  Clip& msg = clip("msgMc");
+void GameMc1::messageScripts(Clip& msg) {
+  msg.stop();
   onLabel(msg, "s1", [this](Clip& m) {
     m.jumpTo(1);
     if (endConditionHolds()) m.jumpTo(2);

@@ -6,20 +6,35 @@
 namespace qv::level01 {
 
 void GameMc1::house() {
-  closeUp("zoom29", fw::backTo("main1"), [this] {
-    stages(clip("house"),
-           {// "s1": shut; the Bow laid on it sends it on to its frame 2 ("s2").
-            {"s1", clickFinn[3],
-             [](Clip& h) {
-               if (Clip* drawer = h.child("drawer1")) drawer->jumpTo(1);
+  closeUp("zoom29", fw::backTo("main1"));
+  thing(fw::in("zoom29", {{"main1", "house.house"}}, false), "house",
+        {.parts = {"oc", "oc1", "stand1.opcap", "hit"},
+         .shownParts = {"oc1"},
+         .play =
+             [this](Clip& house) {
+               stages(house,
+                      {// "s1": shut; the Bow laid on it sends it on to its frame 2 ("s2").
+                       {"s1", clickFinn[3],
+                        [](Clip& h) {
+                          if (Clip* drawer = h.child("drawer1")) drawer->jumpTo(1);
+                        },
+                        1},
+                       // "s2": the Bow on its rest (the Bow's drop jumps there by number); an Arrow
+                       // plays the door open.
+                       {"s2", clickFinn[4], {}, 2},
+                       // "s3": the door open, showing the tower as it stands (the Arrow plays it from
+                       // frame 3).
+                       {"s3", {}, [this](Clip& h) { openDoor(h); }, 0, 3}});
              },
-             1},
-            // "s2": the Bow on its rest (the Bow's drop jumps there by number); an Arrow plays the
-            // door open.
-            {"s2", clickFinn[4], {}, 2},
-            // "s3": the door open, showing the tower as it stands (the Arrow plays it from frame 3).
-            {"s3", {}, [this](Clip& h) { openDoor(h); }, 0, 3}});
-  });
+         // The hall shows the door as it stands: shut, the Bow on its rest, or open.
+         .show =
+             [this](Clip& door) {
+               door.stop();
+               if (clickFinn[3]) door.jumpTo(2);
+               if (!clickFinn[4]) return;
+               showLast(door);
+               hideWhen(door.at("oc1"), woodenstand_taken[999].value());
+             }});
 }
 
 void GameMc1::openDoor(Clip& h) {

@@ -7,22 +7,30 @@
 namespace qv::level01 {
 
 void GameMc1::pressOrder() {
-  closeUp("zoom8", fw::backTo("main1"), [this] {
-    onFrame(stopped("stand10"), 0, [this](Clip& stand) {
-      stand.stop();
-      // onmmw: the button goes down, input waits 50 ms, and then the press is counted (checkee).
-      Level::pressOrder(stand, {.order = &order_,
-                                .count = 4,
-                                .solved = puzzlesolved6,
-                                .when = Clue3_Saw,
-                                .event = ClipEvent::Press,
-                                .downMs = 50,
-                                .opens = [this](Clip&) {
-                                  visiblefalse(RuneStone);
-                                  clip("stand11").playFrom(2);
-                                }});
-    });
-  });
+  closeUp("zoom8", fw::backTo("main1"));
+  // The hall shows the stand standing; the buttons take presses in its close-up.
+  thing(fw::in("zoom8"), "stand10",
+        {.parts = fw::numbered("b", 4),
+         .play =
+             [this](Clip& panel) {
+               panel.stop();
+               onFrame(panel, 0, [this](Clip& stand) {
+                 stand.stop();
+                 // onmmw: the button goes down, input waits 50 ms, and then the press is counted
+                 // (checkee).
+                 Level::pressOrder(stand, {.order = &order_,
+                                           .count = 4,
+                                           .solved = puzzlesolved6,
+                                           .when = Clue3_Saw,
+                                           .event = ClipEvent::Press,
+                                           .downMs = 50,
+                                           .opens = [this](Clip&) {
+                                             visiblefalse(RuneStone);
+                                             clip("stand11").playFrom(2);
+                                           }});
+               });
+             },
+         .show = [](Clip& stand) { stand.stop(); }});
   puzzle(fw::in("zoom8"), "stand11",
          {.solved = puzzlesolved6, .rewards = {fw::reward("oc", WoodenBox, woodenstand_taken[4])}});
 }

@@ -18,23 +18,27 @@ constexpr DiamondStand kDiamondStands[] = {
 }  // namespace
 
 void GameMc1::tower() {
-  scene("main4", [this] {
-    Clip& altar = clip("stand1");
-    Clip& cap = stopped("stand1.opcap");
-    Clip& press = altar.at("hit");
-    press.jumpTo(1);
-    for (int k = 1; k <= 4; ++k) altar.at("b" + std::to_string(k)).setVisible(false);
-    altar.at("b1").setVisible(obj_hit[14].value());
-    altar.at("b2").setVisible(obj_hit[7].value());
-    altar.at("b3").setVisible(obj_hit[8].value());
-    if (puzzlesolved7) showLast(press);
-    if (puzzlesolved7 && puzzleSolved3) {
-      Clip& bag = altar.at("b4");
-      bag.setVisible(true);
-      cap.jumpTo(2);
-      hideWhen(bag, woodenstand_taken[24].value());
-    }
-  });
+  scene("main4");
+  // The altar as the tower shows it: the diamonds laid in their hollows, its press, and the bag
+  // on the stand it has opened.
+  thing(fw::in("main4", {}, false), "stand1",
+        {.parts = {"opcap", "hit", "b1", "b2", "b3", "b4"}, .play = [this](Clip& altar) {
+           Clip& cap = altar.at("opcap");
+           cap.stop();
+           Clip& press = altar.at("hit");
+           press.jumpTo(1);
+           for (int k = 1; k <= 4; ++k) altar.at("b" + std::to_string(k)).setVisible(false);
+           altar.at("b1").setVisible(obj_hit[14].value());
+           altar.at("b2").setVisible(obj_hit[7].value());
+           altar.at("b3").setVisible(obj_hit[8].value());
+           if (puzzlesolved7) showLast(press);
+           if (puzzlesolved7 && puzzleSolved3) {
+             Clip& bag = altar.at("b4");
+             bag.setVisible(true);
+             cap.jumpTo(2);
+             hideWhen(bag, woodenstand_taken[24].value());
+           }
+         }});
 
   for (const char* plain : {"zoom30", "zoom31", "zoom32", "zoom34", "zoom35", "zoom36", "zoom42"})
     closeUp(plain, fw::backTo("main4"));
@@ -43,8 +47,10 @@ void GameMc1::tower() {
 
   // The altar: pressed once the three diamonds lie in their hollows; its end leads on to the
   // stand that it opens.
-  closeUp("zoom33", fw::backTo("main4"), [this] {
-    puzzle("stand4.hit", {.solved = puzzlesolved7,
+  closeUp("zoom33", fw::backTo("main4"));
+  thing(fw::in("zoom33", {}, false), "stand4.hit",
+        {.parts = {"hit"}, .play = [this](Clip& stand) {
+           puzzle(stand, {.solved = puzzlesolved7,
                           .arm =
                               [this](Clip& altar) {
                                 if (!(obj_hit[8] && obj_hit[7] && obj_hit[14])) return;
@@ -65,7 +71,7 @@ void GameMc1::tower() {
                                 goTo("zoom34");
                               },
                           .freesInput = true});
-  });
+         }});
 
   // The stand the altar opens: it opens once, as soon as it is shown after the press.
   opensOnArrival(fw::in("zoom34", {}, false), "stand5",

@@ -6,20 +6,24 @@
 namespace qv::level01 {
 
 void GameMc1::wellYard() {
-  scene("main5", [this] { clip("Gboard").jumpTo(1); });
+  scene("main5");
   for (const char* plain : {"zoom37", "zoom43"}) closeUp(plain, fw::backTo("main5"));
 
   // The well: the Chain hung on its hook; from then on its rope leads down into the cave.
   puzzle(fw::in("zoom37"), "Well1", {.solved = obj_hit[20], .freesInput = true, .leadsTo = "main6"});
 
   // The notice board: looking at it is the clue of the moon drawer.
-  closeUp("zoom40", fw::backTo("main5"), [this] {
-    onFrame(clip("Gboard"), 0, [this](Clip& board) {  // GboardFun1
-      board.stop();
-      enabletrue();
-      Clue5_Saw = true;
-    });
-  });
+  closeUp("zoom40", fw::backTo("main5"));
+  thing(fw::in("zoom40"), "Gboard",
+        {.play =
+             [this](Clip& notice) {
+               onFrame(notice, 0, [this](Clip& board) {  // GboardFun1
+                 board.stop();
+                 enabletrue();
+                 Clue5_Saw = true;
+               });
+             },
+         .show = [](Clip& board) { board.jumpTo(1); }});
 
   // The cup: the Key opens it; its Bag and its Arrow can be taken in either order.
   puzzle(fw::in("zoom43"), "cup1",

@@ -13,57 +13,81 @@ const puzzles::HoldTurn kWheel(3, {{-3, 6}, {108, 120}, {66, 78}, {102, 109}});
 }  // namespace
 
 void GameMc1::wheelBox() {
-  closeUp("zoom10", fw::backTo("main2"), [this] {
-    Clip& globe = clip("clobe");
-    Clip& upper = globe.at("hit1");
-    Clip& lower = globe.at("hit2");
-    onFrame(upper, 0, [this](Clip& a) {  // clobehit1
-      Clip* b = a.parent() ? a.parent()->child("hit2") : nullptr;
-      if (!b) return;
-      a.stop();
-      const bool lowerOpen = fixxFF.value();  // as it stood before the upper part ran to its end
-      if (obj_hit[5]) showLast(a);
-      if (lowerOpen) showLast(*b);
-    });
-    onFrame(upper, upper.totalFrames() - 1, [this](Clip& a) {  // clobehit2
-      Clip* b = a.parent() ? a.parent()->child("hit2") : nullptr;
-      if (!b) return;
-      a.stop();
-      enabletrue();
-      if (!obj_hit[5] || b->frame() != 1) return;
-      enablefalse();
-      fixxFF = true;
-      b->playFrom(2);
-    });
-    onFrame(lower, 0, [this](Clip& b) {  // clobe2hit1
-      b.stop();
-      enabletrue();
-      if (fixxFF) showLast(b);
-    });
-    onFrame(lower, lower.totalFrames() - 1,
-            [this](Clip& b) {  // clobe2hit2: the box shows its wheel's stage and leads to zoom12
-              b.stop();
-              enabletrue();
-              Clip& box = b.at("box");
-              showWheelBox(box, true);
-              leadOn(box, "zoom12");
-            });
-  });
+  closeUp("zoom10", fw::backTo("main2"));
+  // The yard and its close view show the globe standing, the wheel box on the stage it has
+  // reached in the yard (on its first in the close view).
+  thing(fw::in("zoom10", {{"main2", "clobe"}, {"zoom15", "clobe"}}, false), "clobe",
+        {.parts = {"hit1", "hit2.box.wheel", "hit2.box.oc"},
+         .shownParts = {"clobe", "clobe1.box.wheel", "clobe1.box.oc"},
+         .play = [this](Clip& globe) { openGlobe(globe); },
+         .show = [this](Clip& globe) { globePicture(globe, currentlabel() == "main2"); }});
 
-  closeUp("zoom12", fw::backTo("main2"), [this] {
-    puzzle("cupb2",
-           {.solved = FinisFix,
-            .arm =
-                [this](Clip& box) {
-                  holdToTurn(
-                      box.at("wheel"),
-                      {.model = kWheel, .progress = &OpenFix, .finished = FinisFix, .opens = [](Clip& wheel) {
-                         if (Clip* b = wheel.parent()) b->playFrom(2);
-                       }});
-                },
-            .rewards = {fw::reward("oc", Bag6, woodenstand_taken[6])},
-            .freesInput = true});
+  closeUp("zoom12", fw::backTo("main2"));
+  thing(fw::in("zoom12", {}, false), "cupb2",
+        {.parts = {"oc", "wheel.btn1", "wheel.rota"}, .play = [this](Clip& box) {
+           puzzle(box, {.solved = FinisFix,
+                        .arm =
+                            [this](Clip& box) {
+                              holdToTurn(box.at("wheel"), {.model = kWheel,
+                                                           .progress = &OpenFix,
+                                                           .finished = FinisFix,
+                                                           .opens = [](Clip& wheel) {
+                                                             if (Clip* b = wheel.parent()) b->playFrom(2);
+                                                           }});
+                            },
+                        .rewards = {fw::reward("oc", Bag6, woodenstand_taken[6])},
+                        .freesInput = true});
+         }});
+}
+
+// The globe of zoom10: the Handle fitted to its upper part opens it, then the lower part, which
+// shows the wheel box and leads on to it.
+void GameMc1::openGlobe(Clip& globe) {
+  Clip& upper = globe.at("hit1");
+  Clip& lower = globe.at("hit2");
+  onFrame(upper, 0, [this](Clip& a) {  // clobehit1
+    Clip* b = a.parent() ? a.parent()->child("hit2") : nullptr;
+    if (!b) return;
+    a.stop();
+    const bool lowerOpen = fixxFF.value();  // as it stood before the upper part ran to its end
+    if (obj_hit[5]) showLast(a);
+    if (lowerOpen) showLast(*b);
   });
+  onFrame(upper, upper.totalFrames() - 1, [this](Clip& a) {  // clobehit2
+    Clip* b = a.parent() ? a.parent()->child("hit2") : nullptr;
+    if (!b) return;
+    a.stop();
+    enabletrue();
+    if (!obj_hit[5] || b->frame() != 1) return;
+    enablefalse();
+    fixxFF = true;
+    b->playFrom(2);
+  });
+  onFrame(lower, 0, [this](Clip& b) {  // clobe2hit1
+    b.stop();
+    enabletrue();
+    if (fixxFF) showLast(b);
+  });
+  onFrame(lower, lower.totalFrames() - 1,
+          [this](Clip& b) {  // clobe2hit2: the box shows its wheel's stage and leads to zoom12
+            b.stop();
+            enabletrue();
+            Clip& box = b.at("box");
+            showWheelBox(box, true);
+            leadOn(box, "zoom12");
+          });
+}
+
+// The globe as the yard and its close view show it.
+void GameMc1::globePicture(Clip& globe, bool showStage) {
+  Clip& upper = globe.at("clobe");
+  Clip& lower = globe.at("clobe1");
+  upper.stop();
+  lower.stop();
+  if (!obj_hit[5]) return;
+  showLast(upper);
+  showLast(lower);
+  showWheelBox(lower.at("box"), showStage);
 }
 
 // The wheel box as the globe shows it: open once the wheel is done, else the wheel on the stage

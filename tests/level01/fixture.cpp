@@ -13,13 +13,13 @@ std::unique_ptr<Package> packedPackage() {
   return qv::testing::packedPackage(QUORVELS_PACKAGES_DIR, 1);
 }
 
-Harness::Harness(Source, MemoryStorage storage)
+Harness::Harness(Source, MemoryStorage storage, const Library* library)
     : run_(std::make_unique<qv::testing::LevelRun>(
           [](LevelDevices d) {
             return std::make_unique<Level1>(
                 d, [](Clip&, SoundSettings&) { return std::make_unique<NoPanel>(); });
           },
-          QUORVELS_PACKAGES_DIR, std::move(storage), nullptr, true)) {}
+          QUORVELS_PACKAGES_DIR, std::move(storage), library, true)) {}
 
 Harness::~Harness() = default;
 

@@ -40,7 +40,8 @@ class Harness {
  public:
   // The packed package (the test fails when the build has not packed it).
   enum class Source { Packed, Any };
-  explicit Harness(Source source = Source::Any, MemoryStorage storage = {});
+  // `library`, when given, replaces the package's timeline (a package cut down by a test).
+  explicit Harness(Source source = Source::Any, MemoryStorage storage = {}, const Library* library = nullptr);
   ~Harness();
 
   Level1& level() { return static_cast<Level1&>(run_->level()); }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "fixture.h"
+#include "support/needed_only.h"
 
 namespace qv::level01::test {
 namespace {
@@ -80,10 +81,10 @@ struct Runner {
 };
 
 // Plays the walkthrough; with `restart`, the game is saved after every goal and continued by a
-// new run of the app from its save file.
-void play(bool restart) {
+// new run of the app from its save file; with `library`, on that timeline.
+void play(bool restart, const Library* library = nullptr) {
   Runner run;
-  run.owned = std::make_unique<Harness>();
+  run.owned = std::make_unique<Harness>(Harness::Source::Any, MemoryStorage{}, library);
   run.hp = run.owned.get();
   run.hh().enter();
   run.hh().play();
@@ -95,7 +96,7 @@ void play(bool restart) {
     EXPECT_TRUE(run.holds(until)) << "goal \"" << goal << "\" not reached: " << until;
     if (!restart || until == "cong") return;
     run.hh().level().saveData();
-    auto next = std::make_unique<Harness>(Harness::Source::Any, run.hh().storage());
+    auto next = std::make_unique<Harness>(Harness::Source::Any, run.hh().storage(), library);
     run.owned = std::move(next);
     run.hp = run.owned.get();
     run.hh().enter();
@@ -130,6 +131,16 @@ TEST(Walkthrough, TheWalkthroughFinishesTheLevel) {
 
 TEST(Walkthrough, ItFinishesItTooWhenTheGameIsSavedAndContinuedAfterEveryGoal) {
   play(true);
+}
+
+// Every stage of every puzzle reached in play, on the package cut down to the names the rules
+// say they need: a stage that reaches a clip its declarations do not name fails here.
+TEST(Walkthrough, ItFinishesItOnThePackageCutDownToWhatTheRulesNeed) {
+  const Library cut = [] {
+    Harness whole;
+    return qv::testing::onlyWhatIsNeeded(whole.library(), static_cast<GameMc1&>(whole.level()).needs());
+  }();
+  play(false, &cut);
 }
 
 }  // namespace

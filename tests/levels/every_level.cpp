@@ -4,13 +4,10 @@
 // file with foreign and wrongly typed keys; a saved view continuing where it may.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <set>
-#include <sstream>
-
 #include "app/level_classes.h"
 #include "platform/amf/codec.h"
 #include "support/level_run.h"
+#include "support/needed_only.h"
 #include "testlevel/test_level.h"
 
 namespace qv::testing {
@@ -58,39 +55,6 @@ TEST_P(EveryLevel, EveryViewIsEnteredWithNoScriptFailing) {
   visitEveryView(run);
   EXPECT_EQ(run.failureTexts, std::vector<std::string>{});
   for (const std::string& p : run.level().contractProblems()) ADD_FAILURE() << p;
-}
-
-// The package cut down to what the rules say they need, every path along each child kept: a view
-// whose set-up reaches any other clip fails its script on it.
-Library onlyWhatIsNeeded(Library lib, const std::vector<std::string>& needs) {
-  std::set<std::string> wanted;  // "view path"
-  for (const std::string& n : needs) {
-    std::istringstream words(n);
-    std::string kind, view, path;
-    words >> kind >> view >> path;
-    if (kind != "child") continue;
-    for (auto dot = path.find('.'); dot != std::string::npos; dot = path.find('.', dot + 1))
-      wanted.insert(view + " " + path.substr(0, dot));
-    wanted.insert(view + " " + path);
-  }
-  std::function<void(Symbol&, const std::string&, const std::string&)> prune = [&](Symbol& s,
-                                                                                   const std::string& view,
-                                                                                   const std::string& at) {
-    std::erase_if(s.children, [&](const Placement& p) { return !wanted.contains(view + " " + at + p.name); });
-    for (Placement& p : s.children) prune(lib.symbols.at(p.symbol), view, at + p.name + ".");
-  };
-  Symbol& root = lib.symbols.at(lib.root);
-  for (const auto& [view, frame] : root.labels) {
-    if (!(view.starts_with("main") || view.starts_with("zoom") || view.starts_with("iner"))) continue;
-    // Only what stands on this view alone: the heads-up display and backdrops across views stay.
-    std::erase_if(root.children, [&, view = view, frame = frame](const Placement& p) {
-      return p.from == frame && p.to == frame && !p.name.empty() && !wanted.contains(view + " " + p.name);
-    });
-    for (Placement& p : root.children)
-      if (p.from == frame && p.to == frame && !p.name.empty())
-        prune(lib.symbols.at(p.symbol), view, p.name + ".");
-  }
-  return lib;
 }
 
 TEST_P(EveryLevel, TheViewsReachNothingBeyondWhatTheRulesSayTheyNeed) {

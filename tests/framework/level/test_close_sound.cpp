@@ -1,7 +1,7 @@
 // Closing an inner view: its arrow sound before or after the used-up rules, as the level says.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
@@ -22,8 +22,8 @@ struct WatchedRules : TestLevel {
 TEST(CloseSound, OneArrowSoundBeforeOrAfterTheUsedUpRules) {
   for (const bool soundAfter : {false, true}) {
     SCOPED_TRACE(soundAfter);
-    Harness* self = nullptr;
-    Harness h(MemoryStorage{}, [&self, soundAfter](LevelDevices d, SoundPanelFactory p) {
+    PackedRun* self = nullptr;
+    PackedRun h(MemoryStorage{}, [&self, soundAfter](LevelDevices d, SoundPanelFactory p) {
       return std::make_unique<WatchedRules>(d, std::move(p), soundAfter,
                                             [&self] { return self->played("quor_arrowsnd"); });
     });

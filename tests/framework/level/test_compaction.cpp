@@ -2,7 +2,6 @@
 // item moves with its hidden state however far it moves.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "framework/inventory.h"
 #include "packed_run.h"
 

@@ -1,7 +1,7 @@
 // The level's end as one call: what it stops and clears, and when the end screen comes.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 TEST(CompleteLevel, StopsTheGameClearsTheRecordFreesInputAndShowsTheEndScreenOnTime) {
   for (const std::uint64_t delay : {std::uint64_t{0}, std::uint64_t{300}}) {
     SCOPED_TRACE(delay);
-    Harness h;
+    PackedRun h;
     h.enter();
     h.play();
     h.tap("zoom1");
@@ -35,11 +35,11 @@ TEST(CompleteLevel, StopsTheGameClearsTheRecordFreesInputAndShowsTheEndScreenOnT
 }
 
 TEST(CompleteLevel, ALateEndScreenHoldsBackOnceTheLevelIsLeft) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   h.level().completeLevel(300);
-  h.tap("Home_btn");
+  h.tap("hud.Home_btn");
   h.wait(600);
   EXPECT_NE(h.label(), "cong");
   EXPECT_EQ(h.failures(), 0);

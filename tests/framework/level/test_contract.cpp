@@ -58,7 +58,8 @@ TEST(Contract, AViewThatNamesAMissingClipFailsItsScript) {
       scene("main2", [this] { clip("box2"); });
     }
   };
-  PackedRun h({}, [](LevelDevices d, SoundPanelFactory) { return std::make_unique<Broken>(d); });
+  PackedRun h(
+      {}, [](LevelDevices d, SoundPanelFactory) { return std::make_unique<Broken>(d); }, nullptr, false);
   h.enter();
   ASSERT_EQ(h.failures(), 0);
   h.clip().jumpTo("main2");

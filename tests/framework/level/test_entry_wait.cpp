@@ -1,8 +1,8 @@
 // The game entry's late jump to the view: what the player does on the game frame meanwhile.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "framework/inventory.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
@@ -19,7 +19,7 @@ LevelMaker lateJump() {
 
 // A save resuming in zoom1 with the Box, whose inner view opens from the bar.
 MemoryStorage savedInZoom1WithBox() {
-  Harness first;
+  PackedRun first;
   first.enter();
   first.play();
   first.level().record().setSlot(1, SlotEntry{Box, "i3"});
@@ -29,7 +29,7 @@ MemoryStorage savedInZoom1WithBox() {
 }
 
 // Continue pressed: the game frame shows, the jump to the view still due.
-void continueOntoTheGameFrame(Harness& h) {
+void continueOntoTheGameFrame(PackedRun& h) {
   h.enter();
   h.settle();
   h.tap("btnContinue");
@@ -37,7 +37,7 @@ void continueOntoTheGameFrame(Harness& h) {
 }
 
 TEST(EntryWait, TheLateJumpLeadsToTheSavedViewWhenNothingHappensMeanwhile) {
-  Harness h(savedInZoom1WithBox(), lateJump());
+  PackedRun h(savedInZoom1WithBox(), lateJump());
   continueOntoTheGameFrame(h);
   h.wait(kWaitMs - 1);
   EXPECT_EQ(h.label(), "game");
@@ -47,9 +47,9 @@ TEST(EntryWait, TheLateJumpLeadsToTheSavedViewWhenNothingHappensMeanwhile) {
 }
 
 TEST(EntryWait, AnInnerViewOpenedOnTheGameFrameStaysAndClosesOntoTheSavedView) {
-  Harness h(savedInZoom1WithBox(), lateJump());
+  PackedRun h(savedInZoom1WithBox(), lateJump());
   continueOntoTheGameFrame(h);
-  const int inits = h.panelInits();
+  const int inits = h.panelInits;
   h.tap(h.slotPath(1));
   ASSERT_EQ(h.label(), "iner1");
   h.wait(kWaitMs * 3);
@@ -59,7 +59,7 @@ TEST(EntryWait, AnInnerViewOpenedOnTheGameFrameStaysAndClosesOntoTheSavedView) {
   EXPECT_TRUE(h.level().inventory().slot(1).visible());
   // No second game entry: one sound panel, and the clock counts one second a second.
   h.wait(kWaitMs * 3);
-  EXPECT_EQ(h.panelInits(), inits);
+  EXPECT_EQ(h.panelInits, inits);
   const auto before = h.level().timeCount();
   h.wait(3000);
   EXPECT_EQ(h.level().timeCount(), before + 3);
@@ -67,9 +67,9 @@ TEST(EntryWait, AnInnerViewOpenedOnTheGameFrameStaysAndClosesOntoTheSavedView) {
 }
 
 TEST(EntryWait, TheLateJumpHoldsBackOnceTheLevelIsLeft) {
-  Harness h(savedInZoom1WithBox(), lateJump());
+  PackedRun h(savedInZoom1WithBox(), lateJump());
   continueOntoTheGameFrame(h);
-  h.tap("Home_btn");
+  h.tap("hud.Home_btn");
   h.wait(kWaitMs * 2);
   EXPECT_NE(h.label(), "zoom1");
   EXPECT_EQ(h.failures(), 0);

@@ -3,7 +3,6 @@
 // guarded reactions, the press order with its button delay and the hold-to-turn wheel.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "framework/inventory.h"
 #include "packed_run.h"
 #include "support/placements.h"
@@ -17,9 +16,13 @@ using qv::testing::place;
 
 // zoom1 also holds a copy of main2's box, a staged clip and a wheel; the box holds a second prize.
 Library withForms() {
-  Library lib = testLibrary();
-  auto& box = lib.symbols.at("box").children;
-  box.push_back(place("oc2", "item", 4, 4, 60, 60));
+  Library lib = packedLibrary();
+  Symbol& box = symbolOn(lib, "main2", "box1");
+  Placement second = childOf(box, "oc");
+  second.name = "oc2";
+  for (PoseKey& key : second.keys) key.pose.x += 70;
+  box.children.push_back(second);
+  add(lib, qv::testing::rectSymbol("part", 1, {0, 0, 60, 60}));
   Symbol staged = qv::testing::rectSymbol("staged", 3, {0, 0, 60, 60});
   staged.labels = {{"s1", 1}, {"s2", 2}, {"s3", 3}};
   staged.stops.clear();
@@ -27,16 +30,17 @@ Library withForms() {
   Symbol wheel = qv::testing::rectSymbol("wheel", 2, {0, 0, 100, 100});
   wheel.labels = {{"s1", 1}, {"s2", 2}};
   wheel.stops.clear();
-  wheel.children.push_back(place("rota", "button", 1, 2, 0, 0));
-  wheel.children.push_back(place("btn1", "button", 1, 2, 20, 20));
+  wheel.children.push_back(place("rota", "part", 1, 2, 0, 0));
+  wheel.children.push_back(place("btn1", "part", 1, 2, 20, 20));
   add(lib, wheel);
-  auto& root = lib.symbols.at("gameMc").children;
-  int zoom1 = 0;
-  for (const auto& [label, frame] : lib.symbols.at("gameMc").labels)
-    if (label == "zoom1") zoom1 = frame;
-  root.push_back(place("box1", "box", zoom1, zoom1, 500, 150));
-  root.push_back(place("staged", "staged", zoom1, zoom1, 100, 150));
-  root.push_back(place("wheel", "wheel", zoom1, zoom1, 150, 330));
+  Placement copy = placedOn(lib, "main2", "box1");
+  for (PoseKey& key : copy.keys) {
+    key.pose.x = 540;
+    key.pose.y = 300;
+  }
+  placeOn(lib, "zoom1", copy);
+  placeOn(lib, "zoom1", place("staged", "staged", 1, 1, 100, 150));
+  placeOn(lib, "zoom1", place("wheel", "wheel", 1, 1, 150, 330));
   return lib;
 }
 
@@ -66,25 +70,22 @@ struct Forms : TestLevel {
   int shownEnd = 0, opened = 0;
 };
 
-Harness forms() {
-  return Harness(withForms(), [](LevelDevices d, SoundPanelFactory p) {
-    return std::make_unique<Forms>(d, std::move(p));
-  });
-}
+// The test level with the forms, on its timeline with their clips.
+using FormsRun = VariantRun<Forms, withForms>;
 
-Forms& level(Harness& h) {
+Forms& level(PackedRun& h) {
   return static_cast<Forms&>(h.level());
 }
 
 TEST(Things, ACopyShowsTheThingAsItsOwnViewLeftItWithoutItsHotspots) {
-  Harness h = forms();
+  FormsRun h;
   h.enter();
   h.play();
   h.tap("zoom1");
   EXPECT_EQ(h.at("box1").frame(), 1);  // shut in both views
   h.tap("box1.hit");                   // the copy takes no tap
   EXPECT_FALSE(h.level().box_open);
-  h.tap("downbtn");
+  h.tap("main1");  // the way back
   h.tap("shit1");
   h.tap("box1.hit");
   h.settle();
@@ -112,9 +113,7 @@ struct PlayedTwice : TestLevel {
 };
 
 TEST(Things, AThingDeclaredInTwoViewsIsPlayedInBoth) {
-  Harness h(withForms(), [](LevelDevices d, SoundPanelFactory p) {
-    return std::make_unique<PlayedTwice>(d, std::move(p));
-  });
+  VariantRun<PlayedTwice, withForms> h;
   h.enter();
   h.play();
   h.tap("zoom1");
@@ -132,7 +131,7 @@ TEST(Things, AThingDeclaredInTwoViewsIsPlayedInBoth) {
 }
 
 TEST(TapBox, OffersEveryPrizeAndItsLidLeadsOnOnceOpen) {
-  Harness h = forms();
+  FormsRun h;
   h.enter();
   h.play();
   h.tap("shit1");
@@ -157,7 +156,7 @@ TEST(TapBox, OffersEveryPrizeAndItsLidLeadsOnOnceOpen) {
 }
 
 TEST(OpensOnArrival, OpensOnceOnTheFirstArrivalAfterItsCondition) {
-  Harness h = forms();
+  FormsRun h;
   h.enter();
   h.play();
   h.tap("zoom1");
@@ -187,7 +186,7 @@ TEST(Stages, AnArrivalRunsOnToTheFirstStageStillWaiting) {
   for (const Case& c :
        {Case{false, false, 1, 0}, {true, false, 2, 0}, {false, true, 1, 0}, {true, true, 3, 1}}) {
     SCOPED_TRACE(std::to_string(c.first) + std::to_string(c.second));
-    Harness h = forms();
+    FormsRun h;
     h.enter();
     h.play();
     level(h).first = c.first;
@@ -203,7 +202,7 @@ TEST(Stages, AnArrivalRunsOnToTheFirstStageStillWaiting) {
 }
 
 TEST(Stages, AStageLabelOffTheFrameItIsPinnedToFailsTheScript) {
-  Harness h = forms();
+  FormsRun h;
   h.enter();
   h.play();
   h.tap("zoom1");
@@ -214,7 +213,7 @@ TEST(Stages, AStageLabelOffTheFrameItIsPinnedToFailsTheScript) {
 // A piece played from a frame number must stop first at the stage it is played for, and a drop
 // that plays the clip from a frame must play a piece that a stage names.
 TEST(Stages, APieceThatStopsElsewhereOrADropThatNoStageNamesFailsTheScript) {
-  Harness h = forms();
+  FormsRun h;
   h.enter();
   h.play();
   h.tap("zoom1");
@@ -241,14 +240,14 @@ TEST(Stages, APieceThatStopsElsewhereOrADropThatNoStageNamesFailsTheScript) {
 }
 
 // Holds the wheel's grip for `frames` frames and lets go anywhere.
-void hold(Harness& h, int frames) {
+void hold(PackedRun& h, int frames) {
   h.stage().pointerDown(h.centre("wheel.btn1"));
   h.wait(frames * 1000 / kFramesPerSecond);
   h.stage().pointerUp({5, 5});
 }
 
 TEST(HoldTurn, LettingGoInsideAStagesWindowDoesItAndOutsideDoesNothing) {
-  Harness h = forms();
+  FormsRun h;
   h.enter();
   h.play();
   h.tap("zoom1");
@@ -288,17 +287,33 @@ TEST(Reactions, AReactionIsHandedItsClipAndBindingItAgainReplacesIt) {
   EXPECT_EQ(released, 10);
 }
 
+// Whether a player pointing at `p` sees the hand: the clip under it or one it lies in shows it.
+bool handAt(PackedRun& h, Point p) {
+  for (const Clip* c = h.stage().clipAt(p); c; c = c->parent())
+    if (c->handCursor()) return true;
+  return false;
+}
+
+// The links, the route and the way back show the hand; so does a thing that a close-up's link
+// covers, wherever on it the player points.
 TEST(Navigation, WhatLeadsSomewhereShowsTheHand) {
-  Harness h;
+  PackedRun h;
   h.enter();
   h.play();
   for (const char* link : {"zoom1", "shit1"}) EXPECT_TRUE(h.at(link).handCursor()) << link;
   EXPECT_FALSE(h.at("drawer1").handCursor());
-  h.tap("zoom1");
-  EXPECT_TRUE(h.at("downbtn").handCursor());
+  const Rect stand = h.at("stand").bounds(nullptr);
+  for (double fx : {0.05, 0.3, 0.5, 0.7, 0.95})
+    for (double fy : {0.05, 0.3, 0.5, 0.7, 0.95})
+      EXPECT_TRUE(handAt(h, {stand.x + stand.w * fx, stand.y + stand.h * fy})) << fx << " " << fy;
+  h.tap("stand");
+  ASSERT_EQ(h.label(), "zoom1");
+  EXPECT_TRUE(h.at("main1").handCursor());  // the way back
 }
 
 // The press order with its button delay: the button stays down and input waits, then it counts.
+// Its opening is only counted: the plate's buttons stand on its first frame, and the test looks
+// at them after the whole order.
 struct SlowOrder : TestLevel {
   SlowOrder(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
     pressOrder(in("zoom1", {}, false), "order",
@@ -307,18 +322,22 @@ struct SlowOrder : TestLevel {
                 .solved = order_solved,
                 .when = [this] { return clue; },
                 .event = ClipEvent::Press,
-                .downMs = 50});
+                .downMs = 50,
+                .opens = [this](Clip&) { ++opened; }});
   }
   puzzles::PressOrder slow{{1, 3, 2}};
   bool clue = false;
+  int opened = 0;
 };
 
 TEST(PressOrder, APressHoldsItsButtonDownAndTheWholeOrderCountsOnlyWithItsCondition) {
-  Harness h(MemoryStorage{},
-            [](LevelDevices d, SoundPanelFactory p) { return std::make_unique<SlowOrder>(d, std::move(p)); });
+  PackedRun h(MemoryStorage{}, [](LevelDevices d, SoundPanelFactory p) {
+    return std::make_unique<SlowOrder>(d, std::move(p));
+  });
   h.enter();
   h.play();
-  h.tap("zoom1");
+  h.tap("stand");
+  ASSERT_EQ(h.label(), "zoom1");
   h.wait(100);
   auto& l = static_cast<SlowOrder&>(h.level());
   auto press = [&](int b) {
@@ -335,8 +354,9 @@ TEST(PressOrder, APressHoldsItsButtonDownAndTheWholeOrderCountsOnlyWithItsCondit
   press(1);  // a press past the end of the order starts it again, itself not counted
   for (int b : {1, 3, 2}) press(b);
   EXPECT_TRUE(l.order_solved);
+  EXPECT_EQ(l.opened, 1);
   EXPECT_TRUE(h.level().inputLocked());
-  EXPECT_FALSE(h.at("order.b1").handCursor());
+  for (const char* b : {"order.b1", "order.b2", "order.b3"}) EXPECT_FALSE(h.at(b).handCursor()) << b;
   EXPECT_EQ(h.failures(), 0);
 }
 
@@ -361,7 +381,7 @@ struct OwnSockets : TestLevel {
 };
 
 TEST(SocketDrop, EachItemGoesIntoItsOwnSocketWhoseFlagKeepsItsName) {
-  Harness h(MemoryStorage{}, [](LevelDevices d, SoundPanelFactory p) {
+  PackedRun h(MemoryStorage{}, [](LevelDevices d, SoundPanelFactory p) {
     return std::make_unique<OwnSockets>(d, std::move(p));
   });
   h.enter();
@@ -390,8 +410,10 @@ TEST(SocketDrop, OneFlagPerSocketIsAsked) {
                       .hits = {stone_taken}});
     }
   };
-  OwnLevel<TestLevel> own;  // the stage and devices a level is made with
-  EXPECT_THROW(Short(LevelDevices{own.stage, own.sound, own.storage}, {}), ScriptError);
+  Stage stage;  // the stage and devices a level is made with
+  qv::testing::RecordingSound sound;
+  MemoryStorage storage;
+  EXPECT_THROW(Short(LevelDevices{stage, sound, storage}, {}), ScriptError);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // and the item name under the pointer.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "framework/inventory.h"
 #include "packed_run.h"
 
@@ -39,10 +38,21 @@ TEST_F(Bar, ConsumingAnItemMovesTheOnesBehindItDownAndRewritesTheRecord) {
   EXPECT_EQ(shown(), (std::vector<int>{Stone, Box, Gem, 0, 0, 0}));
 }
 
-// The last slot of a full bar. The test level has five kinds for its six slots; the package built
-// in code gives its kinds clip a seventh frame, so that the bar can be full.
-TEST(BarInCode, ConsumingTheLastSlotOfAFullBarFreesIt) {
-  Harness h;
+// The last slot of a full bar. The test level has five kinds for its six slots; here its slots
+// and its flying item show a seventh and an eighth, so that the bar can be full.
+Library withEightKinds() {
+  Library lib = packedLibrary();
+  for (const char* path : {"hud.mcContent.mcContainer.i1", "hud._tween"}) {
+    Symbol& kinds = symbolOn(lib, "main1", path);
+    for (int f = kinds.frames + 1; f <= 8; ++f) kinds.stops.push_back(f);
+    kinds.frames = 8;
+  }
+  return lib;
+}
+
+TEST(FullBar, ConsumingTheLastSlotFreesIt) {
+  const Library lib = withEightKinds();
+  PackedRun h({}, {}, &lib);
   h.enter();
   h.play();
   Inventory& bar = h.level().inventory();

@@ -1,7 +1,6 @@
 // A one-shot tap that leaves input free or takes its hand cursor with it, as a knob turned once.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "packed_run.h"
 
 namespace qv::fw::test {
@@ -22,7 +21,7 @@ TEST(OneShotVariant, TheTapLocksAndKeepsTheHandOnlyWhenAsked) {
   };
   for (const ShotCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Harness h;
+    PackedRun h;
     h.enter();
     h.play();
     h.tap("zoom1");

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "fixture.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
@@ -28,14 +28,14 @@ LevelMaker resumes() {
 std::string resumedOn(const std::string& view) {
   MemoryStorage saved;
   {
-    Harness first(MemoryStorage{}, resumes());
+    PackedRun first(MemoryStorage{}, resumes());
     first.enter();
     first.play();
     first.level().record().setLabelname(view);
     first.level().saveData();
     saved = first.storage();
   }
-  Harness h(saved, resumes());
+  PackedRun h(saved, resumes());
   h.enter();
   h.cont();
   h.settle();
@@ -54,7 +54,7 @@ TEST(Resume, ASavedViewResumesWhereItCanBeLeftFrom) {
 }
 
 TEST(Resume, InPlayAViewThatResumesElsewhereIsEnteredAsBefore) {
-  Harness h(MemoryStorage{}, resumes());
+  PackedRun h(MemoryStorage{}, resumes());
   h.enter();
   h.play();
   h.level().goTo("zoom2");
@@ -64,7 +64,7 @@ TEST(Resume, InPlayAViewThatResumesElsewhereIsEnteredAsBefore) {
 }
 
 TEST(Resume, UnreachedViewsAreNotAskedOfThePackage) {
-  Harness h(MemoryStorage{}, resumes());
+  PackedRun h(MemoryStorage{}, resumes());
   h.enter();
   h.play();
   EXPECT_TRUE(h.level().contractProblems().empty());

@@ -1,7 +1,7 @@
 // Views that send the player on from their body: at once, or later unless the view was left.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
@@ -26,7 +26,7 @@ LevelMaker sendsOn(std::uint64_t delayMs) {
 }
 
 TEST(SendsOn, AJumpFromTheBodyArrivesWholeAndTheLeftViewsThingsStayUnarmed) {
-  Harness h(MemoryStorage{}, sendsOn(0));
+  PackedRun h(MemoryStorage{}, sendsOn(0));
   h.enter();
   h.play();
   h.level().order_solved = true;
@@ -39,7 +39,7 @@ TEST(SendsOn, AJumpFromTheBodyArrivesWholeAndTheLeftViewsThingsStayUnarmed) {
 
 TEST(SendsOn, ALateJumpHoldsBackOnceTheViewIsLeftOrAnInnerViewOpens) {
   {
-    Harness h(MemoryStorage{}, sendsOn(300));
+    PackedRun h(MemoryStorage{}, sendsOn(300));
     h.enter();
     h.play();
     h.level().order_solved = true;
@@ -50,7 +50,7 @@ TEST(SendsOn, ALateJumpHoldsBackOnceTheViewIsLeftOrAnInnerViewOpens) {
     EXPECT_EQ(h.label(), "main2");
   }
   {
-    Harness h(MemoryStorage{}, sendsOn(300));
+    PackedRun h(MemoryStorage{}, sendsOn(300));
     h.enter();
     h.play();
     h.level().clickFunction(Box, h.level().box_taken);

@@ -2,8 +2,8 @@
 // as the box starts to open rather than at the box's end.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "framework/inventory.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
@@ -26,7 +26,7 @@ struct Zone : TestLevel {
 
 TEST(SocketZone, OnlyADropOnTheZoneCountsAndTheOpeningFreesInputWhenAsked) {
   for (bool frees : {false, true}) {
-    Harness h(MemoryStorage{}, [frees](LevelDevices d, SoundPanelFactory p) {
+    PackedRun h(MemoryStorage{}, [frees](LevelDevices d, SoundPanelFactory p) {
       return std::make_unique<Zone>(d, std::move(p), frees);
     });
     h.enter();

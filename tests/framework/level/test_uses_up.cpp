@@ -2,8 +2,8 @@
 // and the bar closes up once behind them all.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "framework/inventory.h"
+#include "packed_run.h"
 
 namespace qv::fw::test {
 namespace {
@@ -34,8 +34,9 @@ TEST(UsesUp, TheDropThatFillsTheSetTakesTheHeldItemsOutAndTheBarClosesUp) {
     std::vector<int> after;
   };
   for (const Case& c : {Case{false, {Coin, Gem, Box, 0, 0, 0}}, Case{true, {Gem, Box, 0, 0, 0, 0}}}) {
-    Harness h(MemoryStorage{},
-              [](LevelDevices d, SoundPanelFactory p) { return std::make_unique<UsesUp>(d, std::move(p)); });
+    PackedRun h(MemoryStorage{}, [](LevelDevices d, SoundPanelFactory p) {
+      return std::make_unique<UsesUp>(d, std::move(p));
+    });
     h.enter();
     h.play();
     auto& l = static_cast<UsesUp&>(h.level());

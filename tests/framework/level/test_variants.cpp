@@ -3,9 +3,9 @@
 // scripts and reactions under the framework's guard.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "framework/inventory.h"
 #include "packed_run.h"
+#include "support/placements.h"
 
 namespace qv::fw::test {
 namespace {
@@ -76,8 +76,7 @@ TEST(DropVariant, EachFormUsesTheItemAsItSays) {
 }
 
 // zoom2's sockets take the Stone as well, in a set of one socket whose filling opens the box
-// once the socket has played, long before the set's delay. On the package built in code: the
-// packed level's sockets show their filled frame at once, with nothing to play.
+// once the socket has played, long before the set's delay.
 struct StoneSocket : TestLevel {
   StoneSocket(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
     drop(SocketDrop{.view = "zoom2",
@@ -91,7 +90,7 @@ struct StoneSocket : TestLevel {
 };
 
 TEST(SocketVariant, TheBoxOpensWhenTheLastSocketHasPlayed) {
-  Harness h(MemoryStorage{}, [](LevelDevices d, SoundPanelFactory p) {
+  PackedRun h(MemoryStorage{}, [](LevelDevices d, SoundPanelFactory p) {
     return std::make_unique<StoneSocket>(d, std::move(p));
   });
   h.enter();
@@ -151,34 +150,31 @@ struct ButtonDrawer : TestLevel {
   bool clueA = false, clueB = false;
 };
 
+// The drawer with a turn button above each of its first two dials.
 Library withTurnButtons() {
-  Library lib = testLibrary();
-  auto& drawer = lib.symbols.at("drawer").children;
+  Library lib = packedLibrary();
+  qv::testing::add(lib, qv::testing::rectSymbol("turn", 1, {-20, -20, 40, 40}));
+  Symbol& drawer = symbolOn(lib, "main1", "drawer1");
   for (int k = 1; k <= 2; ++k) {
-    Placement button = drawer[0];
+    Placement button = childOf(drawer, "a" + std::to_string(k));
     button.name = "b" + std::to_string(k);
-    button.symbol = "item";
-    button.keys[0].pose.x = (k - 1) * 60.0;
-    button.keys[0].pose.y = 100;
-    drawer.push_back(button);
+    button.symbol = "turn";
+    for (PoseKey& key : button.keys) key.pose.y -= 60;
+    drawer.children.push_back(button);
   }
   return lib;
 }
 
-Harness buttonDrawer() {
-  return Harness(withTurnButtons(), [](LevelDevices d, SoundPanelFactory p) {
-    return std::make_unique<ButtonDrawer>(d, std::move(p));
-  });
-}
+using ButtonDrawerRun = VariantRun<ButtonDrawer, withTurnButtons>;
 
 // Taps `button` until `dial` shows `frame`.
-void turnBy(Harness& h, std::string_view button, std::string_view dial, int frame) {
+void turnBy(PackedRun& h, std::string_view button, std::string_view dial, int frame) {
   for (int taps = 0; taps < 8 && (taps == 0 || h.at(dial).frame() != frame); ++taps) h.tap(button);
   ASSERT_EQ(h.at(dial).frame(), frame) << dial;
 }
 
 TEST(LockVariant, ButtonsTurnTheDialsAndTheOpeningWaitsForItsConditionsAndItsDelay) {
-  Harness h = buttonDrawer();
+  ButtonDrawerRun h;
   h.enter();
   h.play();
   auto& level = static_cast<ButtonDrawer&>(h.level());
@@ -205,13 +201,13 @@ TEST(LockVariant, ButtonsTurnTheDialsAndTheOpeningWaitsForItsConditionsAndItsDel
   EXPECT_TRUE(h.level().inputLocked());
   EXPECT_EQ(h.played("quor_drawer"), 1);
   h.settle();
-  EXPECT_EQ(h.at("drawer1").frame(), 5);
+  EXPECT_EQ(h.at("drawer1").frame(), h.at("drawer1").totalFrames());
   EXPECT_FALSE(h.level().inputLocked());
   EXPECT_EQ(h.failures(), 0);
 }
 
 TEST(LockVariant, ALateOpeningHoldsBackWhenTheViewIsLeft) {
-  Harness h = buttonDrawer();
+  ButtonDrawerRun h;
   h.enter();
   h.play();
   auto& level = static_cast<ButtonDrawer&>(h.level());
@@ -226,17 +222,17 @@ TEST(LockVariant, ALateOpeningHoldsBackWhenTheViewIsLeft) {
   EXPECT_EQ(h.played("quor_drawer"), 0);
   h.level().goTo("main1");  // the open drawer, as after any solved lock
   h.wait(100);
-  EXPECT_EQ(h.at("drawer1").frame(), 5);
+  EXPECT_EQ(h.at("drawer1").frame(), h.at("drawer1").totalFrames());
   EXPECT_EQ(h.failures(), 0);
 }
 
 TEST(Guard, FrameScriptsAndReactionsDoNothingOnceTheLevelIsGone) {
   Stage stage;
-  FakeSound sound;
+  qv::testing::RecordingSound sound;
   MemoryStorage storage;
-  NoFiles files;
-  Library lib = testLibrary();
-  ClipPtr stand = Clip::make(lib, "stand", &files);
+  qv::testing::NoFiles files;
+  Library lib = packedLibrary();
+  ClipPtr stand = Clip::make(lib, placedOn(lib, "zoom1", "stand").symbol, &files);  // three frames
   stage.root().addChild(stand);
   int runs = 0, reacted = 0;
   Reaction reaction;

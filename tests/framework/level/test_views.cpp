@@ -1,7 +1,6 @@
 // Navigation by tapped names, inner views and the items they use up, drag and drop.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
 #include "framework/inventory.h"
 #include "packed_run.h"
 
@@ -16,10 +15,22 @@ void give(Run& h, int kind) {
   h.wait(kFlight);
 }
 
-// On the package built in code: it has a button for each name rule (a view's own name, a name
-// that contains "zoom" without beginning with it, a scene's name), which the packed level lacks.
+// Every name rule: a close-up's own name, the back arrow, a route of the level, a standard scene
+// row, and a name that contains "zoom" but begins with "f". The test level names its way back by
+// its room; here it is the back arrow `downbtn`, and main2 gets an "fzoom1" beside its way back.
+Library withEveryNameRule() {
+  Library lib = packedLibrary();
+  placedOn(lib, "zoom1", "main1").name = "downbtn";
+  Placement f = placedOn(lib, "main2", "main1");
+  f.name = "fzoom1";
+  f.keys.front().pose.x += 600;
+  placeOn(lib, "main2", std::move(f));
+  return lib;
+}
+
 TEST(Navigation, TappedNamesLeadToTheirViews) {
-  Harness h;
+  const Library lib = withEveryNameRule();
+  PackedRun h({}, {}, &lib);
   h.enter();
   h.play();
   const int arrows = h.played("quor_arrowsnd");

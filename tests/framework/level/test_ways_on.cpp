@@ -2,7 +2,8 @@
 // hand cursor on the way or over the whole clip, silently.
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "packed_run.h"
+#include "support/placements.h"
 
 namespace qv::fw::test {
 namespace {
@@ -12,6 +13,15 @@ struct Ways : TestLevel {
   using Level::puzzle;
   using TestLevel::TestLevel;
 };
+
+// zoom1's stand with a seat, its child `hit`, that a case may name as its way.
+Library withSeat() {
+  Library lib = packedLibrary();
+  qv::testing::add(lib, qv::testing::rectSymbol("seat", 1, {0, 0, 60, 40}));
+  Symbol& stand = symbolOn(lib, "zoom1", "stand");
+  stand.children.push_back(qv::testing::place("hit", "seat", 1, stand.frames, 40, 10));
+  return lib;
+}
 
 struct WayCase {
   const char* what;
@@ -27,10 +37,12 @@ TEST(WayOn, ThePressLeadsOnSilentlyFromTheWayItNames) {
       {"the child way, the clip's hand", "hit", true, "stand.hit", true},
       {"the clip itself", "", false, "stand", true},
   };
+  const Library lib = withSeat();
   for (const WayCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Harness h(MemoryStorage{},
-              [](LevelDevices d, SoundPanelFactory p) { return std::make_unique<Ways>(d, std::move(p)); });
+    PackedRun h(
+        MemoryStorage{},
+        [](LevelDevices d, SoundPanelFactory p) { return std::make_unique<Ways>(d, std::move(p)); }, &lib);
     h.enter();
     h.play();
     h.tap("zoom1");

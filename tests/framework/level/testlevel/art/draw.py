@@ -63,8 +63,10 @@ def sockets():
         rect(4, 4, 92, 112, "none", 'rx="40" stroke="url(#brass)" stroke-width="4"'), "an empty socket")
     svg("socket-filled", (0, 0, 100, 120), '<circle cx="50" cy="60" r="30" fill="url(#brass-round)" '
         'filter="url(#metal-relief)"/>', "a socket filled")
-    clips["socket"] = {"frames": 2, "stops": [1, 2], "svg": "pics/socket.svg", "hit": [0, 0, 100, 120],
-                       "children": [{"svg": "pics/socket-filled.svg", "frames": [2, 2]}]}
+    # an item dropped in settles into its socket over three frames
+    clips["socket"] = {"frames": 4, "stops": [1, 4], "svg": "pics/socket.svg", "hit": [0, 0, 100, 120],
+                       "children": [{"svg": "pics/socket-filled.svg", "frames": [2, 4], "alpha": 0.3,
+                                     "keys": {4: {"alpha": 1}}}]}
     clips["socketBox"] = {"frames": 3, "stops": [1, 3], "svg": "pics/sockets.svg", "hit": [0, 0, 420, 170], "children": [
         {"name": "i{i}", "is": "socket", "at": [30, 20], "row": {"count": 3, "step": [135, 0]}},
         {"svg": "pics/sockets-open.svg", "frames": [3, 3], "input": False}]}
