@@ -50,13 +50,13 @@ def draw(pkg):
 def strongbox(pkg):
     """zm17_mc, 10 frames: the iron strongbox shut; from "a1" its lid swings up; the sealed
     chart lies in it on the last."""
-    body = (shadow(6, 82, 130, 14, .8) + box3d(-110, -30, 110, 78, 40, 1, "url(#iron)", "metal-relief", r=4)
+    body = (shadow(6, 82, 130, 14, .8) + box3d(-110, -30, 110, 78, 40, 1, "url(#rust)", "metal-relief", r=4)
             + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#steel-round)"/>' for x in (-98, 98) for y in (-18, 24, 66))
             + '<rect x="-110" y="20" width="220" height="10" fill="#000" opacity=".3"/>'
             + poly([(-100, -30), (100, -30), (124, -50), (-76, -50)], "#0c0806"))
-    lid = (poly([(-112, -30), (112, -30), (140, -52), (-84, -52)], "url(#iron)", 'filter="url(#metal-relief)"')
-           + rect(-112, -62, 224, 34, "url(#iron)", 'rx="4" filter="url(#metal-relief)"')
-           + poly([(-112, -62), (112, -62), (140, -84), (-84, -84)], "url(#iron)", 'filter="url(#metal-relief)"')
+    lid = (poly([(-112, -30), (112, -30), (140, -52), (-84, -52)], "url(#rust)", 'filter="url(#metal-relief)"')
+           + rect(-112, -62, 224, 34, "url(#rust)", 'rx="4" filter="url(#metal-relief)"')
+           + poly([(-112, -62), (112, -62), (140, -84), (-84, -84)], "url(#rust)", 'filter="url(#metal-relief)"')
            + '<path d="M-18 -44 h36 v26 a18 18 0 0 1 -36 0 Z" fill="url(#brass)" filter="url(#metal-relief)"/>'
            '<circle cx="0" cy="-26" r="5" fill="#120a04"/>')
     under = (rect(-112, -62, 224, 34, "#1a1410") + poly([(-112, -62), (112, -62), (140, -84), (-84, -84)], "#2a221c"))
