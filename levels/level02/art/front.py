@@ -4,8 +4,6 @@ import random
 
 from drawing.framing import child, link
 from drawing.perspective import f, glow, lantern, path, poly, rect, vignette
-from drawing.primitives import cbox
-
 import palette
 
 DOOR = ((360, 250), 0.5)

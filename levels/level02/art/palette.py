@@ -3,7 +3,8 @@ whitewash and faded blue paint for the boathouse, the dawn and the tallow that t
 where they stand, and the emblems that tie the clues to their locks."""
 import math
 
-from drawing.perspective import f, glow, poly
+from drawing.perspective import (back_blocks, f, floor_clip, floor_depth, floor_slabs, glow, poly, rect, shade_sides,
+                                 side_blocks, surface)
 
 GRADIENTS = {
     "redstone": ("#c0694a", "#8e3b26", "#5a2216"),
@@ -103,6 +104,19 @@ def needle(r, double, colour):
     return (f'<path d="M0 {-r} L{r * .26:.1f} {-r * .5:.1f} L{r * .07:.1f} {-r * .52:.1f} L{r * .07:.1f} {r * .8:.1f} '
             f'L{-r * .07:.1f} {r * .8:.1f} L{-r * .07:.1f} {-r * .52:.1f} L{-r * .26:.1f} {-r * .5:.1f} Z" fill="{colour}"/>'
             f'<circle r="{r * .1:.1f}" fill="#e8d8b0" stroke="{colour}" stroke-width="1.5"/>')
+
+
+# ---------------------------------------------------------------- rooms cut in the rock
+
+def chamber(R, rng, walls, back, floor, cid, course, widths, rough=0, rows=.8):
+    """A room the smugglers squared in the rock: side walls and back wall of cut blocks, the
+    sides falling dark towards the viewer, and a floor of slabs (clip path `cid`)."""
+    return (surface(side_blocks(R, rng, True, course=course), walls, rng=rng)
+            + surface(side_blocks(R, rng, False, course=course), walls, rng=rng)
+            + surface(back_blocks(rng, R.x0, R.x1, -20, R.yf, course=course, widths=widths, rough=rough), back, rng=rng)
+            + shade_sides(R) + "<defs>" + floor_clip(R, cid) + "</defs>"
+            + f'<g clip-path="url(#{cid})">' + rect(-20, R.yf, 840, 200, "#1e0c06")
+            + surface(floor_slabs(R, rng, rows, 6), floor, rng=rng) + floor_depth(R) + "</g>")
 
 
 # ---------------------------------------------------------------- lights
