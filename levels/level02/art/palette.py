@@ -121,9 +121,10 @@ def chamber(R, rng, walls, back, floor, cid, course, widths, rough=0, rows=.8):
 
 # ---------------------------------------------------------------- lights
 
-def tallow_lamp(x, y, s=1.0, niche=True):
-    """A clay tallow lamp on the sill of a niche cut in the rock, with the warm pool it throws."""
-    out = [glow(x, y, 170 * s, 140 * s, op=.85), glow(x, y - 8 * s, 46 * s, 42 * s, op=.9)]
+def tallow_lamp(x, y, s=1.0, niche=True, pool=True):
+    """A clay tallow lamp on the sill of a niche cut in the rock, with the warm pool it throws
+    (left to the backdrop where the lamp stands on a thing, whose picture would cut it off)."""
+    out = [glow(x, y, 170 * s, 140 * s, op=.85) if pool else "", glow(x, y - 8 * s, 46 * s, 42 * s, op=.9)]
     if niche:
         out.append(f'<path d="M{f(x - 22 * s)} {f(y + 10 * s)} V{f(y - 18 * s)} A{f(22 * s)} {f(22 * s)} 0 0 1 {f(x + 22 * s)} '
                    f'{f(y - 18 * s)} V{f(y + 10 * s)} Z" fill="#1a0a04" opacity=".75"/>')

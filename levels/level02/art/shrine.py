@@ -115,7 +115,7 @@ def plinth_body():
     out.append(box3d(-210, -46, 210, 140, 36, 1, "url(#redstone)", "stone-relief", r=6))
     # the drawer's hollow behind the front, seen once it has slid down
     out.append(rect(-120, -20, 240, 110, "#120604") + rect(-120, -20, 240, 30, "#000", 'opacity=".6"'))
-    out.append(palette.tallow_lamp(176, -66, 2.2, niche=False))
+    out.append(palette.tallow_lamp(176, -66, 2.2, niche=False, pool=False))
     return "".join(out)
 
 
