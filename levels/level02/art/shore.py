@@ -24,11 +24,11 @@ TINTS.setdefault("dawn", '<filter id="dawn" color-interpolation-filters="sRGB"><
                          'values=".84 .08 .06 0 .03  .05 .78 .08 0 .02  .06 .08 .82 0 .045  0 0 0 1 0"/></filter>')
 
 S = 0.27                                  # the boat's room scale
-ALONG = (192, 306)                        # the boat's origin alongside the jetty's end (room point)
+ALONG = (196, 300)                        # the boat's origin alongside the jetty's end (room point)
 DRIFT = {"at": [-59, -81], "rotate": 4, "scale": 0.92}    # drifting a boat's width off the end
-SWUNG = {"at": [70, -4], "rotate": -7, "scale": 1.0}      # its bow swung across onto the islet
-BOLLARD = (-155, 34)                      # on the jetty's end, in the boat's clip units
-HOOK = (-100, -24)                        # where the grapnel bites the near gunwale (boat units)
+SWUNG = {"at": [104, -10], "rotate": -8, "scale": 1.0}      # its bow swung across onto the islet
+BOLLARD = (-104, 40)                      # on the jetty's end, in the boat's clip units
+HOOK = (-186, -34)                        # where the grapnel bites the gunwale by the stern (boat units)
 THROW = (-40, 280)                        # where the grapnel leaves the player's hand (zoom30, stage offset)
 ROPE_LEN = 100
 ROCK_S, HATCH_S, LEVER_S = 0.3, 0.5, 0.3
@@ -76,7 +76,7 @@ def boat_clips(pkg):
         end = _on_boat(HOOK, pose)
         if k <= 10:  # in flight: along an arc from the hand to the gunwale
             t = (k - 1) / 9
-            end = (THROW[0] + (end[0] - THROW[0]) * t, THROW[1] + (end[1] - THROW[1]) * t - 260 * math.sin(math.pi * t) * .6)
+            end = (THROW[0] + (end[0] - THROW[0]) * t, THROW[1] + (end[1] - THROW[1]) * t - 1280 * t * (1 - t))
         start = THROW if k <= 26 else BOLLARD
         rope_keys[k] = _rope(start, end)
         hook_keys[k] = {"at": [round(end[0], 1), round(end[1], 1)], "rotate": 0 if k > 10 else 40 * (k - 1)}
@@ -147,16 +147,16 @@ def rock_clips(pkg):
     svg("works-lamp-1-2", cbox(50, 50), rocks.lamp(True, "#7ab8ff"), "the blue button's lamp, lit")
     svg("works-lamp-2-2", cbox(50, 50), rocks.lamp(True, "#ff8a5a"), "the red button's lamp, lit")
     hx, hy = rocks.HOLLOW
-    fuse = {14 + i: {"at": list(p)} for i, p in enumerate(rocks.FUSE)}
     rockfall = [
         pic(f"{P}/rock-face.svg", frames=[18, 24]),
         pic(f"{P}/rock-pile.svg", frames=[1, 18]),
         item(None, of(11), (hx + 4, hy - 170), 0.62, [2, 18], keys={2: {"alpha": 0}, 6: {"alpha": 1}, 13: {"at": [hx + 4, hy - 2]}}),
-        pic(f"{P}/fuse-spark.svg", at=_fuse_at(rocks.FUSE[0], hx, hy), frames=[14, 18],
-            keys={k: {"at": list(_fuse_at(v["at"], hx, hy))} for k, v in fuse.items()}),
-        pic(f"{P}/blast.svg", at=(hx, hy), frames=[19, 20], keys={19: {"scale": 0.5}, 20: {"scale": 1.2, "alpha": 0.6}}),
-        pic(f"{P}/blast-dust.svg", at=(0, -40), frames=[19, 23], keys={19: {"scale": 0.6}, 21: {"scale": 1.1, "alpha": 0.9},
+        # the fuse burns down to the bomb's neck, the bomb goes off, its dust settles on the bared face
+        pic(f"{P}/fuse-spark.svg", at=_fuse_at(rocks.FUSE[0], hx, hy), frames=[14, 17],
+            keys={14 + i: {"at": list(_fuse_at(p, hx, hy))} for i, p in enumerate(rocks.FUSE)}),
+        pic(f"{P}/blast-dust.svg", at=(0, -40), frames=[19, 23], keys={19: {"scale": 0.7}, 21: {"scale": 1.1, "alpha": 0.9},
                                                                       23: {"scale": 1.4, "alpha": 0.15}}),
+        pic(f"{P}/blast.svg", at=(hx, hy), frames=[18, 20], keys={18: {"scale": 0.5}, 19: {"scale": 1.3}, 20: {"scale": 1.5, "alpha": 0.2}}),
         plain.spot(pkg, "hit", 90, 90, [hx - 45, hy - 45], [1, 1])]
     for k in (1, 2):
         x, y = rocks.SOCKETS[k]
@@ -246,7 +246,7 @@ def works_clips(pkg):
     svg("gate-lintel", (0, 0, 800, 500), works.lintel(), "the tunnel's face over the gate, which the gate slides up behind", room=True)
     pkg.clips["seaGate"] = {"frames": 48, "stops": [1, 48], "children": [
         pic(f"{P}/gate-sea.svg"),
-        pic(f"{P}/gate-timbers.svg", keys={2: {"at": [0, 0]}, 48: {"at": [0, -250]}}),
+        pic(f"{P}/gate-timbers.svg", keys={2: {"at": [0, 0]}, 48: {"at": [0, -350]}}),
         pic(f"{P}/gate-lintel.svg"),
         # while the gate rises, a clear cover over the back arrow takes its taps
         plain.spot(pkg, "cover", 96, 72, [306, 432], [2, 48])]}
@@ -279,7 +279,7 @@ def room(pkg):
         # the rules move these three away whole (to x -144), so each has its hit about its own origin
         {"link": "main2", "at": list(STEPS_AT), "hit": [-sw / 2, -sh / 2, sw, sh]},
         {"link": "bmain3", "at": list(STEPS_AT), "hit": [-sw / 2, -sh / 2, sw, sh]},
-        {"link": "zoom30", "at": [182, 290], "hit": [-62, -36, 124, 68]},
+        {"link": "zoom30", "at": [182, 290], "hit": [-62, -36, 134, 68]},
         link("zoom34", (474, 296, 128, 82)), link("zoom36", (604, 216, 72, 102)),
         {"name": "pop_up", "is": "letter", "at": [354, 250]}]}
     pkg.clips["crankLying"] = {"passes": False, "children": [item(None, of(25), (0, 0), rotate=-30)]}

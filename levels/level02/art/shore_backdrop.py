@@ -12,8 +12,8 @@ from drawing.perspective import f, glow, path, poly, rect, vignette
 
 BOAT = (190, 292)         # the boat's middle when it lies alongside the jetty's end
 STERN = (132, 296)        # the point it swings about, at the jetty's end
-ISLET = (296, 266)        # the islet's top, where the crank lies
-LEVER = (300, 258)
+ISLET = (336, 262)        # the islet's top, where the crank lies
+LEVER = (338, 252)
 ROCKFALL = (540, 372)     # the foot of the rockfall's middle
 HATCH = (640, 268)        # the hatch's middle
 STEPS = (486, 196)        # the middle of the flight of steps

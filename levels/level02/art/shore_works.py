@@ -14,7 +14,7 @@ from drawing.perspective import Room, back_blocks, f, glow, path, poly, rect, si
 WORKS = Room((400, 210), 120, 680, 380)
 WHEEL = (270, 200, 112)        # the great wheel: centre and rim radius
 DRUM = 44                      # the drum on its axle, that the gate's chain winds on
-WEIGHT_X = WHEEL[0] + WHEEL[2] - 6    # where the counterweight's rope leaves the rim
+WEIGHT_X = WHEEL[0] + WHEEL[2] + 12   # where the counterweight's rope leaves the rim
 WEIGHT_UP, WEIGHT_DOWN = 236, 330     # the counterweight's top, before and after
 CHAIN_TOP = (180, 40)          # where the gate's chain goes up through the roof
 ARCH = (530, 196, 640, 380)    # the arch at the back: left, spring, right, foot
@@ -207,9 +207,10 @@ def dawn_sea():
     g0, sp, g1, wl = TUNNEL_GATE
     return (f'<defs>{DEFS}</defs><clipPath id="gateView"><path d="{_gate_arch()}"/></clipPath><g clip-path="url(#gateView)">'
             + rect(g0, sp - 120, g1 - g0, wl - sp + 130, "url(#dawnSea)")
-            + glow((g0 + g1) / 2, 262, 120, 80, "url(#warm-light)")
-            + f'<circle cx="{(g0 + g1) / 2}" cy="262" r="26" fill="#ffe2a8"/>'
-            + "".join(f'<ellipse cx="{(g0 + g1) / 2 + random.Random(k).uniform(-60, 60):.0f}" cy="{290 + 10 * k}" rx="{30 + 8 * k}" ry="2" '
+            + glow((g0 + g1) / 2, 196, 140, 90, "url(#warm-light)")
+            + f'<circle cx="{(g0 + g1) / 2}" cy="188" r="24" fill="#ffe2a8"/>'
+            + rect(g0, 209, g1 - g0, 2, "#f8e0c8", 'opacity=".6"')
+            + "".join(f'<ellipse cx="{(g0 + g1) / 2 + random.Random(k).uniform(-20 - 6 * k, 20 + 6 * k):.0f}" cy="{216 + 14 * k}" rx="{18 + 9 * k}" ry="2" '
                       'fill="#ffe2c0" opacity=".6"/>' for k in range(8))
             + '</g>')
 
