@@ -282,7 +282,7 @@ def room(pkg):
         {"link": "zoom30", "at": [182, 290], "hit": [-62, -36, 134, 68]},
         link("zoom34", (474, 296, 128, 82)), link("zoom36", (604, 216, 72, 102)),
         {"name": "pop_up", "is": "letter", "at": [354, 250]}]}
-    pkg.clips["crankLying"] = {"passes": False, "children": [item(None, of(25), (0, 0), rotate=-30)]}
+    pkg.clips["crankLying"] = {"passes": False, "children": [item(None, of(25), (0, 0), rotate=55)]}
 
 
 def closeups(pkg):

@@ -204,17 +204,13 @@ def hatch_door(open_):
     stands swung back on its hinges, the dark works and a glint of machinery behind."""
     out = ['<rect x="-74" y="-96" width="148" height="192" rx="6" fill="#070605"/>']
     if open_:
-        out.append('<defs><linearGradient id="rust" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="#8a5a40"/>'
-                   '<stop offset="1" stop-color="#3a241c"/></linearGradient></defs>'
-                   '<rect x="-70" y="-92" width="140" height="184" fill="url(#warm-light)" opacity=".25"/>'
+        out.append('<rect x="-70" y="-92" width="140" height="184" fill="url(#warm-light)" opacity=".25"/>'
                    '<circle cx="10" cy="-10" r="44" fill="none" stroke="#6a5030" stroke-width="6" opacity=".5"/>'
                    '<path d="M-60 60 H60 M-40 80 H40" stroke="#3a2a1a" stroke-width="5"/>'
                    '<path d="M-74 -96 L-120 -110 L-120 110 L-74 96 Z" fill="url(#rust)" filter="url(#metal-relief)"/>'
                    '<path d="M-74 -96 L-120 -110 L-120 110 L-74 96 Z" fill="#000" opacity=".35"/>')
         return "".join(out)
-    out.append('<defs><linearGradient id="rust" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="#8a5a40"/>'
-               '<stop offset=".5" stop-color="#5e3a2a"/><stop offset="1" stop-color="#3a241c"/></linearGradient></defs>'
-               '<rect x="-70" y="-92" width="140" height="184" rx="5" fill="url(#rust)" filter="url(#metal-relief)"/>'
+    out.append('<rect x="-70" y="-92" width="140" height="184" rx="5" fill="url(#rust)" filter="url(#metal-relief)"/>'
                '<path d="M-40 -92 q4 40 -2 80 M30 -92 q-6 60 4 120 M-60 20 q10 30 4 70" stroke="#a86a40" stroke-width="6" opacity=".35" fill="none"/>')
     for y in (-80, 80):
         out.append(rect(-70, y - 6, 140, 12, "#2a2622", 'opacity=".6"'))
