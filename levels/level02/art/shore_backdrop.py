@@ -102,6 +102,7 @@ def back_cliff():
     out = [poly(outline, "url(#redCliff)", 'filter="url(#stone-room)"'),
            strata(rng, "backStrata", outline, 80, 330),
            cracks(rng, (20, 110, 700, 200), 26),
+           buttresses(rng),
            # the rose light on the cliff's brow, the cool shade low down
            poly(top + [(820, 130), (-20, 130)], "#ffb49a", 'opacity=".22" filter="url(#soft)"'),
            rect(-20, 170, 840, 70, "#24343a", 'opacity=".3" filter="url(#soft)"'),
@@ -109,6 +110,19 @@ def back_cliff():
            rect(-20, WATERLINE - 18, 840, 18, "#1e1210", 'opacity=".55"'),
            path(f"M-20 {WATERLINE - 18} " + " ".join(f"L{x} {WATERLINE - 18 + (3 if x % 20 else -2)}" for x in range(0, 840, 10)),
                 "none", 'stroke="#3a4a2a" stroke-width="2" opacity=".6"')]
+    return "".join(out)
+
+
+def buttresses(rng):
+    """Ribs of harder rock standing out of the back cliff, so that it reads as a face worn by
+    weather, not a wall: each lit on its left, throwing a soft shadow to its right."""
+    out = []
+    for x, w in ((150, 40), (236, 30), (444, 36), (520, 26), (640, 34)):
+        top = 116 + rng.uniform(-8, 8)
+        pts = [(x, top), (x + w * .6, top - 6), (x + w, top + 10), (x + w + 6, WATERLINE), (x - 6, WATERLINE)]
+        out.append(poly([(px + 10, py) for px, py in pts], "#1a0806", 'opacity=".35" filter="url(#soft)"'))
+        out.append(poly(pts, "url(#redCliff)", 'filter="url(#stone-room)"'))
+        out.append(poly(pts[:2] + [(x + w * .3, WATERLINE), (x - 6, WATERLINE)], "#ffc0a4", 'opacity=".16"'))
     return "".join(out)
 
 

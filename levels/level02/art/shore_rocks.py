@@ -67,12 +67,22 @@ def cleared_face():
     """What the blast lays bare: the dressed face of the works behind the fallen rock, and in it
     an iron panel with two emblem-rimmed sockets; a scatter of rubble at its foot."""
     rng = random.Random(62)
+    # the broken edge of the fallen rock round a face of dressed blocks
+    edge = [(-200, 10), (-206, -80), (-190, -150), (-196, -206), (-150, -236), (-96, -262), (-30, -252), (20, -270),
+            (80, -256), (140, -240), (188, -200), (196, -130), (206, -60), (200, 10)]
+    edge = [(x + rng.uniform(-6, 6), y + rng.uniform(-6, 6)) for x, y in edge]
+    inner = [(x * .9, y * .9 + 2) for x, y in edge]
     out = [f"<defs>{DEFS}</defs>",
-           '<path d="M-200 10 L-196 -200 Q-120 -262 0 -266 Q120 -262 196 -200 L200 10 Z" fill="#1a0c08" opacity=".6" filter="url(#soft)"/>',
-           '<path d="M-188 4 L-184 -196 Q-110 -250 0 -254 Q110 -250 184 -196 L188 4 Z" fill="url(#redRock)" filter="url(#stone-relief)"/>',
-           '<path d="M-188 4 L-184 -196 Q-110 -250 0 -254 Q110 -250 184 -196 L188 4 Z" fill="#2a1410" opacity=".25"/>']
-    for y in (-200, -150, -100, -50):
-        out.append(path(f"M-186 {y} H186", "none", 'stroke="#3a1810" stroke-width="2" opacity=".5"'))
+           poly(edge, "#1a0c08", 'opacity=".6" filter="url(#soft)"'),
+           poly(edge, "url(#redRock)", 'filter="url(#stone-relief)"'), poly(edge, "#3a1208", 'opacity=".35"'),
+           poly(inner, "#2a140c"),
+           f'<clipPath id="bared">{poly(inner, "#000")}</clipPath><g clip-path="url(#bared)">']
+    for r, y in enumerate(range(-250, 10, 44)):
+        x = -210 + (r % 2) * 40
+        while x < 210:
+            out.append(rect(x + 2, y + 2, 76, 40, "url(#redRock)", 'filter="url(#stone-relief)"'))
+            x += 80
+    out.append(poly(inner, "#000", 'opacity=".18"') + "</g>")
     out.append(panel_plate())
     for _ in range(16):
         x, r = rng.uniform(-190, 190), rng.uniform(6, 16)
