@@ -31,8 +31,6 @@ PALETTE = (
     '<stop offset=".5" stop-color="#57727f"/><stop offset="1" stop-color="#34495a"/></linearGradient>'
     '<linearGradient id="bh-rock" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="#a4574a"/>'
     '<stop offset=".55" stop-color="#7c3c32"/><stop offset="1" stop-color="#4a221c"/></linearGradient>'
-    '<linearGradient id="bh-rust" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="#a0623a"/>'
-    '<stop offset=".5" stop-color="#6d3b20"/><stop offset="1" stop-color="#3a1d10"/></linearGradient>'
     '<linearGradient id="bh-dawn" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#b7b8c4"/>'
     '<stop offset=".55" stop-color="#e3c2bb"/><stop offset="1" stop-color="#f2d7c4"/></linearGradient>'
     '<linearGradient id="bh-sea" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5f8f86"/>'
@@ -443,19 +441,6 @@ def compass_star(r, fill, extra=""):
     return poly(pts, fill, extra)
 
 
-def scallop(r, fill, extra=""):
-    """A scallop shell of radius r, its hinge down: a fan of ribs with two ears."""
-    d = f"M0 {f(r * .55)} "
-    n = 9
-    for i in range(n + 1):
-        a = math.pi + math.pi * i / n
-        x, y = r * math.cos(a), r * .2 + r * .95 * math.sin(a)
-        d += f"{'L' if i == 0 else 'Q'}{'' if i == 0 else f(r * 1.08 * math.cos(a - math.pi / n / 2)) + ' ' + f(r * .2 + r * 1.03 * math.sin(a - math.pi / n / 2)) + ' '}{f(x)} {f(y)} "
-    d += "Z"
-    ears = (f'M{f(-r * .38)} {f(r * .42)} h{f(r * .76)} l{f(r * .12)} {f(r * .26)} h{f(-r)} Z')
-    return path(d, fill, extra) + path(ears, fill, extra)
-
-
 def crate_body(w, h, wood="url(#weathered)", brand=None):
     """A small crate seen from the front: slats, corner posts, nails; `brand` burnt into its face."""
     x, y = -w / 2, -h / 2
@@ -509,7 +494,7 @@ def window(pkg):
                   'filter="url(#wood-relief)"') +
              rect(ox0 - 22, oy1 + 16, ox1 - ox0 + 132, 10, "url(#bh-tar)", 'filter="url(#wood-relief)"'))
     cradle_at = (ox1 + 58, oy1 - 8)
-    frame += cradle(cradle_at)
+    frame += f'<g transform="translate({cradle_at[0]} {cradle_at[1]}) scale(1.3)">{cradle((0, 0))}</g>'
     picture(pkg, "loft-window", (-200, -160, 440, 300), sky + frame, "the loft window: the far headland at dawn, the empty cradle")
     # the net over the opening, its cords lashed to six cleats on the frame
     cleats = [(ox0 - 10, oy0 - 10), (ox1 + 10, oy0 - 10), (ox0 - 10, oy1 + 2), (ox1 + 10, oy1 + 2), (ox0 - 10, -18), (ox1 + 10, -18)]
@@ -537,16 +522,17 @@ def window(pkg):
             sky + '<filter id="bh-swim" x="-.1" y="-.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="5"/></filter>'
             f'<g filter="url(#bh-swim)">{view}</g>', "the same view, not yet in focus")
     hit = pkg.area("window-hit", ox1 - ox0 + 40, oy1 - oy0 + 40)
-    hit1 = pkg.area("cradle-hit", 110, 60)
+    hit1 = pkg.area("cradle-hit", 150, 70)
     pkg.clips["zm7_mc"] = {
         "frames": 32, "labels": {"a2": 19}, "stops": [1, 19, 32], "svg": f"{P}/loft-window.svg", "children": [
             pic(f"{P}/window-cut.svg", frames=[2, 32]),
             pic(f"{P}/window-net.svg", at=(0, 0), frames=[1, 18], keys={2: {"at": [0, 0]}, 18: {"at": [0, 230], "alpha": 0}}),
             pic(f"{P}/window-lashings.svg", frames=[1, 1]),
             {"name": "hit", "svg": hit, "at": [ox0 - 20, oy0 - 20], "hit": [0, 0, ox1 - ox0 + 40, oy1 - oy0 + 40], "frames": [1, 1]},
-            item(None, of(8), (cradle_at[0] - 4, cradle_at[1] - 8), .9, [20, 32], rotate=-28,
-                 keys={20: {"at": [cradle_at[0] + 30, cradle_at[1] + 30], "alpha": 0}, 23: {"at": [cradle_at[0] - 4, cradle_at[1] - 8], "alpha": 1}}),
-            {"name": "hit1", "svg": hit1, "at": [cradle_at[0] - 55, cradle_at[1] - 34], "hit": [0, 0, 110, 60], "frames": [19, 19]},
+            # the spyglass laid in the cradle, its lens towards the window (the item is drawn tilted by 34 degrees)
+            item(None, of(8), (cradle_at[0], cradle_at[1] - 4), 1.15, [20, 32], rotate=-146,
+                 keys={20: {"at": [cradle_at[0] + 20, cradle_at[1] + 40], "alpha": 0}, 23: {"at": [cradle_at[0], cradle_at[1] - 4], "alpha": 1}}),
+            {"name": "hit1", "svg": hit1, "at": [cradle_at[0] - 75, cradle_at[1] - 40], "hit": [0, 0, 150, 70], "frames": [19, 19]},
             pic(f"{P}/window-view-blur.svg", frames=[22, 31], pivot=vc,
                 keys={22: {"scale": .15, "alpha": 0}, 27: {"scale": 1, "alpha": 1}, 31: {"alpha": 1}}),
             pic(f"{P}/window-view.svg", frames=[26, 32], pivot=vc, keys={26: {"alpha": 0}, 31: {"alpha": 1}}),
@@ -722,7 +708,7 @@ def push_board(pkg):
         pkg.clips[f"cellAt{start}"] = {"frames": 4, "stops": [1, 2, 3, 4], "input": False, "children": [
             pic(f"{P}/cell-{fr}.svg", frames=[i, i]) for i, fr in enumerate(order, 1)]}
     picture(pkg, "push-button", cbox(52, 52), '<circle r="24" cy="2" fill="#000" opacity=".5"/>'
-            '<circle r="23" fill="url(#bh-rust)" filter="url(#metal-relief)"/><circle r="17" fill="#e6dcc4"/>'
+            '<circle r="23" fill="url(#rust)" filter="url(#metal-relief)"/><circle r="17" fill="#e6dcc4"/>'
             '<path d="M-10 -7 H2 V-13 L13 0 L2 13 V7 H-10 Z" fill="#3a1d10"/>', "an arrow button, pointing right")
     pkg.clips["pushButton"] = {"svg": f"{P}/push-button.svg", "hit": [-24, -24, 48, 48], "passes": False}
     picture(pkg, "push-ring", cbox(62, 62), '<circle r="27" fill="none" stroke="#000" stroke-width="5" opacity=".45" cy="1.5"/>'
@@ -759,7 +745,10 @@ def sea_chest(pkg):
             box3d(-160, -30, 160, 100, 44, 1, "url(#bh-blue)", "wood-relief", side_fill="url(#bh-blue)", r=6) +
             "".join(rect(x, -30, 14, 130, "url(#iron)", 'filter="url(#metal-relief)"') for x in (-120, 106)) +
             rect(-160, 32, 320, 2, "#000", 'opacity=".35"') +
-            path("M-176 20 Q-186 50 -170 64 M176 20 Q186 50 170 64", "none", 'stroke="#c2a574" stroke-width="6" stroke-linecap="round"') +
+            # rope handles, each through two iron cleats
+            "".join(rect(x, 4, 16, 10, "url(#iron)", 'rx="2" filter="url(#metal-relief)"') for x in (-150, -104, 88, 134)) +
+            path("M-142 14 Q-120 52 -96 14 M96 14 Q120 52 142 14", "none",
+                 'stroke="url(#tarred-hemp)" stroke-width="7" stroke-linecap="round"') +
             rect(-150, -36, 300, 14, "#050403"))
     picture(pkg, "sea-chest", (-200, -90, 420, 220), body, "the sea chest, faded blue and iron bound")
     lid = (path("M-164 -28 V-58 Q0 -96 164 -58 V-28 Z", "url(#bh-blue)", 'filter="url(#wood-relief)"') +
@@ -768,8 +757,9 @@ def sea_chest(pkg):
            rect(-14, -40, 28, 34, "url(#iron)", 'rx="4" filter="url(#metal-relief)"') +
            '<circle cx="0" cy="-16" r="5" fill="#0a0806"/>')
     picture(pkg, "sea-chest-lid", (-168, -100, 336, 96), lid, "its lid with the hasp")
-    inside = (path("M-156 -34 L-140 -112 Q0 -126 140 -112 L156 -34 Z", "url(#bh-tar)") +
-              path("M-156 -34 L-140 -112 Q0 -126 140 -112 L156 -34 Z", "#000", 'opacity=".35"') +
+    inside = (path("M-156 -34 L-140 -112 Q0 -126 140 -112 L156 -34 Z", "url(#bh-blue)", 'filter="url(#wood-relief)"') +
+              path("M-156 -34 L-140 -112 Q0 -126 140 -112 L156 -34 Z", "#0a0c0e", 'opacity=".55"') +
+              path("M-152 -60 H152 M-146 -86 H146", "none", 'stroke="#000" stroke-width="2" opacity=".5"') +
               path("M-150 -36 H150", "none", 'stroke="url(#iron)" stroke-width="5"'))
     picture(pkg, "sea-chest-open", (-160, -130, 320, 100), inside, "the lid standing open, seen from inside")
     pkg.clips["zm10_mc"] = {
@@ -792,19 +782,18 @@ def symbol_panel(pkg):
              rect(-150, -104, 300, 208, "none", 'rx="10" stroke="#2a120e" stroke-width="8"'))
     picture(pkg, "panel-niche", (-160, -114, 320, 228), niche, "the niche behind the panel")
     plate = (rect(-140, -94, 280, 188, "url(#iron)", 'rx="8" filter="url(#metal-relief)"') +
-             rect(-140, -94, 280, 188, "url(#bh-rust)", 'rx="8" opacity=".35"') +
+             rect(-140, -94, 280, 188, "url(#rust)", 'rx="8" opacity=".35"') +
              "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#iron)" filter="url(#metal-relief)"/>'
                      for x in (-124, 124) for y in (-78, 78)) +
              rect(-110, 86, 40, 12, "url(#iron)", 'filter="url(#metal-relief)"') + rect(70, 86, 40, 12, "url(#iron)", 'filter="url(#metal-relief)"'))
     picture(pkg, "panel-plate", (-144, -98, 288, 200), plate, "the iron panel")
     back = rect(-140, -94, 280, 188, "url(#iron)", 'rx="8"') + rect(-140, -94, 280, 188, "#000", 'opacity=".45" rx="8"')
     picture(pkg, "panel-back", (-144, -98, 288, 200), back, "the panel's back, hinged down")
-    for kind in ("shell", "star"):
-        hollow = (scallop(40, "#0a0605", 'transform="translate(0 4)"') if kind == "shell" else compass_star(44, "#0a0605"))
-        rimline = (scallop(40, "none", 'stroke="#8c6a4a" stroke-width="2" transform="translate(0 4)"') if kind == "shell"
-                   else compass_star(44, "none", 'stroke="#8c6a4a" stroke-width="2"'))
-        picture(pkg, f"hollow-{kind}", cbox(110, 110), '<circle r="52" fill="#1a1210" opacity=".6"/>' + hollow + rimline,
-                f"the {kind}-shaped hollow")
+    for kind, outline in (("shell", "outline-scallop"), ("star", "outline-compass-star")):
+        shape = f'href="#{outline}" x="-51" y="-51" width="102" height="102"'
+        picture(pkg, f"hollow-{kind}", cbox(110, 110), '<circle r="53" fill="#1a1210" opacity=".55"/>'
+                f'<use {shape} fill="#000" filter="url(#hollow)"/>'
+                f'<use {shape} fill="none" stroke="#9a7a58" stroke-width="1.6" opacity=".8"/>', f"the {kind}-shaped hollow")
         itm = of(14) if kind == "shell" else of(9)
         pkg.clips[f"socket_{kind}"] = {
             "frames": 5, "stops": [1, 5], "svg": f"{P}/hollow-{kind}.svg", "input": False, "children": [
@@ -821,7 +810,17 @@ def symbol_panel(pkg):
 
 
 GATE = {"x0": -22, "x1": 202, "top": -22, "foot": 210, "rise": 200, "ring": (90, -6), "pulleys": ((-27, -239), (90, -239))}
-WINCH = {"hub": (-92, 74), "drum": (-228, -104, 40, 108), "knob": (-168, 164), "bar_turn": 32}
+WINCH = {"hub": (-92, 74), "drum": (-228, -104, 40, 108), "knob": (-168, 164), "bar_turn": 150}
+BAR_SCALE = 1.7           # the winch bar's item picture at the winch
+BAR_END = (28.3, -28.3)   # the middle of its square end, in the item's picture (about its centre)
+
+
+def bar_at_socket(turn):
+    """The transform that sets the winch bar's picture with its square end in the socket, turned
+    by `turn` degrees (0: the bar as the item lies, rising to the right)."""
+    hx, hy = WINCH["hub"]
+    ex, ey = BAR_END
+    return f"translate({hx} {hy}) rotate({turn}) translate({f(-ex * BAR_SCALE)} {f(-ey * BAR_SCALE)}) scale({BAR_SCALE})"
 
 
 def chain_run(a, b, pitch=13):
@@ -836,7 +835,7 @@ def chain_run(a, b, pitch=13):
             out.append(f'<rect x="{f(x - 7)}" y="{f(y - 2.2)}" width="14" height="4.4" rx="2" fill="url(#iron)" '
                        f'transform="rotate({f(ang)} {f(x)} {f(y)})"/>')
         else:
-            out.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="8" ry="5" fill="none" stroke="url(#bh-rust)" stroke-width="3" '
+            out.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="8" ry="5" fill="none" stroke="url(#rust)" stroke-width="3" '
                        f'transform="rotate({f(ang)} {f(x)} {f(y)})"/>')
     return "".join(out)
 
@@ -874,14 +873,15 @@ def winch_gate(pkg):
              f'<circle cx="{hx}" cy="{hy}" r="24" fill="url(#iron)" filter="url(#metal-relief)"/>',
              rect(hx - 9, hy - 9, 18, 18, "#050403"),
              # the bar's outline, painted round the socket: where the bar goes
-             f'<g transform="rotate({W["bar_turn"]} {hx} {hy})">' +
-             rect(hx - 11, hy - 158, 22, 160, "none", 'rx="4" stroke="#e9e1cf" stroke-width="2.5" stroke-dasharray="7 5" opacity=".8"') +
-             "</g>"]
+             f'<g transform="{bar_at_socket(W["bar_turn"])}">'
+             '<use href="#outline-winch-bar" x="-60" y="-60" width="120" height="120" fill="none" stroke="#ece4d0" '
+             'stroke-width="1.6" stroke-dasharray="4 3" opacity=".85"/></g>',
+             rect(hx - 9, hy - 9, 18, 18, "#050403")]
     kx, ky = W["knob"]
     base.append(f'<circle cx="{kx}" cy="{ky}" r="30" fill="#0a0705" opacity=".7"/>')
     picture(pkg, "winch-gate", (-270, -275, 500, 500), "".join(base), "the winch and the frame of the sluice gate in the rock")
     plate = [rect(x0, top, x1 - x0, foot - top, "url(#iron)", 'filter="url(#metal-relief)"'),
-             rect(x0, top, x1 - x0, foot - top, "url(#bh-rust)", 'opacity=".45"')]
+             rect(x0, top, x1 - x0, foot - top, "url(#rust)", 'opacity=".45"')]
     for i in range(1, 4):
         y = top + (foot - top) * i / 4
         plate.append(rect(x0, y - 5, x1 - x0, 10, "url(#iron)", 'filter="url(#metal-relief)"'))
@@ -891,32 +891,32 @@ def winch_gate(pkg):
     plate.append(f'<circle cx="{rx}" cy="{ry - 14}" r="13" fill="none" stroke="url(#iron)" stroke-width="6"/>')
     picture(pkg, "sluice-gate", (x0 - 4, top - 34, x1 - x0 + 8, foot - top + 38), "".join(plate), "the iron sluice gate, its empty ring")
     # the winch bar fitted in the socket, its foot at the socket
-    picture(pkg, "winch-bar-fitted", (-14, -160, 28, 166),
-            rect(-7, -150, 14, 152, "url(#iron)", 'rx="3" filter="url(#metal-relief)"') +
-            rect(-10, -156, 20, 40, "url(#bh-tar)", 'rx="5" filter="url(#wood-relief-v)"') + rect(-9, -8, 18, 12, "#2a2420"),
-            "the winch bar, fitted")
     p1, p2 = G["pulleys"]
     picture(pkg, "gate-chain", (-270, -275, 500, 360), chain_run((dx0 + 60, dy0 + 4), (p1[0] - 10, p1[1] - 6)) +
             chain_run((p1[0], p1[1] - 13), (p2[0], p2[1] - 13)), "the chain from the drum over the sheaves")
-    picture(pkg, "gate-chain-drop", (p2[0] - 10, p2[1], 20, ry - 26 - p2[1] + 4), chain_run((p2[0] + 13, p2[1]), (p2[0] + 13, ry - 26)),
+    picture(pkg, "gate-chain-drop", (p2[0] + 2, p2[1] - 6, 22, ry - 26 - p2[1] + 14), chain_run((p2[0] + 13, p2[1]), (p2[0] + 13, ry - 26)),
             "the chain down to the gate")
-    picture(pkg, "gate-anchor", cbox(80, 80), anchor_mark(0, 6, 26, "url(#iron)", 6), "the small anchor hooked in the gate's ring")
     picture(pkg, "brake-knob", cbox(64, 64),
             '<circle r="26" fill="url(#brass-round)" filter="url(#metal-relief)"/><circle r="9" fill="url(#brass)"/>'
             '<path d="M-16 -8 A18 18 0 1 1 -8 16" fill="none" stroke="#4a2e08" stroke-width="3"/>'
             '<path d="M-8 16 l-2 -10 l-8 6 Z" fill="#4a2e08"/>', "the brake knob, a turning arrow engraved on it")
     way_hit = pkg.area("way-hit", x1 - x0, G["rise"])
     rise = G["rise"]
-    bar = {2: {"at": [hx + 120, hy + 110], "rotate": W["bar_turn"] + 40, "alpha": .3}, 13: {"at": [hx, hy], "rotate": W["bar_turn"], "alpha": 1},
-           16: {"rotate": W["bar_turn"]}, 28: {"rotate": W["bar_turn"] + 720}}
+    turn = W["bar_turn"]
+    bar = {2: {"at": [hx + 120, hy + 110], "rotate": turn + 40, "alpha": .3}, 13: {"at": [hx, hy], "rotate": turn, "alpha": 1},
+           16: {"rotate": turn}, 28: {"rotate": turn + 720}}
+    ex, ey = BAR_END
+    # the bar turns about its square end, in the socket
+    fitted = {"children": [item(None, of(15), (-ex * BAR_SCALE, -ey * BAR_SCALE), BAR_SCALE)], "input": False,
+              "at": [hx, hy], "rotate": turn, "frames": [2, 28], "keys": bar}
     pkg.clips["zm16_mc"] = {
         "frames": 28, "labels": {"a1": 16}, "stops": [1, 14, 15, 28], "svg": f"{P}/winch-gate.svg", "children": [
             {"name": "door_bg", "svg": way_hit, "at": [x0, foot - rise], "hit": [0, 0, x1 - x0, rise], "frames": [28, 28]},
             pic(f"{P}/sluice-gate.svg", keys={16: {"at": [0, 0]}, 28: {"at": [0, -rise]}}),
             pic(f"{P}/gate-chain.svg", frames=[15, 28]),
             pic(f"{P}/gate-chain-drop.svg", frames=[15, 28], pivot=(p2[0], p2[1]), keys={16: {"scale": 1}, 28: {"scale": [1, .1]}}),
-            pic(f"{P}/gate-anchor.svg", at=(rx, ry - 30), frames=[15, 28], keys={16: {"at": [rx, ry - 30]}, 28: {"at": [rx, ry - 30 - rise]}}),
-            pic(f"{P}/winch-bar-fitted.svg", at=(hx, hy), frames=[2, 28], keys=bar),
+            item(None, of(16), (rx + 4, ry - 4), .8, [15, 28], keys={16: {"at": [rx + 4, ry - 4]}, 28: {"at": [rx + 4, ry - 4 - rise]}}),
+            fitted,
             pic(f"{P}/brake-knob.svg", at=(kx, ky), keys={16: {"rotate": 0}, 20: {"rotate": 180}}),
             {"name": "hit", "svg": pkg.area("socket-hit", 64, 64), "at": [hx - 32, hy - 32], "hit": [0, 0, 64, 64], "frames": [1, 1]},
             {"name": "ch_hit", "svg": pkg.area("ring-hit", 60, 60), "at": [rx - 30, ry - 44], "hit": [0, 0, 60, 60], "frames": [14, 14]},
@@ -927,7 +927,7 @@ def winch_gate(pkg):
 PICKUPS = {  # clip: (item kind, where it sits in its close-up, scale, turn)
     "rope_mc": (1, (0, 14), 1.5, 0),
     "hook_mc": (2, (0, -4), 1.15, -12),
-    "zm5_mc": (5, (0, -6), 1.5, -4),
+    "zm5_mc": (5, (0, 6), 1.5, -58),
     "zm6_mc": (6, (0, 14), 1.25, 8),
     "zm11_mc": (12, (0, -8), .95, 0),
     "zm12_mc": (14, (0, 0), .95, 14),
@@ -1000,7 +1000,9 @@ def tank_clip(pkg):
 LINKS = {"rope_mc": "zoom1", "hook_mc": "zoom2", "zm5_mc": "zoom5", "zm6_mc": "zoom6", "zm7_mc": "zoom7", "puzz8": "zoom8",
          "zm9_mc": "zoom9", "zm10_mc": "zoom10", "zm11_mc": "zoom11", "zm12_mc": "zoom12", "zm13_mc": "zoom13",
          "zm14_mc": "zoom14", "zm16_mc": "zoom16"}
-DOOR_OUT = (4, 150, 96, 280)   # the link over the door to the shore
+DOOR_OUT = (4, 150, 96, 280)
+# how large each close-up shows its thing, against its close-up size
+WANT = {"zm16_mc": .8, "zm9_mc": .92, "zm7_mc": 1.15, "zm10_mc": 1.1}   # the link over the door to the shore
 
 
 def around(P, s, size, label):
@@ -1042,5 +1044,5 @@ def room(pkg):
 
 def closeups(pkg):
     for name, (P, s, _) in THINGS.items():
-        pkg.closeup(LINKS[name], "main3", [(name, name, P, s)])
+        pkg.closeup(LINKS[name], "main3", [(name, name, P, s)], want=WANT.get(name, 1.0))
     pkg.closeup("zoom3", "main3", [("box_water", "box_water", *TANK_AT)])
