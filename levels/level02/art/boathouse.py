@@ -331,15 +331,31 @@ def workbench():
     return "".join(out)
 
 
+CRATE = (612, 440)  # the crate of floats on the floor at the front right: the middle of its front
+
+
+def crate_front():
+    """The front of the crate of floats, in room units: drawn in the backdrop, and again over the
+    stock anchor's foot in its clip so that the anchor lies in the crate."""
+    cx, cy = CRATE
+    return (rect(cx - 58, cy - 18, 116, 52, "url(#weathered)", 'filter="url(#wood-relief)"') +
+            rect(cx - 58, cy - 2, 116, 2, "#000", 'opacity=".4"') + rect(cx - 58, cy + 16, 116, 2, "#000", 'opacity=".4"') +
+            rect(cx - 58, cy - 18, 116, 4, "#fff", 'opacity=".1"'))
+
+
 def float_crate():
-    """The open crate of cork floats on the floor at the front right, where the stock anchor lies."""
-    cx, cy = 612, 440
-    out = [f'<ellipse cx="{cx + 4}" cy="{cy + 36}" rx="70" ry="10" fill="url(#contact-shadow)"/>',
-           poly([(cx - 58, cy - 18), (cx + 58, cy - 18), (cx + 46, cy - 34), (cx - 46, cy - 34)], "#120c08"),
-           rect(cx - 58, cy - 18, 116, 52, "url(#weathered)", 'filter="url(#wood-relief)"'),
-           rect(cx - 58, cy - 2, 116, 2, "#000", 'opacity=".4"'), rect(cx - 58, cy + 16, 116, 2, "#000", 'opacity=".4"')]
-    for i, (x, y, c) in enumerate(((-40, -26, "#a9452f"), (-18, -30, "#c9a35a"), (30, -28, "#a9452f"), (46, -22, "#c9a35a"))):
-        out.append(f'<ellipse cx="{cx + x}" cy="{cy + y}" rx="11" ry="8" fill="{c}" filter="url(#stone-relief)"/>')
+    """The open crate of cork floats, seen a little from above and from the left."""
+    cx, cy = CRATE
+    x0, x1, y0, y1 = cx - 58, cx + 58, cy - 18, cy + 34
+    dx, dy = -14, -16          # its depth, going back towards the vanishing point
+    rim = [(x0, y0), (x1, y0), (x1 + dx, y0 + dy), (x0 + dx, y0 + dy)]
+    side = [(x0, y0), (x0 + dx, y0 + dy), (x0 + dx, y1 + dy), (x0, y1)]
+    out = [f'<ellipse cx="{cx - 4}" cy="{y1 + 2}" rx="74" ry="10" fill="url(#contact-shadow)"/>',
+           poly(side, "url(#weathered)", 'filter="url(#wood-relief-v)"'), poly(side, "#000", 'opacity=".45"'),
+           poly(rim, "#5c574b"), poly([(x0 + 4, y0 - 2), (x1 - 4, y0 - 2), (x1 + dx + 3, y0 + dy + 2), (x0 + dx + 5, y0 + dy + 2)], "#100b07")]
+    for x, y, c in ((-46, -26, "#a9452f"), (-22, -30, "#c9a35a"), (8, -27, "#3e6172"), (30, -29, "#a9452f"), (46, -22, "#c9a35a")):
+        out.append(f'<ellipse cx="{cx + x}" cy="{cy + y}" rx="12" ry="9" fill="{c}" filter="url(#stone-relief)"/>')
+    out.append(crate_front())
     return "".join(out)
 
 
@@ -675,9 +691,11 @@ def push_board(pkg):
     cs = BOARD["cell"]
     recess = (shadow_rect(-236, -206, 472, 412) +
               rect(-236, -206, 472, 412, "url(#bh-tar)", 'rx="6" filter="url(#wood-relief-v)"') +
-              rect(-212, -182, 424, 364, "#060504") + rect(-212, -182, 424, 60, "#000", 'opacity=".7"') +
-              "".join(rect(-212, -150 + 52 * i, 424, 3, "#16110c") for i in range(7)) +
-              '<ellipse cx="0" cy="150" rx="180" ry="26" fill="#16110c"/>')
+              rect(-212, -182, 424, 364, "url(#bh-tar)", 'filter="url(#wood-relief)"') +
+              "".join(rect(-212, -150 + 52 * i, 424, 3, "#000", 'opacity=".6"') for i in range(7)) +
+              rect(-212, -182, 424, 364, "#000", 'opacity=".45"') + rect(-212, -182, 424, 70, "#000", 'opacity=".55"') +
+              glow(0, 120, 200, 70, "url(#warm-light)", .25) +
+              '<ellipse cx="0" cy="150" rx="180" ry="26" fill="#0b0806" opacity=".8"/>')
     picture(pkg, "chain-locker", (-244, -214, 488, 428), recess, "the chain locker's empty hold behind the board")
     face = [rect(-228, -198, 456, 396, "url(#brass)", 'rx="14" filter="url(#metal-relief)"'),
             # the tarred field takes the cells and the buttons; the rim's four corners stay brass
@@ -927,11 +945,11 @@ def winch_gate(pkg):
 PICKUPS = {  # clip: (item kind, where it sits in its close-up, scale, turn)
     "rope_mc": (1, (0, 14), 1.5, 0),
     "hook_mc": (2, (0, -4), 1.15, -12),
-    "zm5_mc": (5, (0, 6), 1.5, -58),
+    "zm5_mc": (5, (0, -14), 1.5, -58),
     "zm6_mc": (6, (0, 14), 1.25, 8),
     "zm11_mc": (12, (0, -8), .95, 0),
     "zm12_mc": (14, (0, 0), .95, 14),
-    "zm14_mc": (16, (0, -8), 1.25, -24),
+    "zm14_mc": (16, (-4, -34), 1.25, -28),
 }
 LYING = {"hook_mc": (4, 44, 80, 12), "zm5_mc": (4, 36, 90, 10), "zm11_mc": (3, 30, 56, 9)}  # shadows of what lies on something
 
@@ -946,8 +964,20 @@ def pickups(pkg):
             picture(pkg, f"shadow-{name}", (x - rx - 4, y - ry - 4, 2 * rx + 8, 2 * ry + 8), shadow(x, y, rx, ry, .8), "the shadow of what lies here")
             ch.append(pic(f"{pkg.pics}/shadow-{name}.svg"))
         ch.append(item(None, of(kind), at, sc, rotate=turn or None))
+        if name == "zm14_mc":
+            ch.append(pic(room_part(pkg, "crate-front", THINGS[name], crate_front(), (554, 420, 118, 56),
+                                    "the crate's front, over the anchor's foot")))
         w, h = THINGS[name][2]
         pkg.clips[name] = {"passes": False, "hit": [-w / 2, -h / 2, w, h], "children": ch}
+
+
+def room_part(pkg, name, thing, body, box, note):
+    """A piece of the backdrop (drawn in room units, within box) redrawn into a thing's clip,
+    which stands at room point P and scale s: what lies in front of the thing in the room."""
+    (px, py), s, _ = thing
+    x, y, w, h = box
+    return picture(pkg, name, ((x - px) / s, (y - py) / s, w / s, h / s),
+                   f'<g transform="scale({f(1 / s)}) translate({-px} {-py})">{body}</g>', note)
 
 
 def tank_geometry():
