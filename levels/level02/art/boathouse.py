@@ -755,37 +755,56 @@ def push_board(pkg):
     pkg.clips["zm9_room"] = room
 
 
+CHEST_BACK = (31, -24)   # how far the sea chest's top runs back, as it is seen
+
+
 def sea_chest(pkg):
     """zm10_mc, the sea chest: faded blue, iron bound, rope handles; a tap and its lid swings up
-    on the Bomb."""
+    on its back hinges, and the Bomb lies inside."""
     P = pkg.pics
-    body = (f'<ellipse cx="6" cy="106" rx="176" ry="16" fill="url(#contact-shadow)" opacity=".8"/>' +
-            box3d(-160, -30, 160, 100, 44, 1, "url(#bh-blue)", "wood-relief", side_fill="url(#bh-blue)", r=6) +
-            "".join(rect(x, -30, 14, 130, "url(#iron)", 'filter="url(#metal-relief)"') for x in (-120, 106)) +
-            rect(-160, 32, 320, 2, "#000", 'opacity=".35"') +
+    bx, by = CHEST_BACK
+    front = (rect(-160, -30, 320, 130, "url(#bh-blue)", 'rx="6" filter="url(#wood-relief)"') +
+             "".join(rect(x, -30, 14, 130, "url(#iron)", 'filter="url(#metal-relief)"') for x in (-120, 106)) +
+             rect(-160, 32, 320, 2, "#000", 'opacity=".35"'))
+    body = ('<ellipse cx="10" cy="104" rx="184" ry="16" fill="url(#contact-shadow)" opacity=".8"/>' +
+            box3d(-160, -30, 160, 100, 44, 1, "url(#bh-blue)", "wood-relief", side_fill="url(#bh-blue)", r=6) + front +
             # rope handles, each through two iron cleats
             "".join(rect(x, 4, 16, 10, "url(#iron)", 'rx="2" filter="url(#metal-relief)"') for x in (-150, -104, 88, 134)) +
             path("M-142 14 Q-120 52 -96 14 M96 14 Q120 52 142 14", "none",
-                 'stroke="url(#tarred-hemp)" stroke-width="7" stroke-linecap="round"') +
-            rect(-150, -36, 300, 14, "#050403"))
-    picture(pkg, "sea-chest", (-200, -90, 420, 220), body, "the sea chest, faded blue and iron bound")
-    lid = (path("M-164 -28 V-58 Q0 -96 164 -58 V-28 Z", "url(#bh-blue)", 'filter="url(#wood-relief)"') +
-           path("M-164 -28 V-58 Q0 -96 164 -58 V-28 Z", "none", 'stroke="#1a2530" stroke-width="3"') +
-           "".join(path(f"M{x} -28 V{-84 if abs(x) < 100 else -72}", "none", 'stroke="url(#iron)" stroke-width="14"') for x in (-113, 113)) +
+                 'stroke="url(#tarred-hemp)" stroke-width="7" stroke-linecap="round"'))
+    picture(pkg, "sea-chest", (-200, -70, 420, 195), body, "the sea chest, faded blue and iron bound")
+    arc = "M-164 -62 Q0 -100 164 -62"
+    lid = (path(f"{arc} L{164 + bx} {-62 + by} Q{bx} {-100 + by} {-164 + bx} {-62 + by} Z", "url(#bh-blue)", 'filter="url(#wood-relief)"') +
+           path(f"{arc} L{164 + bx} {-62 + by} Q{bx} {-100 + by} {-164 + bx} {-62 + by} Z", "#fff", 'opacity=".08"') +
+           path(f"M164 -28 L{164 + bx} {-28 + by} V{-62 + by} L164 -62 Z", "url(#bh-blue)") +
+           path(f"M164 -28 L{164 + bx} {-28 + by} V{-62 + by} L164 -62 Z", "#000", 'opacity=".4"') +
+           path(f"M-164 -28 V-62 Q0 -100 164 -62 V-28 Z", "url(#bh-blue)", 'filter="url(#wood-relief)"') +
+           path(f"M-164 -28 V-62 Q0 -100 164 -62 V-28 Z", "none", 'stroke="#1a2530" stroke-width="3"') +
+           "".join(path(f"M{x} -28 V-76 L{x + bx} {-76 + by}", "none", 'stroke="url(#iron)" stroke-width="13"') for x in (-113, 113)) +
            rect(-14, -40, 28, 34, "url(#iron)", 'rx="4" filter="url(#metal-relief)"') +
            '<circle cx="0" cy="-16" r="5" fill="#0a0806"/>')
-    picture(pkg, "sea-chest-lid", (-168, -100, 336, 96), lid, "its lid with the hasp")
-    inside = (path("M-156 -34 L-140 -112 Q0 -126 140 -112 L156 -34 Z", "url(#bh-blue)", 'filter="url(#wood-relief)"') +
-              path("M-156 -34 L-140 -112 Q0 -126 140 -112 L156 -34 Z", "#0a0c0e", 'opacity=".55"') +
-              path("M-152 -60 H152 M-146 -86 H146", "none", 'stroke="#000" stroke-width="2" opacity=".5"') +
-              path("M-150 -36 H150", "none", 'stroke="url(#iron)" stroke-width="5"'))
-    picture(pkg, "sea-chest-open", (-160, -130, 320, 100), inside, "the lid standing open, seen from inside")
+    picture(pkg, "sea-chest-lid", (-168, -130, 370, 126), lid, "its lid with the hasp")
+    # open: the dark inside, and the lid standing up on its hinges at the back, its inside towards us
+    inside = (poly([(-150, -32), (152, -32), (152 + bx, -32 + by), (-150 + bx, -32 + by)], "#080605") +
+              poly([(-150, -32), (152, -32), (140, -22), (-140, -22)], "#000", 'opacity=".5"') +
+              path(f"M{-160 + bx} {-30 + by} L{-150 + bx} {-150 + by} Q{bx} {-172 + by} {150 + bx} {-150 + by} L{160 + bx} {-30 + by} Z",
+                   "url(#bh-blue)", 'filter="url(#wood-relief)"') +
+              path(f"M{-160 + bx} {-30 + by} L{-150 + bx} {-150 + by} Q{bx} {-172 + by} {150 + bx} {-150 + by} L{160 + bx} {-30 + by} Z",
+                   "#0a0c0e", 'opacity=".5"') +
+              path(f"M{-150 + bx} {-100 + by} H{150 + bx} M{-155 + bx} {-66 + by} H{155 + bx}", "none",
+                   'stroke="#000" stroke-width="2" opacity=".5"'))
+    picture(pkg, "sea-chest-open", (-170, -205, 370, 180), inside, "the chest open: its dark inside, the lid standing up behind")
+    # the top of the front again, over the Bomb's foot, so that it lies in the chest
+    picture(pkg, "sea-chest-lip", (-162, -32, 324, 36), f'<clipPath id="bh-lip">{rect(-162, -32, 324, 34, "#000")}</clipPath>'
+            f'<g clip-path="url(#bh-lip)">{front}</g>', "the chest's front edge")
     pkg.clips["zm10_mc"] = {
         "frames": 12, "labels": {"a1": 2}, "stops": [1, 12], "svg": f"{P}/sea-chest.svg", "hit": [-180, -100, 360, 210],
         "children": [
-            pic(f"{P}/sea-chest-open.svg", frames=[7, 12], keys={7: {"alpha": 0}, 12: {"alpha": 1}}),
-            item("oc", of(11), (0, -44), .9, [12, 12]),
-            pic(f"{P}/sea-chest-lid.svg", frames=[1, 8], pivot=(0, -30), keys={2: {"scale": [1, 1]}, 8: {"scale": [1, .08], "alpha": 0}}),
+            pic(f"{P}/sea-chest-open.svg", frames=[6, 12], keys={6: {"alpha": 0}, 12: {"alpha": 1}}),
+            item("oc", of(11), (10, -66), .8, [12, 12]),
+            pic(f"{P}/sea-chest-lip.svg", frames=[12, 12]),
+            pic(f"{P}/sea-chest-lid.svg", frames=[1, 8], pivot=(bx, -62 + by),
+                keys={2: {"scale": [1, 1]}, 8: {"scale": [1, .1], "alpha": 0}}),
         ]}
 
 
