@@ -639,8 +639,9 @@ def locker(pkg):
             rect(-146, 30, 18, 12, "url(#iron)", 'filter="url(#metal-relief)"') + rect(-146, 98, 18, 12, "url(#iron)", 'filter="url(#metal-relief)"') +
             f'<circle cx="128" cy="71" r="8" fill="url(#brass-round)" filter="url(#metal-relief)"/>')
     picture(pkg, "locker-door", (-152, 10, 304, 122), door, "the locker's door")
-    back = (rect(-150, 12, 300, 118, "url(#bh-tar)", 'rx="3" filter="url(#wood-relief-v)"') +
-            rect(-150, 12, 300, 118, "#000", 'opacity=".3"'))
+    back = (rect(-150, 12, 300, 118, "url(#bh-blue)", 'rx="3" filter="url(#wood-relief-v)"') +
+            "".join(rect(-150 + 60 * i, 12, 1.5, 118, "#000", 'opacity=".35"') for i in range(1, 5)) +
+            rect(-150, 12, 300, 118, "#0a0c0e", 'opacity=".55"'))
     picture(pkg, "locker-door-back", (-152, 10, 304, 122), back, "the inside of the locker's door")
     pkg.clips["puzz8"] = {
         "frames": 16, "labels": {"s": 2}, "stops": [1, 16], "svg": f"{P}/locker-body.svg", "children": [
@@ -815,7 +816,8 @@ def symbol_panel(pkg):
     """zm13_mc, the iron panel let into the rock: a shell-shaped hollow on the left and a
     star-shaped one on the right. With both Symbols seated it hinges down on the winch Lever."""
     P = pkg.pics
-    niche = (rect(-146, -100, 292, 200, "#0b0504", 'rx="8"') + rect(-146, -100, 292, 40, "#000", 'opacity=".6"') +
+    niche = (rect(-146, -100, 292, 200, "url(#bh-rock)", 'rx="8" filter="url(#stone-relief)"') +
+             rect(-146, -100, 292, 200, "#0b0504", 'rx="8" opacity=".72"') + rect(-146, -100, 292, 40, "#000", 'opacity=".6"') +
              rect(-150, -104, 300, 208, "none", 'rx="10" stroke="#2a120e" stroke-width="8"'))
     picture(pkg, "panel-niche", (-160, -114, 320, 228), niche, "the niche behind the panel")
     plate = (rect(-140, -94, 280, 188, "url(#iron)", 'rx="8" filter="url(#metal-relief)"') +
@@ -1026,10 +1028,10 @@ def tank_clip(pkg):
     picture(pkg, "crate-under", cbox(100, 72), under, "the crate glinting at the bottom of the tank")
     veil = poly(water, "#0b2a30", 'opacity=".5"')
     picture(pkg, "tank-veil", box, veil, "the water over what lies in it")
-    rope = (path("M0 -300 V-20", "none", 'stroke="#3a2c1c" stroke-width="7"') +
-            path("M0 -300 V-20", "none", 'stroke="#7a6040" stroke-width="3" stroke-dasharray="5 4"') +
-            anchor_mark(0, 0, 20, "url(#iron)", 5))
-    picture(pkg, "tank-rope", (-30, -305, 60, 335), rope, "the grapnel on its rope, lowered into the tank")
+    rope = ('<rect x="-4.5" y="-300" width="9" height="302" fill="#140c05"/><rect x="-3.5" y="-300" width="7" height="302" fill="url(#tarred-hemp)"/>'
+            '<rect x="-3.5" y="-300" width="7" height="302" fill="url(#rope-lay)"/>'
+            '<use href="#grapnel" x="-33" y="-8" width="66" height="66"/>')
+    picture(pkg, "tank-rope", (-36, -305, 72, 365), rope, "the grapnel on its rope, lowered into the tank")
     cx, cy = 40, 24
     pkg.clips["box_water"] = {
         "frames": 20, "stops": [1, 20], "svg": f"{P}/tank-water.svg", "hit": [round(v, 1) for v in box],
