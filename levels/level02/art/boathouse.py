@@ -626,13 +626,13 @@ def locker(pkg):
     picture(pkg, "locker-body", (-180, -150, 360, 300), "".join(body), "the wall locker: four plates over four drums, its door shut")
     for k in range(1, 7):
         n = k if k <= 5 else 1
-        picture(pkg, f"drum-{k}", cbox(dw, dh),
+        picture(pkg, f"locker-drum-{k}", cbox(dw, dh),
                 '<linearGradient id="bh-drum" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6d685e"/>'
                 '<stop offset=".18" stop-color="#e7e1d2"/><stop offset=".8" stop-color="#d6cfbd"/><stop offset="1" stop-color="#5e584c"/>'
                 '</linearGradient>' + rect(-dw / 2, -dh / 2, dw, dh, "url(#bh-drum)", 'rx="4"')
                 + balls(n, 0, -dh / 2 + 15, 7, 17.5), f"a drum showing {n} balls")
-    pkg.clips["drum"] = {"frames": 6, "stops": list(range(1, 7)), "hit": [-dw / 2, -dh / 2, dw, dh], "passes": False,
-                         "children": [{"svg": f"{P}/drum-{{i}}.svg", "steps": {"count": 6}, "input": False}]}
+    pkg.clips["lockerDrum"] = {"frames": 6, "stops": list(range(1, 7)), "hit": [-dw / 2, -dh / 2, dw, dh], "passes": False,
+                         "children": [{"svg": f"{P}/locker-drum-{{i}}.svg", "steps": {"count": 6}, "input": False}]}
     door = (rect(-150, 12, 300, 118, "url(#bh-blue)", 'rx="3" filter="url(#wood-relief-v)"') +
             "".join(rect(-150 + 60 * i, 12, 1.5, 118, "#000", 'opacity=".35"') for i in range(1, 5)) +
             rect(-150, 12, 300, 118, "none", 'rx="3" stroke="#1a2530" stroke-width="3"') +
@@ -648,7 +648,7 @@ def locker(pkg):
             item("oc", of(9), (0, 70), .72, [16, 16]),
             pic(f"{P}/locker-door.svg", frames=[1, 9], pivot=(-150, 71), keys={2: {"scale": [1, 1]}, 9: {"scale": [.05, 1]}}),
             pic(f"{P}/locker-door-back.svg", frames=[10, 16], pivot=(-150, 71), keys={10: {"scale": [-.05, 1]}, 16: {"scale": [-.42, 1]}}),
-        ] + [{"name": f"n{i}", "is": "drum", "at": [x, -44]} for i, x in enumerate(DRUM_X, 1)]}
+        ] + [{"name": f"n{i}", "is": "lockerDrum", "at": [x, -44]} for i, x in enumerate(DRUM_X, 1)]}
 
 
 def shadow_rect(x, y, w, h, op=.5):

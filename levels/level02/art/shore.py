@@ -31,8 +31,9 @@ def things(pkg):
         {"name": "n1", "is": "item", "item": of(22), "at": [-40, 0], "scale": 0.5, "frames": [24, 24]},
         {"name": "n2", "is": "item", "item": of(24), "at": [40, 0], "scale": 0.5, "frames": [24, 24]}])
     plain.thing(pkg, "hatch", 200, 240, frames=2, stops=[1, 2])
-    # the boat as main1 shows it: drifting, alongside from frame 28, its bow on the islet by 40
-    plain.thing(pkg, "boatRoom", 300, 160, frames=40, stops=[1, 28, 40],
+    # the boat as main1 shows it: drifting, alongside from frame 28, its bow on the islet by 40; the
+    # rules play it from 28, so it runs through to 40
+    plain.thing(pkg, "boatRoom", 300, 160, frames=40, stops=[1, 40],
                 children=[plain.link_on("zoom33", (200, -60, 120, 120), 40)])
     # the boat as zoom30 shows it: hauled in, the Button across the rowlock, then the oar in it
     plain.thing(pkg, "boatNear", 300, 160, frames=28, stops=[1, 27, 28], children=[
