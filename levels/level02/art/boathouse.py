@@ -297,6 +297,34 @@ def racks(rng):
     return "".join(out)
 
 
+def net_festoon(x0, x1, y, sag, rng):
+    """A tarred net hung in loops from the loft beam, its floats along its edge."""
+    out = []
+    for k in range(7):
+        out.append(path(f"M{x0} {y + k * 3} Q{(x0 + x1) / 2} {y + sag - k * 4} {x1} {y + k * 3}", "none",
+                        'stroke="#1a1510" stroke-width="1.3" opacity=".9"'))
+    for i in range(1, 12):
+        x = x0 + (x1 - x0) * i / 12
+        t = i / 12
+        yb = y + 4 * sag * t * (1 - t) * .5 + 14
+        out.append(path(f"M{f(x)} {y} L{f(x + rng.uniform(-4, 4))} {f(yb)}", "none", 'stroke="#1a1510" stroke-width="1" opacity=".8"'))
+    for i in range(1, 6):
+        t = i / 6
+        x = x0 + (x1 - x0) * t
+        out.append(f'<ellipse cx="{f(x)}" cy="{f(y + 4 * sag * t * (1 - t) * .5 + 10)}" rx="5" ry="3.5" fill="#c9a35a" opacity=".9"/>')
+    return '<g filter="url(#soft)" opacity=".5">' + "".join(out) + "</g>" + "".join(out)
+
+
+def bucket(x, y):
+    """A wooden bucket with iron hoops standing by the door, seen a little from above."""
+    return (f'<ellipse cx="{x + 3}" cy="{y + 2}" rx="22" ry="6" fill="url(#contact-shadow)"/>'
+            f'<path d="M{x - 18} {y - 36} L{x - 14} {y} H{x + 14} L{x + 18} {y - 36} Z" fill="url(#oak)" filter="url(#wood-relief-v)"/>'
+            f'<ellipse cx="{x}" cy="{y - 36}" rx="18" ry="5" fill="#1a120a"/>'
+            f'<ellipse cx="{x}" cy="{y - 35}" rx="15" ry="3.5" fill="url(#water-deep)"/>'
+            + "".join(f'<path d="M{x - 17 + d * .1} {y - 30 + d} H{x + 17 - d * .1}" stroke="url(#iron)" stroke-width="3"/>' for d in (0, 22))
+            + f'<path d="M{x - 18} {y - 36} Q{x} {y - 66} {x + 18} {y - 36}" fill="none" stroke="url(#iron)" stroke-width="2"/>')
+
+
 def pegs_and_shelves():
     """What the small things hang on or lie on: the peg of the rope, the nail of the snips, the
     matchbox shelf, the workbench, the crate of floats; their things are clips."""
@@ -383,6 +411,8 @@ def backdrop():
         out.append(post(x, LOFT_Y, R.yf + 4))
     out.append(pegs_and_shelves())
     out.append(loft(rng))
+    out.append(net_festoon(500, 646, LOFT_Y + 2, 26, rng))
+    out.append(bucket(104, 468))
     # the corners of the back wall, in shadow
     for x in (R.x0, R.x1):
         out.append(path(f"M{x} 0 V{R.yf}", "none", 'stroke="#000" stroke-width="12" opacity=".5" filter="url(#soft)"'))
@@ -920,11 +950,20 @@ def winch_gate(pkg):
     base.append(f'<circle cx="{kx}" cy="{ky}" r="30" fill="#0a0705" opacity=".7"/>')
     picture(pkg, "winch-gate", (-270, -275, 500, 500), "".join(base), "the winch and the frame of the sluice gate in the rock")
     plate = [rect(x0, top, x1 - x0, foot - top, "url(#iron)", 'filter="url(#metal-relief)"'),
-             rect(x0, top, x1 - x0, foot - top, "url(#rust)", 'opacity=".45"')]
+             rect(x0, top, x1 - x0, foot - top, "url(#rust)", 'opacity=".3" filter="url(#rust-relief)"')]
+    # stiffeners across and up the plate, riveted, and rust running down from each
     for i in range(1, 4):
         y = top + (foot - top) * i / 4
-        plate.append(rect(x0, y - 5, x1 - x0, 10, "url(#iron)", 'filter="url(#metal-relief)"'))
+        plate.append(rect(x0, y - 6, x1 - x0, 12, "url(#iron)", 'filter="url(#metal-relief)"'))
         plate += [f'<circle cx="{f(x)}" cy="{f(y)}" r="3" fill="#2a2420"/>' for x in range(x0 + 14, x1, 28)]
+    for x in (x0 + 74, x1 - 74):
+        plate.append(rect(x - 5, top, 10, foot - top, "url(#iron)", 'filter="url(#metal-relief)"'))
+    rng = random.Random(16)
+    for _ in range(9):
+        x, y = rng.uniform(x0 + 8, x1 - 8), rng.uniform(top + 10, foot - 40)
+        plate.append(path(f"M{f(x)} {f(y)} q{f(rng.uniform(-3, 3))} 20 {f(rng.uniform(-2, 2))} {f(rng.uniform(30, 60))}", "none",
+                          'stroke="#6d3418" stroke-width="3" opacity=".55" stroke-linecap="round"'))
+    plate.append(rect(x0, foot - 30, x1 - x0, 30, "#0a1210", 'opacity=".35"'))   # wet from the sea behind it
     rx, ry = G["ring"]
     plate.append(rect(rx - 14, ry - 4, 28, 22, "url(#iron)", 'filter="url(#metal-relief)"'))
     plate.append(f'<circle cx="{rx}" cy="{ry - 14}" r="13" fill="none" stroke="url(#iron)" stroke-width="6"/>')
