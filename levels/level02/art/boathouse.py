@@ -325,6 +325,13 @@ def bucket(x, y):
             + f'<path d="M{x - 18} {y - 36} Q{x} {y - 66} {x + 18} {y - 36}" fill="none" stroke="url(#iron)" stroke-width="2"/>')
 
 
+def snips_nail():
+    """The nail in the right post that the snips hang on by one loop (room units)."""
+    x, y = POSTS[1] - 2.5, 243.5
+    return (f'<circle cx="{x + .6}" cy="{y + .8}" r="2.4" fill="#000" opacity=".5"/>'
+            f'<circle cx="{x}" cy="{y}" r="2.2" fill="url(#iron)"/><circle cx="{x - .6}" cy="{y - .6}" r=".7" fill="#cfd4d8" opacity=".6"/>')
+
+
 def pegs_and_shelves():
     """What the small things hang on or lie on: the peg of the rope, the nail of the snips, the
     matchbox shelf, the workbench, the crate of floats; their things are clips."""
@@ -335,7 +342,7 @@ def pegs_and_shelves():
     out.append(path("M546 118 L546 132 L558 118 Z M596 118 L596 132 L584 118 Z", "url(#iron)", ""))
     # the rope's peg in the left post, the snips' nail in the right one, the split the shell is wedged in
     out.append(rect(268, 82, 12, 6, "url(#oak)", 'rx="2"') + rect(268, 87, 12, 2, "#000", 'opacity=".5"'))
-    out.append(f'<circle cx="{POSTS[1]}" cy="234" r="2.2" fill="url(#iron)"/>')
+    out.append(snips_nail())
     out.append(path(f"M{POSTS[0] - 4} 214 l3 10 l-2 10 l4 12 l-1 8", "none", 'stroke="#000" stroke-width="3" opacity=".8"'))
     # the workbench against the right planks
     out.append(workbench())
@@ -1006,7 +1013,7 @@ PICKUPS = {  # clip: (item kind, where it sits in its close-up, scale, turn)
     "rope_mc": (1, (0, 14), 1.5, 0),
     "hook_mc": (2, (0, -4), 1.15, -12),
     "zm5_mc": (5, (0, -14), 1.5, -58),
-    "zm6_mc": (6, (0, 14), 1.25, 8),
+    "zm6_mc": (6, (0, 14), 1.25, 180),
     "zm11_mc": (12, (0, -8), .95, 0),
     "zm12_mc": (14, (0, 0), .95, 14),
     "zm14_mc": (16, (-4, -34), 1.25, -28),
@@ -1024,6 +1031,9 @@ def pickups(pkg):
             picture(pkg, f"shadow-{name}", (x - rx - 4, y - ry - 4, 2 * rx + 8, 2 * ry + 8), shadow(x, y, rx, ry, .8), "the shadow of what lies here")
             ch.append(pic(f"{pkg.pics}/shadow-{name}.svg"))
         ch.append(item(None, of(kind), at, sc, rotate=turn or None))
+        if name == "zm6_mc":
+            ch.append(pic(room_part(pkg, "snips-nail", THINGS[name], snips_nail(), (484, 239, 9, 9),
+                                    "the nail, through the snips' loop")))
         if name == "zm14_mc":
             ch.append(pic(room_part(pkg, "crate-front", THINGS[name], crate_front(), (554, 420, 118, 56),
                                     "the crate's front, over the anchor's foot")))
