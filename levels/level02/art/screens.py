@@ -36,12 +36,12 @@ def draw(pkg):
     clips["backButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_start", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
     svg("instructions", (100, 50, 520, 350),
         '<rect x="116" y="66" width="500" height="330" rx="10" fill="#000" opacity=".5"/>'
-        '<rect x="110" y="60" width="500" height="330" rx="10" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
+        '<rect x="110" y="60" width="500" height="330" rx="10" fill="url(#parchment)"/>'
         + "".join(text(360, 112 + 40 * i, t, 20, "#3b2412") for i, t in enumerate(LINES)), "how to play")
     clips["instructions"] = {"svg": f"{pkg.pics}/instructions.svg", "input": False}
     svg("end-card", (140, 40, 520, 270),
         '<rect x="156" y="56" width="500" height="250" rx="14" fill="#000" opacity=".5"/>'
-        '<rect x="150" y="50" width="500" height="250" rx="14" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
+        '<rect x="150" y="50" width="500" height="250" rx="14" fill="url(#parchment)"/>'
         + palette.emblem("wheel", 210, 100, 60, "#6b4513") + palette.emblem("wheel", 590, 100, 60, "#6b4513")
         + text(400, 112, "The sea gate is open", 34, "#3b2412") + text(400, 170, "Score", 24, "#6b4513"), "the end screen")
     clips["endCard"] = {"svg": f"{pkg.pics}/end-card.svg", "input": False}
