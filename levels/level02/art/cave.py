@@ -150,6 +150,7 @@ def backdrop():
                         'stroke="#000" stroke-width="9" opacity=".45" filter="url(#soft)"'))
         out.append(path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in a[1:-1]), "none",
                         'stroke="#f0a080" stroke-width="2.5" opacity=".25"'))
+    out.append(palette.barrel(176, 432, .8) + palette.barrel(226, 446, .7))
     out.append(sluice())
     out.append(shelf())
     out.append(ledge())

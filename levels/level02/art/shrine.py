@@ -168,6 +168,11 @@ def backdrop():
                     'filter="url(#stone-relief)"'))
     out.append(path(f"M-20 36 Q120 60 {R.x0} 40 Q400 -6 {R.x1} 40 Q600 70 820 40", "none",
                     'stroke="#000" stroke-width="10" opacity=".45" filter="url(#soft)"'))
+    out.append(palette.chisel_marks(rng, R.x0 + 10, R.x1 - 10, 50, R.yf - 10, 90))
+    # soot of the smugglers' lamps up the wall over the niche, and a rope coiled on a peg
+    out.append(path(f"M{NICHE[0][0] - 80} 180 Q{NICHE[0][0] - 60} 90 {NICHE[0][0] - 40} 60", "none",
+                    'stroke="#000" stroke-width="26" opacity=".3" filter="url(#soft)"'))
+    out.append(palette.barrel(684, 424, .6) + palette.barrel(640, 446, .7))
     out.append(pool())
     out.append(tunnel_back())
     out.append(niche())

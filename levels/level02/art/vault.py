@@ -119,7 +119,9 @@ def backdrop():
     # the vault's curve over the back wall, in shadow
     out.append(path(f"M{R.x0} 60 Q400 -40 {R.x1} 60 L{R.x1} -20 L{R.x0} -20 Z", "#120a04", 'opacity=".75"'))
     out.append(path(f"M{R.x0} 60 Q400 -40 {R.x1} 60", "none", 'stroke="#000" stroke-width="8" opacity=".4" filter="url(#soft)"'))
+    out.append(palette.chisel_marks(rng, R.x0 + 10, R.x1 - 10, 40, R.yf - 10, 40))
     out.append(charts())
+    out.append(palette.barrel(200, 372, .7))
     out.append(table())
     out.append(door_back())
     # the shaft of daylight from above, onto the floor before the chest
