@@ -59,9 +59,9 @@ def chest_front(solved):
            '<path d="M-206 -150 H206" stroke="url(#brass)" stroke-width="6"/>',
            '<path d="M-206 -26 H206" stroke="#000" stroke-width="4" opacity=".5"/>']
     for (sign, double), x, turn in zip(DIALS, DIAL_X, SOLVED):
-        out.append(f'<ellipse cx="{x}" cy="-124" rx="26" ry="19" fill="url(#brass)" filter="url(#metal-relief)"/>'
-                   f'<ellipse cx="{x}" cy="-124" rx="20" ry="14" fill="#2a1a0c"/>')
-        out.append(palette.emblem(sign, x, -124, 24, "#e0b860"))
+        out.append(f'<ellipse cx="{x}" cy="-123" rx="32" ry="22" fill="url(#brass)" filter="url(#metal-relief)"/>'
+                   f'<ellipse cx="{x}" cy="-123" rx="26" ry="17" fill="#2a1a0c"/>')
+        out.append(palette.emblem(sign, x, -123, 32, "#e0b860"))
         out.append(f'<circle cx="{x}" cy="{DIAL_Y}" r="36" fill="#140a04" opacity=".7"/>')
         if solved:
             out.append(f'<g transform="translate({x} {DIAL_Y})">{dial_face()}'
