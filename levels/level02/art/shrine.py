@@ -162,7 +162,7 @@ def backdrop():
     out = [palette.defs("redstone", "redstone-dark", "ochre", "sea"), rect(0, 0, 800, 500, "#160806")]
     # cut rougher than the vault: deeper courses, blocks less true
     out.append(palette.chamber(R, rng, "url(#redstone-dark)", "url(#redstone)", "url(#redstone-dark)", "shrineFloor", 36,
-                               (80, 96, 110, 70), rough=.25, rows=.78))
+                               (90, 120, 140, 76), rough=.45, rows=.78))
     # the round chamber's roof, hewn, left where the smugglers squared the walls
     out.append(path(f"M-20 -20 H820 V40 Q600 70 {R.x1} 40 Q400 -6 {R.x0} 40 Q120 60 -20 36 Z", "url(#redstone-dark)",
                     'filter="url(#stone-relief)"'))
