@@ -85,7 +85,8 @@ def backdrop():
                                                         for x in range(x0, x1, 34)) + "</g>")
     for _ in range(22):  # whitewash flaking to the grey boards
         x, y = rng.uniform(x0, x1 - 30), rng.uniform(top, foot - 20)
-        out.append(rect(x, y, rng.uniform(8, 30), rng.uniform(4, 12), "#7a766c", f'opacity="{rng.uniform(.2, .45):.2f}"'))
+        out.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rng.uniform(4, 14):.0f}" ry="{rng.uniform(2, 6):.0f}" fill="#7a766c" '
+                   f'opacity="{rng.uniform(.2, .4):.2f}"/>')
     # the gable roof of tarred boards
     out.append(poly([(x0 - 40, top + 6), (380, -40), (x1 + 40, top + 6), (x1 + 40, top - 10), (380, -60), (x0 - 40, top - 10)],
                     "url(#tar)", 'filter="url(#wood-relief)"'))
