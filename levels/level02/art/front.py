@@ -5,6 +5,7 @@ import random
 from drawing.framing import child, link
 from drawing.perspective import f, glow, lantern, path, poly, rect, vignette
 import palette
+import plain
 
 DOOR = ((360, 250), 0.5)
 WALL = (110, 86, 650, 372)  # the front wall's planks: left, top (at the eaves), right, foot
@@ -54,7 +55,7 @@ def door(pkg):
                               "children": [
         child(svg=f"{pkg.pics}/front-door-left.svg", input=False, pivot=[-150, 0], keys=swing),
         child(svg=f"{pkg.pics}/front-door-right.svg", input=False, pivot=[150, 0], keys=swing),
-        dict(link("main3", (-120, -190, 240, 380)), frames=[12, 12])]}
+        plain.link_on("main3", (-120, -190, 240, 380), 12)]}
 
 
 def backdrop():
