@@ -4,6 +4,7 @@ import random
 
 from drawing.framing import child, link
 from drawing.perspective import f, glow, lantern, path, poly, rect, vignette
+
 import palette
 import plain
 
