@@ -57,6 +57,9 @@ def door(pkg):
         child(svg=f"{pkg.pics}/front-door-left.svg", input=False, pivot=[-150, 0], keys=swing),
         child(svg=f"{pkg.pics}/front-door-right.svg", input=False, pivot=[150, 0], keys=swing),
         plain.link_on("main3", (-120, -190, 240, 380), 12)]}
+    # the shut door as the screens show it behind their cards, taking no taps
+    pkg.clips["frontDoorShut"] = {"input": False, "children": [
+        {"svg": f"{pkg.pics}/front-door-left.svg", "input": False}, {"svg": f"{pkg.pics}/front-door-right.svg", "input": False}]}
 
 
 def backdrop():
