@@ -90,9 +90,10 @@ bool Level::tryDrop(const Drop& rule, int kind, int k, Clip& dragged) {
   if (levelClip().label() != rule.view) return false;
   if (rule.hit && rule.hit->value()) return false;
   if (rule.when && !rule.when()) return false;
-  Clip& onto = clip(rule.onto);
-  Clip& target = rule.target.empty() ? onto : clip(rule.target);
+  // The target's state first: a drop zone may stand only on the frame that accepts the item.
+  Clip& target = clip(rule.target.empty() ? rule.onto : rule.target);
   if (!inState(target, rule.accepts)) return false;
+  Clip& onto = clip(rule.onto);
   if (!onto.overlaps(dragged)) return false;
   useSlot(k, rule.keepsItem);
   if (rule.hit) rule.hit->set(true);
