@@ -25,6 +25,10 @@ void layOut(Clip& board, const std::string& cells, const puzzles::PushBoard& mod
 
 // The package draws each line's marker over exactly the cells of its line.
 void checkLineMarkers(Clip& board, const PushState& s) {
+  if (s.config.lineMarkers.size() > static_cast<std::size_t>(s.board.lines()))
+    throw ScriptError("the push board " + board.name() + " names " +
+                      std::to_string(s.config.lineMarkers.size()) + " line markers for its " +
+                      std::to_string(s.board.lines()) + " lines");
   for (std::size_t k = 1; k <= s.config.lineMarkers.size(); ++k) {
     const std::string& name = s.config.lineMarkers[k - 1];
     if (name.empty()) continue;

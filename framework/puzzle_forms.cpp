@@ -1,6 +1,6 @@
 // The recurring puzzles bound to their clips: the press order, the press set and the hold-to-turn
-// wheel. The
-// models (framework/puzzles) know nothing of clips; these bindings know nothing of a level's rules.
+// wheel. The models (framework/puzzles) know nothing of clips; these bindings know nothing of a
+// level's rules.
 #include <algorithm>
 
 #include "framework/level.h"

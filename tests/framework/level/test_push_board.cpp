@@ -90,6 +90,9 @@ TEST(PushBoard, ALineMarkerOverOtherCellsFailsTheArming) {
   Flag solved(h.level().flagRegistry(), "other_board");
   PushPanel panel{.start = TestLevel::boardStart(), .lineMarkers = {"hit2"}, .solved = solved};
   EXPECT_THROW(h.level().pushBoard(h.at("board"), panel), ScriptError);
+  panel.lineMarkers = std::vector<std::string>(10, "");
+  panel.lineMarkers.push_back("hit1");  // a marker for an eleventh line of a board of ten
+  EXPECT_THROW(h.level().pushBoard(h.at("board"), panel), ScriptError);
   panel.lineMarkers = {"hit1", "hit2", "v1"};
   EXPECT_NO_THROW(h.level().pushBoard(h.at("board"), panel));
 }
