@@ -86,9 +86,9 @@ void App::startShell() {
   if (!s.settings.assetHost.empty()) overrides.assetHost = s.settings.assetHost;
   ShellSettings shellSettings = resolveSettings(s.settings.packagesFolder, s.devices.system.version(),
                                                 s.devices.storage, overrides, &s.settingsProblems);
-  s.shell = std::make_unique<Shell>(
-      ShellDevices{s.stage, s.devices.sound, s.devices.storage, s.devices.http, s.devices.system},
-      std::move(shellSettings), s.settings.levels, *s.shellPackage);
+  s.shell = std::make_unique<Shell>(ShellDevices{s.stage, s.devices.sound, s.devices.storage, s.devices.http,
+                                                 s.devices.system, &s.devices.display},
+                                    std::move(shellSettings), s.settings.levels, *s.shellPackage);
   s.shell->start();
 }
 

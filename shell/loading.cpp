@@ -68,6 +68,8 @@ void Shell::loadGraphics(int level) {
     local.setVisible(true);
     remote.setVisible(false);
     local.playFrom(2);  // the request goes out when the animation reaches its call frame
+    // Meanwhile the package is opened, and its start screen made ready to show.
+    if (const Package* package = loader_->openAhead()) preloadStartScreen(*package);
   } else {
     local.setVisible(false);
     remote.setVisible(true);

@@ -33,6 +33,7 @@ struct ShellDevices {
   Storage& storage;
   Http& http;
   System& system;
+  Display* display = nullptr;  // where the shell's screens show: it may decode them ahead
 };
 
 inline constexpr std::uint64_t kIdleThresholdMs = 40000;
@@ -108,6 +109,7 @@ class Shell final : public ShellServices {
   void graphicsLoaded(std::unique_ptr<Package> package);
   void initLevel(std::unique_ptr<Package> package);
   void initCachedLevel();
+  void preloadStartScreen(const Package& package);
   void abandonEntry(const std::string& why);
   void sayLoadFailed(const std::string& why) const;  // on standard error
   void putPopupOnTop();
