@@ -132,6 +132,7 @@ void App::advanceTo(std::uint64_t ms) {
 bool App::drawIfChanged() {
   if (!state_->stage.changed()) return false;
   state_->devices.display.draw(state_->stage.draw());
+  if (state_->settings.frameShown) state_->settings.frameShown();
   state_->lastFrameAt = state_->devices.display.now();
   ++state_->frames;
   return true;

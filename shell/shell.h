@@ -102,6 +102,7 @@ class Shell final : public ShellServices {
   void loadHandler();
   void loadGraphics(int level);
   void DynamicCall();  // picks the level class of the level being entered
+  void openAhead();    // the local bar is under way: its package opens
   void callLoad();     // the local bar reached its call frame: the request goes out
   void loaderOnProgress(std::uint64_t loaded, std::uint64_t total);
   void ErrorOnLoading(const std::string& reason);

@@ -45,6 +45,8 @@ TEST_F(Loading, AShippedLevelsStartScreenIsPreparedWhileTheAnimationPlays) {
   display = &screen;
   toMenu();
   enter(2);
+  EXPECT_TRUE(screen.prepared.empty()) << "not in the turn of the press";
+  frames(1);
   ASSERT_EQ(screen.prepared.size(), 1u);
   ASSERT_EQ(screen.prepared[0].size(), 1u);
   const DrawItem prepared = screen.prepared[0][0];
