@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "platform/sdl/heap.h"
@@ -14,6 +15,9 @@ namespace {
 
 // Scales are decoded in steps of this fraction of the declared size.
 constexpr double kScaleSteps = 32;
+// The changes of view a picture made ahead is kept through without being drawn: one made for a
+// screen that never showed it (a button the screen hides, a level that failed to start) then goes.
+constexpr int kPreloadedViews = 2;
 
 // By the package's serial, not its address: a package opened where a freed one lay must not be
 // shown the old one's pictures.
@@ -123,7 +127,7 @@ void PictureCache::adopt(PictureDecoder::Done done) {
   if (!entry.texture.texture) return;
   ++decoded_;
   const std::size_t bytes = bytesOf(entry.texture);
-  preloaded_.insert(done.key);
+  preloaded_[done.key] = 0;
   cache_.put(done.key, std::move(entry), bytes);
 }
 
@@ -145,6 +149,8 @@ void PictureCache::endFrame() {
   cache_.forEachKey([&](const std::string& key) {
     if (!views_.needed(key) && !preloaded_.count(key)) gone.push_back(key);
   });
+  for (auto it = preloaded_.begin(); it != preloaded_.end();)
+    it = ++it->second >= kPreloadedViews ? preloaded_.erase(it) : std::next(it);
   for (const auto& key : gone) cache_.erase(key);
   if (!gone.empty()) releaseFreedHeap();
 }
@@ -171,7 +177,7 @@ void PictureCache::forgetWhere(const std::function<bool(const std::string&)>& wh
   });
   for (const auto& key : gone) cache_.erase(key);
   std::erase_if(missing_, which);
-  std::erase_if(preloaded_, which);
+  std::erase_if(preloaded_, [&](const auto& kept) { return which(kept.first); });
 }
 
 }  // namespace qv::sdl

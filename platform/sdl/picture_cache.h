@@ -9,13 +9,14 @@
 //
 // Pictures can also be asked for ahead of their first draw (the next screen's, while an animation
 // plays): they are decoded on a worker thread and become textures at the end of a frame, or at
-// once when a frame draws one still under way. Such a picture is kept through changes of view
-// until it is drawn; the bound still holds it.
+// once when a frame draws one still under way. Such a picture is kept through a change of view or
+// two until it is drawn (a screen that shows late), the bound still holding it.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/device/device.h"
@@ -89,7 +90,8 @@ class PictureCache {
   PictureViews views_;
   std::unordered_set<std::string> missing_;
   PictureDecoder decoder_;
-  std::unordered_set<std::string> preloaded_;  // made ahead and not drawn yet
+  // Made ahead and not drawn yet: how many changes of view each has been kept through.
+  std::unordered_map<std::string, int> preloaded_;
   std::size_t decoded_ = 0;
   std::size_t frame_ = 0;  // the frame under way
 };

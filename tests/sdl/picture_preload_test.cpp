@@ -1,8 +1,10 @@
 // Pictures decoded ahead of their first draw, on the cache's worker thread.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/renderer.h"
@@ -55,7 +57,8 @@ TEST_F(Preload, PicturesMadeAheadAreDrawnWithoutDecodingAgain) {
   EXPECT_EQ(files.reads["a"], 1);
 }
 
-// Made ahead and then shown after a change of view, or several frames later: kept meanwhile.
+// Made ahead and then shown after a change of view, or several frames later: kept meanwhile. One
+// never drawn goes after two changes of view.
 TEST_F(Preload, APictureMadeAheadIsKeptThroughAChangeOfViewUntilItIsDrawn) {
   PictureCache cache(r.get(), 64u << 20);
   files.files["x"] = solidWebp(0xffffffff, 64, 64);
@@ -66,6 +69,11 @@ TEST_F(Preload, APictureMadeAheadIsKeptThroughAChangeOfViewUntilItIsDrawn) {
   };
   show({"x"});
   cache.preload({files, "d", {800, 500}, 0.5});
+  cache.preload({files, "c", {800, 500}, 0.5});
+  while (cache.decoded() < 3) {  // frames without pictures, until both are made
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    cache.endFrame();
+  }
   for (int frame = 0; frame < 3; ++frame) show({"x"});
   show({"y"});  // a new view: what only "x" drew goes
   show({"y"});
@@ -78,6 +86,9 @@ TEST_F(Preload, APictureMadeAheadIsKeptThroughAChangeOfViewUntilItIsDrawn) {
   EXPECT_EQ(files.reads["x"], 2);
   ASSERT_NE(cache.get({files, "d", {800, 500}, 0.5}), nullptr);
   EXPECT_EQ(files.reads["d"], 2);
+  EXPECT_EQ(files.reads["c"], 1);
+  ASSERT_NE(cache.get({files, "c", {800, 500}, 0.5}), nullptr);
+  EXPECT_EQ(files.reads["c"], 2) << "let go at the third change of view";
 }
 
 // A package let go, or every picture dropped at a new output size, cancels what is queued or
