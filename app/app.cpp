@@ -86,9 +86,9 @@ void App::startShell() {
   if (!s.settings.assetHost.empty()) overrides.assetHost = s.settings.assetHost;
   ShellSettings shellSettings = resolveSettings(s.settings.packagesFolder, s.devices.system.version(),
                                                 s.devices.storage, overrides, &s.settingsProblems);
-  s.shell = std::make_unique<Shell>(
-      ShellDevices{s.stage, s.devices.sound, s.devices.storage, s.devices.http, s.devices.system},
-      std::move(shellSettings), s.settings.levels, *s.shellPackage);
+  s.shell = std::make_unique<Shell>(ShellDevices{s.stage, s.devices.sound, s.devices.storage, s.devices.http,
+                                                 s.devices.system, &s.devices.display},
+                                    std::move(shellSettings), s.settings.levels, *s.shellPackage);
   s.shell->start();
 }
 
@@ -132,6 +132,7 @@ void App::advanceTo(std::uint64_t ms) {
 bool App::drawIfChanged() {
   if (!state_->stage.changed()) return false;
   state_->devices.display.draw(state_->stage.draw());
+  if (state_->settings.frameShown) state_->settings.frameShown();
   state_->lastFrameAt = state_->devices.display.now();
   ++state_->frames;
   return true;

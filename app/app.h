@@ -38,6 +38,7 @@ struct AppSettings {
   int frameMs = 16;                       // the display's refresh period: while a tween runs, one frame each
   // Shows the hand (true) or the arrow as the pointer moves on or off a clip that asks for the hand.
   std::function<void(bool hand)> showHandCursor;
+  std::function<void()> frameShown;  // after each frame drawn on the display, for measuring
 };
 
 class App {

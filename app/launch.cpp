@@ -93,6 +93,12 @@ int runWindow(const Options& o, const qv::LevelClasses& levels, qv::Storage& sto
   AppSettings settings = gameSettings(o, levels);
   settings.frameMs = window.refreshMs();
   settings.showHandCursor = [&window](bool hand) { window.showHandCursor(hand); };
+  if (o.reportFrames) {
+    settings.frameShown = [] {
+      say(stdout, "frame at " + std::to_string(wallClockMs()));
+      std::fflush(stdout);
+    };
+  }
   App app({window, sound, system, storage, http}, std::move(settings));
   if (!reportStart(app)) return 1;
   while (app.framesDrawn() == 0 && app.step() != App::Turn::Quit) {

@@ -58,6 +58,7 @@ Parsed parseOptions(int argc, const char* const* argv) {
   auto* runForOption =
       cli.add_option("--run-for", runFor)->type_name("MS")->check(checkMilliseconds)->group("");
   cli.add_flag("--report-first-frame", o.reportFirstFrame)->group("");
+  cli.add_flag("--report-frames", o.reportFrames)->group("");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -18,6 +18,7 @@ struct Options {
   bool demo = false;                    // shows the built-in test stage (hidden)
   std::optional<std::uint64_t> runFor;  // headless only: stop at this virtual time, ms (hidden)
   bool reportFirstFrame = false;        // prints when the first frame was shown (hidden)
+  bool reportFrames = false;            // prints when each frame was shown (hidden)
   RendererOption renderer = RendererOption::Automatic;
 };
 

@@ -57,5 +57,6 @@ inline constexpr const char* kPromptLater = "laterBtn";
 // The level clip.
 inline constexpr const char* kLevelClip = "gameMc";
 inline constexpr const char* kLevelPause = "pauseMc";
+inline constexpr const char* kStartLabel = "start";  // the level's start screen
 
 }  // namespace qv::art

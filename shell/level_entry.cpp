@@ -7,16 +7,23 @@
 
 namespace qv {
 
+namespace {
+
+// The packer makes the level clip the package's root; a package may also hold it as the root's
+// child of that name.
+Clip* levelClipIn(const Library& library, Clip& root) {
+  return library.root == art::kLevelClip ? &root : root.child(art::kLevelClip);
+}
+
+}  // namespace
+
 void Shell::initLevel(std::unique_ptr<Package> package) {
   const int level = entering_;
   FailedEntry attempt;  // everything of this entry, until the level is bound
   attempt.level.package = std::move(package);
   const Library& library = attempt.level.package->library();
   attempt.level.root = Clip::make(library, library.root, attempt.level.package.get());
-  // The packer makes the level clip the package's root; a package may also hold it as the
-  // root's child of that name.
-  Clip* levelClip =
-      library.root == art::kLevelClip ? attempt.level.root.get() : attempt.level.root->child(art::kLevelClip);
+  Clip* levelClip = levelClipIn(library, *attempt.level.root);
   // Every shipped level has both.
   if (!gameMcc_) return abandonEntry("the game has no code for it");
   if (!levelClip) return abandonEntry(std::string("its package has no level clip ") + art::kLevelClip);
@@ -51,10 +58,22 @@ void Shell::initLevel(std::unique_ptr<Package> package) {
   part(art::kLoadingPicture).setVisible(false);
 }
 
+// The first screen a level shows is its start screen, as the level object's first step jumps
+// there. A copy of the level clip, with no level object and never shown, tells its pictures.
+void Shell::preloadStartScreen(const Package& package) {
+  if (!devices_.display) return;
+  const Library& library = package.library();
+  const ClipPtr root = Clip::make(library, library.root, &package);
+  Clip* level = levelClipIn(library, *root);
+  if (!level) return;
+  level->jumpTo(art::kStartLabel);
+  devices_.display->preload(drawListOf(*level, *shell_));
+}
+
 void Shell::initCachedLevel() {
   CachedLevel& cached = cache_.at(shown_);
   shell_->addChild(cached.clip);
-  cached.clip->jumpTo("start");
+  cached.clip->jumpTo(art::kStartLabel);
   putPopupOnTop();
   part(art::kLoadingPicture).setVisible(false);
 }

@@ -12,6 +12,9 @@ namespace qv {
 namespace {
 
 inline constexpr int kLocalBarCallFrame = 35;
+// The package opens one frame into the animation: the turn of the press, which shows the panel,
+// costs enough already.
+inline constexpr int kLocalBarOpenFrame = 3;
 inline constexpr int kRemoteBarLastFrame = 100;
 
 }  // namespace
@@ -22,6 +25,7 @@ void Shell::setUpLoadPanel() {
   local.setFrameScript(0, [weak = std::weak_ptr<Clip>(local.self())] {
     if (auto bar = weak.lock()) bar->stop();
   });
+  local.setFrameScript(kLocalBarOpenFrame - 1, life_.guard([this] { openAhead(); }));
   local.setFrameScript(kLocalBarCallFrame - 1, life_.guard([this, weak = std::weak_ptr<Clip>(local.self())] {
     if (auto bar = weak.lock()) bar->stop();
     callLoad();
@@ -79,6 +83,12 @@ void Shell::DynamicCall() {
   if (cache_.count(entering_)) return;
   auto it = classes_.find(levelClassName(entering_));
   gameMcc_ = it == classes_.end() ? LevelFactory{} : it->second;
+}
+
+// Meanwhile the package is opened, and its start screen made ready to show.
+void Shell::openAhead() {
+  if (!loader_ || loader_->running() || loader_->attempts() != 0) return;
+  if (const Package* package = loader_->openAhead()) preloadStartScreen(*package);
 }
 
 void Shell::callLoad() {

@@ -15,6 +15,7 @@ void PackageFetch::start() {
   if (request_ != 0) http_.cancel(request_);
   const int attempt = ++attempts_;
   live_ = attempt;
+  if (ahead_) return finish(std::move(ahead_));
   // A package on this machine is opened where it lies and read from there, never copied whole.
   if (auto path = filePath(url_)) return finish(Package::openFile(*path));
   Http::Callbacks callbacks;
@@ -35,6 +36,15 @@ void PackageFetch::start() {
   Http::Request request = http_.get(url_, std::move(callbacks), limit_);
   // An answer given inside `get` has finished the attempt already.
   request_ = live_ == attempt ? request : 0;
+}
+
+const Package* PackageFetch::openAhead() {
+  ahead_.reset();
+  const auto path = filePath(url_);
+  if (!path) return nullptr;
+  Package::Opened opened = Package::openFile(*path);
+  if (auto* package = std::get_if<std::unique_ptr<Package>>(&opened)) ahead_ = std::move(*package);
+  return ahead_.get();
 }
 
 // The attempt's end: the package it opened, or why it could not.

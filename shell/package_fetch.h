@@ -34,6 +34,10 @@ class PackageFetch {
   // Issues the request (one already running is dropped first), or opens a file URL's package,
   // answering before it returns.
   void start();
+  // For a package on this machine: opens it now, for the next start() to hand over, and gives it
+  // so that what it holds can be prepared. Null for any other URL, or when it does not open (the
+  // next start() then opens it again and says why).
+  const Package* openAhead();
   bool running() const { return request_ != 0; }
   const std::string& url() const { return url_; }
   int attempts() const { return attempts_; }
@@ -47,6 +51,7 @@ class PackageFetch {
   Handlers handlers_;
   std::uint64_t limit_;
   Http::Request request_ = 0;
+  std::unique_ptr<Package> ahead_;  // opened by openAhead, for the next start
   int attempts_ = 0;
   int live_ = 0;  // the attempt whose answers count, 0 for none
   LifeToken life_;

@@ -33,6 +33,7 @@ struct ShellDevices {
   Storage& storage;
   Http& http;
   System& system;
+  Display* display = nullptr;  // where the shell's screens show: it may decode them ahead
 };
 
 inline constexpr std::uint64_t kIdleThresholdMs = 40000;
@@ -101,6 +102,7 @@ class Shell final : public ShellServices {
   void loadHandler();
   void loadGraphics(int level);
   void DynamicCall();  // picks the level class of the level being entered
+  void openAhead();    // the local bar is under way: its package opens
   void callLoad();     // the local bar reached its call frame: the request goes out
   void loaderOnProgress(std::uint64_t loaded, std::uint64_t total);
   void ErrorOnLoading(const std::string& reason);
@@ -108,6 +110,7 @@ class Shell final : public ShellServices {
   void graphicsLoaded(std::unique_ptr<Package> package);
   void initLevel(std::unique_ptr<Package> package);
   void initCachedLevel();
+  void preloadStartScreen(const Package& package);
   void abandonEntry(const std::string& why);
   void sayLoadFailed(const std::string& why) const;  // on standard error
   void putPopupOnTop();

@@ -135,6 +135,9 @@ class Display {
   // Returns what happened since the last call; sleeps up to `waitMs` if nothing did.
   virtual std::vector<DeviceEvent> wait(int waitMs) = 0;
   virtual void draw(const DrawList& items) = 0;
+  // The pictures of a screen about to show: a display may decode them beforehand, while other
+  // frames are drawn. Nothing shown changes.
+  virtual void preload(const DrawList& items) { (void)items; }
 };
 
 }  // namespace qv

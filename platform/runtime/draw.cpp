@@ -57,6 +57,12 @@ void drawClip(DrawList& out, const Clip& clip, const Affine& outer, double outer
 
 }  // namespace
 
+DrawList drawListOf(const Clip& clip, const Clip& parent) {
+  DrawList out;
+  drawClip(out, clip, detail::stageMatrix(parent), 1, nullptr);
+  return out;
+}
+
 bool Stage::changed() const {
   return detail::Access::of(*this).dirty;
 }

@@ -88,4 +88,8 @@ class Stage {
   std::unique_ptr<State> state_;
 };
 
+// What `clip` would draw as a child of `parent`, placed where the parent stands on the stage,
+// whether either is on the display or not: a screen's pictures can be known before it shows.
+DrawList drawListOf(const Clip& clip, const Clip& parent);
+
 }  // namespace qv

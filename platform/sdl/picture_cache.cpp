@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "platform/sdl/heap.h"
@@ -15,6 +15,9 @@ namespace {
 
 // Scales are decoded in steps of this fraction of the declared size.
 constexpr double kScaleSteps = 32;
+// The changes of view a picture made ahead is kept through without being drawn: one made for a
+// screen that never showed it (a button the screen hides, a level that failed to start) then goes.
+constexpr int kPreloadedViews = 2;
 
 // By the package's serial, not its address: a package opened where a freed one lay must not be
 // shown the old one's pictures.
@@ -32,12 +35,12 @@ int scaled(int side, double scale) {
   return std::max(1, std::min(side, static_cast<int>(std::ceil(side * scale - 1e-6))));
 }
 
-// Every colour channel set to white; only the alpha is kept.
-void whiten(SDL_Surface* s) {
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 255;
-  }
+std::size_t bytesOf(const CachedTexture& t) {
+  return static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
+}
+
+Size scaledSize(Size declared, double scale) {
+  return {scaled(declared.w, scale), scaled(declared.h, scale)};
 }
 
 }  // namespace
@@ -58,18 +61,29 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::size_t boundBytes)
   cache_.setPinned([this](const Entry& e) { return e.frame == frame_; });
 }
 
+std::string PictureCache::keyOf(const PictureRequest& request) const {
+  return packageKey(request.package) + (request.silhouette ? "#" : "") + request.picture;
+}
+
+double PictureCache::scaleFor(const PictureRequest& request, const Entry* kept) const {
+  // Drawn larger than before: growing (a tween) or magnified (a close-up). Its own size at once
+  // spares a decode at every step of the growth.
+  return kept ? 1 : steppedScale(request.scale);
+}
+
 const CachedTexture* PictureCache::get(const PictureRequest& request) {
-  const std::string key = packageKey(request.package) + (request.silhouette ? "#" : "") + request.picture;
-  double scale = steppedScale(request.scale);
+  const std::string key = keyOf(request);
+  if (decoder_.pending(key)) {
+    if (auto done = decoder_.take(key)) adopt(std::move(*done));
+  }
+  preloaded_.erase(key);
   Entry* hit = cache_.find(key);
-  if (hit && hit->scale >= scale) {
+  if (hit && hit->scale >= steppedScale(request.scale)) {
     hit->frame = frame_;
     views_.used(key);
     return &hit->texture;
   }
-  // Drawn larger than before: growing (a tween) or magnified (a close-up). Its own size at once
-  // spares a decode at every step of the growth.
-  if (hit) scale = 1;
+  const double scale = scaleFor(request, hit);
   if (missing_.count(key)) return nullptr;
   std::string why;
   SurfacePtr surface = decode(request, scale, why);
@@ -89,10 +103,32 @@ const CachedTexture* PictureCache::get(const PictureRequest& request) {
     missing_.insert(key);
     return nullptr;
   }
-  const std::size_t bytes =
-      static_cast<std::size_t>(entry.texture.w) * static_cast<std::size_t>(entry.texture.h) * 4;
+  const std::size_t bytes = bytesOf(entry.texture);
   views_.used(key);
   return &cache_.put(key, std::move(entry), bytes).texture;
+}
+
+void PictureCache::preload(const PictureRequest& request) {
+  std::string key = keyOf(request);
+  const Entry* kept = cache_.find(key);
+  const double scale = scaleFor(request, kept);
+  if ((kept && kept->scale >= steppedScale(request.scale)) || missing_.count(key) || decoder_.pending(key))
+    return;
+  auto bytes = request.package.read(request.picture);
+  if (!bytes) return;  // the draw that wants it says why
+  decoder_.add({std::move(key), std::move(*bytes), request.declared, scaledSize(request.declared, scale),
+                request.silhouette, scale});
+}
+
+void PictureCache::adopt(PictureDecoder::Done done) {
+  if (!done.surface) return;
+  if (const Entry* kept = cache_.find(done.key); kept && kept->scale >= done.scale) return;
+  Entry entry{makeTexture(renderer_, done.surface.get()), done.scale, frame_};
+  if (!entry.texture.texture) return;
+  ++decoded_;
+  const std::size_t bytes = bytesOf(entry.texture);
+  preloaded_[done.key] = 0;
+  cache_.put(done.key, std::move(entry), bytes);
 }
 
 SurfacePtr PictureCache::decode(const PictureRequest& request, double scale, std::string& why) const {
@@ -101,32 +137,47 @@ SurfacePtr PictureCache::decode(const PictureRequest& request, double scale, std
     why = "the package cannot read it";
     return nullptr;
   }
-  const Size wanted{scaled(request.declared.w, scale), scaled(request.declared.h, scale)};
-  SurfacePtr surface = decodePicture(*bytes, request.declared, wanted, why);
-  if (surface && request.silhouette) whiten(surface.get());
-  return surface;
+  return decodeSurface(*bytes, request.declared, scaledSize(request.declared, scale), request.silhouette,
+                       why);
 }
 
 void PictureCache::endFrame() {
+  for (PictureDecoder::Done& done : decoder_.takeFinished()) adopt(std::move(done));
   ++frame_;
   if (!views_.endFrame()) return;
   std::vector<std::string> gone;
   cache_.forEachKey([&](const std::string& key) {
-    if (!views_.needed(key)) gone.push_back(key);
+    if (!views_.needed(key) && !preloaded_.count(key)) gone.push_back(key);
   });
+  for (auto it = preloaded_.begin(); it != preloaded_.end();)
+    it = ++it->second >= kPreloadedViews ? preloaded_.erase(it) : std::next(it);
   for (const auto& key : gone) cache_.erase(key);
   if (!gone.empty()) releaseFreedHeap();
 }
 
 void PictureCache::forget(const PackageFiles& package) {
-  // Keys start with the package's serial; collect first, then erase.
+  // Keys start with the package's serial.
   const std::string prefix = packageKey(package);
-  std::vector<std::string> gone;
+  forgetWhere([&](const std::string& key) { return key.compare(0, prefix.size(), prefix) == 0; });
+}
+
+// What is missing stays so: it is not said again at every new output size.
+void PictureCache::clear() {
+  decoder_.cancel([](const std::string&) { return true; });
+  cache_.clear();
+  preloaded_.clear();
+}
+
+// What is queued or under way goes too: it was wanted for a package, or a scale, that is gone.
+void PictureCache::forgetWhere(const std::function<bool(const std::string&)>& which) {
+  decoder_.cancel(which);
+  std::vector<std::string> gone;  // collected first, then erased
   cache_.forEachKey([&](const std::string& key) {
-    if (key.compare(0, prefix.size(), prefix) == 0) gone.push_back(key);
+    if (which(key)) gone.push_back(key);
   });
   for (const auto& key : gone) cache_.erase(key);
-  std::erase_if(missing_, [&](const std::string& key) { return key.compare(0, prefix.size(), prefix) == 0; });
+  std::erase_if(missing_, which);
+  std::erase_if(preloaded_, [&](const auto& kept) { return which(kept.first); });
 }
 
 }  // namespace qv::sdl

@@ -6,14 +6,22 @@
 // missing, said once on standard error, and not drawn; one that cannot be had larger stays drawn
 // at the size it has. Besides the bound, a change of view lets go of what neither the new view
 // nor its neighbours drew (see picture_views.h).
+//
+// Pictures can also be asked for ahead of their first draw (the next screen's, while an animation
+// plays): they are decoded on a worker thread and become textures at the end of a frame, or at
+// once when a frame draws one still under way. Such a picture is kept through a change of view or
+// two until it is drawn (a screen that shows late), the bound still holding it.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/device/device.h"
 #include "platform/sdl/lru_cache.h"
+#include "platform/sdl/picture_decoder.h"
 #include "platform/sdl/picture_views.h"
 #include "platform/sdl/sdl_ptr.h"
 #include "platform/sdl/stretch.h"
@@ -45,12 +53,14 @@ class PictureCache {
   // The picture's texture, at least as large as asked where it can be, or null when it is
   // missing.
   const CachedTexture* get(const PictureRequest& request);
+  // Starts decoding the picture on the worker unless it is kept at that scale already.
+  void preload(const PictureRequest& request);
   // Ends a frame: at a change of view, what the views around it do not need goes.
   void endFrame();
   // Drops every picture of a package that is going away.
   void forget(const PackageFiles& package);
   // Drops every texture, so that each is decoded again at the scale it is next drawn at.
-  void clear() { cache_.clear(); }
+  void clear();
   void setBound(std::size_t boundBytes) { cache_.setBound(boundBytes); }
 
   std::size_t bytes() const { return cache_.bytes(); }
@@ -65,13 +75,23 @@ class PictureCache {
     double scale = 0;       // of the declared size
     std::size_t frame = 0;  // the last frame that drew it
   };
+  std::string keyOf(const PictureRequest& request) const;
+  // The scale to decode at for `request`, given what is kept under `key`.
+  double scaleFor(const PictureRequest& request, const Entry* kept) const;
   // The picture at `scale` of its declared size, or null with the reason in `why`.
   SurfacePtr decode(const PictureRequest& request, double scale, std::string& why) const;
+  // Makes the texture of a picture the worker decoded and keeps it; one that failed is left to
+  // the next draw, which says why.
+  void adopt(PictureDecoder::Done done);
+  void forgetWhere(const std::function<bool(const std::string&)>& which);
 
   SDL_Renderer* renderer_;
   LruCache<Entry> cache_;
   PictureViews views_;
   std::unordered_set<std::string> missing_;
+  PictureDecoder decoder_;
+  // Made ahead and not drawn yet: how many changes of view each has been kept through.
+  std::unordered_map<std::string, int> preloaded_;
   std::size_t decoded_ = 0;
   std::size_t frame_ = 0;  // the frame under way
 };

@@ -291,26 +291,38 @@ void Renderer::drawItem(const DrawItem& item) {
   }
 }
 
+template <class F>
+void Renderer::forEachPicture(const DrawList& items, F&& f) const {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (item.kind != DrawItem::Kind::Picture || !item.package || item.picture.empty() || item.alpha <= 0)
+      continue;
+    const Quad quad = quadOf(item);
+    f(i, request(item, quad, false));
+    if (item.glowColor != 0 && item.glowStrength > 0) f(i, request(item, quad, true));
+  }
+}
+
 // The picture cache keeps what the shown view needs by the pictures each frame asks for: every
 // picture the frame shows is asked for, drawn again or not, as a frame drawn whole would. The
 // sizes of the textures it gives tell an item whose picture came back at another scale.
 void Renderer::noteShown(const DrawList& items) {
-  textures_.assign(items.size(), 0);
   const auto size = [](const CachedTexture* t) {
     return t ? static_cast<std::uint64_t>(t->w) << 16 ^ static_cast<std::uint64_t>(t->h) : 0;
   };
   // Twice: an item drawn larger brings its picture back at that scale for the items before it.
   for (int pass = 0; pass < 2; ++pass) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      const DrawItem& item = items[i];
-      if (item.kind != DrawItem::Kind::Picture || !item.package || item.picture.empty() || item.alpha <= 0)
-        continue;
-      const Quad quad = quadOf(item);
-      textures_[i] = size(pictures_.get(request(item, quad, false)));
-      if (item.glowColor != 0 && item.glowStrength > 0)
-        textures_[i] ^= size(pictures_.get(request(item, quad, true))) << 32;
-    }
+    textures_.assign(items.size(), 0);
+    forEachPicture(items, [&](std::size_t i, const PictureRequest& r) {
+      // The glow's silhouette goes in the upper half.
+      textures_[i] ^= size(pictures_.get(r)) << (r.silhouette ? 32 : 0);
+    });
   }
+}
+
+void Renderer::preload(const DrawList& items) {
+  startFrame();  // the scales follow the output's size
+  forEachPicture(items, [&](std::size_t, const PictureRequest& r) { pictures_.preload(r); });
 }
 
 PictureRequest Renderer::request(const DrawItem& item, const Quad& quad, bool silhouette) const {

@@ -37,6 +37,9 @@ class Renderer {
   bool draw(const DrawList& items);
   // Puts the last frame on the output again, for a window that lost its picture.
   void repaint();
+  // Starts decoding, off this thread, the pictures of a frame that is about to be drawn, at the
+  // scales it will draw them; the output is left as it is.
+  void preload(const DrawList& items);
   void forget(const PackageFiles& package);
   const PictureCache& pictures() const { return pictures_; }
   // The pixels the last draw drew again, for measuring: 0 when it drew nothing.
@@ -54,6 +57,9 @@ class Renderer {
   void settle(ChangedAreas& changes) const;
   void paint(const DrawList& items, const PixelRect& area);
   void noteShown(const DrawList& items);
+  // Calls `f(index, request)` for each picture `items` shows, and for the silhouette of its glow.
+  template <class F>
+  void forEachPicture(const DrawList& items, F&& f) const;
   Quad quadOf(const DrawItem& item) const;
   void drawItem(const DrawItem& item);
   PixelRect measure(const DrawItem& item);

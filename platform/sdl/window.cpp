@@ -121,6 +121,10 @@ void Window::draw(const DrawList& items) {
   state_->hasShown = true;
 }
 
+void Window::preload(const DrawList& items) {
+  state_->drawer->preload(items);
+}
+
 void Window::toggleFullScreen() {
   SDL_Window* w = state_->window.get();
   const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -33,6 +33,7 @@ class Window : public Display {
   // Waits up to `waitMs` (forever when negative) for the next event, then takes every pending one.
   std::vector<DeviceEvent> wait(int waitMs) override;
   void draw(const DrawList& items) override;
+  void preload(const DrawList& items) override;
 
   void toggleFullScreen();
   void showHandCursor(bool hand);

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "platform/device/headless_display.h"
 #include "shell_fixture.h"
 
 namespace qv::test {
@@ -25,6 +28,47 @@ TEST_F(Loading, ShippedLevelsLoadFromTheAppsFilesWhenTheAnimationReachesItsCallF
   EXPECT_TRUE(http.requests.empty()) << "nothing goes through the network";
   frames(30);
   EXPECT_EQ(level(2)->inits, 1);
+}
+
+// A display that keeps the screens it is asked to prepare.
+class PreparingDisplay : public HeadlessDisplay {
+ public:
+  void preload(const DrawList& items) override { prepared.push_back(items); }
+  std::vector<DrawList> prepared;
+};
+
+// A shipped level's package opens as the animation starts and its start screen is prepared
+// meanwhile, as the stage will draw it; the level still comes at the call frame. A cached level
+// and a served one prepare nothing.
+TEST_F(Loading, AShippedLevelsStartScreenIsPreparedWhileTheAnimationPlays) {
+  PreparingDisplay screen;
+  display = &screen;
+  toMenu();
+  enter(2);
+  EXPECT_TRUE(screen.prepared.empty()) << "not in the turn of the press";
+  frames(1);
+  ASSERT_EQ(screen.prepared.size(), 1u);
+  ASSERT_EQ(screen.prepared[0].size(), 1u);
+  const DrawItem prepared = screen.prepared[0][0];
+  EXPECT_EQ(prepared.picture, "start.webp");
+  EXPECT_EQ(level(2), nullptr) << "nothing of the level before the call frame";
+  frames(34);
+  ASSERT_NE(shell->levelClip(2), nullptr);
+  EXPECT_EQ(prepared.package, shell->levelClip(2)->files()) << "the very package shown";
+  const DrawList& shown = stage.draw();
+  const auto drawn =
+      std::find_if(shown.begin(), shown.end(), [](const DrawItem& i) { return i.picture == "start.webp"; });
+  ASSERT_NE(drawn, shown.end());
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(drawn->corners[i].x, prepared.corners[i].x) << i;
+    EXPECT_EQ(drawn->corners[i].y, prepared.corners[i].y) << i;
+  }
+  EXPECT_EQ(level(2)->inits, 1);
+  level(2)->home();
+  enter(2);
+  level(2)->home();
+  enterLoaded(3);
+  EXPECT_EQ(screen.prepared.size(), 1u);
 }
 
 TEST_F(Loading, AFirstEntryBindsTheLevelBeforeMarkingAndShowingItsClip) {

@@ -172,9 +172,15 @@ Bytes levelPackageBytes(std::size_t padding) {
   s["gameMc"] = stopped(7);
   s["gameMc"]["labels"] =
       labels({{"add", 2}, {"start", 3}, {"inst", 4}, {"game", 5}, {"main1", 6}, {"cong", 7}});
-  s["gameMc"]["children"] = json::array({place("pauseMc", "pauseScreen", 1, 7)});
+  s["gameMc"]["children"] =
+      json::array({place("pauseMc", "pauseScreen", 1, 7), place("startPicture", "backdrop", 3, 3)});
+  s["backdrop"] = {
+      {"frames", 1},
+      {"picture", {{"file", "start.webp"}, {"rect", {0, 0, 800, 500}}, {"pixels", {1600, 1000}}}}};
   s["pauseScreen"] = stopped(2);
-  std::map<std::string, std::string> entries{{"timeline.json", timeline("levelRoot", s)}};
+  // The shell never decodes a picture: any bytes stand for it.
+  std::map<std::string, std::string> entries{{"timeline.json", timeline("levelRoot", s)},
+                                             {"start.webp", "a picture"}};
   if (padding > 0) {
     std::string noise(padding, '\0');
     std::mt19937 random(7);

@@ -16,7 +16,8 @@ Bytes zipArchive(const std::map<std::string, std::string>& entries);
 Bytes shellPackageBytes();
 std::unique_ptr<Package> shellPackage();
 
-// Labels of the test level clip: add 2, start 3, inst 4, game 5, main1 6, cong 7.
+// Labels of the test level clip: add 2, start 3, inst 4, game 5, main1 6, cong 7. The start
+// screen shows the picture start.webp (a stage-wide backdrop, bytes that are no picture).
 // `padding` bytes of an extra entry make it as large as a download worth watching.
 Bytes levelPackageBytes(std::size_t padding = 0);
 // A package that opens but has no level clip.

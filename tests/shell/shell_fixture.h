@@ -37,7 +37,7 @@ class ShellFixture : public ::testing::Test {
 
   // Levels 5 to 7 have no class, as in the game.
   void make(std::set<int> levels = {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
-    shell = std::make_unique<Shell>(ShellDevices{stage, sound, storage, http, system}, settings,
+    shell = std::make_unique<Shell>(ShellDevices{stage, sound, storage, http, system, display}, settings,
                                     fakeLevels(levels), *package);
     shell->start();
   }
@@ -92,6 +92,7 @@ class ShellFixture : public ::testing::Test {
   MemoryStorage storage;
   ScriptedHttp http;
   RecordingSystem system;
+  Display* display = nullptr;  // none: the shell prepares no screen ahead
   std::unique_ptr<Package> package = shellPackage();
   ShellSettings settings;
   std::unique_ptr<Shell> shell;

@@ -15,6 +15,7 @@ class WindowDisplay : public Display {
   // Lets the window answer its screen; the events it had are dropped.
   std::vector<DeviceEvent> wait(int waitMs) override;
   void draw(const DrawList& items) override;
+  void preload(const DrawList& items) override { window_.preload(items); }
 
   double lastMs() const { return lastMs_; }  // the last draw's drawing and presenting, real time
   // What the last draw drew: its items, glows and the area they cover.
