@@ -8,20 +8,16 @@ clip is one stage unit, and the throw of the grapnel can be laid out in stage te
 """
 import math
 
-from drawing.filters import TINTS
 from drawing.framing import at_zoom, child, item, link, over, pic
 from drawing.primitives import cbox
 
+import palette
 import plain
 import shore_backdrop as bd
 import shore_boat as boat
 import shore_rocks as rocks
 import shore_works as works
 from items import of
-
-# the morning's rose-grey light, laid over the pictures of things that stand on the shore
-TINTS.setdefault("dawn", '<filter id="dawn" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-                         'values=".84 .08 .06 0 .03  .05 .78 .08 0 .02  .06 .08 .82 0 .045  0 0 0 1 0"/></filter>')
 
 S = 0.27                                  # the boat's room scale
 ALONG = (196, 300)                        # the boat's origin alongside the jetty's end (room point)
@@ -51,9 +47,9 @@ def draw(pkg):
 
 def boat_pictures(pkg):
     box = (-250, -110, 500, 170)
-    pkg.svg("boat-hull", box, boat.hull(), "the rowing boat alongside, tarred, its top strake faded blue", tint="dawn")
-    pkg.svg("boat-painter", (180, -70, 120, 130), boat.painter(), "its painter trailing in the water", tint="dawn")
-    pkg.svg("boat-oar", (-130, -60, 340, 170), boat.oar(), "the oar in its rowlock, the blade out over the water", tint="dawn")
+    pkg.svg("boat-hull", box, palette.lit("dawn", boat.hull()), "the rowing boat alongside, tarred, its top strake faded blue")
+    pkg.svg("boat-painter", (180, -70, 120, 130), palette.lit("dawn", boat.painter()), "its painter trailing in the water")
+    pkg.svg("boat-oar", (-130, -60, 340, 170), palette.lit("dawn", boat.oar()), "the oar in its rowlock, the blade out over the water")
     pkg.svg("grapnel-flying", cbox(40, 50), boat.grapnel(), "the wet grapnel in flight")
     pkg.svg("rope-length", (0, -4, ROPE_LEN, 8), boat.rope(ROPE_LEN), "a length of rope, stretched between two points")
 
@@ -134,8 +130,9 @@ def _rope(a, b):
 
 def rock_clips(pkg):
     P, svg = pkg.pics, pkg.svg
-    svg("rock-pile", (-250, -290, 500, 320), rocks.rock_pile(), "the rockfall, a bomb-shaped hollow between its rocks", tint="dawn")
-    svg("rock-face", (-210, -280, 420, 300), rocks.cleared_face(), "the face the blast lays bare: the works' panel with its two sockets", tint="dawn")
+    svg("rock-pile", (-250, -290, 500, 320), palette.lit("dawn", rocks.rock_pile()), "the rockfall, a bomb-shaped hollow between its rocks")
+    svg("rock-face", (-210, -280, 420, 300), palette.lit("dawn", rocks.cleared_face()),
+        "the face the blast lays bare: the works' panel with its two sockets")
     svg("fuse-spark", cbox(30, 30), rocks.spark(), "the fuse's spark")
     svg("blast", cbox(360, 320), rocks.flash(), "the blast's flash")
     svg("blast-dust", (-240, -220, 480, 300), rocks.dust(), "the dust of the blast")
@@ -182,8 +179,8 @@ def rock_clips(pkg):
         panel.append({"name": f"btn{k}", "is": f"panelButton{k}", "at": [x, y], "frames": [2, 2]})
     pkg.clips["worksPanel"] = {"frames": 2, "labels": {"i": 1, "j": 2}, "stops": [1, 2], "children": panel}
 
-    svg("hatch-shut", (-125, -100, 250, 200), rocks.hatch_door(False), "the works' iron hatch, dogged shut", tint="dawn")
-    svg("hatch-open", (-125, -115, 250, 230), rocks.hatch_door(True), "the hatch swung open on the dark works", tint="dawn")
+    svg("hatch-shut", (-125, -100, 250, 200), palette.lit("dawn", rocks.hatch_door(False)), "the works' iron hatch, dogged shut")
+    svg("hatch-open", (-125, -115, 250, 230), palette.lit("dawn", rocks.hatch_door(True)), "the hatch swung open on the dark works")
     pkg.clips["hatch"] = {"frames": 2, "stops": [1, 2], "children": [
         {"svg": f"{P}/hatch-{n}.svg", "frames": [k, k], "input": False} for k, n in ((1, "shut"), (2, "open"))]}
 
