@@ -210,8 +210,8 @@ def works_clips(pkg):
     svg("works-wheel", cbox(2 * r + 40, 2 * r + 40), works.wheel(), "the great wheel")
     svg("works-weight", (-40, -10, 80, 86), works.counterweight(), "the counterweight")
     svg("works-rope", (-4, 0, 8, 100), '<path d="M0 0 V100" stroke="#2a1e14" stroke-width="5"/>', "the counterweight's rope")
-    for slack in (1, 0):
-        svg(f"works-chain-{slack}", (120, 20, 200, 200), works.chain(slack), "the gate's chain, " + ("slack" if slack else "taut"))
+    for k, slack in enumerate((1, .55, .2, 0), 1):
+        svg(f"works-chain-{k}", (120, 20, 200, 200), works.chain(slack), f"the gate's chain, drawn in to stage {k} of 4")
     svg("works-door", (520, 120, 130, 270), works.arch_door(), "the plank door in the back arch")
     svg("works-beyond", (520, 120, 130, 270), works.arch_beyond(), "the tunnel beyond the arch")
     a0, sp, a1, ft = works.ARCH
@@ -223,8 +223,8 @@ def works_clips(pkg):
                                                                  30: {"scale": [1, (works.WEIGHT_DOWN - y) / 100]}}),
         pic(f"{P}/works-weight.svg", at=(works.WEIGHT_X, works.WEIGHT_UP), keys={30: {"at": [works.WEIGHT_X, works.WEIGHT_DOWN]}}),
         pic(f"{P}/works-wheel.svg", at=(x, y), keys={30: {"rotate": -240}}),
-        pic(f"{P}/works-chain-1.svg", keys={2: {"alpha": 1}, 24: {"alpha": 0}}),
-        pic(f"{P}/works-chain-0.svg", keys={1: {"alpha": 0}, 8: {"alpha": 0}, 30: {"alpha": 1}}),
+        # the chain draws in as the wheel turns, taut by the time the door swings
+        *[pic(f"{P}/works-chain-{k}.svg", frames=fr) for k, fr in ((1, [1, 6]), (2, [7, 12]), (3, [13, 18]), (4, [19, 30]))],
         link_on_frame("zoom39", (a0 + 5, sp - 30, a1 - a0 - 10, ft - sp + 20), 30)]}
     svg("gearbox", (-160, -270, 360, 290), works.gearbox(), "the gearbox, a square socket with a crank's outline painted round it")
     svg("crank-seated", (-60, -110, 190, 160), works.crank(), "the brass crank in its socket, a turning arrow on its boss")
