@@ -12,17 +12,15 @@ from drawing.perspective import f, glow, path, poly, rect, vignette
 
 import palette
 
-BOAT = (190, 292)         # the boat's middle when it lies alongside the jetty's end
-STERN = (132, 296)        # the point it swings about, at the jetty's end
 ISLET = (336, 262)        # the islet's top, where the crank lies
 LEVER = (338, 252)
 ROCKFALL = (540, 372)     # the foot of the rockfall's middle
 HATCH = (640, 268)        # the hatch's middle
-STEPS = (486, 196)        # the middle of the flight of steps
 GATE = (316, 132, 424, 236)   # the sea gate's arch: left, top, right, waterline
 WATERLINE = 236           # where the back cliff meets the water
 JETTY_END = [(96, 338), (176, 330), (184, 314), (112, 318)]   # the end's deck: near left, near right, far right, far left
 POST = (110, 318)         # the lantern post's foot
+SHORE = [(452, WATERLINE), (440, 252), (414, 276), (392, 304), (356, 340), (330, 380), (300, 430), (284, 500)]  # the water's edge
 
 DEFS = (
     '<linearGradient id="dawnSky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9ea6b4"/>'
@@ -252,9 +250,6 @@ def right_cliff():
            rect(hx - 34, hy - 46, 68, 92, "#0c0a08", 'rx="3"'),
            rect(hx - 48, hy + 52, 96, 10, "url(#granite)", 'filter="url(#stone-room)"')]
     return "".join(out)
-
-
-SHORE = [(452, WATERLINE), (440, 252), (414, 276), (392, 304), (356, 340), (330, 380), (300, 430), (284, 500)]
 
 
 def shingle():

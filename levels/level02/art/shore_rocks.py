@@ -5,7 +5,7 @@ hatch of the works. Each function returns the body of one picture in its clip's 
 import math
 import random
 
-from drawing.perspective import f, glow, path, poly, rect
+from drawing.perspective import f, path, poly, rect
 
 import palette
 

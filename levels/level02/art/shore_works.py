@@ -6,7 +6,6 @@ arch at the back that opens on the gate's tunnel. The gate's view (zoom39) looks
 tunnel to the gate in its arch, the brake housing on the right wall. Each function returns the
 body of one picture, in stage units for the backdrops and in its clip's units for the rest.
 """
-import math
 import random
 
 from drawing.perspective import Room, back_blocks, f, glow, path, poly, rect, side_blocks, surface, vignette
