@@ -291,7 +291,7 @@ def room(pkg):
     hatch, rockfall = pkg.roomcopy("hatch"), pkg.roomcopy("rockfall")
     bx, by = ALONG
     red = _on_boat(ROWLOCK_ON, DRIFT)
-    sw, sh = 104, 144
+    sw, sh = 88, 136
     pkg.scenes["main1"] = {"things": [
         {"is": "bg_main1"},
         {"name": "zm36_mc", "is": hatch, "at": list(bd.HATCH), "scale": HATCH_S},
@@ -304,7 +304,7 @@ def room(pkg):
         {"link": "main2", "at": list(STEPS_AT), "hit": [-sw / 2, -sh / 2, sw, sh]},
         {"link": "bmain3", "at": list(STEPS_AT), "hit": [-sw / 2, -sh / 2, sw, sh]},
         {"link": "zoom30", "at": [182, 290], "hit": [-62, -36, 134, 68]},
-        link("zoom34", (474, 296, 128, 82)), link("zoom36", (604, 216, 72, 102)),
+        link("zoom34", (468, 284, 136, 72)), link("zoom36", (604, 216, 72, 102)),
         {"name": "pop_up", "is": "letter", "at": [354, 250]}]}
     pkg.clips["crankLying"] = {"passes": False, "children": [item(None, of(25), (0, 0), rotate=55)]}
 

@@ -14,7 +14,7 @@ import palette
 
 ISLET = (336, 262)        # the islet's top, where the crank lies
 LEVER = (338, 252)
-ROCKFALL = (540, 372)     # the foot of the rockfall's middle
+ROCKFALL = (536, 352)     # the foot of the rockfall's middle
 HATCH = (640, 268)        # the hatch's middle
 GATE = (316, 132, 424, 236)   # the sea gate's arch: left, top, right, waterline
 WATERLINE = 236           # where the back cliff meets the water
@@ -233,8 +233,9 @@ def right_cliff():
     """The cliff on the right, coming forward to the shingle, its face turned a little to the
     light: the hatch's stone frame is in it; the rockfall and the hatch themselves are clips."""
     rng = random.Random(41)
-    edge = _jag(rng, [(566, 52), (580, 140), (568, 220), (586, 280), (590, 334)], 7)
-    foot = [(590, 334), (650, 340), (722, 344), (820, 346)]
+    # its foot spreads left under the rockfall, so that the rock it hides is the cliff's own face
+    edge = _jag(rng, [(566, 52), (580, 140), (566, 206), (532, 252), (508, 300), (504, 342)], 7)
+    foot = [(504, 342), (590, 338), (650, 340), (722, 344), (820, 346)]
     outline = [(566, 52), (820, 44)] + list(reversed(foot)) + list(reversed(edge))
     hx, hy = HATCH
     out = [poly(outline, "url(#redstone-dark)", 'filter="url(#stone-room)"'),
@@ -242,7 +243,7 @@ def right_cliff():
            cracks(rng, (600, 70, 715, 180), 6),
            path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in edge), "none", 'stroke="#f0b09a" stroke-width="3" opacity=".3"'),
            # its foot in its own shadow on the shingle
-           poly(foot + [(820, 360), (590, 352)], "#1a1210", 'opacity=".55" filter="url(#soft)"'),
+           poly(foot + [(820, 360), (504, 356)], "#1a1210", 'opacity=".55" filter="url(#soft)"'),
            # the works' doorway: a dressed frame round the hatch, a sill under it
            rect(hx - 46, hy - 58, 92, 116, "#000", 'opacity=".35" filter="url(#soft)"'),
            rect(hx - 42, hy - 54, 84, 108, "url(#sandstone)", 'rx="4" filter="url(#stone-room)"'),
