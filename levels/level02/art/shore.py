@@ -202,8 +202,18 @@ def hatch_and_letter(pkg):
     P, svg = pkg.pics, pkg.svg
     svg("hatch-shut", (-125, -100, 250, 200), palette.lit("dawn", rocks.hatch_door(False)), "the works' iron hatch, dogged shut")
     svg("hatch-open", (-125, -115, 250, 230), palette.lit("dawn", rocks.hatch_door(True)), "the hatch swung open on the dark works")
-    pkg.clips["hatch"] = {"frames": 2, "stops": [1, 2], "children": [
-        {"svg": f"{P}/hatch-{n}.svg", "frames": [k, k], "input": False} for k, n in ((1, "shut"), (2, "open"))]}
+    doors = [{"svg": f"{P}/hatch-{n}.svg", "frames": [k, k], "input": False} for k, n in ((1, "shut"), (2, "open"))]
+    pkg.clips["hatch"] = {"frames": 2, "stops": [1, 2], "children": doors}
+    # zoom36 looks past the hatch onto the rockfall, which its rules leave alone: shut, the hatch is
+    # seen as the player first finds it, under the fallen rock; open, the buttons have done it, so
+    # the rock is blasted away and both buttons sit in the bared panel
+    k = ROCK_S / HATCH_S
+    ax, ay = (bd.ROCKFALL[0] - bd.HATCH[0]) / HATCH_S, (bd.ROCKFALL[1] - bd.HATCH[1]) / HATCH_S
+
+    def rock(name, x=0, y=0, frame=1):  # a picture of the rockfall's, in the hatch's units
+        return dict(pic(f"{P}/{name}.svg", at=(round(ax + k * x, 1), round(ay + k * y, 1)), frames=[frame, frame]), scale=k)
+    pkg.clips["hatchNear"] = {"frames": 2, "stops": [1, 2], "children": doors + [rock("rock-pile"), rock("rock-face", frame=2)] + [
+        rock(f"works-button-{n}-1", x, y, 2) for n, (x, y) in rocks.SOCKETS.items()]}
 
     svg("letter", (-230, -165, 460, 335), rocks.letter(), "the washed-up letter: the cove drawn in ink, its sea gate raised, the sun beyond")
     svg("letter-veil", (-354, -250, 800, 500), '<rect x="-354" y="-250" width="800" height="500" fill="#0b0806" opacity=".62"/>',
@@ -317,11 +327,14 @@ def closeups(pkg):
        want=1.2, mmax=9)
     cu("zoom33", "main1", [(None, "boatSwung", ALONG, S), ("zm33_mc", "crankLying", bd.LEVER, LEVER_S)],
        about=((bd.LEVER[0] - 14, bd.LEVER[1] + 10), LEVER_S), want=1.3, mmax=5)
-    cu("zoom34", "main1", [("zm34_mc", "rockfall", bd.ROCKFALL, ROCK_S)], about=((bd.ROCKFALL[0], bd.ROCKFALL[1] - 40), ROCK_S))
+    # beside the rockfall the hatch is still shut: once it opens, zoom34 is no longer shown
+    shut = [{"is": "hatch_r", "at": bd.HATCH, "scale": HATCH_S}]
+    cu("zoom34", "main1", [("zm34_mc", "rockfall", bd.ROCKFALL, ROCK_S)], about=((bd.ROCKFALL[0], bd.ROCKFALL[1] - 40), ROCK_S),
+       under=shut)
     panel = (bd.ROCKFALL[0] + ROCK_S * rocks.PANEL[0], bd.ROCKFALL[1] + ROCK_S * rocks.PANEL[1])
     cu("zoom35", "main1", [(None, "clearedFace", bd.ROCKFALL, ROCK_S), ("zm35_mc", "worksPanel", bd.ROCKFALL, ROCK_S)],
-       about=(panel, ROCK_S), want=1.6, mmax=6)
-    cu("zoom36", "main1", [("zm36_mc", "hatch", bd.HATCH, HATCH_S)], want=1.1)
+       about=(panel, ROCK_S), want=1.6, mmax=6, under=shut)
+    cu("zoom36", "main1", [("zm36_mc", "hatchNear", bd.HATCH, HATCH_S)], want=1.1)
 
     # the works and the gate: rooms of their own behind the hatch
     G, gs = works.GEARBOX

@@ -41,7 +41,8 @@ def rock_pile():
     """Fallen blocks of red sandstone heaped against the cliff foot; in the middle, between three
     rocks, a round hollow just the size of the Bomb, its rim scorched by nothing yet."""
     rng = random.Random(61)
-    heap = [(-236, 8), (-224, -90), (-170, -190), (-70, -262), (50, -270), (170, -200), (226, -96), (238, 8)]
+    heap = [(-200, 12), (-232, -10), (-240, -40), (-224, -90), (-170, -190), (-70, -262), (50, -270), (170, -200), (226, -96),
+            (242, -40), (236, -8), (204, 12), (0, 16)]
     grit = "".join(f'<ellipse cx="{f(rng.uniform(-230, 230))}" cy="{f(rng.uniform(-260, 0))}" rx="{f(rng.uniform(4, 12))}" '
                    f'ry="{f(rng.uniform(3, 7))}" fill="#a85a42" opacity=".8"/>' for _ in range(70))
     out = [f"<defs>{DEFS}<clipPath id=\"heap\">{poly(heap, '#000')}</clipPath></defs>",
