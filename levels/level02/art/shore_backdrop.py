@@ -86,6 +86,10 @@ def sky():
         out.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(w)}" ry="{f(rng.uniform(3, 7))}" fill="#f6d6cc" opacity=".55" filter="url(#soft)"/>')
         out.append(f'<ellipse cx="{f(x + 8)}" cy="{f(y - 3)}" rx="{f(w * .7)}" ry="3" fill="#8d8a9a" opacity=".35" filter="url(#soft)"/>')
     out.append(rect(0, 60, 800, 200, "url(#dawnRose)"))
+    # three gulls riding the morning air, far off
+    for x, y, w in ((300, 70, 12), (330, 84, 9), (410, 62, 10)):
+        out.append(path(f"M{x - w} {y} q{w / 2} -{w / 2} {w} 0 q{w / 2} -{w / 2} {w} 0", "none",
+                        'stroke="#3a3440" stroke-width="1.8" stroke-linecap="round"'))
     return "".join(out)
 
 
@@ -349,6 +353,9 @@ def left_cliff():
     outline = edge
     return (poly(outline, "url(#redstone-dark)", 'filter="url(#stone-room)"') +
             strata(rng, "leftStrata", outline, 0, 360, gap=15, tilt=-.05) +
+            cracks(rng, (10, 40, 70, 260), 7) +
+            # its edge catches the dawn; its foot is wet and dark where the tide was
+            path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in edge[1:-2]), "none", 'stroke="#f0b09a" stroke-width="3" opacity=".28"') +
             poly(edge[3:9] + [(40, 160)], "#6a86a0", 'opacity=".12"'))
 
 
