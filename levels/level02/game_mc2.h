@@ -107,6 +107,9 @@ class GameMc2 : public fw::Level {
   void vault();
   void plinth(Clip& plinth);
   void showStatues(Clip& plinth);
+  void chest();
+  void ending();
+  void gearbox(Clip& box);
   void innerViews();
   void drops();
 };
