@@ -215,7 +215,8 @@ TEST_P(EveryLevel, ForeignAndWronglyTypedSaveKeysAreSetAside) {
   EXPECT_EQ(run.failureTexts, std::vector<std::string>{});
 }
 
-// A game saved in an inner view continues on the first scene; one saved in a close-up, there.
+// A game saved in an inner view continues on the first scene; one saved in a close-up, there, or
+// where the level resumes it (a close-up that no back arrow leaves).
 TEST_P(EveryLevel, ASavedViewContinuesWhereItMay) {
   const int number = levelNumber(GetParam());
   std::vector<std::string> views;
@@ -230,7 +231,7 @@ TEST_P(EveryLevel, ASavedViewContinuesWhereItMay) {
     KnownRun run(GetParam(), saved(number, amf::Object{{"saved", "saved"}, {"labelname", view}}));
     run.enter();
     run.cont();
-    EXPECT_EQ(run.label(), view.starts_with("iner") ? "main1" : view);
+    EXPECT_EQ(run.label(), view.starts_with("iner") ? "main1" : run.level().resumesOn(view));
     EXPECT_EQ(run.failureTexts, std::vector<std::string>{});
   }
 }
