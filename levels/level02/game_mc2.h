@@ -102,7 +102,7 @@ class GameMc2 : public fw::Level {
   void loftWindow(Clip& window);
   void symbolPanel(Clip& panel, bool sockets);
   void showSymbols(Clip& panel);
-  void winchGate(Clip& gate);
+  void winchGate(Clip& gate, bool armed);
   void cave();
   void vault();
   void plinth(Clip& plinth);
