@@ -20,11 +20,6 @@ void GameMc2::boathouse() {
     loftWindow(clip("zm7_mc"));
     if (!puzzlesolved[5]) showSymbols(clip("zm13_mc"));
     winchGate(clip("zm16_mc"), false);
-    Clip& board = stopped("zm9_mc");
-    if (puzzlesolved[17]) {
-      showLast(board);
-      hideWhen(board.at("oc"), chain_taken1.value());
-    }
   });
 
   const std::tuple<const char*, const char*, int, fw::Flag&> loose[] = {
@@ -63,7 +58,7 @@ void GameMc2::boathouse() {
 
   // The sea chest opens with one tap and holds the Bomb.
   closeUp("zoom10", fw::backTo("main3"));
-  oneShot(fw::in("zoom10"), "zm10_mc", puzzlesolved[4], kClick, {fw::reward("oc", Bomb, bom_taken1)});
+  opensOnTap(fw::in("zoom10"), "zm10_mc", puzzlesolved[4], kClick, {fw::reward("oc", Bomb, bom_taken1)});
 
   // The panel: the star goes into the right hollow, the shell into the left, in either order;
   // with both in, it hinges down on the winch bar.

@@ -16,22 +16,8 @@ void GameMc2::ending() {
 
   // The works: the wheel turns once, on the first arrival after the crank; the gearbox stands
   // beside it as it is.
-  closeUp("zoom38", fw::backTo("main1"), [this] {
-    gearbox(clip("zm37_mc"));
-    Clip& works = clip("zm38_mc");
-    onFrame(works, 0, [this](Clip& w) {
-      w.stop();
-      enabletrue();
-      if (puzzlesolved[45]) showLast(w);
-      if (!talmocheck || puzzlesolved[45]) return;
-      puzzlesolved[45] = true;
-      w.playFrom(2);
-    });
-    onFrame(works, works.totalFrames() - 1, [this](Clip& w) {
-      w.stop();
-      enabletrue();
-    });
-  });
+  closeUp("zoom38", fw::backTo("main1"), [this] { gearbox(clip("zm37_mc")); });
+  opensOnArrival(fw::in("zoom38", {}, false), "zm38_mc", {.after = talmocheck, .opened = puzzlesolved[45]});
 
   // The sea gate: it rises once the brake is off, on every arrival until it is up; then the end.
   closeUp("zoom39", fw::backTo("zoom38"), [this] {
@@ -54,12 +40,8 @@ void GameMc2::ending() {
     Clip& knob = stopped("zm40_mc.knob2");
     onFrame(knob, 0, [this](Clip& k) {
       if (talmocheck2) return goTo("zoom39");
-      Click_Movefun(k, k, talmocheck2, 2, "", true, false);
-      react(k, ClipEvent::Click, [this](Clip& turned) {
-        unreact(turned, ClipEvent::Click);
-        after(
-            1000, [this] { goTo("zoom39"); }, fw::Hold::View);
-      });
+      oneShot(k,
+              {.flag = talmocheck2, .from = 2, .keepsHand = false, .goesTo = "zoom39", .goesAfterMs = 1000});
     });
     onFrame(knob, knob.totalFrames() - 1, [this](Clip& k) {
       enabletrue();
@@ -84,7 +66,7 @@ void GameMc2::gearbox(Clip& box) {
       if (auto held = weak.lock()) held->stop();
       c.stop();
       if (talmocheck) return goTo("zoom38");
-      Click_Movefun(c, c, talmocheck, 2, "", false, false);
+      oneShot(c, {.flag = talmocheck, .from = 2, .locks = false, .keepsHand = false});
     });
     onFrame(crank, crank.totalFrames() - 1, [this, weak](Clip& c) {
       if (auto held = weak.lock()) held->stop();
