@@ -65,9 +65,17 @@ def room(pkg):
         {"name": "zm33_mc", "is": "crankLying", "at": list(ISLET_LEVER[0]), "scale": ISLET_LEVER[1]},
         {"name": "boat_mc", "is": "boatRoom", "at": [bx, by], "scale": bs},
         {"name": "red_but", "is": "redButtonLying", "at": [bx + 16, by - 8], "scale": bs},
-        link("main2", STEPS), link("bmain3", STEPS), over(*BOAT, (300, 160), "zoom30"),
+        link("main2", STEPS), link("bmain3", STEPS), boat_link(),
         over(*ROCKFALL, (300, 240), "zoom34"), over(*HATCH, (200, 240), "zoom36"),
         {"name": "pop_up", "is": "letter", "at": [354, 250]}]}
+
+
+def boat_link():
+    """The boat's link, its origin on the boat: the rules put it at (182, 290) once the
+    boathouse door is open, which must leave it over the boat."""
+    lk = over(*BOAT, (300, 160), "zoom30")
+    x, y, w, h = lk["hit"]
+    return dict(lk, at=list(BOAT[0]), hit=[round(x - BOAT[0][0], 1), round(y - BOAT[0][1], 1), w, h])
 
 
 def closeups(pkg):
