@@ -45,7 +45,7 @@ def emit(pkg):
     order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 7)] + [f"zoom{i}" for i in range(1, 68)] + \
             [f"iner{i}" for i in range(1, 7)] + ["cong"]
     head = {"package": "quorvel2", "root": "gameMc",
-            "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_dooropen"]}
+            "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_dooropen", "quorvel2"]}
     pkg.write(head, order, layers, "# Level 2's package. Written by draw.py: change that, not this.\n")
 
 

@@ -4,7 +4,7 @@ import math
 
 from drawing.framing import child, item, pic
 from drawing.perspective import f, path, poly, rect
-from drawing.primitives import cbox, shadow
+from drawing.primitives import cbox, shadow, sign
 
 import palette
 import vault
@@ -35,8 +35,7 @@ def cloth(pkg):
             + "".join(path(f"M{x} -10 Q{x + 14} 250 {x - 6} 510", "none", 'stroke="#0c0806" stroke-width="3" opacity=".55"')
                       + path(f"M{x + 7} -10 Q{x + 21} 250 {x + 1} 510", "none", 'stroke="#6a5a48" stroke-width="1.5" stroke-dasharray="6 7" opacity=".45"')
                       for x in (150, 420, 690))
-            + '<circle cx="60" cy="450" r="14" fill="none" stroke="url(#brass)" stroke-width="6"/>'
-            '<rect width="800" height="500" fill="url(#vignette)"/>')
+            + '<rect width="800" height="500" fill="url(#vignette)"/>')
     pkg.svg("sailcloth", (0, 0, 800, 500), body, "the tarred sailcloth a held thing lies on")
     pkg.clips["bg_inner"] = {"svg": f"{pkg.pics}/sailcloth.svg", "input": False}
 
@@ -74,23 +73,20 @@ def case(pkg):
 
 
 def crate(pkg):
-    """iner2: the nailed crate; the Hammer strikes its lid, the lid splits, the spyglass case lies inside."""
+    """iner2: the nailed crate seen from above; the Hammer strikes its lid, the lid splits, the
+    spyglass case lies inside. Grey weathered boards between tarred battens, as the item shows it."""
     box = (shadow(0, 124, 190, 20, .8)
-           + '<rect x="-170" y="-110" width="340" height="230" rx="6" fill="#2a1a0e"/>'
-           + "".join(rect(-166, -106 + 56 * i, 332, 52, "url(#limewood)", 'filter="url(#wood-relief)"') for i in range(4))
-           + rect(-166, -106, 332, 222, "#3a2210", 'opacity=".35"')
-           + '<path d="M-176 -40 Q-200 -10 -176 30 M176 -40 Q200 -10 176 30" fill="none" stroke="#8a6a40" stroke-width="9"/>')
-    inside = (rect(-150, -96, 300, 196, "#120a04") + rect(-150, -96, 300, 50, "#000", 'opacity=".5"'))
-    lid = ("".join(rect(-166, -106 + 56 * i, 332, 52, "url(#limewood)", 'filter="url(#wood-relief)"') for i in range(4))
-           + rect(-166, -106, 332, 222, "#3a2210", 'opacity=".2"')
-           + "".join(f'<circle cx="{x}" cy="{-80 + 56 * i}" r="5" fill="url(#iron)"/>' for x in (-140, 140) for i in range(4))
-           + path("M-120 -80 V100 M120 -80 V100", "none", 'stroke="#2a1a0e" stroke-width="16" opacity=".7"'))
-    pkg.svg("crate-box", (-200, -130, 400, 280), palette.defs("limewood") + box + inside, "the crate, its lid off: the inside")
-    half = lambda side: (f'<clipPath id="lidHalf"><rect x="{-170 if side < 0 else 0}" y="-110" width="170" height="230"/></clipPath>'
-                         f'<g clip-path="url(#lidHalf)">{lid}</g>'
-                         + path("M0 -106 L-8 -40 L6 10 L-4 60 L2 116", "none", 'stroke="#120a04" stroke-width="3"'))
-    pkg.svg("crate-lid-left", (-170, -110, 176, 230), palette.defs("limewood") + half(-1), "the crate's lid, its left half")
-    pkg.svg("crate-lid-right", (-6, -110, 176, 230), palette.defs("limewood") + half(1), "the crate's lid, its right half")
+           + '<rect x="-170" y="-110" width="340" height="230" rx="6" fill="#231a12"/>'
+           + '<path d="M-176 -40 Q-206 -5 -176 30 M176 -40 Q206 -5 176 30" fill="none" stroke="url(#tarred-hemp)" stroke-width="10"/>'
+           + rect(-150, -96, 300, 196, "#120a04") + rect(-150, -96, 300, 50, "#000", 'opacity=".5"'))
+    lid = ("".join(rect(-150, -98 + 50 * i, 300, 46, "url(#weathered)", 'filter="url(#wood-relief)"') for i in range(4))
+           + "".join(rect(x, -106, 22, 222, "#231a12", 'filter="url(#wood-relief-v)"') for x in (-168, 146))
+           + "".join(f'<circle cx="{x}" cy="{-75 + 50 * i}" r="4.5" fill="#c9c2b2"/>' for x in (-132, 132) for i in range(4)))
+    pkg.svg("crate-box", (-210, -130, 420, 280), box, "the crate, its lid off: the inside")
+    half = lambda side: (f'<clipPath id="lidHalf"><path d="{"M-170 -110 H4 L-8 -40 L6 10 L-4 60 L2 120 H-170 Z" if side < 0 else "M170 -110 H4 L-8 -40 L6 10 L-4 60 L2 120 H170 Z"}"/></clipPath>'
+                         f'<g clip-path="url(#lidHalf)">{lid}</g>')
+    pkg.svg("crate-lid-left", (-170, -110, 178, 230), half(-1), "the crate's lid, its left half")
+    pkg.svg("crate-lid-right", (-10, -110, 180, 230), half(1), "the crate's lid, its right half")
     return {"frames": 12, "stops": [1, 12], "hit": held_hit(340, 240), "svg": f"{pkg.pics}/crate-box.svg", "children": [
         item("oc", of(7), (0, 0), 1.6, [12, 12]),
         child(svg=f"{pkg.pics}/crate-lid-left.svg", input=False, pivot=[-166, 0],
@@ -103,20 +99,21 @@ def crate(pkg):
 
 
 def matchbox(pkg):
-    """iner4: the red and yellow matchbox; a tap slides out its tray with one match in it."""
+    """iner4: the matchbox from above, as the item shows it: a yellow label edged in red with a red
+    flame, brown striking strips down its long sides. A tap slides out its tray with one match."""
     sleeve = (shadow(0, 84, 170, 16, .8)
-              + '<rect x="-150" y="-70" width="300" height="150" rx="8" fill="#b8281c" filter="url(#emboss)"/>'
-              '<rect x="-150" y="-70" width="300" height="24" rx="8" fill="#e8b828"/>'
-              '<rect x="-150" y="56" width="300" height="24" rx="8" fill="#e8b828"/>'
-              '<circle cx="0" cy="5" r="40" fill="#e8b828"/>' + palette.emblem("anchor", 0, 5, 56, "#b8281c")
-              + '<rect x="-150" y="-14" width="14" height="40" fill="#4a2a1a" opacity=".7"/>')
-    tray = ('<rect x="-146" y="-64" width="292" height="138" rx="6" fill="#d8c090" filter="url(#emboss)"/>'
-            '<rect x="-134" y="-52" width="268" height="114" rx="4" fill="#8a6a40"/>')
-    pkg.svg("matchbox-sleeve", (-160, -80, 320, 190), sleeve, "the matchbox: red, with yellow bands and an anchor")
+              + '<rect x="-150" y="-70" width="300" height="150" rx="6" fill="#e8b828" filter="url(#bevel)"/>'
+              '<rect x="-136" y="-50" width="272" height="110" rx="4" fill="none" stroke="#c0281c" stroke-width="7"/>'
+              '<rect x="-150" y="-70" width="300" height="14" fill="#6e3a1a" filter="url(#cloth-relief)"/>'
+              '<rect x="-150" y="66" width="300" height="14" fill="#6e3a1a" filter="url(#cloth-relief)"/>'
+              + sign("flame", 0, 5, 70, "#c0281c"))
+    tray = ('<rect x="-146" y="-64" width="292" height="138" rx="4" fill="#a81e14" filter="url(#bevel)"/>'
+            '<rect x="-134" y="-52" width="268" height="114" rx="3" fill="#5a2a12"/>')
+    pkg.svg("matchbox-sleeve", (-160, -80, 320, 190), sleeve, "the matchbox's sleeve: its label and striking strips")
     pkg.svg("matchbox-tray", (-150, -68, 300, 146), tray, "its tray")
     return {"frames": 8, "labels": {"a1": 2}, "stops": [1, 8], "hit": held_hit(300, 160), "children": [
-        child(svg=f"{pkg.pics}/matchbox-tray.svg", input=False, keys={2: {"at": [0, 0]}, 7: {"at": [0, -120]}}),
-        item("oc", of(13), (0, -120), 1.5, [8, 8]),
+        child(svg=f"{pkg.pics}/matchbox-tray.svg", input=False, keys={2: {"at": [0, 0]}, 7: {"at": [170, 0]}}),
+        item("oc", of(13), (210, 0), 1.5, [8, 8]),
         pic(f"{pkg.pics}/matchbox-sleeve.svg")]}
 
 

@@ -12,7 +12,6 @@ GRADIENTS = {
     "tar": ("#4a4038", "#2a221c", "#15100c"),
     "whitewash": ("#f0ece2", "#cfcabc", "#9e9a8e"),
     "fadedblue": ("#9ab4c4", "#6e8ca2", "#4a647a"),
-    "limewood": ("#e8d2a8", "#c8a878", "#8e7048"),
     "sea": ("#5e9a8c", "#3a7068", "#1e4440"),
     "dawnsky": ("#f2c8b8", "#c8c0c4", "#8e9aa8"),
 }

@@ -13,7 +13,7 @@ from items import of
 SHRINE = Room((396, 186), 140, 660, 338)
 DOOR = ((572, 250), 0.4)
 PLINTH = ((392, 352), 0.35)
-NICHE = ((214, 226), 0.33)
+NICHE = ((214, 222), 0.46)
 OAR = ((284, 270), 0.5)
 SAINT_X = [-124, 0, 124]  # the plinth's hollows: net, lantern, gull
 HOLLOWS = ["net", "lantern", "gull"]
@@ -36,7 +36,7 @@ def draw(pkg):
         link("main4", (10, 190, 84, 220)), over(*DOOR, (300, 420), "zoom21A"), over(*NICHE, (130, 150), "zoom26"),
         over(*PLINTH, (420, 360), "zoom27"), link("zoom29", (OAR[0][0] - 26, OAR[0][1] - 80, 52, 170))]}
     pkg.closeup("zoom22", "main5", [("zm22_mc", "caveDoor", *DOOR)], want=.95)
-    pkg.closeup("zoom26", "main5", [("zm26_mc", "saintGull", *NICHE)], want=1.6, mmax=5)
+    pkg.closeup("zoom26", "main5", [("zm26_mc", "saintGull", *NICHE)], want=1.9, mmax=5)
     pkg.closeup("zoom27", "main5", [("zm27_mc", "plinth", *PLINTH)], about=((PLINTH[0][0], PLINTH[0][1] - 12), PLINTH[1]), want=.95)
     pkg.closeup("zoom29", "main5", [("zm29_mc", "oarLeaning", *OAR)], want=.7)
 
@@ -110,10 +110,9 @@ def plinth_body():
            rect(-200, -212, 400, 170, "url(#redstone)", 'rx="8" filter="url(#stone-relief)"')]
     for x, sign in zip(SAINT_X, HOLLOWS):
         out.append(path(f"M{x - 40} -48 V-150 A40 40 0 0 1 {x + 40} -150 V-48 Z", "#1a0804", 'filter="url(#hollow)"'))
-        # the outline of the saint who belongs here, and his sign
-        out.append(path(f"M{x - 22} -50 Q{x - 26} -110 {x - 14} -130 Q{x} -156 {x + 14} -130 Q{x + 26} -110 {x + 22} -50 Z",
-                        "none", 'stroke="#c07050" stroke-width="3" stroke-dasharray="7 5" opacity=".7"'))
-        out.append(palette.emblem(sign, x, -98, 34, "#c07050", 'opacity=".85"'))
+        # the outline of the saint who belongs here, cut into the hollow's back
+        out.append(f'<use href="#outline-saint-{sign}" x="{x - 57}" y="-155" width="114" height="114" fill="#5a2010" '
+                   'filter="url(#carve)"/>')
     out.append(box3d(-210, -46, 210, 140, 36, 1, "url(#redstone)", "stone-relief", r=6))
     # the drawer's hollow behind the front, seen once it has slid down
     out.append(rect(-120, -20, 240, 110, "#120604") + rect(-120, -20, 240, 30, "#000", 'opacity=".6"'))
@@ -148,11 +147,11 @@ def oar(pkg):
     """The Oar leaning on the wall: pale ash, its blade tipped white. Taken from zoom29."""
     body = (shadow(30, 196, 40, 8, .8)
             + '<path d="M-40 -200 L-30 -204 L36 180 L26 184 Z" fill="#000" opacity=".35" transform="translate(8 2)"/>'
-            '<path d="M-38 -202 L-30 -204 L28 128 L20 130 Z" fill="url(#limewood)" filter="url(#wood-relief-v)"/>'
+            '<path d="M-42 -200 L-28 -205 L31 127 L17 131 Z" fill="url(#limewood)" filter="url(#wood-relief-v)"/>'
             '<rect x="-44" y="-214" width="18" height="34" rx="6" transform="rotate(-10 -35 -197)" fill="#6a4a28"/>'
             '<path d="M12 118 Q6 150 20 196 Q34 204 44 196 Q42 150 30 116 Z" fill="url(#limewood)" filter="url(#wood-relief-v)"/>'
             '<path d="M16 168 Q20 190 21 196 Q34 204 44 196 Q43 182 40 166 Q28 172 16 168 Z" fill="#f2f0e8"/>')
-    pkg.svg("oar", (-60, -220, 120, 430), palette.defs("limewood") + palette.lit("tallow", body), "the Oar leaning on the wall, white-tipped")
+    pkg.svg("oar", (-60, -220, 120, 430), palette.lit("tallow", body), "the Oar leaning on the wall, white-tipped")
     pkg.clips["oarLeaning"] = {"svg": f"{pkg.pics}/oar.svg", "hit": [-50, -210, 100, 410], "passes": False}
 
 
@@ -208,7 +207,8 @@ def tunnel_back():
 
 def niche():
     (x, y), s = NICHE
-    foot = y + 60 * s
-    return (path(f"M{x - 30} {foot} V{foot - 88} A30 30 0 0 1 {x + 30} {foot - 88} V{foot} Z", "#1a0804", 'filter="url(#hollow)"')
+    foot = y + 52 * s
+    hole = f"M{x - 30} {foot} V{foot - 88} A30 30 0 0 1 {x + 30} {foot - 88} V{foot} Z"
+    return (path(hole, "#1a0804") + path(hole, "#1a0804", 'filter="url(#hollow)"')
             + rect(x - 36, foot, 72, 8, "url(#redstone)", 'filter="url(#stone-relief)"')
-            + palette.tallow_lamp(x + 60, foot - 46, .7))
+            + palette.tallow_lamp(x - 62, foot - 46, .7))

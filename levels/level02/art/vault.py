@@ -116,7 +116,7 @@ def chest(pkg):
 def backdrop():
     R = VAULT
     rng = random.Random(66)
-    out = [palette.defs("ochre", "redstone-dark", "tar", "limewood"), rect(0, 0, 800, 500, "#1a1008")]
+    out = [palette.defs("ochre", "redstone-dark", "tar"), rect(0, 0, 800, 500, "#1a1008")]
     out.append(surface(side_blocks(R, rng, True, course=30), "url(#ochre)", rng=rng))
     out.append(surface(side_blocks(R, rng, False, course=30), "url(#ochre)", rng=rng))
     out.append(surface(back_blocks(rng, R.x0, R.x1, -20, R.yf, course=30, widths=(70, 84, 96, 62)), "url(#ochre)", rng=rng))
