@@ -108,14 +108,16 @@ def panel_plate(x=PANEL[0], y=PANEL[1]):
 
 def socket_rim(x, y, k):
     """A socket's rim: brass, engraved with the emblem of the button it wants (1 waves, 2 a sun)."""
+    enamel = "#2c5ea8" if k == 1 else "#c23424"
     out = [f'<circle cx="{x}" cy="{y}" r="44" fill="url(#brass)" filter="url(#metal-relief)"/>',
+           f'<circle cx="{x}" cy="{y}" r="33" fill="none" stroke="{enamel}" stroke-width="3"/>',
            f'<circle cx="{x}" cy="{y}" r="31" fill="#0a0806" filter="url(#hollow)"/>']
-    ink = 'fill="none" stroke="#4a2c0a" stroke-width="2.6" stroke-linecap="round"'
+    ink = 'fill="none" stroke="#4a2c0a" stroke-width="2.8" stroke-linecap="round"'
     if k == 1:
         for a in range(0, 360, 60):
             t = math.radians(a)
-            cx, cy = x + 38 * math.cos(t), y + 38 * math.sin(t)
-            out.append(f'<path d="M{f(cx - 5)} {f(cy)} q2.5 -3 5 0 t5 0" {ink} transform="rotate({a + 90} {f(cx)} {f(cy)})"/>')
+            cx, cy = x + 38.5 * math.cos(t), y + 38.5 * math.sin(t)
+            out.append(f'<path d="M{f(cx - 7)} {f(cy)} q1.75 -3.5 3.5 0 t3.5 0 t3.5 0 t3.5 0" {ink} transform="rotate({a + 90} {f(cx)} {f(cy)})"/>')
     else:
         for a in range(0, 360, 30):
             t = math.radians(a)
