@@ -205,6 +205,12 @@ class Level : public LevelObject {
   Inventory& inventory() { return *inventory_; }
   bool inputLocked() const { return locked_; }
   Clip& levelClip() const;
+  // The view a save that names `view` resumes on (see resumeOn): `view` itself unless the level
+  // says otherwise.
+  std::string resumesOn(const std::string& view) const {
+    auto r = resumeOn_.find(view);
+    return r == resumeOn_.end() ? view : r->second;
+  }
 
   // The names this level's code needs in its package, one "kind name" line each (label, child,
   // sound), for the packer's requires list. `hud` is where the package places the heads-up

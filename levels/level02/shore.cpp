@@ -1,7 +1,6 @@
 // The shore (main1) and its close-ups: the washed-up letter, the steps up to the boathouse, the
-// drifting boat that the rope and the oar bring alongside, the brass crank on the islet, the
-// rockfall over the gate works and the works' hatch. The rockfall's buttons and the end of the
-// level have their own files.
+// drifting boat that the rope and the oar bring alongside and the brass crank on the islet. The
+// rockfall over the gate works, and the works themselves, have their own files.
 #include "framework/sounds.h"
 #include "level02/game_mc2.h"
 
@@ -20,6 +19,12 @@ constexpr int kBoatFrames = 28;
 // The boat of the shore sails from the frame where the close-up left it.
 constexpr int kSailsFrom = 28;
 
+// A link out of reach, left of the stage: no hand shows over it there.
+void putAway(Clip& link) {
+  link.moveTo(kAway);
+  link.setHandCursor(false);
+}
+
 }  // namespace
 
 void GameMc2::shore() {
@@ -29,7 +34,9 @@ void GameMc2::shore() {
     if (puzzlesolved[50]) {
       letter.moveTo(kLetterAway);
     } else {
-      react(letter.at("talmoClose"), ClipEvent::Press, [this](Clip& cross) {
+      Clip& cross = letter.at("talmoClose");
+      cross.setHandCursor(true);
+      react(cross, ClipEvent::Press, [this](Clip& cross) {
         unreact(cross, ClipEvent::Press);
         clip("pop_up").moveTo(kLetterAway);
         puzzlesolved[50] = true;
@@ -39,32 +46,20 @@ void GameMc2::shore() {
     // The steps lead to the boathouse's door until it is open, then straight in; the boat is
     // reached only once the door is open.
     if (puzzlesolved[1]) {
-      clip("main2").moveTo(kAway);
+      putAway(clip("main2"));
       clip("zoom30").moveTo(kBoatLink);
     } else {
-      clip("bmain3").moveTo(kAway);
-      clip("zoom30").moveTo(kAway);
+      putAway(clip("bmain3"));
+      putAway(clip("zoom30"));
     }
     stopped("zm36_mc").jumpTo(button_click1 && button_click2 ? 2 : 1);
-    Clip& rock = stopped("zm34_mc");
-    if (bomb_Hit) rock.jumpTo(13);
-    if (bomb_Hit && firestick_Hit) {
-      showLast(rock);
-      rock.at("n1").setVisible(button_Hit1.value());
-      rock.at("n2").setVisible(button_Hit2.value());
-    }
-    // The boat sails across to the islet once, on the first arrival after the oar is in it.
-    Clip& boat = stopped("boat_mc");
-    if (boat.totalFrames() < kSailsFrom) throw ScriptError("the shore's boat_mc has fewer than 28 frames");
-    onFrame(boat, boat.totalFrames() - 1, [this](Clip& b) {
-      b.stop();
-      enabletrue();
-    });
-    if (puzzlesolved[24]) return showLast(boat);
-    if (!boat2_hit) return;
-    puzzlesolved[24] = true;
-    boat.playFrom(kSailsFrom);
+    rockfallPicture(stopped("zm34_mc"));
   });
+
+  // The boat sails across to the islet once, on the first arrival after the oar is in it, from
+  // where its close-up left it.
+  opensOnArrival(fw::in("main1"), "boat_mc",
+                 {.after = boat2_hit, .opened = puzzlesolved[24], .plays = kSailsFrom});
 
   // The boat: the rope with its grapnel thrown from the jetty pulls it alongside; the red Button
   // lies across its rowlock, and once that is taken the oar goes in. Its close-up then ends once,
@@ -76,21 +71,6 @@ void GameMc2::shore() {
   // The crank on the islet, reached over the sailed boat's bow.
   closeUp("zoom33", fw::backTo("main1"));
   item(fw::in("zoom33"), "zm33_mc", Lever25, knob_taken3);
-
-  // The rockfall: the Bomb set in its hollow, then lit by the MatchStick, clears the works' panel;
-  // once its two buttons are pressed the rockfall is no more to be seen, and the shore shows.
-  closeUp("zoom34", fw::backTo("main1"), [this] {
-    rockfall(clip("zm34_mc"));
-    if (button_click1 && button_click2) goTo("main1");
-  });
-
-  // The hatch of the works: open once both buttons are pressed, and it leads on inside.
-  closeUp("zoom36", fw::backTo("main1"), [this] {
-    if (!(button_click1 && button_click2)) return;
-    clip("zm36_mc").jumpTo(2);
-    after(
-        300, [this] { goTo("zoom38"); }, fw::Hold::View);
-  });
 }
 
 void GameMc2::boatStages(Clip& boat) {
@@ -112,28 +92,6 @@ void GameMc2::boatStages(Clip& boat) {
     puzzlesolved[67] = true;
     after(
         200, [this] { goTo("main1"); }, fw::Hold::View);
-  });
-}
-
-// The rockfall's stages: the hollow (frame 1), the bomb with its fuse (13), the cleared panel
-// (its last), which shows the buttons placed and leads on to the panel.
-void GameMc2::rockfall(Clip& rock) {
-  onFrame(rock, 0, [this](Clip& r) {
-    r.stop();
-    if (bomb_Hit) r.jumpTo(13);
-  });
-  onFrame(rock, 12, [this](Clip& r) {
-    r.stop();
-    enabletrue();
-    if (firestick_Hit) showLast(r);
-  });
-  onFrame(rock, rock.totalFrames() - 1, [this](Clip& r) {
-    r.stop();
-    enabletrue();
-    r.at("n1").setVisible(button_Hit1.value());
-    r.at("n2").setVisible(button_Hit2.value());
-    r.setHandCursor(true);
-    leadOn(r, "zoom35");
   });
 }
 

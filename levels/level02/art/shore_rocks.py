@@ -5,15 +5,16 @@ hatch of the works. Each function returns the body of one picture in its clip's 
 import math
 import random
 
-from drawing.perspective import f, glow, path, poly, rect
+from drawing.perspective import f, path, poly, rect
+
+import palette
 
 # the rockfall's close-up: origin at the foot of its middle
 HOLLOW = (0, -92)              # the bomb-shaped hollow between the rocks
 PANEL = (0, -118)              # the works' panel in the cleared face
 SOCKETS = {1: (-58, -118), 2: (58, -118)}   # b1 (the wave, blue) and b2 (the sun, red)
 FUSE = [(44, -52), (34, -46), (24, -36), (18, -28)]   # the bomb's fuse, tip to neck, as the item draws it
-DEFS = ('<linearGradient id="redRock" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="#b8644c"/>'
-        '<stop offset=".5" stop-color="#94462f"/><stop offset="1" stop-color="#5a281c"/></linearGradient>')
+DEFS = palette.defs("redstone")[6:-7]   # the level's red sandstone, for the rock's own <defs>
 
 
 def _boulder(rng, cx, cy, r):
@@ -30,23 +31,24 @@ def _boulder(rng, cx, cy, r):
     turn = f'transform="rotate({f(rng.uniform(-28, 28))} {f(cx)} {f(cy)})"'
     return (f'<ellipse cx="{f(cx + 6)}" cy="{f(y1 - 2)}" rx="{f(w * .62)}" ry="{f(r * .22)}" fill="#1a0c08" opacity=".55" filter="url(#soft)"/>'
             f'<g {turn}>'
-            + poly(side, "url(#redRock)", 'filter="url(#stone-relief)"') + poly(side, "#1a0806", 'opacity=".45"')
-            + poly(front, "url(#redRock)", 'filter="url(#stone-relief)"')
+            + poly(side, "url(#redstone)", 'filter="url(#stone-relief)"') + poly(side, "#1a0806", 'opacity=".45"')
+            + poly(front, "url(#redstone)", 'filter="url(#stone-relief)"')
             + path(f"M{f(x0 + 4)} {f(cy + j())} L{f(x1 - 4)} {f(cy + sk * .2 + j())}", "none", 'stroke="#3a1208" stroke-width="2" opacity=".45"')
-            + poly(top, "url(#redRock)", 'filter="url(#stone-relief)"') + poly(top, "#ffd0b8", 'opacity=".3"') + "</g>")
+            + poly(top, "url(#redstone)", 'filter="url(#stone-relief)"') + poly(top, "#ffd0b8", 'opacity=".3"') + "</g>")
 
 
 def rock_pile():
     """Fallen blocks of red sandstone heaped against the cliff foot; in the middle, between three
     rocks, a round hollow just the size of the Bomb, its rim scorched by nothing yet."""
     rng = random.Random(61)
-    heap = [(-236, 8), (-224, -90), (-170, -190), (-70, -262), (50, -270), (170, -200), (226, -96), (238, 8)]
+    heap = [(-200, 12), (-232, -10), (-240, -40), (-224, -90), (-170, -190), (-70, -262), (50, -270), (170, -200), (226, -96),
+            (242, -40), (236, -8), (204, 12), (0, 16)]
     grit = "".join(f'<ellipse cx="{f(rng.uniform(-230, 230))}" cy="{f(rng.uniform(-260, 0))}" rx="{f(rng.uniform(4, 12))}" '
                    f'ry="{f(rng.uniform(3, 7))}" fill="#a85a42" opacity=".8"/>' for _ in range(70))
     out = [f"<defs>{DEFS}<clipPath id=\"heap\">{poly(heap, '#000')}</clipPath></defs>",
            '<ellipse cx="0" cy="6" rx="230" ry="22" fill="url(#contact-shadow)"/>',
            # the heap's body of rubble and grit, that the blocks lie in
-           poly(heap, "url(#redRock)", 'filter="url(#stone-relief)"'), poly(heap, "#2a100a", 'opacity=".55"'),
+           poly(heap, "url(#redstone)", 'filter="url(#stone-relief)"'), poly(heap, "#2a100a", 'opacity=".55"'),
            f'<g clip-path="url(#heap)">{grit}</g>']
     for cx, cy, r in ((-20, -232, 40), (-110, -196, 46), (100, -200, 50), (-190, -120, 44), (196, -116, 46),
                       (-150, -40, 56), (150, -36, 60), (-64, -40, 52), (70, -30, 56), (0, -20, 38)):
@@ -74,13 +76,13 @@ def cleared_face():
     inner = [(x * .9, y * .9 + 2) for x, y in edge]
     out = [f"<defs>{DEFS}</defs>",
            poly(edge, "#1a0c08", 'opacity=".6" filter="url(#soft)"'),
-           poly(edge, "url(#redRock)", 'filter="url(#stone-relief)"'), poly(edge, "#3a1208", 'opacity=".35"'),
+           poly(edge, "url(#redstone)", 'filter="url(#stone-relief)"'), poly(edge, "#3a1208", 'opacity=".35"'),
            poly(inner, "#2a140c"),
            f'<clipPath id="bared">{poly(inner, "#000")}</clipPath><g clip-path="url(#bared)">']
     for r, y in enumerate(range(-250, 10, 44)):
         x = -210 + (r % 2) * 40
         while x < 210:
-            out.append(rect(x + 2, y + 2, 76, 40, "url(#redRock)", 'filter="url(#stone-relief)"'))
+            out.append(rect(x + 2, y + 2, 76, 40, "url(#redstone)", 'filter="url(#stone-relief)"'))
             x += 80
     out.append(poly(inner, "#000", 'opacity=".18"') + "</g>")
     out.append(panel_plate())
@@ -106,14 +108,16 @@ def panel_plate(x=PANEL[0], y=PANEL[1]):
 
 def socket_rim(x, y, k):
     """A socket's rim: brass, engraved with the emblem of the button it wants (1 waves, 2 a sun)."""
+    enamel = "#2c5ea8" if k == 1 else "#c23424"
     out = [f'<circle cx="{x}" cy="{y}" r="44" fill="url(#brass)" filter="url(#metal-relief)"/>',
+           f'<circle cx="{x}" cy="{y}" r="33" fill="none" stroke="{enamel}" stroke-width="3"/>',
            f'<circle cx="{x}" cy="{y}" r="31" fill="#0a0806" filter="url(#hollow)"/>']
-    ink = 'fill="none" stroke="#4a2c0a" stroke-width="2.6" stroke-linecap="round"'
+    ink = 'fill="none" stroke="#4a2c0a" stroke-width="2.8" stroke-linecap="round"'
     if k == 1:
         for a in range(0, 360, 60):
             t = math.radians(a)
-            cx, cy = x + 38 * math.cos(t), y + 38 * math.sin(t)
-            out.append(f'<path d="M{f(cx - 5)} {f(cy)} q2.5 -3 5 0 t5 0" {ink} transform="rotate({a + 90} {f(cx)} {f(cy)})"/>')
+            cx, cy = x + 38.5 * math.cos(t), y + 38.5 * math.sin(t)
+            out.append(f'<path d="M{f(cx - 7)} {f(cy)} q1.75 -3.5 3.5 0 t3.5 0 t3.5 0 t3.5 0" {ink} transform="rotate({a + 90} {f(cx)} {f(cy)})"/>')
     else:
         for a in range(0, 360, 30):
             t = math.radians(a)
@@ -214,9 +218,16 @@ def hatch_door(open_):
     stands swung back on its hinges, the dark works and a glint of machinery behind."""
     out = ['<rect x="-74" y="-96" width="148" height="192" rx="6" fill="#070605"/>']
     if open_:
-        out.append('<rect x="-70" y="-92" width="140" height="184" fill="url(#warm-light)" opacity=".25"/>'
-                   '<circle cx="10" cy="-10" r="44" fill="none" stroke="#6a5030" stroke-width="6" opacity=".5"/>'
-                   '<path d="M-60 60 H60 M-40 80 H40" stroke="#3a2a1a" stroke-width="5"/>'
+        # inside: the lamp-lit works, the great wheel's rim and spokes, flags underfoot
+        out.append('<clipPath id="hatchHole"><rect x="-70" y="-92" width="140" height="184"/></clipPath><g clip-path="url(#hatchHole)">'
+                   '<rect x="-70" y="-92" width="140" height="184" fill="url(#warm-light)" opacity=".35"/>'
+                   '<circle cx="30" cy="-20" r="70" fill="none" stroke="#1a1410" stroke-width="14"/>'
+                   '<circle cx="30" cy="-20" r="70" fill="none" stroke="url(#iron)" stroke-width="9"/>'
+                   + "".join(f'<path d="M30 -20 L{30 + 70 * math.cos(math.radians(a)):.1f} {-20 + 70 * math.sin(math.radians(a)):.1f}" '
+                             'stroke="url(#iron)" stroke-width="6"/>' for a in range(15, 360, 60))
+                   + '<circle cx="30" cy="-20" r="16" fill="url(#iron)"/>'
+                   '<path d="M-70 70 L70 70 L70 92 L-70 92 Z" fill="url(#flagstone)" opacity=".6"/>'
+                   '<rect x="-70" y="-92" width="140" height="184" fill="#000" opacity=".25"/></g>'
                    '<path d="M-74 -96 L-120 -110 L-120 110 L-74 96 Z" fill="url(#rust)" filter="url(#metal-relief)"/>'
                    '<path d="M-74 -96 L-120 -110 L-120 110 L-74 96 Z" fill="#000" opacity=".35"/>')
         return "".join(out)
