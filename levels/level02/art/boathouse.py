@@ -19,7 +19,7 @@ ROOM = Room((390, 196), 120, 650, 340)
 ROCK = (280, 484)        # the rock face between the two posts of the back wall
 POSTS = (273, 491)       # the middle of each post
 LOFT_Y = 52              # the foot of the loft beam across the back wall
-TIE_Y = 72               # the middle of the tie beam across the rock
+TIE_Y = 82               # the middle of the tie beam across the rock
 TANK = (292, 508, 398, 486)  # the flooded tank in the floor: the line of u from..to, from y..to y
 
 # Tarred planks, whitewash gone grey, faded blue paint and the red rock of the cliff.
@@ -460,7 +460,7 @@ THINGS = {
     "zm9_mc": ((194, 254), .235, (460, 400)),
     "zm10_mc": ((196, 420), .36, (360, 240)),
     "zm11_mc": ((571, 101), .32, (130, 90)),
-    "zm12_mc": ((458, 72), .3, (130, 130)),
+    "zm12_mc": ((458, 82), .3, (130, 130)),
     "zm13_mc": ((440, 158), .2, (300, 230)),
     "zm14_mc": ((612, 418), .36, (170, 170)),
     "zm16_mc": ((384, 276), .3, (520, 400)),
