@@ -50,7 +50,7 @@ Clip& Level::opensOnArrival(std::string_view path, OnArrival config) {
     if (shared->opened && shared->opened->value()) return self.jumpTo(self.totalFrames());
     enablefalse();
     if (shared->opened) shared->opened->set(true);
-    self.playFrom(2);
+    playFrom(self, shared->plays);
   });
   onFrame(c, c.totalFrames() - 1, [this, shared](Clip& self) {
     enabletrue();

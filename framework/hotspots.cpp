@@ -30,7 +30,7 @@ Clip* findPart(Clip& root, const std::string& path) {
 void stillDials(Clip& lockClip, const Lock& lock, bool onAnswer) {
   for (std::size_t i = 0; i < lock.answer.size(); ++i) {
     const std::string k = std::to_string(i + 1);
-    if (Clip* dial = findPart(lockClip, lock.dials + k)) dial->jumpTo(onAnswer ? lock.answer[i] : 1);
+    if (Clip* dial = findPart(lockClip, lock.dials + k)) dial->jumpTo(onAnswer ? lock.answer[i].first() : 1);
     if (Clip* button = lock.buttons.empty() ? nullptr : findPart(lockClip, lock.buttons + k)) button->stop();
   }
 }
@@ -150,8 +150,8 @@ void Level::openLock(Clip& lockClip, Lock config) {
     state->turns.push_back(config.buttons.empty() ? dial.self()
                                                   : lockClip.at(config.buttons + std::to_string(i)).self());
   }
-  // A dial of F frames shows only 1 to F-1: an answer it cannot show is the package's fault.
-  if (auto why = puzzles::unreachableAnswer(frames, config.answer))
+  // A dial of F frames shows only 1 to F-1 (or 1 to F): an answer it cannot show is the package's fault.
+  if (auto why = puzzles::unreachableAnswer(frames, config.answer, config.faces))
     throw ScriptError("the lock " + lockClip.name() + " can never open: " + *why);
   state->config = std::move(config);
   for (std::size_t i = 0; i < state->dials.size(); ++i) {
@@ -165,7 +165,7 @@ void Level::openLock(Clip& lockClip, Lock config) {
               auto d = weakDial.lock();
               if (!d || state->open) return;
               if (!state->config.dialSound.empty()) playsound(state->config.dialSound);
-              puzzles::Dial model(d->totalFrames(), d->frame());
+              puzzles::Dial model(d->totalFrames(), d->frame(), state->config.faces);
               model.step();
               d->jumpTo(model.value());
               if (state->config.button.empty()) checkLock(state);
@@ -188,7 +188,7 @@ void Level::checkLock(const std::shared_ptr<LockState>& state) {
   const Lock& config = state->config;
   for (std::size_t i = 0; i < state->dials.size(); ++i) {
     auto d = state->dials[i].lock();
-    if (!d || i >= config.answer.size() || d->frame() != config.answer[i]) return;
+    if (!d || i >= config.answer.size() || !config.answer[i].has(d->frame())) return;
   }
   if (!config.needs.holdsOrNone() || (config.when && !config.when())) return;
   state->open = true;
@@ -226,19 +226,39 @@ void Level::checkLock(const std::shared_ptr<LockState>& state) {
 
 void Level::Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string soundName, bool locks,
                           bool keepsHand) {
+  armShot(tap, plays,
+          {.flag = flag,
+           .from = std::move(from),
+           .sound = std::move(soundName),
+           .locks = locks,
+           .keepsHand = keepsHand});
+}
+
+void Level::oneShot(Clip& at, OneShot shot) {
+  if (!shot.flag) throw ScriptError("the one-shot on " + at.name() + " has no flag");
+  Clip& tap = shot.tap.empty() ? at : at.at(shot.tap);
+  Clip& plays = shot.plays.empty() ? tap : at.at(shot.plays);
+  armShot(tap, plays, std::move(shot));
+}
+
+void Level::armShot(Clip& tap, Clip& plays, OneShot shot) {
   tap.setHandCursor(true);
   tap.off(ClipEvent::Click, kShotKey);
   tap.on(ClipEvent::Click, kShotKey,
-         guard([this, t = std::weak_ptr<Clip>(tap.self()), p = std::weak_ptr<Clip>(plays.self()), &flag, from,
-                soundName, locks, keepsHand](const Event&) {
-           if (locks) enablefalse();
-           if (!soundName.empty()) playsound(soundName);
-           flag.set(true);
+         guard([this, t = std::weak_ptr<Clip>(tap.self()), p = std::weak_ptr<Clip>(plays.self()),
+                shot = std::move(shot)](const Event&) {
+           if (shot.locks) enablefalse();
+           if (!shot.sound.empty()) playsound(shot.sound);
+           shot.flag->set(true);
            if (auto c = t.lock()) {
-             c->off(ClipEvent::Click, kShotKey);
-             if (!keepsHand) c->setHandCursor(false);
+             c->off(ClipEvent::Click, kShotKey);  // the listener goes with its own copy of `shot`
+             if (!shot.keepsHand) c->setHandCursor(false);
            }
-           if (auto c = p.lock()) playFrom(*c, from);
+           if (auto c = p.lock()) playFrom(*c, shot.from);
+           if (shot.goesTo.empty()) return;
+           if (shot.goesAfterMs == 0) return goTo(shot.goesTo);
+           after(
+               shot.goesAfterMs, [this, label = shot.goesTo] { goTo(label); }, Hold::View);
          }));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/puzzles/dials.h"
 #include "framework/refs.h"
 #include "framework/sounds.h"
 
@@ -16,11 +17,11 @@ namespace qv::fw {
 // A combination lock (`openLock`): dials named prefix followed by 1 to the answer's length, the
 // value each must show, and what opens.
 struct Lock {
-  std::string dials;        // dial prefix: dial i is the lock clip's child dials + i
-  std::vector<int> answer;  // the frame each dial must show, dial 1 first
-  FlagRef solved;           // set when the lock opens
-  FlagRef needs;            // precondition flag: the right answer opens only while it is true
-  From plays = "s1";        // where the lock clip plays from when it opens
+  std::string dials;       // dial prefix: dial i is the lock clip's child dials + i
+  puzzles::Answer answer;  // the frame each dial must show, dial 1 first; {{3, 7}, ...}: either is right
+  FlagRef solved;          // set when the lock opens
+  FlagRef needs;           // precondition flag: the right answer opens only while it is true
+  From plays = "s1";       // where the lock clip plays from when it opens
   // Played when it opens; "" for none; unset: the level's default (LockDefaults).
   std::optional<std::string> sound;
   std::string button;  // child of the lock clip that runs the check; "" checks every turn
@@ -31,8 +32,11 @@ struct Lock {
   // The opening comes this late after the solving turn (its flag is set at once); input stays
   // free meanwhile, and it holds back when the view is left.
   std::uint64_t openDelayMs = 0;
-  std::string buttons;      // button k (the lock clip's child buttons + k) turns dial k; "" for the dials
-  bool showsAnswer = true;  // open, its dials stand on the answer; false: on their first faces
+  std::string buttons;  // button k (the lock clip's child buttons + k) turns dial k; "" for the dials
+  bool showsAnswer =
+      true;  // open, its dials stand on the answer (its first right value); false: on their first faces
+  // Which frames the dials show: 1 to F-1 (the last drawn as the wrap), or all F as positions.
+  puzzles::Faces faces = puzzles::Faces::AllButLast;
 };
 
 // A lock clip's dials standing on its answer (or on their first faces), its turn buttons still.
@@ -44,13 +48,19 @@ struct LockDefaults {
   bool stopButton = true;  // a lock's check button stops when armed
 };
 
-// A one-shot click hotspot (`Click_Movefun`): one tap sets a flag and plays a clip.
+// A one-shot click hotspot (`oneShot`, or `Click_Movefun`): one tap sets a flag and plays a clip.
 struct OneShot {
-  std::string tap;    // the clip that takes the tap ("" for the puzzle clip itself)
-  std::string plays;  // the clip that plays ("" for the tapped clip)
+  std::string tap;    // the clip that takes the tap, a path in the clip armed ("" for that clip)
+  std::string plays;  // the clip that plays, the same way ("" for the tapped clip)
   FlagRef flag;
   From from = "s1";
-  std::string sound;  // "" for none
+  std::string sound;      // "" for none
+  bool locks = true;      // the tap locks input until what plays lifts it
+  bool keepsHand = true;  // the tapped clip keeps its hand cursor once spent
+  // A view the level clip goes to `goesAfterMs` after the tap ("" for none); a later jump holds
+  // back once the view is left or an inner view opens over it.
+  std::string goesTo;
+  std::uint64_t goesAfterMs = 0;
 };
 
 // An item that a puzzle clip offers when it has played to its end: hidden once taken, else a
@@ -81,6 +91,7 @@ struct OnArrival {
   FlagRef after;   // what lets it open
   FlagRef opened;  // set as it begins to open: it opens once
   Rewards prizes;
+  From plays = 2;  // where it plays from as it opens (a later piece of a clip that an earlier view played)
   std::function<void(Clip&)> atEnd;  // once open, after the prizes
 };
 

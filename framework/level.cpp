@@ -39,6 +39,11 @@ void Level::init(Clip& clip, LevelClipProps& props, ShellServices& shell) {
   SaveRead save = readSaveFile(devices_.storage, settings_.number);  // initsharedobj
   if (!save.problem.empty()) std::fprintf(stderr, "quorvels: %s\n", save.problem.c_str());
   sharedobj_ = std::move(save.record);
+  if (auto lost = strandedItem()) {
+    std::fprintf(stderr, "quorvels: %s\n",
+                 keepAsideUnfinishable(devices_.storage, settings_.number, *lost).c_str());
+    sharedobj_.clear();
+  }
   thisAccess_ = &clip;
   props_ = &props;
   shell_ = &shell;
@@ -247,6 +252,35 @@ void Level::startingItem(int slot, int kind, Condition when) {
 
 void Level::takenFlag(int kind, Flag& taken) {
   takenFlags_[kind] = &taken;
+}
+
+void Level::itemEnds(int kind, Flag& taken, std::vector<When> used) {
+  itemEnds_.push_back(ItemEnd{kind, &taken, std::move(used)});
+}
+
+// The save's flags are loaded for the test and cleared again: the start screen loads them anew.
+std::optional<std::string> Level::strandedItem() {
+  if (itemEnds_.empty() || sharedobj_.empty()) return std::nullopt;
+  flags_.loadAll();
+  std::optional<std::string> lost;
+  for (const ItemEnd& end : itemEnds_) {
+    if (!end.taken->value()) continue;
+    bool kept = std::any_of(end.used.begin(), end.used.end(), [](const When& w) { return w.holds(); }) ||
+                std::any_of(usedUp_.begin(), usedUp_.end(),
+                            [&](const UsedUp& u) { return u.kind == end.kind && (!u.when || u.when()); });
+    for (int k = 1; k <= settings_.slots && !kept; ++k) {
+      const auto entry = sharedobj_.slot(k);
+      kept = entry && entry->kind == end.kind && entry->strName == "i" + std::to_string(end.kind);
+    }
+    if (kept) continue;
+    const auto& names = settings_.itemNames;
+    const std::string name =
+        end.kind > 0 && end.kind < static_cast<int>(names.size()) ? " (" + names[end.kind] + ")" : "";
+    lost = "item " + std::to_string(end.kind) + name + " is taken, yet neither in the bar nor used";
+    break;
+  }
+  flags_.resetAll();
+  return lost;
 }
 
 void Level::drop(Drop rule) {

@@ -21,6 +21,7 @@
 #include "framework/hotspots.h"
 #include "framework/puzzles/hold_turn.h"
 #include "framework/puzzles/press_order.h"
+#include "framework/puzzles/push_board.h"
 #include "framework/record.h"
 #include "framework/refs.h"
 #include "framework/sound_settings.h"
@@ -125,6 +126,37 @@ struct PressPanel {
   bool anew = false;                       // the presses start again at every arrival
 };
 
+// Buttons that must all be pressed in one visit, in any order (`pressSet`). Each press shows its
+// button pressed and sets the button's own saved flag, silently, input left free; the press that
+// completes the set leads on at once. An arming that finds the set incomplete clears every flag
+// first (a press of an earlier visit does not count); one that finds it complete and `completed`
+// still false sets `completed` and leads on.
+struct PressSet {
+  std::string buttons = "btn";   // buttons `buttons`1 to `buttons`<n>, one per flag
+  std::vector<FlagRef> pressed;  // button k's flag at [k-1]
+  FlagRef completed;             // may be none
+  std::string leadsTo;           // the view a complete set leads to
+  ClipEvent event = ClipEvent::Click;
+  int downFrame = 2;  // what a pressed button shows
+};
+
+// A push board (`pushBoard`): cells `cells`1 upward showing the model's values, button k pushing
+// line k. A push that moved something shows the button's marker on the cell the run left, and
+// `stepMs` later the board is tested: solved, `solved` is set, the buttons go dead and the board
+// plays from `opens`; else the marker goes back onto its button. One push at a time; input is
+// never locked, and the test holds back once the view is left. Every arming lays out the start.
+struct PushPanel {
+  puzzles::PushBoard start;  // the start layout, its lines and its goal
+  std::string cells = "p";
+  std::string buttons = "btn";
+  std::string markers = "st";  // marker k belongs to button k; markers take no input
+  // The clip over button k's line at [k-1], if any: each must overlap exactly its line's cells.
+  std::vector<std::string> lineMarkers;
+  FlagRef solved;
+  std::uint64_t stepMs = 100;
+  From opens = 2;
+};
+
 // A wheel turned by holding its grip (`holdToTurn`); stage k waits at the wheel's label `stage`k.
 struct HoldWheel {
   puzzles::HoldTurn model;
@@ -172,6 +204,12 @@ class Level : public LevelObject {
   Inventory& inventory() { return *inventory_; }
   bool inputLocked() const { return locked_; }
   Clip& levelClip() const;
+  // The view a save that names `view` resumes on (see resumeOn): `view` itself unless the level
+  // says otherwise.
+  std::string resumesOn(const std::string& view) const {
+    auto r = resumeOn_.find(view);
+    return r == resumeOn_.end() ? view : r->second;
+  }
 
   // The names this level's code needs in its package, one "kind name" line each (label, child,
   // sound), for the packer's requires list. `hud` is where the package places the heads-up
@@ -207,6 +245,10 @@ class Level : public LevelObject {
   // item that a save puts in the bar counts as taken: Continue sets its flag, so that the pickup
   // never offers it again, also once the item has been used.
   void takenFlag(int kind, Flag& taken);
+  // Where an item ends once taken (`taken` true): in the bar, or used once one of `used` holds (or
+  // its used-up rule's condition). A save in which it is neither would leave the level
+  // unfinishable: it is kept aside as a damaged one, and the level starts anew.
+  void itemEnds(int kind, Flag& taken, std::vector<When> used = {});
   void drop(Drop rule);
   void drop(SocketDrop rule);
   void sound(std::string name);  // a sound the level plays beside the framework's own
@@ -269,6 +311,8 @@ class Level : public LevelObject {
   void opensOnArrival(At at, std::string path, OnArrival config);
   // A panel of buttons pressed in order that opens itself (from frame 2) and offers its prizes.
   void pressOrder(At at, std::string path, PressPanel config, Rewards prizes = {});
+  // A push board that opens itself once solved and then offers its prizes.
+  void pushBoard(At at, std::string path, PushPanel config, Rewards prizes = {});
 
   // A clip that opens in stages, one table row per stage label (see StageStep).
   void stages(Clip& c, std::vector<StageStep> steps);
@@ -281,6 +325,8 @@ class Level : public LevelObject {
   // The recurring puzzles, bound to their clips.
   void pressOrder(Clip& panel, PressPanel config);
   void holdToTurn(Clip& wheel, HoldWheel config);
+  void pressSet(Clip& panel, PressSet config);
+  void pushBoard(Clip& board, PushPanel config);
   // A stage handler that does nothing once the level is gone; binding it again replaces it.
   void onStage(StageEvent event, std::function<void()> handler);
   void offStage(StageEvent event);
@@ -306,6 +352,7 @@ class Level : public LevelObject {
   void openLock(Clip& lockClip, Lock lock);
   void Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string sound, bool locks = true,
                      bool keepsHand = true);
+  void oneShot(Clip& at, OneShot shot);  // the same, its parts named in `at`, and where it leads
   void object_takenfun(Clip& clip, int kind, Flag& flag);  // a pickup
   void item(std::string_view path, int kind, Flag& flag);  // a loose item: hidden once taken
   void offer(Clip& puzzleClip, const Reward& reward);
@@ -392,6 +439,7 @@ class Level : public LevelObject {
   void afterPlayed(Clip& clip, std::function<void()> step);  // once `clip` shows its last frame
   // hotspots
   void checkLock(const std::shared_ptr<struct LockState>& lock);
+  void armShot(Clip& tap, Clip& plays, OneShot shot);
   // guards
   bool stillThere(Hold hold, std::uint64_t levelVisit, std::uint64_t viewVisit) const;
   // Wraps a reaction or a later step so that it does nothing once the level object is gone.
@@ -445,7 +493,14 @@ class Level : public LevelObject {
     Condition when;
   };
   std::vector<Starting> startingItems_;
-  std::map<int, Flag*> takenFlags_;                    // by kind
+  std::map<int, Flag*> takenFlags_;  // by kind
+  struct ItemEnd {
+    int kind;
+    Flag* taken;
+    std::vector<When> used;
+  };
+  std::vector<ItemEnd> itemEnds_;
+  std::optional<std::string> strandedItem();           // an item the save lost, as a sentence
   std::vector<std::variant<Drop, SocketDrop>> rules_;  // in the level's order
   std::vector<Thing> things_;
   std::vector<std::string> sounds_;

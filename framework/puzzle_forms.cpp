@@ -1,5 +1,8 @@
-// The recurring puzzles bound to their clips: the press order and the hold-to-turn wheel. The
+// The recurring puzzles bound to their clips: the press order, the press set and the hold-to-turn
+// wheel. The
 // models (framework/puzzles) know nothing of clips; these bindings know nothing of a level's rules.
+#include <algorithm>
+
 #include "framework/level.h"
 
 namespace qv::fw {
@@ -43,6 +46,30 @@ void Level::pressOrder(Clip& panel, PressPanel config) {
         enabletrue();
         counts(k);
       });
+    });
+  }
+}
+
+void Level::pressSet(Clip& panel, PressSet config) {
+  if (config.pressed.empty()) throw ScriptError("the press set of " + panel.name() + " names no flags");
+  auto shared = std::make_shared<PressSet>(std::move(config));
+  auto complete = [shared] {
+    return std::all_of(shared->pressed.begin(), shared->pressed.end(),
+                       [](const FlagRef& f) { return f->value(); });
+  };
+  if (complete() && !(shared->completed && shared->completed->value())) {
+    if (shared->completed) shared->completed->set(true);
+    return goTo(shared->leadsTo);
+  }
+  for (std::size_t k = 1; k <= shared->pressed.size(); ++k) {
+    shared->pressed[k - 1]->set(false);
+    Clip& b = panel.at(shared->buttons + std::to_string(k));
+    b.jumpTo(1);
+    b.setHandCursor(true);
+    react(b, shared->event, [this, shared, complete, k](Clip& pressed) {
+      shared->pressed[k - 1]->set(true);
+      pressed.jumpTo(shared->downFrame);
+      if (complete()) goTo(shared->leadsTo);
     });
   }
 }

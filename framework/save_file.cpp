@@ -34,6 +34,10 @@ SaveRead damaged(Storage& storage, int level, const std::string& what) {
 
 }  // namespace
 
+std::string keepAsideUnfinishable(Storage& storage, int level, const std::string& what) {
+  return damaged(storage, level, what).problem;
+}
+
 std::string saveFileName(int level) {
   return "quorvel" + std::to_string(level) + ".conf";
 }

@@ -25,6 +25,9 @@ struct SaveRead {
 // save: it is renamed aside (damagedFileName) before anything can replace it, and `problem` says
 // what was wrong and where it went.
 SaveRead readSaveFile(Storage& storage, int level);
+// A save read whole that the level still cannot continue (`what` says why): kept aside like a
+// damaged one; the sentence that says so.
+std::string keepAsideUnfinishable(Storage& storage, int level, const std::string& what);
 // Where a damaged save of a level is kept: ".damaged" after the save file's name, then
 // ".damaged2" to ".damaged9" while the earlier names are taken; copy 1 to 9.
 std::string damagedFileName(int level, int copy);

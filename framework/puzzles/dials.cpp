@@ -7,7 +7,13 @@
 
 namespace qv::puzzles {
 
-Dial::Dial(int frames, int value) : frames_(frames), value_(canShow(value) ? value : 1) {}
+Dial::Dial(int frames, int value, Faces faces)
+    : frames_(frames), faces_(faces), value_(canShow(value) ? value : 1) {}
+
+int Dial::values() const {
+  if (frames_ < 2) return 0;
+  return faces_ == Faces::All ? frames_ : frames_ - 1;
+}
 
 void Dial::step() {
   value_ = value_ >= values() ? 1 : value_ + 1;
@@ -16,32 +22,49 @@ void Dial::stepBack() {
   value_ = value_ <= 1 ? std::max(values(), 1) : value_ - 1;
 }
 
-Combination::Combination(std::vector<Dial> dials, std::vector<int> answer)
+bool Right::has(int value) const {
+  return std::find(values_.begin(), values_.end(), value) != values_.end();
+}
+
+Combination::Combination(std::vector<Dial> dials, Answer answer)
     : dials_(std::move(dials)), answer_(std::move(answer)) {}
 
 bool Combination::solved() const {
   if (answer_.size() < dials_.size()) return false;
   for (std::size_t i = 0; i < dials_.size(); ++i)
-    if (dials_[i].value() != answer_[i]) return false;
+    if (!answer_[i].has(dials_[i].value())) return false;
   return true;
 }
 
-std::optional<std::string> unreachableAnswer(const std::vector<int>& frames, const std::vector<int>& answer) {
-  if (answer.size() < frames.size())
-    return "the answer has " + std::to_string(answer.size()) + " values for " +
-           std::to_string(frames.size()) + " dials";
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    if (Dial(frames[i]).canShow(answer[i])) continue;
-    return "dial " + std::to_string(i + 1) + " has " + std::to_string(frames[i]) + " frames and shows 1 to " +
-           std::to_string(frames[i] - 1) + ", not " + std::to_string(answer[i]);
+namespace {
+
+std::optional<std::string> unreachableOn(const std::vector<Dial>& dials, const Answer& answer) {
+  if (answer.size() < dials.size())
+    return "the answer has " + std::to_string(answer.size()) + " values for " + std::to_string(dials.size()) +
+           " dials";
+  for (std::size_t i = 0; i < dials.size(); ++i) {
+    const auto& values = answer[i].values();
+    const auto wrong =
+        std::find_if_not(values.begin(), values.end(), [&](int v) { return dials[i].canShow(v); });
+    if (!values.empty() && wrong == values.end()) continue;
+    return "dial " + std::to_string(i + 1) + " has " + std::to_string(dials[i].frames()) +
+           " frames and shows 1 to " + std::to_string(dials[i].values()) + ", not " +
+           (wrong == values.end() ? std::string("nothing") : std::to_string(*wrong));
   }
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> unreachableAnswer(const std::vector<int>& frames, const Answer& answer,
+                                             Faces faces) {
+  std::vector<Dial> dials;
+  for (int f : frames) dials.emplace_back(f, 1, faces);
+  return unreachableOn(dials, answer);
+}
+
 std::optional<std::string> Combination::unreachable() const {
-  std::vector<int> frames;
-  for (const auto& d : dials_) frames.push_back(d.frames());
-  return unreachableAnswer(frames, answer_);
+  return unreachableOn(dials_, answer_);
 }
 
 void Combination::shuffle(Rng& rng, int turns) {

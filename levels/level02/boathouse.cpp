@@ -19,7 +19,7 @@ void GameMc2::boathouse() {
     puzzlesolved[12] = true;
     loftWindow(clip("zm7_mc"));
     if (!puzzlesolved[5]) showSymbols(clip("zm13_mc"));
-    winchGate(clip("zm16_mc"));
+    winchGate(clip("zm16_mc"), false);
     Clip& board = stopped("zm9_mc");
     if (puzzlesolved[17]) {
       showLast(board);
@@ -75,7 +75,7 @@ void GameMc2::boathouse() {
 
   // The winch: the bar in its socket, the chain from its drum to the gate's ring, then a turn of
   // the brake knob winds the gate up; the way into the cave is open for good.
-  closeUp("zoom16", fw::backTo("main3"), [this] { winchGate(clip("zm16_mc")); });
+  closeUp("zoom16", fw::backTo("main3"), [this] { winchGate(clip("zm16_mc"), true); });
 }
 
 // The loft window's stages: the net (frame 1), the bare window at "a2" (frame 19), the spyglass's
@@ -137,7 +137,9 @@ void GameMc2::symbolPanel(Clip& panel, bool sockets) {
 
 // The winch's stages: the empty socket (frame 1), the bar in (14), the chain hooked on (15), the
 // gate raised (its last); the bar plays it from 2, the chain from 15, the brake knob from "a1".
-void GameMc2::winchGate(Clip& gate) {
+// The room's picture shows the stage and takes no taps: only the close-up arms the knob and the
+// way on.
+void GameMc2::winchGate(Clip& gate, bool armed) {
   if (gate.totalFrames() <= 15) throw ScriptError("zm16_mc needs more than 15 frames");
   onFrame(gate, 0, [this](Clip& g) {
     g.stop();
@@ -148,15 +150,16 @@ void GameMc2::winchGate(Clip& gate) {
     enabletrue();
     if (chai_hit) g.jumpTo(15);
   });
-  onFrame(gate, 14, [this](Clip& g) {
+  onFrame(gate, 14, [this, armed](Clip& g) {
     g.stop();
     enabletrue();
     if (Knob_touch) return showLast(g);
-    Click_Movefun(g.at("knob_hit"), g, Knob_touch, "a1", std::string(fw::sounds::kDoorOpen));
+    if (armed) Click_Movefun(g.at("knob_hit"), g, Knob_touch, "a1", std::string(fw::sounds::kDoorOpen));
   });
-  onFrame(gate, gate.totalFrames() - 1, [this](Clip& g) {
+  onFrame(gate, gate.totalFrames() - 1, [this, armed](Clip& g) {
     g.stop();
     enabletrue();
+    if (!armed) return;
     g.setHandCursor(true);
     leadOn(g.at("door_bg"), "main4");
   });

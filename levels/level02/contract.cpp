@@ -45,6 +45,14 @@ const char* const kClips[] = {
     "zoom34 zm34_mc.n1",
     "zoom34 zm34_mc.n2",
     "zoom36 zm36_mc",
+    "zoom37 zm37_mc",
+    "zoom37 zm37_mc.knob1",
+    "zoom38 zm37_mc",
+    "zoom38 zm37_mc.knob1",
+    "zoom38 zm38_mc",
+    "zoom39 zm39_mc",
+    "zoom39 zoom40",
+    "zoom40 zm40_mc.knob2",
 };
 
 }  // namespace

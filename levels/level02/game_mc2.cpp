@@ -28,6 +28,8 @@ GameMc2::GameMc2(LevelDevices devices, fw::SoundPanelFactory panel)
   boathouse();
   cave();
   vault();
+  chest();
+  ending();
   innerViews();
   drops();
   // Each kind has one pickup; an item that a save puts in the bar counts as taken.

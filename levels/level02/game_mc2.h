@@ -102,11 +102,14 @@ class GameMc2 : public fw::Level {
   void loftWindow(Clip& window);
   void symbolPanel(Clip& panel, bool sockets);
   void showSymbols(Clip& panel);
-  void winchGate(Clip& gate);
+  void winchGate(Clip& gate, bool armed);
   void cave();
   void vault();
   void plinth(Clip& plinth);
   void showStatues(Clip& plinth);
+  void chest();
+  void ending();
+  void gearbox(Clip& box);
   void innerViews();
   void drops();
 };

@@ -20,6 +20,12 @@ constexpr int kBoatFrames = 28;
 // The boat of the shore sails from the frame where the close-up left it.
 constexpr int kSailsFrom = 28;
 
+// A link out of reach, left of the stage: no hand shows over it there.
+void putAway(Clip& link) {
+  link.moveTo(kAway);
+  link.setHandCursor(false);
+}
+
 }  // namespace
 
 void GameMc2::shore() {
@@ -29,7 +35,9 @@ void GameMc2::shore() {
     if (puzzlesolved[50]) {
       letter.moveTo(kLetterAway);
     } else {
-      react(letter.at("talmoClose"), ClipEvent::Press, [this](Clip& cross) {
+      Clip& cross = letter.at("talmoClose");
+      cross.setHandCursor(true);
+      react(cross, ClipEvent::Press, [this](Clip& cross) {
         unreact(cross, ClipEvent::Press);
         clip("pop_up").moveTo(kLetterAway);
         puzzlesolved[50] = true;
@@ -39,11 +47,11 @@ void GameMc2::shore() {
     // The steps lead to the boathouse's door until it is open, then straight in; the boat is
     // reached only once the door is open.
     if (puzzlesolved[1]) {
-      clip("main2").moveTo(kAway);
+      putAway(clip("main2"));
       clip("zoom30").moveTo(kBoatLink);
     } else {
-      clip("bmain3").moveTo(kAway);
-      clip("zoom30").moveTo(kAway);
+      putAway(clip("bmain3"));
+      putAway(clip("zoom30"));
     }
     stopped("zm36_mc").jumpTo(button_click1 && button_click2 ? 2 : 1);
     Clip& rock = stopped("zm34_mc");

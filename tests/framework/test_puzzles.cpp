@@ -110,6 +110,31 @@ TEST(Combination, MatchesOnlyAFullAnswerOnReachableDials) {
   EXPECT_TRUE(unreachableAnswer({7, 7}, {1}));
 }
 
+TEST(Dial, AFullCircleShowsEveryFrameAndSeveralValuesMayBeRight) {
+  Dial compass(8, 7, Faces::All);
+  compass.step();
+  EXPECT_EQ(compass.value(), 8);  // its last frame is a position of its own
+  compass.step();
+  EXPECT_EQ(compass.value(), 1);
+  compass.stepBack();
+  EXPECT_EQ(compass.value(), 8);
+
+  // The needle of the first dial is right on either of two points.
+  const Answer answer = {{3, 7}, {2, 6}, {5}, 6};
+  for (int first : {3, 7}) {
+    Combination lock(
+        {Dial(8, first, Faces::All), Dial(8, 6, Faces::All), Dial(8, 5, Faces::All), Dial(8, 6, Faces::All)},
+        answer);
+    EXPECT_TRUE(lock.solved()) << first;
+    EXPECT_EQ(lock.unreachable(), std::nullopt);
+  }
+  EXPECT_FALSE(Combination({Dial(8, 4, Faces::All), Dial(8, 6, Faces::All)}, {{3, 7}, 6}).solved());
+  // Every right value must be one its dial shows: 8 is the wrap of a dial that shows 1 to 7.
+  EXPECT_TRUE(unreachableAnswer({8, 8}, {{3, 8}, 2}));
+  EXPECT_FALSE(unreachableAnswer({8, 8}, {{3, 8}, 2}, Faces::All));
+  EXPECT_TRUE(unreachableAnswer({8}, {Right{}}, Faces::All));  // a dial with no right value never opens
+}
+
 TEST(WheelAndReel, WrapAndStop) {
   Wheel wheel(8);
   wheel.turn(-1);

@@ -130,16 +130,20 @@ void coveredHotspots(LevelRun& run, const Clip& c, const std::string& path, std:
   }
 }
 
-// Every view with its puzzles solved and its things' items not yet taken: the hotspots no tap
-// reaches.
+// Every view with its puzzles solved and its things' items not yet taken, each arrived at afresh:
+// the hotspots no tap reaches.
 std::vector<std::string> untappable(LevelRun& run) {
   run.enter();
   run.play();
   const auto prizes = run.level().prizeFlags();
   std::vector<std::string> problems;
-  for (const std::string& view : run.views()) {
+  const std::vector<std::string> views = run.views();
+  for (const std::string& view : views) {
     for (fw::Flag* f : run.level().flagRegistry().all())
       f->set(std::find(prizes.begin(), prizes.end(), f) == prizes.end());
+    // Each view is arrived at afresh, the first one (which the new game shows) too.
+    if (run.label() == view && views.size() > 1)
+      run.show(view == views.front() ? views.back() : views.front());
     run.show(view);
     if (run.label() != view) continue;  // a view that leads on by itself
     coveredHotspots(run, run.clip(), "", problems);
@@ -215,7 +219,8 @@ TEST_P(EveryLevel, ForeignAndWronglyTypedSaveKeysAreSetAside) {
   EXPECT_EQ(run.failureTexts, std::vector<std::string>{});
 }
 
-// A game saved in an inner view continues on the first scene; one saved in a close-up, there.
+// A game saved in an inner view continues on the first scene; one saved in a close-up, there, or
+// where the level resumes it (a close-up that no back arrow leaves).
 TEST_P(EveryLevel, ASavedViewContinuesWhereItMay) {
   const int number = levelNumber(GetParam());
   std::vector<std::string> views;
@@ -230,7 +235,7 @@ TEST_P(EveryLevel, ASavedViewContinuesWhereItMay) {
     KnownRun run(GetParam(), saved(number, amf::Object{{"saved", "saved"}, {"labelname", view}}));
     run.enter();
     run.cont();
-    EXPECT_EQ(run.label(), view.starts_with("iner") ? "main1" : view);
+    EXPECT_EQ(run.label(), view.starts_with("iner") ? "main1" : run.level().resumesOn(view));
     EXPECT_EQ(run.failureTexts, std::vector<std::string>{});
   }
 }

@@ -11,7 +11,7 @@ import palette
 from items import of
 
 VP = (380, 232)
-SAINT = ((478, 300), 0.35)
+SAINT = ((528, 292), 0.42)
 STRONGBOX = ((214, 176), 0.25)
 GULLS = ((128, 206), 0.26)
 FISH = ((622, 222), 0.26)
@@ -74,8 +74,9 @@ def strongbox(pkg):
 
 # ---------------------------------------------------------------- the carvings
 
-def carved_face(rng):
-    """A face of the rock worn smooth by the sea, on which the smugglers cut their signs."""
+def carved_face(rng, is_worn):
+    """A face of the rock worn smooth by the sea, on which the smugglers cut their signs; from
+    afar it is only a smoother patch of the wall."""
     pts = []
     for i in range(18):
         a = 2 * math.pi * i / 18
@@ -83,8 +84,9 @@ def carved_face(rng):
         pts.append((140 * r * math.cos(a), 110 * r * math.sin(a)))
     return ('<defs><mask id="faceEdge"><rect x="-150" y="-120" width="300" height="240" fill="#000"/>'
             f'{poly(pts, "#fff", chr(32) + "filter=" + chr(34) + "url(#soft)" + chr(34))}</mask></defs>'
-            f'<g mask="url(#faceEdge)">{rect(-150, -120, 300, 240, "url(#redstone)", chr(32) + "filter=" + chr(34) + "url(#stone-relief)" + chr(34))}'
-            + rect(-150, -120, 300, 240, "#2a0c04", 'opacity=".35"') + "</g>")
+            + (f'<g mask="url(#faceEdge)" opacity=".55">{rect(-150, -120, 300, 240, "url(#redstone)")}</g>' if is_worn else
+               f'<g mask="url(#faceEdge)">{rect(-150, -120, 300, 240, "url(#redstone)", chr(32) + "filter=" + chr(34) + "url(#stone-relief)" + chr(34))}'
+               + rect(-150, -120, 300, 240, "#2a0c04", 'opacity=".35"') + "</g>"))
 
 
 def worn(body, is_worn):
@@ -92,7 +94,7 @@ def worn(body, is_worn):
     if not is_worn:
         return f'<g filter="url(#carve)">{body}</g>'
     return (f'<defs><filter id="wornAway"><feGaussianBlur stdDeviation="7"/></filter></defs>'
-            f'<g filter="url(#wornAway)" opacity=".45">{body}</g>')
+            f'<g filter="url(#wornAway)" opacity=".6">{body}</g>')
 
 
 def gulls(is_worn):
@@ -103,7 +105,7 @@ def gulls(is_worn):
     boat = (path("M-80 40 Q0 70 80 40 L64 66 Q0 82 -64 66 Z", cut)
             + path("M0 40 V-12 M0 -10 L40 30 H0", "none", f'stroke="{cut}" stroke-width="5" stroke-linejoin="round"')
             + path("M-120 84 q20 -10 40 0 t40 0 t40 0 t40 0 t40 0 t40 0", "none", f'stroke="{cut}" stroke-width="5"'))
-    return palette.defs("redstone") + carved_face(rng) + worn(birds + boat, is_worn)
+    return palette.defs("redstone") + carved_face(rng, is_worn) + worn(birds + boat, is_worn)
 
 
 def fish(is_worn):
@@ -112,7 +114,7 @@ def fish(is_worn):
     net = palette.emblem("net", 0, 8, 200, cut)
     school = "".join(palette.emblem("fish", x, y, 62, cut) for x, y in ((-30, -10), (34, 6), (-4, 44))[:FISH_COUNT])
     float_ = '<circle cx="0" cy="-86" r="10" fill="none" stroke="#3a1408" stroke-width="5"/>'
-    return palette.defs("redstone") + carved_face(rng) + worn(net + school + float_, is_worn)
+    return palette.defs("redstone") + carved_face(rng, is_worn) + worn(net + school + float_, is_worn)
 
 
 # ---------------------------------------------------------------- the room
@@ -165,9 +167,13 @@ def sluice():
     """The sluice gate back to the boathouse, wound up into its slot: the lantern's glow beyond."""
     return (rect(22, 300, 94, 164, "#2a1408") + glow(70, 400, 60, 80, op=.9)
             + rect(22, 300, 94, 164, "url(#ochre)", 'opacity=".25"')
-            + rect(14, 268, 110, 40, "url(#iron)", 'filter="url(#metal-relief)"')
-            + "".join(f'<path d="M{x} 308 l6 12 l6 -12 Z" fill="url(#iron)"/>' for x in range(22, 112, 12))
-            + path("M14 300 V470 M124 300 V470", "none", 'stroke="url(#iron)" stroke-width="8"'))
+            # the boathouse's slipway boards beyond, in the lantern's light
+            + "".join(path(f"M{30 + 12 * i} 464 L{52 + 6 * i} 380", "none", 'stroke="#1a0c04" stroke-width="2" opacity=".6"') for i in range(8))
+            + rect(10, 250, 118, 58, "url(#rust)", 'filter="url(#metal-relief)"')
+            + "".join(f'<circle cx="{x}" cy="{y}" r="3" fill="url(#steel-round)"/>' for x in range(20, 124, 16) for y in (258, 298))
+            + "".join(f'<path d="M{x} 308 l6 12 l6 -12 Z" fill="url(#rust)"/>' for x in range(12, 124, 12))
+            + path("M8 250 V472 M130 250 V472", "none", 'stroke="url(#rust)" stroke-width="10"')
+            + path("M69 250 V200", "none", 'stroke="#2a221c" stroke-width="5" stroke-dasharray="6 3"'))
 
 
 def shelf():
@@ -181,8 +187,11 @@ def shelf():
 
 
 def ledge():
+    """A shelf of rock jutting from the right wall, where the fisherman saint stands."""
     (x, y), s = SAINT
-    foot = y + 58 * s
-    return (poly([(x - 44, foot), (x + 50, foot - 2), (x + 62, foot + 14), (x - 54, foot + 16)], "url(#redstone-dark)",
-                 'filter="url(#stone-relief)"')
-            + rect(x - 50, foot + 14, 110, 6, "#000", 'opacity=".4" filter="url(#soft)"'))
+    foot = y + 50 * s
+    top = [(x - 34, foot), (x + 60, foot - 8), (x + 70, foot + 2), (x - 30, foot + 10)]
+    face = [(x - 30, foot + 10), (x + 70, foot + 2), (x + 66, foot + 26), (x + 20, foot + 44), (x - 20, foot + 26)]
+    return (poly(face, "url(#redstone-dark)", 'filter="url(#stone-relief)"') + poly(face, "#000", 'opacity=".45"')
+            + poly(top, "url(#redstone)", 'filter="url(#stone-relief)"')
+            + path(f"M{x - 30} {foot + 10} L{x + 70} {foot + 2}", "none", 'stroke="#f0a080" stroke-width="2" opacity=".35"'))

@@ -87,6 +87,8 @@ def closeups(pkg):
     views = pkg.scenes["zoom39"]["things"]
     gate = views.pop(1)
     views.append(gate)
+    # ... and the brake's link above the gate, which would otherwise take its taps
+    views.append(views.pop(next(i for i, v in enumerate(views) if v.get("link") == "zoom40")))
     (gx, gy), gs = gate["at"], gate["scale"]
     pkg.clips["seaGate"]["children"] = [plain.spot(pkg, "cover", round(80 / gs), round(60 / gs),
                                                                     [round((314 - gx) / gs), round((438 - gy) / gs)], [2, 48])]

@@ -207,7 +207,8 @@ def tunnel_back():
 
 def niche():
     (x, y), s = NICHE
-    foot = y + 58 * s
-    return (path(f"M{x - 30} {foot} V{foot - 88} A30 30 0 0 1 {x + 30} {foot - 88} V{foot} Z", "#1a0804", 'filter="url(#hollow)"')
+    foot = y + 52 * s
+    hole = f"M{x - 30} {foot} V{foot - 88} A30 30 0 0 1 {x + 30} {foot - 88} V{foot} Z"
+    return (path(hole, "#1a0804") + path(hole, "#1a0804", 'filter="url(#hollow)"')
             + rect(x - 36, foot, 72, 8, "url(#redstone)", 'filter="url(#stone-relief)"')
-            + palette.tallow_lamp(x + 60, foot - 46, .7))
+            + palette.tallow_lamp(x - 62, foot - 46, .7))

@@ -24,7 +24,20 @@ Symbol text(std::string name) {
 }  // namespace
 
 // Frames of the level clip: 1 empty, then one frame per label.
-enum Frame { kAdd = 2, kStart, kInst, kGame, kMain1, kMain2, kZoom1, kZoom2, kIner1, kCong, kFrames = kCong };
+enum Frame {
+  kAdd = 2,
+  kStart,
+  kInst,
+  kGame,
+  kMain1,
+  kMain2,
+  kZoom1,
+  kZoom2,
+  kZoom3,
+  kIner1,
+  kCong,
+  kFrames = kCong
+};
 
 Library testLibrary() {
   Library lib;
@@ -115,7 +128,7 @@ Library testLibrary() {
   for (int f = 1; f <= kFrames; ++f) game.stops.push_back(f);
   game.labels = {{"add", kAdd},     {"start", kStart}, {"inst", kInst},   {"game", kGame},
                  {"main1", kMain1}, {"main2", kMain2}, {"zoom1", kZoom1}, {"zoom2", kZoom2},
-                 {"iner1", kIner1}, {"cong", kCong}};
+                 {"zoom3", kZoom3}, {"iner1", kIner1}, {"cong", kCong}};
   auto& c = game.children;
   c.push_back(place("btnPlay", "anim3", kStart, kStart, 350, 200));
   c.push_back(place("btnContinue", "anim3", kStart, kStart, 350, 300));
@@ -131,7 +144,7 @@ Library testLibrary() {
   c.push_back(place("fzoom1", "button", kMain2, kMain2, 650, 300));
   c.push_back(place("stand", "stand", kZoom1, kZoom1, 300, 250));
   c.push_back(place("order", "order", kZoom1, kZoom1, 300, 50));
-  c.push_back(place("downbtn", "button", kZoom1, kZoom2, 370, 420));
+  c.push_back(place("downbtn", "button", kZoom1, kZoom3, 370, 420));
   c.push_back(place("sockets", "sockets", kZoom2, kZoom2, 300, 200));
   c.push_back(place("gem", "item", kIner1, kIner1, 300, 250));
   c.push_back(place("closeBtn", "button", kIner1, kIner1, 600, 50));

@@ -38,7 +38,7 @@ TEST(Contract, TheTestLevelsPackageHoldsEverythingItsDeclarationsName) {
 // A level that names a view its package lacks, and plays a sound it lacks.
 struct Misspelt : TestLevel {
   explicit Misspelt(LevelDevices d) : TestLevel(d) {
-    closeUp("zoom3", backTo("main1"));
+    closeUp("zoom9", backTo("main1"));
     scene("main1", [this] { playsound("quor_missing"); });
   }
 };
@@ -48,7 +48,7 @@ TEST(Contract, AMissingLabelOrSoundIsNamed) {
   h.enter();
   h.clip().jumpTo("game");
   const auto problems = h.level().contractProblems();
-  EXPECT_TRUE(has(problems, "the level clip has no label zoom3"));
+  EXPECT_TRUE(has(problems, "the level clip has no label zoom9"));
   EXPECT_TRUE(has(problems, "the package has no sound quor_missing"));
 }
 

@@ -123,5 +123,67 @@ TEST(Saving, AnItemInTheBarCountsAsTaken) {
   EXPECT_TRUE(readSaveFile(h.storage(), 99).record.flag("stone_taken"));
 }
 
+// The test level told where its Stone and its Box end: the Stone on the stand, the Box used up
+// once its gem is taken (its used-up rule).
+struct Ends : TestLevel {
+  Ends(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
+    itemEnds(Stone, stone_taken, {stone_hit});
+    itemEnds(Box, box_taken);
+  }
+};
+
+amf::Value slot(int kind, const std::string& name) {
+  return amf::Value(amf::Array{amf::Value(true), amf::Value(true), amf::Value(kind), amf::Value(name)});
+}
+
+// A save whose item flag is true while the item is neither in the bar nor used cannot be
+// continued whole: the level could never be finished. It is kept aside like a damaged one.
+TEST(Saving, ASaveThatLostATakenItemIsKeptAside) {
+  struct Case {
+    const char* what;
+    amf::Object flags;
+    bool kept;  // continued; else set aside
+  };
+  const Case cases[] = {
+      {"taken and in the bar", {{"stone_taken", amf::Value(true)}, {"inven1", slot(Stone, "i1")}}, true},
+      {"taken and used on the stand",
+       {{"stone_taken", amf::Value(true)}, {"stone_hit", amf::Value(true)}},
+       true},
+      {"used up by its rule", {{"box_taken", amf::Value(true)}, {"gem_taken", amf::Value(true)}}, true},
+      {"an item the table does not name", {{"key_taken", amf::Value(true)}}, true},
+      {"taken and nowhere", {{"stone_taken", amf::Value(true)}}, false},
+      {"its slot names another kind", {{"box_taken", amf::Value(true)}, {"inven1", slot(Box, "i2")}}, false},
+      {"its hit flag of the wrong type",
+       {{"stone_taken", amf::Value(true)}, {"stone_hit", amf::Value(1)}},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    amf::Object record = c.flags;
+    record["saved"] = amf::Value("saved");
+    record["labelname"] = amf::Value("main2");
+    MemoryStorage storage;
+    storage.files["quorvel99.conf"] = amf::encode(record);
+    PackedRun h(storage,
+                [](LevelDevices d, SoundPanelFactory p) { return std::make_unique<Ends>(d, std::move(p)); });
+    CaptureStderr();
+    h.enter();
+    const std::string told = GetCapturedStderr();
+    EXPECT_EQ(h.at("btnContinue").visible(), c.kept);
+    EXPECT_EQ(h.storage().files.contains("quorvel99.conf.damaged"), !c.kept);
+    if (c.kept) {
+      EXPECT_EQ(told, "");
+      h.cont();
+      EXPECT_EQ(h.label(), "main2");
+      continue;
+    }
+    EXPECT_FALSE(h.level().stone_taken || h.level().box_taken);  // nothing of it was loaded
+    EXPECT_TRUE(says(told, "is taken, yet neither in the bar nor used")) << told;
+    EXPECT_TRUE(says(told, "kept as quorvel99.conf.damaged")) << told;
+    h.play();
+    EXPECT_EQ(h.label(), "main1");
+  }
+}
+
 }  // namespace
 }  // namespace qv::fw::test

@@ -39,6 +39,12 @@ TestLevel::TestLevel(LevelDevices devices, SoundPanelFactory panel, const Adjust
              {.order = &order_, .count = 3, .solved = order_solved, .anew = true},
              {reward("oc", Coin, coin_taken)});
 
+  closeUp("zoom3", backTo("main2"));
+  pushBoard(in("zoom3"), "board",
+            {.start = boardStart(),
+             .lineMarkers = {"hit1", "hit2", "v1", "v2", "v3", "hit2", "hit1", "v3", "v2", "v1"},
+             .solved = board_solved});
+
   closeUp("zoom2", backTo("main2"), [this] {
     // Each socket shows its item once it holds one; its end lifts the input lock of the drop.
     for (int k = 1; k <= 3; ++k) puzzle("sockets.i" + std::to_string(k), {.solved = socket_hit[k]});
@@ -59,6 +65,10 @@ TestLevel::TestLevel(LevelDevices devices, SoundPanelFactory panel, const Adjust
                   .hits = members(socket_hit),
                   .full = sockets_full});
   for (int kind = Stone; kind <= Coin; ++kind) takenFlag(kind, taken(kind));
+}
+
+puzzles::PushBoard TestLevel::boardStart() {
+  return puzzles::PushBoard({1, 3, 3, 3, 2, 3}, puzzles::PushBoard::gridLines(2, 3), 3, {0, 0, 1, 2, 0, 0});
 }
 
 Flag& TestLevel::taken(int kind) {

@@ -1,7 +1,7 @@
 // The framework's own test level: two rooms, two close-ups and an inner view that use every
 // mechanism once: a pickup, a combination lock, a one-shot box, a view item with its inner view and
-// used-up rule, a drop, a press order, a socket set, routes, the back arrow, the close button, the
-// clock, the pause screen and the ending. Its package is packed from art/package.yaml; its
+// used-up rule, a drop, a press order, a push board, a socket set, routes, the back arrow, the
+// close button, the clock, the pause screen and the ending. Its package is packed from art/package.yaml; its
 // solution is walkthrough.txt.
 #pragma once
 
@@ -32,12 +32,18 @@ class TestLevel : public Level {
   QV_FLAG(stone_hit);
   // The three buttons have been pressed in order.
   QV_FLAG(order_solved);
+  // The push board of the second room is solved.
+  QV_FLAG(board_solved);
   // The sockets of the last close-up, and all three filled.
   QV_FLAGS(socket_hit, 3);
   QV_FLAG(sockets_full);
 
   // The item flag of a kind.
   Flag& taken(int kind);
+
+  // The push board's start: two rows of three, 3 the empty cell; a disc on cell 3 and the block
+  // on cell 4 solve it.
+  static puzzles::PushBoard boardStart();
 
   // Hooks seen by the tests.
   int lockHooks = 0;
@@ -56,9 +62,11 @@ class TestLevel : public Level {
   using Level::holds;
   using Level::holdToTurn;
   using Level::object_takenfun;
+  using Level::oneShot;
   using Level::onFrame;
   using Level::onStage;
   using Level::openLock;
+  using Level::pushBoard;
   using Level::react;
   using Level::reaction;
   using Level::removel;

@@ -74,6 +74,65 @@ def sockets():
         item(None, "stone", (70, 40), None, [2, 3], keys={3: {"at": [70, 60]}})]}
 
 
+# The push board: two rows of three cells, each line pushed by a button at its start.
+ROWS, COLS, PITCH, CELL, EDGE = 2, 3, 60, 56, 64
+
+
+def cell_at(r, c):
+    return [EDGE + PITCH * (c - 1), EDGE + PITCH * (r - 1)]
+
+
+def push_board():
+    """A brass tray of cells whose pieces the arrow buttons push along a row or a column."""
+    w, h = EDGE * 2 + PITCH * COLS - 4, EDGE * 2 + PITCH * ROWS - 4
+    svg("push-tray", (0, 0, w, h), shadow(w / 2, h - 4, w / 2 - 10, 8) +
+        rect(0, 0, w, h, "url(#oak)", 'rx="14" filter="url(#wood-relief)"') +
+        rect(EDGE - 8, EDGE - 8, PITCH * COLS + 12, PITCH * ROWS + 12, "url(#granite)", 'rx="8" filter="url(#stone-relief)"'),
+        "the tray: an oak frame round a granite bed")
+    svg("push-well", (0, 0, CELL, CELL), rect(2, 2, CELL - 4, CELL - 4, "#1e1a16", 'rx="8" filter="url(#carve)"'), "an empty cell")
+    svg("push-disc", (0, 0, CELL, CELL), '<circle cx="28" cy="28" r="22" fill="url(#brass-round)" filter="url(#metal-relief)"/>',
+        "a brass disc")
+    svg("push-block", (0, 0, CELL, CELL), rect(7, 7, 42, 42, "#a8322a", 'rx="6" filter="url(#bevel)"'), "a red block")
+    svg("push-star", (0, 0, CELL, CELL), '<path d="M28 4L34 21L52 22L38 33L43 51L28 41L13 51L18 33L4 22L22 21Z" '
+        'fill="#8fd3e8" filter="url(#bevel)"/>', "a blue star")
+    svg("push-groove", (0, 0, 10, 10), rect(0, 0, 10, 10, "none", 'stroke="#f4e6c4" stroke-opacity=".18" stroke-width="1.5"'),
+        "the faint line a push follows")
+    svg("push-ring", (0, 0, CELL, CELL), rect(3, 3, CELL - 6, CELL - 6, "none", 'rx="10" stroke="#f6d36b" stroke-width="5"'),
+        "the mark of the last push")
+    svg("push-glow", (0, 0, w, h), rect(EDGE - 8, EDGE - 8, PITCH * COLS + 12, PITCH * ROWS + 12, "#f6d36b",
+                                        'rx="8" opacity=".35"'), "the bed glowing once solved")
+    arrow = {"right": "M14 12L44 28L14 44Z", "left": "M42 12L12 28L42 44Z", "up": "M12 42L28 12L44 42Z",
+             "down": "M12 14L28 44L44 14Z"}
+    for way, d in arrow.items():
+        svg("push-" + way, (0, 0, CELL, CELL), rect(2, 2, CELL - 4, CELL - 4, "url(#walnut)", 'rx="10" filter="url(#wood-relief)"') +
+            f'<path d="{d}" fill="url(#brass)" filter="url(#metal-relief)"/>', "a button pushing " + way)
+    # frame k of a cell is its content: 1 a disc, 2 a block, 3 empty, 4 a star
+    clips["pushCell"] = {"frames": 4, "stops": [1, 2, 3, 4], "svg": "pics/push-well.svg", "input": False, "children": [
+        {"svg": "pics/push-disc.svg", "frames": [1, 1]}, {"svg": "pics/push-block.svg", "frames": [2, 2]},
+        {"svg": "pics/push-star.svg", "frames": [4, 4]}]}
+    # each line's button, in the board model's order, with the corner it stands at
+    rows, cols = range(1, ROWS + 1), range(1, COLS + 1)
+    buttons = ([("right", [4, cell_at(r, 1)[1]]) for r in rows] +
+               [("up", [cell_at(ROWS, c)[0], h - EDGE + 4]) for c in cols] +
+               [("left", [w - EDGE + 4, cell_at(r, 1)[1]]) for r in reversed(rows)] +
+               [("down", [cell_at(1, c)[0], 4]) for c in reversed(cols)])
+    kids = [{"svg": "pics/push-tray.svg", "input": False}]
+    kids += [{"name": f"p{(r - 1) * COLS + c}", "is": "pushCell", "at": cell_at(r, c)} for r in rows for c in cols]
+    # the line markers: over exactly the cells of their row or column
+    inner = 4
+    kids += [{"name": f"hit{r}", "svg": "pics/push-groove.svg", "input": False,
+              "box": [0, 0, PITCH * COLS - 4 - 2 * inner, CELL - 2 * inner],
+              "at": [cell_at(r, 1)[0] + inner, cell_at(r, 1)[1] + inner]} for r in rows]
+    kids += [{"name": f"v{c}", "svg": "pics/push-groove.svg", "input": False,
+              "box": [0, 0, CELL - 2 * inner, PITCH * ROWS - 4 - 2 * inner],
+              "at": [cell_at(1, c)[0] + inner, cell_at(1, c)[1] + inner]} for c in cols]
+    for k, (way, at) in enumerate(buttons, 1):
+        kids.append({"name": f"btn{k}", "svg": f"pics/push-{way}.svg", "at": at, "hit": [0, 0, CELL, CELL]})
+    kids += [{"name": f"st{k}", "svg": "pics/push-ring.svg", "at": at, "input": False} for k, (_, at) in enumerate(buttons, 1)]
+    kids.append({"svg": "pics/push-glow.svg", "frames": [2, 4], "input": False, "alpha": 0.2, "keys": {4: {"alpha": 1}}})
+    clips["pushBoard"] = {"frames": 4, "stops": [1, 4], "hit": [0, 0, w, h], "children": kids}
+
+
 def backdrops():
     svg("backdrop", (0, 0, 800, 500), rect(0, 0, 800, 500, "url(#walnut)", 'filter="url(#wood-relief)"') +
         rect(30, 30, 740, 440, "none", 'rx="24" stroke="url(#brass)" stroke-width="6"') + rect(0, 0, 800, 500, "url(#vignette)"),
@@ -107,6 +166,8 @@ def views():
         {"is": "tapBox", "name": "box1", "at": [160, 300]},
         {"is": "socketBox", "name": "sockets", "at": [470, 330], "scale": 0.5,
          "closeup": {"label": "zoom2", "scale": 1, "at": [190, 160]}},
+        {"is": "pushBoard", "name": "board", "at": [520, 70], "scale": 0.4,
+         "closeup": {"label": "zoom3", "scale": 1, "at": [230, 80]}},
         {"link": "main1", "hit": [10, 150, 90, 200]}]}
     scenes["iner1"] = {"svg": "pics/inner.svg", "things": [
         {"is": "item", "name": "gem", "item": "diamond", "at": [400, 260], "scale": 1.4},
@@ -125,6 +186,7 @@ if __name__ == "__main__":
     buttons()
     workbench()
     sockets()
+    push_board()
     backdrops()
     views()
     head = {"package": "quorvel99", "root": "gameMc",
