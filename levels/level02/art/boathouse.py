@@ -9,7 +9,7 @@ backdrop that leaves its place free.
 import math
 import random
 
-from drawing.framing import item, link, pic
+from drawing.framing import Q0, item, link, pic
 from drawing.perspective import Room, f, floor_boards, glow, lantern, path, poly, rect, vignette
 from drawing.primitives import box3d, cbox, shadow
 
@@ -19,6 +19,7 @@ ROOM = Room((390, 196), 120, 650, 340)
 ROCK = (280, 484)        # the rock face between the two posts of the back wall
 POSTS = (273, 491)       # the middle of each post
 LOFT_Y = 52              # the foot of the loft beam across the back wall
+TIE_Y = 82               # the middle of the tie beam across the rock
 TANK = (292, 508, 398, 486)  # the flooded tank in the floor: the line of u from..to, from y..to y
 
 # Tarred planks, whitewash gone grey, faded blue paint and the red rock of the cliff.
@@ -166,6 +167,14 @@ def post(x, y0, y1, w=14):
     return (rect(x - w / 2 + 3, y0, w, y1 - y0, "#000", 'opacity=".4" filter="url(#soft)"') +
             rect(x - w / 2, y0, w, y1 - y0, "url(#bh-tar)", 'filter="url(#wood-relief-v)"') +
             rect(x - w / 2, y0, 3, y1 - y0, "#fff", 'opacity=".07"'))
+
+
+def tie_beam():
+    """A tie beam across the rock between the posts, under the loft."""
+    x0, x1 = POSTS
+    y = TIE_Y
+    return (rect(x0, y + 4, x1 - x0, 14, "#000", 'opacity=".4" filter="url(#soft)"') +
+            rect(x0, y - 7, x1 - x0, 14, "url(#bh-tar)", 'filter="url(#wood-relief)"') + rect(x0, y - 7, x1 - x0, 2, "#fff", 'opacity=".08"'))
 
 
 def loft(rng):
@@ -327,7 +336,8 @@ def bucket(x, y):
 
 def snips_nail():
     """The nail in the right post that the snips hang on by one loop (room units)."""
-    x, y = POSTS[1] - 2.5, 243.5
+    (px, py), _, _ = THINGS["zm6_mc"]
+    x, y = px - 2.5, py - 6.5
     return (f'<circle cx="{x + .6}" cy="{y + .8}" r="2.4" fill="#000" opacity=".5"/>'
             f'<circle cx="{x}" cy="{y}" r="2.2" fill="url(#iron)"/><circle cx="{x - .6}" cy="{y - .6}" r=".7" fill="#cfd4d8" opacity=".6"/>')
 
@@ -340,10 +350,12 @@ def pegs_and_shelves():
     out.append(rect(540, 118, 64, 10, "#000", 'opacity=".45" filter="url(#soft)"'))
     out.append(rect(536, 110, 70, 8, "url(#oak)", 'filter="url(#wood-relief)"'))
     out.append(path("M546 118 L546 132 L558 118 Z M596 118 L596 132 L584 118 Z", "url(#iron)", ""))
-    # the rope's peg in the left post, the snips' nail in the right one, the split the shell is wedged in
+    # the rope's peg in the left post, the snips' nail in the corner post, the split in the tie beam
+    # that the shell is wedged in
     out.append(rect(268, 82, 12, 6, "url(#oak)", 'rx="2"') + rect(268, 87, 12, 2, "#000", 'opacity=".5"'))
     out.append(snips_nail())
-    out.append(path(f"M{POSTS[0] - 4} 214 l3 10 l-2 10 l4 12 l-1 8", "none", 'stroke="#000" stroke-width="3" opacity=".8"'))
+    (sx, sy), _, _ = THINGS["zm12_mc"]
+    out.append(path(f"M{sx - 14} {sy - 2} l8 1 l7 -2 l9 2 l6 -1", "none", 'stroke="#000" stroke-width="3" opacity=".8"'))
     # the workbench against the right planks
     out.append(workbench())
     out.append(float_crate())
@@ -414,7 +426,8 @@ def backdrop():
     out.append(tank())
     out.append(door_out(rng))
     out.append(racks(rng))
-    for x in POSTS:
+    out.append(tie_beam())
+    for x in POSTS + (R.x1 - 7,):
         out.append(post(x, LOFT_Y, R.yf + 4))
     out.append(pegs_and_shelves())
     out.append(loft(rng))
@@ -441,13 +454,13 @@ THINGS = {
     "rope_mc": ((273, 104), .28, (200, 220)),
     "hook_mc": ((392, 366), .34, (170, 130)),
     "zm5_mc": ((576, 276), .3, (220, 110)),
-    "zm6_mc": ((491, 250), .3, (130, 170)),
+    "zm6_mc": ((640, 252), .3, (130, 170)),
     "zm7_mc": ((194, 118), .27, (370, 320)),
     "puzz8": ((566, 196), .26, (380, 300)),
     "zm9_mc": ((194, 254), .235, (460, 400)),
     "zm10_mc": ((196, 420), .36, (360, 240)),
     "zm11_mc": ((571, 101), .32, (130, 90)),
-    "zm12_mc": ((273, 228), .3, (130, 130)),
+    "zm12_mc": ((458, 82), .3, (130, 130)),
     "zm13_mc": ((440, 158), .2, (300, 230)),
     "zm14_mc": ((612, 418), .36, (170, 170)),
     "zm16_mc": ((384, 276), .3, (520, 400)),
@@ -1032,7 +1045,7 @@ def pickups(pkg):
             ch.append(pic(f"{pkg.pics}/shadow-{name}.svg"))
         ch.append(item(None, of(kind), at, sc, rotate=turn or None))
         if name == "zm6_mc":
-            ch.append(pic(room_part(pkg, "snips-nail", THINGS[name], snips_nail(), (484, 239, 9, 9),
+            ch.append(pic(room_part(pkg, "snips-nail", THINGS[name], snips_nail(), (THINGS[name][0][0] - 7, THINGS[name][0][1] - 11, 9, 9),
                                     "the nail, through the snips' loop")))
         if name == "zm14_mc":
             ch.append(pic(room_part(pkg, "crate-front", THINGS[name], crate_front(), (554, 420, 118, 56),
@@ -1101,8 +1114,14 @@ LINKS = {"rope_mc": "zoom1", "hook_mc": "zoom2", "zm5_mc": "zoom5", "zm6_mc": "z
          "zm9_mc": "zoom9", "zm10_mc": "zoom10", "zm11_mc": "zoom11", "zm12_mc": "zoom12", "zm13_mc": "zoom13",
          "zm14_mc": "zoom14", "zm16_mc": "zoom16"}
 DOOR_OUT = (4, 150, 96, 280)
-# how large each close-up shows its thing, against its close-up size
-WANT = {"zm16_mc": .8, "zm9_mc": .92, "zm7_mc": 1.15, "zm10_mc": 1.1}   # the link over the door to the shore
+# How each close-up frames its thing: its size there (against its close-up size) and where on the
+# stage it stands. Chosen so that the neighbours, which a close-up does not show, stay out of the
+# picture or all but out of it.
+FRAMING = {"rope_mc": (1.4, (230, 250)), "hook_mc": (2.0, (350, 190)), "zm5_mc": (1.4, (500, 200)),
+           "zm6_mc": (2.0, (170, 250)), "zm7_mc": (1.1, (500, 250)), "puzz8": (1.3, (440, 250)),
+           "zm9_mc": (.95, (354, 250)), "zm10_mc": (1.1, (354, 250)), "zm11_mc": (1.2, (354, 290)),
+           "zm12_mc": (1.2, (354, 250)), "zm13_mc": (1.1, (354, 250)), "zm14_mc": (1.1, (354, 250)),
+           "zm16_mc": (.85, (354, 250))}   # the link over the door to the shore
 
 
 def around(P, s, size, label):
@@ -1144,5 +1163,8 @@ def room(pkg):
 
 def closeups(pkg):
     for name, (P, s, _) in THINGS.items():
-        pkg.closeup(LINKS[name], "main3", [(name, name, P, s)], want=WANT.get(name, 1.0))
+        size, at = FRAMING[name]
+        m = size / s
+        about = ((P[0] - (at[0] - Q0[0]) / m, P[1] - (at[1] - Q0[1]) / m), 1 / m)
+        pkg.closeup(LINKS[name], "main3", [(name, name, P, s)], about=about, mmax=m + .01)
     pkg.closeup("zoom3", "main3", [("box_water", "box_water", *TANK_AT)])
