@@ -77,6 +77,7 @@ void GameMc2::boathouse() {
 // view (its last frame). The cutter plays it from frame 2, the spyglass from frame 20.
 void GameMc2::loftWindow(Clip& window) {
   expectLabelAt(window, "a2", 19);
+  expectFrames(window, 20);  // the spyglass plays it from frame 20
   onFrame(window, 0, [this](Clip& w) {
     w.stop();
     if (zm7_hit) w.jumpTo("a2");
@@ -135,7 +136,7 @@ void GameMc2::symbolPanel(Clip& panel, bool sockets) {
 // The room's picture shows the stage and takes no taps: only the close-up arms the knob and the
 // way on.
 void GameMc2::winchGate(Clip& gate, bool armed) {
-  if (gate.totalFrames() <= 15) throw ScriptError("zm16_mc needs more than 15 frames");
+  expectFrames(gate, 16);  // frame 15's script and the last frame's must not share a frame
   onFrame(gate, 0, [this](Clip& g) {
     g.stop();
     if (zm16_hit) g.jumpTo(14);

@@ -54,6 +54,7 @@ void GameMc2::shore() {
     }
     stopped("zm36_mc").jumpTo(button_click1 && button_click2 ? 2 : 1);
     rockfallPicture(stopped("zm34_mc"));
+    expectFrames(clip("boat_mc"), kSailsFrom);
   });
 
   // The boat sails across to the islet once, on the first arrival after the oar is in it, from
@@ -74,7 +75,7 @@ void GameMc2::shore() {
 }
 
 void GameMc2::boatStages(Clip& boat) {
-  if (boat.totalFrames() != kBoatFrames) throw ScriptError("the boat of zoom30 needs exactly 28 frames");
+  expectFrames(boat, kBoatFrames, kBoatFrames);  // the oar's drop shows frame 28 as its last
   onFrame(boat, 0, [this](Clip& b) {
     b.stop();
     if (boat1_hit) b.jumpTo(kRopeInPlace);
