@@ -76,24 +76,19 @@ void GameMc2::shore() {
 
 void GameMc2::boatStages(Clip& boat) {
   expectFrames(boat, kBoatFrames, kBoatFrames);  // the oar's drop shows frame 28 as its last
-  onFrame(boat, 0, [this](Clip& b) {
-    b.stop();
-    if (boat1_hit) b.jumpTo(kRopeInPlace);
-  });
-  onFrame(boat, kRopeInPlace - 1, [this](Clip& b) {
-    b.stop();
-    enabletrue();
+  auto alongside = [this](Clip& b) {
     if (button_taken2) b.at("oc").setVisible(false);
-    if (boat2_hit && button_taken2) showLast(b);
-  });
-  onFrame(boat, kBoatFrames - 1, [this](Clip& b) {
-    b.stop();
-    enabletrue();
+  };
+  // The close-up ends on the shore once; the jump holds back when the player has gone on.
+  auto oared = [this](Clip&) {
     if (puzzlesolved[67]) return;
     puzzlesolved[67] = true;
     after(
         200, [this] { goTo("main1"); }, fw::Hold::View);
-  });
+  };
+  stages(boat, {{"", boat1_hit, {}, 1},
+                {"", [this] { return boat2_hit && button_taken2; }, alongside, kRopeInPlace, 2},
+                {"", {}, oared, kBoatFrames}});
 }
 
 }  // namespace qv::level02
