@@ -1,7 +1,6 @@
 // The shore (main1) and its close-ups: the washed-up letter, the steps up to the boathouse, the
 // drifting boat that the rope and the oar bring alongside and the brass crank on the islet. The
 // rockfall over the gate works, and the works themselves, have their own files.
-#include "framework/sounds.h"
 #include "level02/game_mc2.h"
 
 namespace qv::level02 {
@@ -36,8 +35,8 @@ void GameMc2::shore() {
     } else {
       Clip& cross = letter.at("talmoClose");
       cross.setHandCursor(true);
-      react(cross, ClipEvent::Press, [this](Clip& cross) {
-        unreact(cross, ClipEvent::Press);
+      react(cross, ClipEvent::Press, [this](Clip& pressed) {
+        unreact(pressed, ClipEvent::Press);
         clip("pop_up").moveTo(kLetterAway);
         puzzlesolved[50] = true;
       });
