@@ -173,8 +173,8 @@ def rockfall(pkg):
     for k in (1, 2):
         x, y = rocks.SOCKETS[k]
         rockfall.append(pic(f"{P}/works-button-{k}-1.svg", at=(x, y), frames=[24, 24], name=f"n{k}"))
-    # the bared face takes the press that leads on to the panel, wherever on it the player taps
-    pkg.clips["rockfall"] = {"frames": 24, "stops": [1, 13, 24], "hit": [-210, -280, 420, 300], "children": rockfall}
+    # the whole heap, and later the bared face, is the clip's own to tap: blasted, a tap leads to the panel
+    pkg.clips["rockfall"] = {"frames": 24, "stops": [1, 13, 24], "hit": [-200, -270, 400, 285], "children": rockfall}
     pkg.clips["clearedFace"] = {"svg": f"{P}/rock-face.svg", "input": False}
 
 

@@ -193,10 +193,15 @@ def steps_and_boathouse():
     bx, by = 436, 58
     front, side = (bx, bx + 74), (bx + 74, bx + 124)
     out.append(rect(bx - 4, by + 4, 132, 80, "#000", 'opacity=".3" filter="url(#soft)"'))
-    planks = "".join(rect(front[0], by + 9 * i, front[1] - front[0], 8, "#ddd6ca" if i % 3 else "#cbc3b5") for i in range(8))
-    planks += "".join(poly([(side[0], by + 9 * i), (side[1], by + 9 * i - 6), (side[1], by + 9 * i + 2), (side[0], by + 9 * i + 8)],
-                           "#b8b4b0" if i % 2 else "#aaa6a4") for i in range(8))
-    out.append(f'<g filter="url(#wood-relief)">{planks}</g>')
+    # upright whitewashed boards, as the boathouse's front shows them; the side wall's in perspective
+    planks = "".join(rect(front[0] + 8 * i + .5, by, 7.2, 72, "#ddd6ca" if i % 3 else "#cbc3b5") for i in range(9))
+    n = 6
+    for i in range(n):
+        x0, x1 = side[0] + (side[1] - side[0]) * i / n, side[0] + (side[1] - side[0]) * (i + .9) / n
+        t0, t1 = -6 * i / n, -6 * (i + .9) / n
+        planks += poly([(x0, by + t0), (x1, by + t1), (x1, by + 72 + t1), (x0, by + 72 + t0)],
+                       "#b8b4b0" if i % 2 else "#aaa6a4")
+    out.append(f'<g filter="url(#wood-relief-v)">{planks}</g>')
     out.append(poly([(side[0], by), (side[1], by - 6), (side[1], by + 66), (side[0], by + 72)], "#3a4a6a", 'opacity=".3"'))
     out.append(rect(side[0] + 14, by + 18, 22, 24, "#4a6a88") + rect(side[0] + 24, by + 18, 2, 24, "#2a3a4a"))
     # a pent roof of dark shingles, its edge thick enough to read from the beach

@@ -108,14 +108,16 @@ def panel_plate(x=PANEL[0], y=PANEL[1]):
 
 def socket_rim(x, y, k):
     """A socket's rim: brass, engraved with the emblem of the button it wants (1 waves, 2 a sun)."""
+    enamel = "#2c5ea8" if k == 1 else "#c23424"
     out = [f'<circle cx="{x}" cy="{y}" r="44" fill="url(#brass)" filter="url(#metal-relief)"/>',
+           f'<circle cx="{x}" cy="{y}" r="33" fill="none" stroke="{enamel}" stroke-width="3"/>',
            f'<circle cx="{x}" cy="{y}" r="31" fill="#0a0806" filter="url(#hollow)"/>']
-    ink = 'fill="none" stroke="#4a2c0a" stroke-width="2.6" stroke-linecap="round"'
+    ink = 'fill="none" stroke="#4a2c0a" stroke-width="2.8" stroke-linecap="round"'
     if k == 1:
         for a in range(0, 360, 60):
             t = math.radians(a)
-            cx, cy = x + 38 * math.cos(t), y + 38 * math.sin(t)
-            out.append(f'<path d="M{f(cx - 5)} {f(cy)} q2.5 -3 5 0 t5 0" {ink} transform="rotate({a + 90} {f(cx)} {f(cy)})"/>')
+            cx, cy = x + 38.5 * math.cos(t), y + 38.5 * math.sin(t)
+            out.append(f'<path d="M{f(cx - 7)} {f(cy)} q1.75 -3.5 3.5 0 t3.5 0 t3.5 0 t3.5 0" {ink} transform="rotate({a + 90} {f(cx)} {f(cy)})"/>')
     else:
         for a in range(0, 360, 30):
             t = math.radians(a)
@@ -216,9 +218,16 @@ def hatch_door(open_):
     stands swung back on its hinges, the dark works and a glint of machinery behind."""
     out = ['<rect x="-74" y="-96" width="148" height="192" rx="6" fill="#070605"/>']
     if open_:
-        out.append('<rect x="-70" y="-92" width="140" height="184" fill="url(#warm-light)" opacity=".25"/>'
-                   '<circle cx="10" cy="-10" r="44" fill="none" stroke="#6a5030" stroke-width="6" opacity=".5"/>'
-                   '<path d="M-60 60 H60 M-40 80 H40" stroke="#3a2a1a" stroke-width="5"/>'
+        # inside: the lamp-lit works, the great wheel's rim and spokes, flags underfoot
+        out.append('<clipPath id="hatchHole"><rect x="-70" y="-92" width="140" height="184"/></clipPath><g clip-path="url(#hatchHole)">'
+                   '<rect x="-70" y="-92" width="140" height="184" fill="url(#warm-light)" opacity=".35"/>'
+                   '<circle cx="30" cy="-20" r="70" fill="none" stroke="#1a1410" stroke-width="14"/>'
+                   '<circle cx="30" cy="-20" r="70" fill="none" stroke="url(#iron)" stroke-width="9"/>'
+                   + "".join(f'<path d="M30 -20 L{30 + 70 * math.cos(math.radians(a)):.1f} {-20 + 70 * math.sin(math.radians(a)):.1f}" '
+                             'stroke="url(#iron)" stroke-width="6"/>' for a in range(15, 360, 60))
+                   + '<circle cx="30" cy="-20" r="16" fill="url(#iron)"/>'
+                   '<path d="M-70 70 L70 70 L70 92 L-70 92 Z" fill="url(#flagstone)" opacity=".6"/>'
+                   '<rect x="-70" y="-92" width="140" height="184" fill="#000" opacity=".25"/></g>'
                    '<path d="M-74 -96 L-120 -110 L-120 110 L-74 96 Z" fill="url(#rust)" filter="url(#metal-relief)"/>'
                    '<path d="M-74 -96 L-120 -110 L-120 110 L-74 96 Z" fill="#000" opacity=".35"/>')
         return "".join(out)
