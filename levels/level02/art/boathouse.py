@@ -307,21 +307,22 @@ def racks(rng):
 
 
 def net_festoon(x0, x1, y, sag, rng):
-    """A tarred net hung in loops from the loft beam, its floats along its edge."""
-    out = []
-    for k in range(7):
-        out.append(path(f"M{x0} {y + k * 3} Q{(x0 + x1) / 2} {y + sag - k * 4} {x1} {y + k * 3}", "none",
-                        'stroke="#1a1510" stroke-width="1.3" opacity=".9"'))
-    for i in range(1, 12):
-        x = x0 + (x1 - x0) * i / 12
-        t = i / 12
-        yb = y + 4 * sag * t * (1 - t) * .5 + 14
-        out.append(path(f"M{f(x)} {y} L{f(x + rng.uniform(-4, 4))} {f(yb)}", "none", 'stroke="#1a1510" stroke-width="1" opacity=".8"'))
-    for i in range(1, 6):
-        t = i / 6
-        x = x0 + (x1 - x0) * t
-        out.append(f'<ellipse cx="{f(x)}" cy="{f(y + 4 * sag * t * (1 - t) * .5 + 10)}" rx="5" ry="3.5" fill="#c9a35a" opacity=".9"/>')
-    return '<g filter="url(#soft)" opacity=".5">' + "".join(out) + "</g>" + "".join(out)
+    """A tarred net hung in a sagging loop from the loft beam, its cork floats along its hem."""
+    mid = (x0 + x1) / 2
+    hem = f"M{x0} {y} Q{mid} {y + sag * 2} {x1} {y}"
+    band = f"M{x0} {y} Q{mid} {y + sag * 2} {x1} {y} Q{mid} {y + sag * 1.1} {x0} {y} Z"
+    mesh = "".join(f"M{f(x0 - 40 + i * 7)} {y - 4} l40 {sag + 20} M{f(x0 + i * 7)} {y - 4} l-40 {sag + 20} "
+                   for i in range(int((x1 - x0) / 7) + 8))
+    out = [f'<clipPath id="bh-festoon"><path d="{band}"/></clipPath>',
+           f'<path d="{band}" fill="#0d0a08" opacity=".35"/>',
+           f'<g clip-path="url(#bh-festoon)"><path d="{mesh}" fill="none" stroke="#2a231c" stroke-width="1"/></g>',
+           path(hem, "none", 'stroke="#3a3026" stroke-width="2"')]
+    for i in range(1, 7):
+        t = i / 7
+        px = x0 + (x1 - x0) * t
+        py = y + 2 * sag * 2 * t * (1 - t)
+        out.append(f'<ellipse cx="{f(px)}" cy="{f(py + 2)}" rx="5" ry="3.5" fill="#c9a35a"/>')
+    return "".join(out)
 
 
 def bucket(x, y):
