@@ -3,7 +3,7 @@
 The boathouse is built against the cliff: its back wall is tarred planks either side of a face of
 the living red rock, where the iron sluice gate and its winch stand. A lantern hangs warm from
 the loft beam; the loft window lets in the cool dawn. Every thing the player works with is a
-clip drawn at close-up size and placed at its room point and scale (BOATHOUSE_THINGS), over a
+clip drawn at close-up size and placed at its room point and scale (THINGS), over a
 backdrop that leaves its place free.
 """
 import math
@@ -164,7 +164,7 @@ def tie_beam():
             rect(x0, y - 7, x1 - x0, 14, "url(#tar)", 'filter="url(#wood-relief)"') + rect(x0, y - 7, x1 - x0, 2, "#fff", 'opacity=".08"'))
 
 
-def loft(rng):
+def loft():
     """The loft over the back wall: its beam across, the joists running out towards the viewer and
     the boards of its floor seen from below."""
     R = ROOM
@@ -240,7 +240,7 @@ def tank():
                  "none", 'stroke="#ffd98a" stroke-width="1.4" opacity=".35"'))
 
 
-def door_out(rng):
+def door_out():
     """The door to the shore in the left wall, open on the dawn: sea green water, pearl and rose sky."""
     R = ROOM
     xb = R.x0
@@ -272,7 +272,7 @@ def door_out(rng):
     return "".join(out)
 
 
-def racks(rng):
+def racks():
     """The right wall's racks: oars and a boathook stood upright, cork floats hung on a line."""
     R = ROOM
     out = []
@@ -293,7 +293,7 @@ def racks(rng):
     return "".join(out)
 
 
-def net_festoon(x0, x1, y, sag, rng):
+def net_festoon(x0, x1, y, sag):
     """A tarred net hung in a sagging loop from the loft beam, its cork floats along its hem."""
     mid = (x0 + x1) / 2
     hem = f"M{x0} {y} Q{mid} {y + sag * 2} {x1} {y}"
@@ -414,14 +414,14 @@ def backdrop():
     out.append(floor())
     out.append(slipway())
     out.append(tank())
-    out.append(door_out(rng))
-    out.append(racks(rng))
+    out.append(door_out())
+    out.append(racks())
     out.append(tie_beam())
     for x in POSTS + (R.x1 - 7,):
         out.append(post(x, LOFT_Y, R.yf + 4))
     out.append(pegs_and_shelves())
-    out.append(loft(rng))
-    out.append(net_festoon(500, 646, LOFT_Y + 2, 26, rng))
+    out.append(loft())
+    out.append(net_festoon(500, 646, LOFT_Y + 2, 26))
     out.append(bucket(104, 468))
     # the corners of the back wall, in shadow
     for x in (R.x0, R.x1):
@@ -704,7 +704,7 @@ def board_buttons():
 BOARD_SLIDE = 640  # how far the board rises into the loft, in its own units
 
 
-def slid(at, extra=None):
+def slid(at):
     """Keys that carry a child of the board up with it on frames 2 to 14, out of sight at the end."""
     x, y = at
     keys = {2: {"at": [x, y]}, 13: {"at": [x, y - BOARD_SLIDE], "alpha": .2}, 14: {"visible": False}}
