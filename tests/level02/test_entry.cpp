@@ -59,10 +59,12 @@ TEST_F(NewGame, TheDoorsNotNamedAfterTheirRoomLeadThere) {
     const char* link;
     const char* to;
   };
-  l().puzzlesolved[1] = true;  // the boathouse door open: the steps lead straight in
+  l().puzzlesolved[1] = true;   // the boathouse door open: the steps lead straight in
+  l().puzzlesolved[50] = true;  // the letter put away: while it is up, it takes every tap on the shore
   for (const Door& d : {Door{"main1", "bmain3", "main3"}, Door{"main3", "bmain1", "main1"},
                         Door{"main5", "zoom21A", "zoom22"}}) {
     SCOPED_TRACE(d.link);
+    cove.show("zoom31");  // away first: only an arrival runs the room's handler, which places its links
     cove.show(d.from);
     const int arrows = cove.played("quor_arrowsnd");
     cove.tap(d.link);

@@ -972,7 +972,7 @@ def winch_gate(pkg):
             chain_run((p1[0], p1[1] - 13), (p2[0], p2[1] - 13)), "the chain from the drum over the sheaves")
     picture(pkg, "gate-chain-drop", (p2[0] + 2, p2[1] - 6, 22, ry - 26 - p2[1] + 14), chain_run((p2[0] + 13, p2[1]), (p2[0] + 13, ry - 26)),
             "the chain down to the gate")
-    picture(pkg, "brake-knob", cbox(64, 64),
+    picture(pkg, "winch-brake-knob", cbox(64, 64),
             '<circle r="26" fill="url(#brass-round)" filter="url(#metal-relief)"/><circle r="9" fill="url(#brass)"/>'
             '<path d="M-16 -8 A18 18 0 1 1 -8 16" fill="none" stroke="#4a2e08" stroke-width="3"/>'
             '<path d="M-8 16 l-2 -10 l-8 6 Z" fill="#4a2e08"/>', "the brake knob, a turning arrow engraved on it")
@@ -993,7 +993,7 @@ def winch_gate(pkg):
             pic(f"{P}/gate-chain-drop.svg", frames=[15, 28], pivot=(p2[0], p2[1]), keys={16: {"scale": 1}, 28: {"scale": [1, .1]}}),
             item(None, of(16), (rx + 4, ry - 4), .8, [15, 28], keys={16: {"at": [rx + 4, ry - 4]}, 28: {"at": [rx + 4, ry - 4 - rise]}}),
             fitted,
-            pic(f"{P}/brake-knob.svg", at=(kx, ky), keys={16: {"rotate": 0}, 20: {"rotate": 180}}),
+            pic(f"{P}/winch-brake-knob.svg", at=(kx, ky), keys={16: {"rotate": 0}, 20: {"rotate": 180}}),
             {"name": "hit", "svg": pkg.area("socket-hit", 64, 64), "at": [hx - 32, hy - 32], "hit": [0, 0, 64, 64], "frames": [1, 1]},
             {"name": "ch_hit", "svg": pkg.area("ring-hit", 60, 60), "at": [rx - 30, ry - 44], "hit": [0, 0, 60, 60], "frames": [14, 14]},
             {"name": "knob_hit", "svg": pkg.area("knob-hit", 60, 60), "at": [kx - 30, ky - 30], "hit": [0, 0, 60, 60], "frames": [15, 15]},

@@ -86,7 +86,7 @@ def carved_face(rng, is_worn):
             f'{poly(pts, "#fff", chr(32) + "filter=" + chr(34) + "url(#soft)" + chr(34))}</mask></defs>'
             + (f'<g mask="url(#faceEdge)" opacity=".55">{rect(-150, -120, 300, 240, "url(#redstone)")}</g>' if is_worn else
                f'<g mask="url(#faceEdge)">{rect(-150, -120, 300, 240, "url(#redstone)", chr(32) + "filter=" + chr(34) + "url(#stone-relief)" + chr(34))}'
-               + rect(-150, -120, 300, 240, "#2a0c04", 'opacity=".35"') + "</g>"))
+               + rect(-150, -120, 300, 240, "#2a0c04", 'opacity=".5"') + "</g>"))
 
 
 def worn(body, is_worn):
@@ -112,7 +112,10 @@ def fish(is_worn):
     rng = random.Random(20)
     cut = "#3a1408"
     net = palette.emblem("net", 0, 8, 200, cut)
-    school = "".join(palette.emblem("fish", x, y, 62, cut) for x, y in ((-30, -10), (34, 6), (-4, 44))[:FISH_COUNT])
+    # the fish cut deeper than the net, the bared stone pale in them, so that each stands clear of the mesh
+    # (worn, they are as dark as the rest and run together with it)
+    school = "".join(palette.emblem("fish", x, y, 70, cut if is_worn else "#e0a070", 'stroke="#3a1408" stroke-width="4"')
+                     for x, y in ((-30, -12), (36, 6), (-4, 46))[:FISH_COUNT])
     float_ = '<circle cx="0" cy="-86" r="10" fill="none" stroke="#3a1408" stroke-width="5"/>'
     return palette.defs("redstone") + carved_face(rng, is_worn) + worn(net + school + float_, is_worn)
 
@@ -150,6 +153,7 @@ def backdrop():
                         'stroke="#000" stroke-width="9" opacity=".45" filter="url(#soft)"'))
         out.append(path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in a[1:-1]), "none",
                         'stroke="#f0a080" stroke-width="2.5" opacity=".25"'))
+    out.append(palette.barrel(176, 432, .8) + palette.barrel(226, 446, .7))
     out.append(sluice())
     out.append(shelf())
     out.append(ledge())

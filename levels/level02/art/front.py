@@ -4,9 +4,9 @@ import random
 
 from drawing.framing import child, link
 from drawing.perspective import f, glow, lantern, path, poly, rect, vignette
-from drawing.primitives import cbox
 
 import palette
+import plain
 
 DOOR = ((360, 250), 0.5)
 WALL = (110, 86, 650, 372)  # the front wall's planks: left, top (at the eaves), right, foot
@@ -56,7 +56,10 @@ def door(pkg):
                               "children": [
         child(svg=f"{pkg.pics}/front-door-left.svg", input=False, pivot=[-150, 0], keys=swing),
         child(svg=f"{pkg.pics}/front-door-right.svg", input=False, pivot=[150, 0], keys=swing),
-        dict(link("main3", (-120, -190, 240, 380)), frames=[12, 12])]}
+        plain.link_on("main3", (-120, -190, 240, 380), 12)]}
+    # the shut door as the screens show it behind their cards, taking no taps
+    pkg.clips["frontDoorShut"] = {"input": False, "children": [
+        {"svg": f"{pkg.pics}/front-door-left.svg", "input": False}, {"svg": f"{pkg.pics}/front-door-right.svg", "input": False}]}
 
 
 def backdrop():
@@ -87,7 +90,8 @@ def backdrop():
                                                         for x in range(x0, x1, 34)) + "</g>")
     for _ in range(22):  # whitewash flaking to the grey boards
         x, y = rng.uniform(x0, x1 - 30), rng.uniform(top, foot - 20)
-        out.append(rect(x, y, rng.uniform(8, 30), rng.uniform(4, 12), "#7a766c", f'opacity="{rng.uniform(.2, .45):.2f}"'))
+        out.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rng.uniform(4, 14):.0f}" ry="{rng.uniform(2, 6):.0f}" fill="#7a766c" '
+                   f'opacity="{rng.uniform(.2, .4):.2f}"/>')
     # the gable roof of tarred boards
     out.append(poly([(x0 - 40, top + 6), (380, -40), (x1 + 40, top + 6), (x1 + 40, top - 10), (380, -60), (x0 - 40, top - 10)],
                     "url(#tar)", 'filter="url(#wood-relief)"'))

@@ -1,9 +1,7 @@
 """The inner views iner1 to iner6: an item held up close on the tarred sailcloth, each a clip
 that the rules play once: a drop, or a tap, and what it makes on its last frame (`oc`)."""
-import math
-
 from drawing.framing import child, item, pic
-from drawing.perspective import f, path, poly, rect
+from drawing.perspective import path, rect
 from drawing.primitives import cbox, shadow, sign
 
 import palette

@@ -3,7 +3,8 @@ whitewash and faded blue paint for the boathouse, the dawn and the tallow that t
 where they stand, and the emblems that tie the clues to their locks."""
 import math
 
-from drawing.perspective import f, glow, poly
+from drawing.perspective import (back_blocks, f, floor_clip, floor_depth, floor_slabs, glow, poly, rect, shade_sides,
+                                 side_blocks, surface)
 
 GRADIENTS = {
     "redstone": ("#c0694a", "#8e3b26", "#5a2216"),
@@ -105,11 +106,48 @@ def needle(r, double, colour):
             f'<circle r="{r * .1:.1f}" fill="#e8d8b0" stroke="{colour}" stroke-width="1.5"/>')
 
 
+# ---------------------------------------------------------------- rooms cut in the rock
+
+def chamber(R, rng, walls, back, floor, cid, course, widths, rough=0, rows=.8):
+    """A room the smugglers squared in the rock: side walls and back wall of cut blocks, the
+    sides falling dark towards the viewer, and a floor of slabs (clip path `cid`)."""
+    return (surface(side_blocks(R, rng, True, course=course), walls, rng=rng)
+            + surface(side_blocks(R, rng, False, course=course), walls, rng=rng)
+            + surface(back_blocks(rng, R.x0, R.x1, -20, R.yf, course=course, widths=widths, rough=rough), back, rng=rng)
+            + shade_sides(R) + "<defs>" + floor_clip(R, cid) + "</defs>"
+            + f'<g clip-path="url(#{cid})">' + rect(-20, R.yf, 840, 200, "#1e0c06")
+            + surface(floor_slabs(R, rng, rows, 6), floor, rng=rng) + floor_depth(R) + "</g>")
+
+
+def chisel_marks(rng, x0, x1, y0, y1, n=60):
+    """The short strokes the smugglers' picks left in the rock they squared."""
+    out = []
+    for _ in range(n):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        dx, dy = rng.uniform(6, 12), rng.uniform(-4, 4)
+        out.append(f'<path d="M{f(x)} {f(y)} l{f(dx)} {f(dy)}" stroke="#1a0804" stroke-width="2" opacity="{rng.uniform(.25, .5):.2f}"/>')
+    return "".join(out)
+
+
+def barrel(x, y, s=1.0):
+    """A tarred barrel of the smugglers' goods, standing on its end; (x, y) is its foot."""
+    return (f'<g transform="translate({f(x)} {f(y)}) scale({s})">'
+            '<ellipse cx="4" cy="2" rx="40" ry="9" fill="url(#contact-shadow)"/>'
+            '<path d="M-32 -96 Q-42 -48 -32 0 Q0 10 32 0 Q42 -48 32 -96 Z" fill="url(#oak)" filter="url(#wood-relief-v)"/>'
+            '<path d="M-32 -96 Q-42 -48 -32 0 Q0 10 32 0 Q42 -48 32 -96 Z" fill="#1a0c04" opacity=".45"/>'
+            + "".join(f'<path d="M{k} -96 Q{k * 1.25:.1f} -48 {k} 2" fill="none" stroke="#120804" stroke-width="1.5" opacity=".6"/>'
+                      for k in (-20, -8, 4, 16, 26))
+            + "".join(f'<path d="M{-33 - 4 * w:.1f} {y0} Q0 {y0 + 8} {33 + 4 * w:.1f} {y0}" fill="none" stroke="url(#rust)" stroke-width="6"/>'
+                      for y0, w in ((-86, 0), (-62, 1), (-30, 1), (-8, 0)))
+            + '<ellipse cx="0" cy="-96" rx="32" ry="8" fill="#3a2410" stroke="url(#rust)" stroke-width="4"/></g>')
+
+
 # ---------------------------------------------------------------- lights
 
-def tallow_lamp(x, y, s=1.0, niche=True):
-    """A clay tallow lamp on the sill of a niche cut in the rock, with the warm pool it throws."""
-    out = [glow(x, y, 170 * s, 140 * s, op=.85), glow(x, y - 8 * s, 46 * s, 42 * s, op=.9)]
+def tallow_lamp(x, y, s=1.0, niche=True, pool=True):
+    """A clay tallow lamp on the sill of a niche cut in the rock, with the warm pool it throws
+    (left to the backdrop where the lamp stands on a thing, whose picture would cut it off)."""
+    out = [glow(x, y, 170 * s, 140 * s, op=.85) if pool else "", glow(x, y - 8 * s, 46 * s, 42 * s, op=.9)]
     if niche:
         out.append(f'<path d="M{f(x - 22 * s)} {f(y + 10 * s)} V{f(y - 18 * s)} A{f(22 * s)} {f(22 * s)} 0 0 1 {f(x + 22 * s)} '
                    f'{f(y - 18 * s)} V{f(y + 10 * s)} Z" fill="#1a0a04" opacity=".75"/>')

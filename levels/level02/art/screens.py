@@ -3,6 +3,7 @@ They stand on the boathouse front at dawn; a tarred mooring post fills the strip
 inventory bar covers in the views."""
 from drawing.primitives import rect, text
 
+import front
 import palette
 
 LINES = ["Tap what you see to look closer.", "Tap things to take them:", "they go into the bar on the right.",
@@ -30,18 +31,20 @@ def draw(pkg):
         + '<rect x="714" y="0" width="86" height="500" fill="#000" opacity=".2"/>', "a tarred mooring post, rope wound round it")
     clips["screenPost"] = {"svg": f"{pkg.pics}/mooring-post.svg", "input": False}
     svg("veil", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0b0806", 'opacity=".6"'), "the view dimmed behind a card")
-    clips["bg_front_veiled"] = {"input": False, "children": [{"is": "bg_main2"}, {"svg": f"{pkg.pics}/veil.svg", "input": False}]}
+    (dx, dy), ds = front.DOOR
+    clips["bg_front"] = {"input": False, "children": [{"is": "bg_main2"}, {"is": "frontDoorShut", "at": [dx, dy], "scale": ds}]}
+    clips["bg_front_veiled"] = {"input": False, "children": [{"is": "bg_front"}, {"svg": f"{pkg.pics}/veil.svg", "input": False}]}
     clips["playButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_play", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
     clips["continueButton"] = {"frames": 2, "children": [{"is": "plate_continue"}]}
     clips["backButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_start", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
     svg("instructions", (100, 50, 520, 350),
         '<rect x="116" y="66" width="500" height="330" rx="10" fill="#000" opacity=".5"/>'
-        '<rect x="110" y="60" width="500" height="330" rx="10" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
+        '<rect x="110" y="60" width="500" height="330" rx="10" fill="url(#parchment)"/>'
         + "".join(text(360, 112 + 40 * i, t, 20, "#3b2412") for i, t in enumerate(LINES)), "how to play")
     clips["instructions"] = {"svg": f"{pkg.pics}/instructions.svg", "input": False}
     svg("end-card", (140, 40, 520, 270),
         '<rect x="156" y="56" width="500" height="250" rx="14" fill="#000" opacity=".5"/>'
-        '<rect x="150" y="50" width="500" height="250" rx="14" fill="url(#parchment)" filter="url(#plaster-relief)"/>'
+        '<rect x="150" y="50" width="500" height="250" rx="14" fill="url(#parchment)"/>'
         + palette.emblem("wheel", 210, 100, 60, "#6b4513") + palette.emblem("wheel", 590, 100, 60, "#6b4513")
         + text(400, 112, "The sea gate is open", 34, "#3b2412") + text(400, 170, "Score", 24, "#6b4513"), "the end screen")
     clips["endCard"] = {"svg": f"{pkg.pics}/end-card.svg", "input": False}
@@ -49,8 +52,8 @@ def draw(pkg):
                                    "bold": True}, "input": False}
     svg("game-ground", (0, 0, 800, 500), rect(0, 0, 800, 500, "#1a1410"), "the ground under the heads-up display")
     clips["gameGround"] = {"svg": f"{pkg.pics}/game-ground.svg", "input": False}
-    scenes["add"] = {"things": [{"is": "bg_main2"}]}
-    scenes["start"] = {"things": [{"is": "bg_main2"}, {"is": "screenPost"}, {"is": "title"},
+    scenes["add"] = {"things": [{"is": "bg_front"}]}
+    scenes["start"] = {"things": [{"is": "bg_front"}, {"is": "screenPost"}, {"is": "title"},
                                   {"name": "btnPlay", "is": "playButton", "at": [394, 300]},
                                   {"name": "btnContinue", "is": "continueButton", "at": [394, 390]}]}
     scenes["inst"] = {"things": [{"is": "bg_front_veiled"}, {"is": "screenPost"}, {"is": "instructions"},

@@ -2,9 +2,8 @@
 niche, the oar, and their close-ups zoom22, zoom26, zoom27 and zoom29."""
 import random
 
-from drawing.framing import child, item, link, over, pic
-from drawing.perspective import (Room, back_blocks, f, floor_clip, floor_depth, floor_slabs, glow, path, poly, rect,
-                                 shade_sides, side_arch, side_blocks, surface, vignette)
+from drawing.framing import child, item, link, over
+from drawing.perspective import Room, f, glow, path, rect, side_arch, vignette
 from drawing.primitives import box3d, cbox, shadow
 
 import palette
@@ -116,7 +115,7 @@ def plinth_body():
     out.append(box3d(-210, -46, 210, 140, 36, 1, "url(#redstone)", "stone-relief", r=6))
     # the drawer's hollow behind the front, seen once it has slid down
     out.append(rect(-120, -20, 240, 110, "#120604") + rect(-120, -20, 240, 30, "#000", 'opacity=".6"'))
-    out.append(palette.tallow_lamp(176, -66, 2.2, niche=False))
+    out.append(palette.tallow_lamp(176, -66, 2.2, niche=False, pool=False))
     return "".join(out)
 
 
@@ -161,18 +160,19 @@ def backdrop():
     R = SHRINE
     rng = random.Random(55)
     out = [palette.defs("redstone", "redstone-dark", "ochre", "sea"), rect(0, 0, 800, 500, "#160806")]
-    out.append(surface(side_blocks(R, rng, True, course=36), "url(#redstone-dark)", rng=rng))
-    out.append(surface(side_blocks(R, rng, False, course=36), "url(#redstone-dark)", rng=rng))
-    out.append(surface(back_blocks(rng, R.x0, R.x1, -20, R.yf, course=38, widths=(80, 96, 110, 70), rough=.25), "url(#redstone)", rng=rng))
-    out.append(shade_sides(R))
+    # cut rougher than the vault: deeper courses, blocks less true
+    out.append(palette.chamber(R, rng, "url(#redstone-dark)", "url(#redstone)", "url(#redstone-dark)", "shrineFloor", 36,
+                               (90, 120, 140, 76), rough=.45, rows=.78))
     # the round chamber's roof, hewn, left where the smugglers squared the walls
     out.append(path(f"M-20 -20 H820 V40 Q600 70 {R.x1} 40 Q400 -6 {R.x0} 40 Q120 60 -20 36 Z", "url(#redstone-dark)",
                     'filter="url(#stone-relief)"'))
     out.append(path(f"M-20 36 Q120 60 {R.x0} 40 Q400 -6 {R.x1} 40 Q600 70 820 40", "none",
                     'stroke="#000" stroke-width="10" opacity=".45" filter="url(#soft)"'))
-    out.append("<defs>" + floor_clip(R, "shrineFloor") + "</defs>")
-    out.append('<g clip-path="url(#shrineFloor)">' + rect(-20, R.yf, 840, 200, "#1e0c06")
-               + surface(floor_slabs(R, rng, .78, 6), "url(#redstone-dark)", rng=rng) + floor_depth(R) + "</g>")
+    out.append(palette.chisel_marks(rng, R.x0 + 10, R.x1 - 10, 50, R.yf - 10, 90))
+    # soot of the smugglers' lamps up the wall over the niche, and a rope coiled on a peg
+    out.append(path(f"M{NICHE[0][0] - 80} 180 Q{NICHE[0][0] - 60} 90 {NICHE[0][0] - 40} 60", "none",
+                    'stroke="#000" stroke-width="26" opacity=".3" filter="url(#soft)"'))
+    out.append(palette.barrel(684, 424, .6) + palette.barrel(640, 446, .7))
     out.append(pool())
     out.append(tunnel_back())
     out.append(niche())

@@ -1,11 +1,9 @@
 """The chart vault: room main6, the captain's chest with its four compass dials, its close-up
 zoom24. The dials' signs and needles are read off the captain's chart (inner.py draws it)."""
-import math
 import random
 
 from drawing.framing import child, item, link, over
-from drawing.perspective import (Room, back_blocks, beam, f, floor_clip, floor_depth, floor_slabs, glow, lantern, path,
-                                 poly, rect, shade_sides, side_arch, side_blocks, surface, vignette)
+from drawing.perspective import Room, beam, f, glow, path, poly, rect, side_arch, vignette
 from drawing.primitives import box3d, cbox, shadow
 
 import palette
@@ -61,9 +59,9 @@ def chest_front(solved):
            '<path d="M-206 -150 H206" stroke="url(#brass)" stroke-width="6"/>',
            '<path d="M-206 -26 H206" stroke="#000" stroke-width="4" opacity=".5"/>']
     for (sign, double), x, turn in zip(DIALS, DIAL_X, SOLVED):
-        out.append(f'<ellipse cx="{x}" cy="-124" rx="26" ry="19" fill="url(#brass)" filter="url(#metal-relief)"/>'
-                   f'<ellipse cx="{x}" cy="-124" rx="20" ry="14" fill="#2a1a0c"/>')
-        out.append(palette.emblem(sign, x, -124, 24, "#e0b860"))
+        out.append(f'<ellipse cx="{x}" cy="-123" rx="32" ry="22" fill="url(#brass)" filter="url(#metal-relief)"/>'
+                   f'<ellipse cx="{x}" cy="-123" rx="26" ry="17" fill="#2a1a0c"/>')
+        out.append(palette.emblem(sign, x, -123, 32, "#e0b860"))
         out.append(f'<circle cx="{x}" cy="{DIAL_Y}" r="36" fill="#140a04" opacity=".7"/>')
         if solved:
             out.append(f'<g transform="translate({x} {DIAL_Y})">{dial_face()}'
@@ -117,17 +115,13 @@ def backdrop():
     R = VAULT
     rng = random.Random(66)
     out = [palette.defs("ochre", "redstone-dark", "tar"), rect(0, 0, 800, 500, "#1a1008")]
-    out.append(surface(side_blocks(R, rng, True, course=30), "url(#ochre)", rng=rng))
-    out.append(surface(side_blocks(R, rng, False, course=30), "url(#ochre)", rng=rng))
-    out.append(surface(back_blocks(rng, R.x0, R.x1, -20, R.yf, course=30, widths=(70, 84, 96, 62)), "url(#ochre)", rng=rng))
-    out.append(shade_sides(R))
+    out.append(palette.chamber(R, rng, "url(#ochre)", "url(#ochre)", "url(#redstone-dark)", "vaultFloor", 30, (70, 84, 96, 62)))
     # the vault's curve over the back wall, in shadow
     out.append(path(f"M{R.x0} 60 Q400 -40 {R.x1} 60 L{R.x1} -20 L{R.x0} -20 Z", "#120a04", 'opacity=".75"'))
     out.append(path(f"M{R.x0} 60 Q400 -40 {R.x1} 60", "none", 'stroke="#000" stroke-width="8" opacity=".4" filter="url(#soft)"'))
-    out.append("<defs>" + floor_clip(R, "vaultFloor") + "</defs>")
-    out.append('<g clip-path="url(#vaultFloor)">' + rect(-20, R.yf, 840, 200, "#1e1208")
-               + surface(floor_slabs(R, rng, .8, 6), "url(#redstone-dark)", rng=rng) + floor_depth(R) + "</g>")
+    out.append(palette.chisel_marks(rng, R.x0 + 10, R.x1 - 10, 40, R.yf - 10, 40))
     out.append(charts())
+    out.append(palette.barrel(200, 372, .7))
     out.append(table())
     out.append(door_back())
     # the shaft of daylight from above, onto the floor before the chest
@@ -160,7 +154,15 @@ def table():
            rect(480, 302, 182, 10, "#3a2412"),
            poly([(500, 290), (600, 286), (612, 296), (506, 300)], "url(#parchment)"),
            glow(560, 272, 200, 150, op=.9)]
-    out.append(lantern(590, 268, .62))
+    # the captain's candle lantern standing on the table
+    out.append('<g transform="translate(590 270)">'
+               '<ellipse cx="2" cy="18" rx="16" ry="4" fill="#000" opacity=".4"/>'
+               '<path d="M-12 16 H12 L10 10 H-10 Z M-11 -22 H11 L7 -30 H-7 Z" fill="url(#brass)" filter="url(#metal-relief)"/>'
+               '<rect x="-9" y="-22" width="18" height="32" fill="#ffe0a0" opacity=".85"/>'
+               '<rect x="-3" y="-2" width="6" height="12" fill="#f4ecd8"/>'
+               '<path d="M0 -14 C4 -9 4 -5 1 -2 H-1 C-4 -5 -4 -9 0 -14 Z" fill="#fff6c8"/>'
+               '<path d="M-9 -22 V10 M9 -22 V10 M0 -22 V-16" stroke="#5a4020" stroke-width="2.5"/>'
+               '<path d="M-5 -30 Q0 -40 5 -30" fill="none" stroke="url(#brass)" stroke-width="2.5"/></g>')
     return "".join(out)
 
 
