@@ -1,6 +1,7 @@
 #include "app/level_classes.h"
 
 #include "level01/game_mc1.h"
+#include "level02/game_mc2.h"
 
 namespace qv::app {
 
@@ -14,7 +15,7 @@ LevelFactory factoryOf() {
 }  // namespace
 
 LevelClasses gameLevelClasses() {
-  return {{"GameMc1", factoryOf<level01::GameMc1>()}};
+  return {{"GameMc1", factoryOf<level01::GameMc1>()}, {"GameMc2", factoryOf<level02::GameMc2>()}};
 }
 
 }  // namespace qv::app

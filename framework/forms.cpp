@@ -83,21 +83,31 @@ void Level::expectDropsPlayStages(Clip& c, const std::vector<StageStep>& table) 
 void Level::stages(Clip& c, std::vector<StageStep> steps) {
   auto table = std::make_shared<std::vector<StageStep>>(std::move(steps));
   for (const StageStep& s : *table) {
-    if (s.frame) expectLabelAt(c, s.label, s.frame);
-    if (s.from) expectRunTo(c, s.from, s.label);
+    if (s.label.empty() && s.frame == 0)
+      throw ScriptError("a stage of " + c.name() + " names no label or frame");
+    if (s.frame && !s.label.empty()) expectLabelAt(c, s.label, s.frame);
+    if (s.from && !s.label.empty()) expectRunTo(c, s.from, s.label);
   }
   expectDropsPlayStages(c, *table);
   for (std::size_t k = 0; k < table->size(); ++k) {
-    onLabel(c, (*table)[k].label, [this, table, k](Clip& staged) {
+    auto script = [this, table, k](Clip& staged) {
       staged.stop();
       enabletrue();
       std::vector<bool> done;
       for (const StageStep& s : *table) done.push_back(s.done.holds());
       const puzzles::Stages model(done);
       const auto current = static_cast<std::size_t>(model.current() - 1);
-      if (current > k) return staged.jumpTo((*table)[std::min(current, table->size() - 1)].label);
+      if (current > k) {
+        const StageStep& next = (*table)[std::min(current, table->size() - 1)];
+        return next.label.empty() ? staged.jumpTo(next.frame) : staged.jumpTo(next.label);
+      }
       if ((*table)[k].waits) (*table)[k].waits(staged);
-    });
+    };
+    const StageStep& s = (*table)[k];
+    if (s.label.empty())
+      onFrame(c, s.frame - 1, ClipScript(std::move(script)));
+    else
+      onLabel(c, s.label, ClipScript(std::move(script)));
   }
 }
 

@@ -126,6 +126,15 @@ void Level::expectLabelAt(const Clip& c, std::string_view label, int frame) cons
                       (at ? ", not on frame " + std::to_string(*at) : ", and lacks it"));
 }
 
+void Level::expectFrames(const Clip& c, int atLeast, int atMost) const {
+  const int n = c.totalFrames();
+  if (n >= atLeast && (atMost == 0 || n <= atMost)) return;
+  const std::string want = atMost == atLeast ? "exactly " + std::to_string(atLeast)
+                           : atMost == 0     ? "at least " + std::to_string(atLeast)
+                                             : std::to_string(atLeast) + " to " + std::to_string(atMost);
+  throw ScriptError(c.name() + " needs " + want + " frames, not " + std::to_string(n));
+}
+
 void Level::expectRunTo(const Clip& c, int frame, std::string_view label) const {
   const std::pair<std::string, int>* first = nullptr;
   for (const auto& l : c.labels())

@@ -102,6 +102,7 @@ inline At in(std::string view, std::vector<Shown> shown = {}, bool inBackView = 
 // frame number (a drop that jumps there) would otherwise miss its script. `from`, when given, is
 // the frame a rule plays the clip from to reach this stage: the first label on or after it must
 // be this one. A drop of the view that plays the clip from a frame must play one of these pieces.
+// A stage without a label is the frame `frame` itself (a clip whose stages are not labelled).
 struct StageStep {
   StageStep(std::string l, When d = {}, std::function<void(Clip&)> w = {}, int f = 0,  // NOLINT: table rows
             int playedFrom = 0)
@@ -344,6 +345,8 @@ class Level : public LevelObject {
   Reaction reaction(Reaction f) const;
   // Requires `label` of `clip` on `frame`: a package that puts it elsewhere fails the script.
   void expectLabelAt(const Clip& clip, std::string_view label, int frame) const;
+  // Requires `clip` to have at least `atLeast` frames, and at most `atMost` (0: no bound).
+  void expectFrames(const Clip& clip, int atLeast, int atMost = 0) const;
   // Requires that playing `clip` from `frame` stops first at `label`, passing no other label.
   void expectRunTo(const Clip& clip, int frame, std::string_view label) const;
   void expectDropsPlayStages(Clip& c, const std::vector<StageStep>& table);

@@ -7,7 +7,7 @@ namespace qv::level02 {
 
 void GameMc2::boathouseFront() {
   scene("main2");
-  oneShot(fw::in("main2"), "main2_mc", puzzlesolved[1], std::string(fw::sounds::kDoorOpen));
+  opensOnTap(fw::in("main2"), "main2_mc", puzzlesolved[1], std::string(fw::sounds::kDoorOpen));
   closeUp("zoom42", fw::backTo("main2"));
   for (int k = 62; k <= 67; ++k) closeUp("zoom" + std::to_string(k), fw::backTo("main2"));
 }

@@ -9,8 +9,8 @@ namespace qv::level02 {
 void GameMc2::cave() {
   scene("main4");
   closeUp("zoom17", fw::backTo("main4"));
-  oneShot(fw::in("zoom17", {}, false), "zm17_mc", puzzlesolved[6], std::string(fw::sounds::kClick),
-          {fw::reward("oc", CluePaper, clue_taken1)});
+  opensOnTap(fw::in("zoom17", {}, false), "zm17_mc", puzzlesolved[6], std::string(fw::sounds::kClick),
+             {fw::reward("oc", CluePaper, clue_taken1)});
   closeUp("zoom18", fw::backTo("main4"));
   item(fw::in("zoom18"), "zm18_mc", Statue19, man_taken[1]);
 

@@ -16,22 +16,8 @@ void GameMc2::ending() {
 
   // The works: the wheel turns once, on the first arrival after the crank; the gearbox stands
   // beside it as it is.
-  closeUp("zoom38", fw::backTo("main1"), [this] {
-    gearbox(clip("zm37_mc"));
-    Clip& works = clip("zm38_mc");
-    onFrame(works, 0, [this](Clip& w) {
-      w.stop();
-      enabletrue();
-      if (puzzlesolved[45]) showLast(w);
-      if (!talmocheck || puzzlesolved[45]) return;
-      puzzlesolved[45] = true;
-      w.playFrom(2);
-    });
-    onFrame(works, works.totalFrames() - 1, [this](Clip& w) {
-      w.stop();
-      enabletrue();
-    });
-  });
+  closeUp("zoom38", fw::backTo("main1"), [this] { gearbox(clip("zm37_mc")); });
+  opensOnArrival(fw::in("zoom38", {}, false), "zm38_mc", {.after = talmocheck, .opened = puzzlesolved[45]});
 
   // The sea gate: it rises once the brake is off, on every arrival until it is up; then the end.
   closeUp("zoom39", fw::backTo("zoom38"), [this] {
@@ -54,12 +40,8 @@ void GameMc2::ending() {
     Clip& knob = stopped("zm40_mc.knob2");
     onFrame(knob, 0, [this](Clip& k) {
       if (talmocheck2) return goTo("zoom39");
-      Click_Movefun(k, k, talmocheck2, 2, "", true, false);
-      react(k, ClipEvent::Click, [this](Clip& turned) {
-        unreact(turned, ClipEvent::Click);
-        after(
-            1000, [this] { goTo("zoom39"); }, fw::Hold::View);
-      });
+      oneShot(k,
+              {.flag = talmocheck2, .from = 2, .keepsHand = false, .goesTo = "zoom39", .goesAfterMs = 1000});
     });
     onFrame(knob, knob.totalFrames() - 1, [this](Clip& k) {
       enabletrue();
@@ -71,29 +53,27 @@ void GameMc2::ending() {
 // The gearbox: the empty socket, then the crank in it; the crank, turned once, leads on to the
 // works. Its copy beside the works shows the same, and its jumps there change nothing.
 void GameMc2::gearbox(Clip& box) {
-  onFrame(box, 0, [this](Clip& b) {
-    b.stop();
-    if (knob_Hit) showLast(b);
+  stages(box, {{"", knob_Hit, {}, 1}, {"", {}, [this](Clip& b) { crankIn(b); }, box.totalFrames(), 2}});
+}
+
+// The crank seated: turned once, it leads on to the works.
+void GameMc2::crankIn(Clip& box) {
+  Clip& crank = box.at("knob1");
+  crank.stop();
+  const std::weak_ptr<Clip> weak = box.self();
+  onFrame(crank, 0, [this, weak](Clip& c) {
+    if (auto held = weak.lock()) held->stop();
+    c.stop();
+    if (talmocheck) return goTo("zoom38");
+    oneShot(c, {.flag = talmocheck, .from = 2, .locks = false, .keepsHand = false});
   });
-  onFrame(box, box.totalFrames() - 1, [this](Clip& b) {
-    b.stop();
-    Clip& crank = b.at("knob1");
-    crank.stop();
-    const std::weak_ptr<Clip> weak = b.self();
-    onFrame(crank, 0, [this, weak](Clip& c) {
-      if (auto held = weak.lock()) held->stop();
-      c.stop();
-      if (talmocheck) return goTo("zoom38");
-      Click_Movefun(c, c, talmocheck, 2, "", false, false);
-    });
-    onFrame(crank, crank.totalFrames() - 1, [this, weak](Clip& c) {
-      if (auto held = weak.lock()) held->stop();
-      c.stop();
-      enabletrue();
-      goTo("zoom38");
-    });
-    if (crank.frame() == crank.totalFrames()) goTo("zoom38");
+  onFrame(crank, crank.totalFrames() - 1, [this, weak](Clip& c) {
+    if (auto held = weak.lock()) held->stop();
+    c.stop();
+    enabletrue();
+    goTo("zoom38");
   });
+  if (crank.frame() == crank.totalFrames()) goTo("zoom38");
 }
 
 }  // namespace qv::level02

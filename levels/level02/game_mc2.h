@@ -89,20 +89,26 @@ class GameMc2 : public fw::Level {
     if (hidden) c.setVisible(false);
   }
   // A clip opened by one tap on itself, from its label "a1": its flag, its sound, its prizes.
-  void oneShot(fw::At at, std::string path, fw::Flag& opened, std::string sound, fw::Rewards prizes = {});
+  void opensOnTap(fw::At at, std::string path, fw::Flag& opened, std::string sound, fw::Rewards prizes = {});
 
  private:
   // Each room with its close-ups, the puzzles of their own, the inner views, the drops.
+  void itemTable();
   void navigation();
   void shore();
   void boatStages(Clip& boat);
-  void rockfall(Clip& rock);
+  void rockfall();
+  void rockfallPicture(Clip& rock);
+  void showPlacedButtons(Clip& rock);
+  void rockfallStages(Clip& rock);
+  void worksPanel(Clip& panel);
   void boathouseFront();
   void boathouse();
   void loftWindow(Clip& window);
   void symbolPanel(Clip& panel, bool sockets);
   void showSymbols(Clip& panel);
   void winchGate(Clip& gate, bool armed);
+  void chainLocker();
   void cave();
   void vault();
   void plinth(Clip& plinth);
@@ -110,6 +116,7 @@ class GameMc2 : public fw::Level {
   void chest();
   void ending();
   void gearbox(Clip& box);
+  void crankIn(Clip& box);
   void innerViews();
   void drops();
 };

@@ -17,11 +17,11 @@ void GameMc2::innerViews() {
   puzzle(fw::in("iner5"), "in5_mc",
          {.solved = in3chain_Hit, .rewards = {fw::reward("oc", ChainWithAnchor, chainHook_taken1)}});
   // The one-tap views.
-  oneShot(fw::in("iner3"), "in3_mc", puzzlesolved[2], click,
-          {fw::reward("oc", Binocular8, binacular_taken1)});
-  oneShot(fw::in("iner4"), "in4_mc", puzzlesolved[13], std::string(fw::sounds::kDoorOpen),
-          {fw::reward("oc", MatchStick, matchstick_taken1)});
-  oneShot(fw::in("iner6"), "in6_mc", puzzlesolved[15], click);
+  opensOnTap(fw::in("iner3"), "in3_mc", puzzlesolved[2], click,
+             {fw::reward("oc", Binocular8, binacular_taken1)});
+  opensOnTap(fw::in("iner4"), "in4_mc", puzzlesolved[13], std::string(fw::sounds::kDoorOpen),
+             {fw::reward("oc", MatchStick, matchstick_taken1)});
+  opensOnTap(fw::in("iner6"), "in6_mc", puzzlesolved[15], click);
 }
 
 }  // namespace qv::level02

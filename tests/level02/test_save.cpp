@@ -62,6 +62,36 @@ TEST(SaveFile, WrongTypesForeignKeysAndUnusableSlotsAreSetAside) {
   EXPECT_EQ(cove.failures(), 0);
 }
 
+// An item taken and neither held nor used would leave the level unfinishable: such a save is
+// kept aside and a new game is offered; one whose item was used continues.
+TEST(SaveFile, ASaveThatLostATakenItemIsKeptAside) {
+  struct Case {
+    Object record;
+    bool continues;
+  };
+  const Case cases[] = {
+      {{{"saved", "saved"}, {"rope_taken1", true}}, false},
+      {{{"saved", "saved"}, {"rope_taken1", true}, {"rope_hit", true}}, true},
+      {{{"saved", "saved"},
+        {"hook_taken1", true},
+        {"longrope_taken1", true},
+        {"inven1", slotEntry(RopeWithAnchor3)}},
+       true},
+      {{{"saved", "saved"}, {"clue_taken1", true}, {"puzzlesolved20", true}}, true},
+      {{{"saved", "saved"}, {"button_taken2", true}, {"inven2", slotEntry(Button22)}}, false},
+  };
+  for (const Case& c : cases) {
+    MemoryStorage storage = savedGame(c.record);
+    const auto written = storage.files["quorvel2.conf"];
+    Cove cove(storage);
+    cove.run().enter();
+    EXPECT_EQ(cove.at("btnContinue").visible(), c.continues);
+    EXPECT_EQ(cove.storage().files.contains("quorvel2.conf.damaged"), !c.continues);
+    if (!c.continues) EXPECT_EQ(cove.storage().files["quorvel2.conf.damaged"], written);
+    EXPECT_EQ(cove.failures(), 0);
+  }
+}
+
 // The keys are written with their capitals, as the level's own build reads them back.
 TEST_F(NewGame, FlagsAreSavedUnderTheirOwnCapitals) {
   for (fw::Flag* f :

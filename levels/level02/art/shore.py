@@ -8,20 +8,16 @@ clip is one stage unit, and the throw of the grapnel can be laid out in stage te
 """
 import math
 
-from drawing.filters import TINTS
-from drawing.framing import at_zoom, child, item, link, over, pic
+from drawing.framing import child, item, link, pic
 from drawing.primitives import cbox
 
+import palette
 import plain
 import shore_backdrop as bd
 import shore_boat as boat
 import shore_rocks as rocks
 import shore_works as works
 from items import of
-
-# the morning's rose-grey light, laid over the pictures of things that stand on the shore
-TINTS.setdefault("dawn", '<filter id="dawn" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-                         'values=".84 .08 .06 0 .03  .05 .78 .08 0 .02  .06 .08 .82 0 .045  0 0 0 1 0"/></filter>')
 
 S = 0.27                                  # the boat's room scale
 ALONG = (196, 300)                        # the boat's origin alongside the jetty's end (room point)
@@ -31,6 +27,7 @@ BOLLARD = (-104, 40)                      # on the jetty's end, in the boat's cl
 HOOK = (-186, -34)                        # where the grapnel bites the gunwale by the stern (boat units)
 THROW = (-40, 280)                        # where the grapnel leaves the player's hand (zoom30, stage offset)
 ROPE_LEN = 100
+ROWLOCK_ON = (boat.ROWLOCK[0], boat.ROWLOCK[1] - 18)   # the Button jammed across the rowlock's horns
 ROCK_S, HATCH_S, LEVER_S = 0.3, 0.5, 0.3
 STEPS_AT = (470, 214)                     # the steps' middle; the link there is moved away whole by the rules
 
@@ -41,8 +38,15 @@ def draw(pkg):
     pkg.clips["bg_main1"] = {"svg": f"{pkg.pics}/main1.svg", "input": False}
     boat_pictures(pkg)
     boat_clips(pkg)
-    rock_clips(pkg)
-    works_clips(pkg)
+    near_boat(pkg)
+    room_boat(pkg)
+    button_pictures(pkg)
+    rockfall(pkg)
+    panel(pkg)
+    hatch_and_letter(pkg)
+    works_clip(pkg)
+    gearbox(pkg)
+    sea_gate(pkg)
     room(pkg)
     closeups(pkg)
 
@@ -51,9 +55,9 @@ def draw(pkg):
 
 def boat_pictures(pkg):
     box = (-250, -110, 500, 170)
-    pkg.svg("boat-hull", box, boat.hull(), "the rowing boat alongside, tarred, its top strake faded blue", tint="dawn")
-    pkg.svg("boat-painter", (180, -70, 120, 130), boat.painter(), "its painter trailing in the water", tint="dawn")
-    pkg.svg("boat-oar", (-130, -60, 340, 170), boat.oar(), "the oar in its rowlock, the blade out over the water", tint="dawn")
+    pkg.svg("boat-hull", box, palette.lit("dawn", boat.hull()), "the rowing boat alongside, tarred, its top strake faded blue")
+    pkg.svg("boat-painter", (180, -70, 120, 130), palette.lit("dawn", boat.painter()), "its painter trailing in the water")
+    pkg.svg("boat-oar", (-130, -60, 340, 170), palette.lit("dawn", boat.oar()), "the oar in its rowlock, the blade out over the water")
     pkg.svg("grapnel-flying", cbox(40, 50), boat.grapnel(), "the wet grapnel in flight")
     pkg.svg("rope-length", (0, -4, ROPE_LEN, 8), boat.rope(ROPE_LEN), "a length of rope, stretched between two points")
 
@@ -65,8 +69,14 @@ def boat_clips(pkg):
     pkg.clips["boatDrifting"] = {"input": False, "children": [hull, painter]}
     pkg.clips["boatWithButton"] = {"input": False, "children": [hull, painter, button]}
     pkg.clips["boatOared"] = {"input": False, "children": [hull, pic(f"{P}/boat-oar.svg", at=boat.ROWLOCK)]}
-    # zoom30's boat: the grapnel thrown, the boat hauled in, the Button, then the Oar
-    fly, haul = range(2, 11), range(11, 27)
+    pkg.clips["boatSwung"] = {"input": False, "children": [child(**{"is": "boatOared"}, **_pose(SWUNG))]}
+    pkg.clips["boatAlong"] = {"input": False, "children": [child(**{"is": "boatDrifting"})]}
+    pkg.clips["redButton"] = {"passes": False, "children": [item(None, of(24), (0, 0), rotate=-18)]}
+
+
+def near_boat(pkg):
+    """zoom30's boat: the grapnel thrown, the boat hauled in, the Button across the rowlock, then the Oar."""
+    P = pkg.pics
     ch = [child(**{"is": "boatWithButton"}, frames=[1, 26], keys={1: DRIFT, 11: DRIFT, 26: {"at": [0, 0], "rotate": 0, "scale": 1}}),
           child(**{"is": "boatDrifting"}, frames=[27, 27]),
           child(**{"is": "boatOared"}, frames=[28, 28])]
@@ -86,7 +96,10 @@ def boat_clips(pkg):
     ch.append(plain.link_on("zoom32", (ROWLOCK_ON[0] - 34, ROWLOCK_ON[1] - 34, 68, 68), 27))
     pkg.clips["boatNear"] = {"frames": 28, "stops": [1, 27, 28], "children": ch}
 
-    # main1's boat: drifting until the oar is in, then alongside, then its bow swung onto the islet
+
+def room_boat(pkg):
+    """main1's boat: drifting until the oar is in, then alongside, then its bow swung onto the islet."""
+    P = pkg.pics
     ch = [child(**{"is": "boatDrifting"}, frames=[1, 27], **_pose(DRIFT)),
           child(**{"is": "boatOared"}, frames=[28, 40], keys={28: {"at": [0, 0], "rotate": 0, "scale": 1}, 40: SWUNG})]
     rope_keys = {k: _rope(BOLLARD, _on_boat(HOOK, _mix(None, SWUNG, (k - 28) / 12))) for k in range(28, 41)}
@@ -94,13 +107,6 @@ def boat_clips(pkg):
     lx, ly = (bd.LEVER[0] - ALONG[0]) / S, (bd.LEVER[1] - ALONG[1]) / S
     ch.append(plain.link_on("zoom33", (lx - 90, ly - 90, 180, 180), 40))
     pkg.clips["boatRoom"] = {"frames": 40, "stops": [1, 40], "children": ch}
-    pkg.clips["boatSwung"] = {"input": False, "children": [child(**{"is": "boatOared"}, **_pose(SWUNG))]}
-    pkg.clips["boatAlong"] = {"input": False, "children": [child(**{"is": "boatDrifting"})]}
-    pkg.clips["redButtonLying"] = {"passes": False, "children": [item(None, of(24), (0, 0), rotate=-18)]}
-    pkg.clips["redButton"] = {"passes": False, "children": [item(None, of(24), (0, 0), rotate=-18)]}
-
-
-ROWLOCK_ON = (boat.ROWLOCK[0], boat.ROWLOCK[1] - 18)   # the Button jammed across the rowlock's horns
 
 
 def _pose(p):
@@ -132,20 +138,26 @@ def _rope(a, b):
 
 # ---------------------------------------------------------------- the rockfall, the panel, the hatch, the letter
 
-def rock_clips(pkg):
-    P, svg = pkg.pics, pkg.svg
-    svg("rock-pile", (-250, -290, 500, 320), rocks.rock_pile(), "the rockfall, a bomb-shaped hollow between its rocks", tint="dawn")
-    svg("rock-face", (-210, -280, 420, 300), rocks.cleared_face(), "the face the blast lays bare: the works' panel with its two sockets", tint="dawn")
-    svg("fuse-spark", cbox(30, 30), rocks.spark(), "the fuse's spark")
-    svg("blast", cbox(360, 320), rocks.flash(), "the blast's flash")
-    svg("blast-dust", (-240, -220, 480, 300), rocks.dust(), "the dust of the blast")
+def button_pictures(pkg):
+    """The works' two buttons, out (step 1) or pressed in (step 2), and the lamp over each, dark or lit."""
+    svg = pkg.svg
     for k in (1, 2):
-        # step 1 out and dark, step 2 pressed in and lit
         for pressed in (0, 1):
             svg(f"works-button-{k}-{pressed + 1}", cbox(80, 80), rocks.button_face(k, pressed), f"button {k}, {'pressed' if pressed else 'out'}")
         svg(f"works-lamp-{k}-1", cbox(50, 50), rocks.lamp(False, ""), "a lamp, dark")
     svg("works-lamp-1-2", cbox(50, 50), rocks.lamp(True, "#7ab8ff"), "the blue button's lamp, lit")
     svg("works-lamp-2-2", cbox(50, 50), rocks.lamp(True, "#ff8a5a"), "the red button's lamp, lit")
+
+
+def rockfall(pkg):
+    """The rockfall (zoom34): the Bomb set in its hollow, its fuse lit, the blast, the bared panel."""
+    P, svg = pkg.pics, pkg.svg
+    svg("rock-pile", (-250, -290, 500, 320), palette.lit("dawn", rocks.rock_pile()), "the rockfall, a bomb-shaped hollow between its rocks")
+    svg("rock-face", (-210, -280, 420, 300), palette.lit("dawn", rocks.cleared_face()),
+        "the face the blast lays bare: the works' panel with its two sockets")
+    svg("fuse-spark", cbox(30, 30), rocks.spark(), "the fuse's spark")
+    svg("blast", cbox(360, 320), rocks.flash(), "the blast's flash")
+    svg("blast-dust", (-240, -220, 480, 300), rocks.dust(), "the dust of the blast")
     hx, hy = rocks.HOLLOW
     rockfall = [
         pic(f"{P}/rock-face.svg", frames=[18, 24]),
@@ -161,10 +173,14 @@ def rock_clips(pkg):
     for k in (1, 2):
         x, y = rocks.SOCKETS[k]
         rockfall.append(pic(f"{P}/works-button-{k}-1.svg", at=(x, y), frames=[24, 24], name=f"n{k}"))
-    pkg.clips["rockfall"] = {"frames": 24, "stops": [1, 13, 24], "children": rockfall}
+    # the bared face takes the press that leads on to the panel, wherever on it the player taps
+    pkg.clips["rockfall"] = {"frames": 24, "stops": [1, 13, 24], "hit": [-210, -280, 420, 300], "children": rockfall}
     pkg.clips["clearedFace"] = {"svg": f"{P}/rock-face.svg", "input": False}
 
-    # the panel (zoom35): two sockets that take their buttons, then the two buttons and their lamps
+
+def panel(pkg):
+    """The works' panel (zoom35): two sockets that take their buttons, then the two buttons and their lamps."""
+    P = pkg.pics
     for k in (1, 2):
         pkg.clips[f"panelSocket{k}"] = {"frames": 8, "stops": [1], "input": False, "children": [
             pic(f"{P}/works-button-{k}-1.svg", frames=[2, 8], keys={2: {"at": [0, -90], "scale": 1.4, "alpha": 0},
@@ -172,20 +188,33 @@ def rock_clips(pkg):
         pkg.clips[f"panelButton{k}"] = {"frames": 2, "stops": [1, 2], "hit": [-36, -36, 72, 72], "children": [
             {"svg": f"{P}/works-button-{k}-{{i}}.svg", "steps": {"count": 2}, "input": False},
             {"svg": f"{P}/works-lamp-{k}-{{i}}.svg", "steps": {"count": 2}, "input": False, "at": [0, -66]}]}
-    panel = []
+    parts = []
     for k in (1, 2):
         x, y = rocks.SOCKETS[k]
-        panel.append({"name": f"b{k}", "is": f"panelSocket{k}", "at": [x, y], "frames": [1, 1]})
-    panel.append(plain.spot(pkg, "hit", 240, 110, [-120, rocks.PANEL[1] - 55], [1, 1]))
+        parts.append({"name": f"b{k}", "is": f"panelSocket{k}", "at": [x, y], "frames": [1, 1]})
+    parts.append(plain.spot(pkg, "hit", 240, 110, [-120, rocks.PANEL[1] - 55], [1, 1]))
     for k in (1, 2):
         x, y = rocks.SOCKETS[k]
-        panel.append({"name": f"btn{k}", "is": f"panelButton{k}", "at": [x, y], "frames": [2, 2]})
-    pkg.clips["worksPanel"] = {"frames": 2, "labels": {"i": 1, "j": 2}, "stops": [1, 2], "children": panel}
+        parts.append({"name": f"btn{k}", "is": f"panelButton{k}", "at": [x, y], "frames": [2, 2]})
+    pkg.clips["worksPanel"] = {"frames": 2, "labels": {"i": 1, "j": 2}, "stops": [1, 2], "children": parts}
 
-    svg("hatch-shut", (-125, -100, 250, 200), rocks.hatch_door(False), "the works' iron hatch, dogged shut", tint="dawn")
-    svg("hatch-open", (-125, -115, 250, 230), rocks.hatch_door(True), "the hatch swung open on the dark works", tint="dawn")
-    pkg.clips["hatch"] = {"frames": 2, "stops": [1, 2], "children": [
-        {"svg": f"{P}/hatch-{n}.svg", "frames": [k, k], "input": False} for k, n in ((1, "shut"), (2, "open"))]}
+
+def hatch_and_letter(pkg):
+    P, svg = pkg.pics, pkg.svg
+    svg("hatch-shut", (-125, -100, 250, 200), palette.lit("dawn", rocks.hatch_door(False)), "the works' iron hatch, dogged shut")
+    svg("hatch-open", (-125, -115, 250, 230), palette.lit("dawn", rocks.hatch_door(True)), "the hatch swung open on the dark works")
+    doors = [{"svg": f"{P}/hatch-{n}.svg", "frames": [k, k], "input": False} for k, n in ((1, "shut"), (2, "open"))]
+    pkg.clips["hatch"] = {"frames": 2, "stops": [1, 2], "children": doors}
+    # zoom36 looks past the hatch onto the rockfall, which its rules leave alone: shut, the hatch is
+    # seen as the player first finds it, under the fallen rock; open, the buttons have done it, so
+    # the rock is blasted away and both buttons sit in the bared panel
+    k = ROCK_S / HATCH_S
+    ax, ay = (bd.ROCKFALL[0] - bd.HATCH[0]) / HATCH_S, (bd.ROCKFALL[1] - bd.HATCH[1]) / HATCH_S
+
+    def rock(name, x=0, y=0, frame=1):  # a picture of the rockfall's, in the hatch's units
+        return dict(pic(f"{P}/{name}.svg", at=(round(ax + k * x, 1), round(ay + k * y, 1)), frames=[frame, frame]), scale=k)
+    pkg.clips["hatchNear"] = {"frames": 2, "stops": [1, 2], "children": doors + [rock("rock-pile"), rock("rock-face", frame=2)] + [
+        rock(f"works-button-{n}-1", x, y, 2) for n, (x, y) in rocks.SOCKETS.items()]}
 
     svg("letter", (-230, -165, 460, 335), rocks.letter(), "the washed-up letter: the cove drawn in ink, its sea gate raised, the sun beyond")
     svg("letter-veil", (-354, -250, 800, 500), '<rect x="-354" y="-250" width="800" height="500" fill="#0b0806" opacity=".62"/>',
@@ -205,7 +234,8 @@ def _fuse_at(p, hx, hy):
 
 # ---------------------------------------------------------------- the works and the gate
 
-def works_clips(pkg):
+def works_clip(pkg):
+    """The works (zoom38): the counterweight sinks, the wheel turns, the chain draws in, the arch opens."""
     P, svg = pkg.pics, pkg.svg
     pkg.room_svg("works", works.works_room(), "the works inside the cliff: the great wheel's trestles, the arch at the back, the gearbox's plinth")
     pkg.clips["bg_works"] = {"svg": f"{P}/works.svg", "input": False}
@@ -213,8 +243,8 @@ def works_clips(pkg):
     svg("works-wheel", cbox(2 * r + 40, 2 * r + 40), works.wheel(), "the great wheel")
     svg("works-weight", (-40, -10, 80, 86), works.counterweight(), "the counterweight")
     svg("works-rope", (-4, 0, 8, 100), '<path d="M0 0 V100" stroke="#2a1e14" stroke-width="5"/>', "the counterweight's rope")
-    for slack in (1, 0):
-        svg(f"works-chain-{slack}", (120, 20, 200, 200), works.chain(slack), "the gate's chain, " + ("slack" if slack else "taut"))
+    for k, slack in enumerate((1, .55, .2, 0), 1):
+        svg(f"works-chain-{k}", (120, 20, 200, 200), works.chain(slack), f"the gate's chain, drawn in to stage {k} of 4")
     svg("works-door", (520, 120, 130, 270), works.arch_door(), "the plank door in the back arch")
     svg("works-beyond", (520, 120, 130, 270), works.arch_beyond(), "the tunnel beyond the arch")
     a0, sp, a1, ft = works.ARCH
@@ -226,9 +256,14 @@ def works_clips(pkg):
                                                                  30: {"scale": [1, (works.WEIGHT_DOWN - y) / 100]}}),
         pic(f"{P}/works-weight.svg", at=(works.WEIGHT_X, works.WEIGHT_UP), keys={30: {"at": [works.WEIGHT_X, works.WEIGHT_DOWN]}}),
         pic(f"{P}/works-wheel.svg", at=(x, y), keys={30: {"rotate": -240}}),
-        pic(f"{P}/works-chain-1.svg", keys={2: {"alpha": 1}, 24: {"alpha": 0}}),
-        pic(f"{P}/works-chain-0.svg", keys={1: {"alpha": 0}, 8: {"alpha": 0}, 30: {"alpha": 1}}),
-        link_on_frame("zoom39", (a0 + 5, sp - 30, a1 - a0 - 10, ft - sp + 20), 30)]}
+        # the chain draws in as the wheel turns, taut by the time the door swings
+        *[pic(f"{P}/works-chain-{k}.svg", frames=fr) for k, fr in ((1, [1, 6]), (2, [7, 12]), (3, [13, 18]), (4, [19, 30]))],
+        plain.link_on("zoom39", (a0 + 5, sp - 30, a1 - a0 - 10, ft - sp + 20), 30)]}
+
+
+def gearbox(pkg):
+    """The gearbox (zoom37): the crank pushed home in its socket, then turned once round."""
+    P, svg = pkg.pics, pkg.svg
     svg("gearbox", (-160, -270, 360, 290), works.gearbox(), "the gearbox, a square socket with a crank's outline painted round it")
     svg("crank-seated", (-60, -110, 190, 160), works.crank(), "the brass crank in its socket, a turning arrow on its boss")
     sx, sy = 0, -110
@@ -239,6 +274,10 @@ def works_clips(pkg):
                                                                        5: {"alpha": 1}, 11: {"at": [sx, sy], "scale": 1}}),
         {"name": "knob1", "is": "crankKnob", "at": [sx, sy], "frames": [12, 12]}]}
 
+
+def sea_gate(pkg):
+    """The sea gate (zoom39) rising on the dawn sea, and its brake (zoom40) with the knob that lets it go."""
+    P, svg = pkg.pics, pkg.svg
     pkg.room_svg("gate-tunnel", works.gate_tunnel(), "the gate's tunnel: red stone, the channel's water, the gate's arch")
     pkg.clips["bg_gateTunnel"] = {"svg": f"{P}/gate-tunnel.svg", "input": False}
     svg("gate-sea", (0, 0, 800, 500), works.dawn_sea(), "the open sea at dawn through the gate's arch")
@@ -257,30 +296,26 @@ def works_clips(pkg):
     pkg.clips["brake"] = {"svg": f"{P}/brake.svg", "children": [{"name": "knob2", "is": "brakeKnob"}]}
 
 
-def link_on_frame(label, r, frame):
-    return plain.link_on(label, r, frame)
-
-
 # ---------------------------------------------------------------- the room and its close-ups
 
 def room(pkg):
     hatch, rockfall = pkg.roomcopy("hatch"), pkg.roomcopy("rockfall")
     bx, by = ALONG
     red = _on_boat(ROWLOCK_ON, DRIFT)
-    sw, sh = 104, 144
+    sw, sh = 88, 136
     pkg.scenes["main1"] = {"things": [
         {"is": "bg_main1"},
         {"name": "zm36_mc", "is": hatch, "at": list(bd.HATCH), "scale": HATCH_S},
         {"name": "zm34_mc", "is": rockfall, "at": list(bd.ROCKFALL), "scale": ROCK_S},
         {"name": "zm33_mc", "is": "crankLying", "at": list(bd.LEVER), "scale": LEVER_S},
         {"name": "boat_mc", "is": "boatRoom", "at": [bx, by], "scale": S},
-        {"name": "red_but", "is": "redButtonLying", "at": [round(bx + S * red[0], 1), round(by + S * red[1], 1)],
+        {"name": "red_but", "is": "redButton", "at": [round(bx + S * red[0], 1), round(by + S * red[1], 1)],
          "scale": round(0.5 * S * DRIFT["scale"], 3), "rotate": DRIFT["rotate"]},
         # the rules move these three away whole (to x -144), so each has its hit about its own origin
         {"link": "main2", "at": list(STEPS_AT), "hit": [-sw / 2, -sh / 2, sw, sh]},
         {"link": "bmain3", "at": list(STEPS_AT), "hit": [-sw / 2, -sh / 2, sw, sh]},
         {"link": "zoom30", "at": [182, 290], "hit": [-62, -36, 134, 68]},
-        link("zoom34", (474, 296, 128, 82)), link("zoom36", (604, 216, 72, 102)),
+        link("zoom34", (468, 284, 136, 72)), link("zoom36", (604, 216, 72, 102)),
         {"name": "pop_up", "is": "letter", "at": [354, 250]}]}
     pkg.clips["crankLying"] = {"passes": False, "children": [item(None, of(25), (0, 0), rotate=55)]}
 
@@ -293,11 +328,14 @@ def closeups(pkg):
        want=1.2, mmax=9)
     cu("zoom33", "main1", [(None, "boatSwung", ALONG, S), ("zm33_mc", "crankLying", bd.LEVER, LEVER_S)],
        about=((bd.LEVER[0] - 14, bd.LEVER[1] + 10), LEVER_S), want=1.3, mmax=5)
-    cu("zoom34", "main1", [("zm34_mc", "rockfall", bd.ROCKFALL, ROCK_S)], about=((bd.ROCKFALL[0], bd.ROCKFALL[1] - 40), ROCK_S))
+    # beside the rockfall the hatch is still shut: once it opens, zoom34 is no longer shown
+    shut = [{"is": "hatch_r", "at": bd.HATCH, "scale": HATCH_S}]
+    cu("zoom34", "main1", [("zm34_mc", "rockfall", bd.ROCKFALL, ROCK_S)], about=((bd.ROCKFALL[0], bd.ROCKFALL[1] - 40), ROCK_S),
+       under=shut)
     panel = (bd.ROCKFALL[0] + ROCK_S * rocks.PANEL[0], bd.ROCKFALL[1] + ROCK_S * rocks.PANEL[1])
     cu("zoom35", "main1", [(None, "clearedFace", bd.ROCKFALL, ROCK_S), ("zm35_mc", "worksPanel", bd.ROCKFALL, ROCK_S)],
-       about=(panel, ROCK_S), want=1.6, mmax=6)
-    cu("zoom36", "main1", [("zm36_mc", "hatch", bd.HATCH, HATCH_S)], want=1.1)
+       about=(panel, ROCK_S), want=1.6, mmax=6, under=shut)
+    cu("zoom36", "main1", [("zm36_mc", "hatchNear", bd.HATCH, HATCH_S)], want=1.1)
 
     # the works and the gate: rooms of their own behind the hatch
     G, gs = works.GEARBOX

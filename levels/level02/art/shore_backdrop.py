@@ -10,25 +10,21 @@ import random
 
 from drawing.perspective import f, glow, path, poly, rect, vignette
 
-BOAT = (190, 292)         # the boat's middle when it lies alongside the jetty's end
-STERN = (132, 296)        # the point it swings about, at the jetty's end
+import palette
+
 ISLET = (336, 262)        # the islet's top, where the crank lies
 LEVER = (338, 252)
-ROCKFALL = (540, 372)     # the foot of the rockfall's middle
+ROCKFALL = (536, 352)     # the foot of the rockfall's middle
 HATCH = (640, 268)        # the hatch's middle
-STEPS = (486, 196)        # the middle of the flight of steps
 GATE = (316, 132, 424, 236)   # the sea gate's arch: left, top, right, waterline
 WATERLINE = 236           # where the back cliff meets the water
 JETTY_END = [(96, 338), (176, 330), (184, 314), (112, 318)]   # the end's deck: near left, near right, far right, far left
 POST = (110, 318)         # the lantern post's foot
+SHORE = [(452, WATERLINE), (440, 252), (414, 276), (392, 304), (356, 340), (330, 380), (300, 430), (284, 500)]  # the water's edge
 
 DEFS = (
     '<linearGradient id="dawnSky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#9ea6b4"/>'
     '<stop offset=".45" stop-color="#c9c2c6"/><stop offset=".8" stop-color="#e6b8ae"/><stop offset="1" stop-color="#f0c9a6"/></linearGradient>'
-    '<linearGradient id="redCliff" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="#b4604a"/>'
-    '<stop offset=".5" stop-color="#93452f"/><stop offset="1" stop-color="#5e2a1e"/></linearGradient>'
-    '<linearGradient id="redCliffShade" x1="0" y1="0" x2="1" y2=".4"><stop offset="0" stop-color="#7a3a2a"/>'
-    '<stop offset="1" stop-color="#4a2018"/></linearGradient>'
     '<linearGradient id="coveWater" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#24484a"/>'
     '<stop offset=".5" stop-color="#2f6058"/><stop offset="1" stop-color="#3a6e60"/></linearGradient>'
     '<linearGradient id="shingle" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7d6c60"/>'
@@ -90,6 +86,10 @@ def sky():
         out.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(w)}" ry="{f(rng.uniform(3, 7))}" fill="#f6d6cc" opacity=".55" filter="url(#soft)"/>')
         out.append(f'<ellipse cx="{f(x + 8)}" cy="{f(y - 3)}" rx="{f(w * .7)}" ry="3" fill="#8d8a9a" opacity=".35" filter="url(#soft)"/>')
     out.append(rect(0, 60, 800, 200, "url(#dawnRose)"))
+    # three gulls riding the morning air, far off
+    for x, y, w in ((300, 70, 12), (330, 84, 9), (410, 62, 10)):
+        out.append(path(f"M{x - w} {y} q{w / 2} -{w / 2} {w} 0 q{w / 2} -{w / 2} {w} 0", "none",
+                        'stroke="#3a3440" stroke-width="1.8" stroke-linecap="round"'))
     return "".join(out)
 
 
@@ -99,7 +99,7 @@ def back_cliff():
     rng = random.Random(21)
     top = _jag(rng, [(-20, 96), (120, 84), (230, 104), (330, 78), (450, 92), (560, 70), (720, 90), (820, 86)], 8)
     outline = top + [(820, 330), (-20, 330)]
-    out = [poly(outline, "url(#redCliff)", 'filter="url(#stone-room)"'),
+    out = [poly(outline, "url(#redstone)", 'filter="url(#stone-room)"'),
            strata(rng, "backStrata", outline, 80, 330),
            cracks(rng, (20, 110, 700, 200), 26),
            buttresses(rng),
@@ -119,9 +119,9 @@ def buttresses(rng):
     out = []
     for x, w in ((150, 40), (236, 30), (444, 36), (520, 26), (640, 34)):
         top = 116 + rng.uniform(-8, 8)
-        pts = [(x, top), (x + w * .6, top - 6), (x + w, top + 10), (x + w + 6, WATERLINE), (x - 6, WATERLINE)]
+        pts = [(x + w * .2, top + 14), (x + w * .55, top - 10), (x + w * .9, top + 20), (x + w + 6, WATERLINE), (x - 6, WATERLINE)]
         out.append(poly([(px + 10, py) for px, py in pts], "#1a0806", 'opacity=".35" filter="url(#soft)"'))
-        out.append(poly(pts, "url(#redCliff)", 'filter="url(#stone-room)"'))
+        out.append(poly(pts, "url(#redstone)", 'filter="url(#stone-room)"'))
         out.append(poly(pts[:2] + [(x + w * .3, WATERLINE), (x - 6, WATERLINE)], "#ffc0a4", 'opacity=".16"'))
     return "".join(out)
 
@@ -175,9 +175,9 @@ def islet():
     face = top + [(x + 62, y + 26), (x + 10, y + 30), (x - 56, y + 26)]
     lit = top + [(x + 40, y + 4), (x - 20, y + 6)]
     return (f'<ellipse cx="{f(x + 4)}" cy="{f(y + 27)}" rx="70" ry="7" fill="#0e2224" opacity=".6" filter="url(#soft)"/>'
-            + poly(face, "url(#redCliffShade)", 'filter="url(#stone-room)"')
+            + poly(face, "url(#redstone-dark)", 'filter="url(#stone-room)"')
             + strata(rng, "isletBeds", face, y + 4, y + 30, gap=7, tilt=.02)
-            + poly(lit, "url(#redCliff)", 'filter="url(#stone-room)"') + poly(lit, "#ffc8b0", 'opacity=".25"')
+            + poly(lit, "url(#redstone)", 'filter="url(#stone-room)"') + poly(lit, "#ffc8b0", 'opacity=".25"')
             + rect(x - 58, y + 19, 122, 9, "#1a1a16", 'opacity=".5"')
             + path(f"M{x - 56} {y + 20} q8 4 16 0 q10 5 20 0 q12 4 22 0 q10 5 22 0 q10 4 24 0", "none",
                    'stroke="#3a4a26" stroke-width="3" opacity=".7"')
@@ -208,7 +208,7 @@ def steps_and_boathouse():
     for sx in (front[0] + 4, front[0] + 40, side[0] + 2, side[1] - 6):
         out.append(rect(sx, by + 78, 6, 146 - by - 78, "#1a120c"))
     # the rock ledge under it, and the flight of steps cut into the cliff down to the shingle
-    out.append(poly([(440, 146), (720, 134), (720, 160), (446, 168)], "url(#redCliffShade)", 'filter="url(#stone-room)"'))
+    out.append(poly([(440, 146), (720, 134), (720, 160), (446, 168)], "url(#redstone-dark)", 'filter="url(#stone-room)"'))
     cut = [(500, 146), (548, 146), (486, 280), (420, 280)]
     out.append(poly(cut, "#3a160e"))
     treads = []
@@ -237,16 +237,17 @@ def right_cliff():
     """The cliff on the right, coming forward to the shingle, its face turned a little to the
     light: the hatch's stone frame is in it; the rockfall and the hatch themselves are clips."""
     rng = random.Random(41)
-    edge = _jag(rng, [(566, 52), (580, 140), (568, 220), (586, 280), (590, 334)], 7)
-    foot = [(590, 334), (650, 340), (722, 344), (820, 346)]
+    # its foot spreads left under the rockfall, so that the rock it hides is the cliff's own face
+    edge = _jag(rng, [(566, 52), (580, 140), (566, 206), (532, 252), (508, 300), (504, 342)], 7)
+    foot = [(504, 342), (590, 338), (650, 340), (722, 344), (820, 346)]
     outline = [(566, 52), (820, 44)] + list(reversed(foot)) + list(reversed(edge))
     hx, hy = HATCH
-    out = [poly(outline, "url(#redCliffShade)", 'filter="url(#stone-room)"'),
+    out = [poly(outline, "url(#redstone-dark)", 'filter="url(#stone-room)"'),
            strata(rng, "rightStrata", outline, 50, 360, gap=17, tilt=.03),
            cracks(rng, (600, 70, 715, 180), 6),
            path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in edge), "none", 'stroke="#f0b09a" stroke-width="3" opacity=".3"'),
            # its foot in its own shadow on the shingle
-           poly(foot + [(820, 360), (590, 352)], "#1a1210", 'opacity=".55" filter="url(#soft)"'),
+           poly(foot + [(820, 360), (504, 356)], "#1a1210", 'opacity=".55" filter="url(#soft)"'),
            # the works' doorway: a dressed frame round the hatch, a sill under it
            rect(hx - 46, hy - 58, 92, 116, "#000", 'opacity=".35" filter="url(#soft)"'),
            rect(hx - 42, hy - 54, 84, 108, "url(#sandstone)", 'rx="4" filter="url(#stone-room)"'),
@@ -254,9 +255,6 @@ def right_cliff():
            rect(hx - 34, hy - 46, 68, 92, "#0c0a08", 'rx="3"'),
            rect(hx - 48, hy + 52, 96, 10, "url(#granite)", 'filter="url(#stone-room)"')]
     return "".join(out)
-
-
-SHORE = [(452, WATERLINE), (440, 252), (414, 276), (392, 304), (356, 340), (330, 380), (300, 430), (284, 500)]
 
 
 def shingle():
@@ -353,14 +351,17 @@ def left_cliff():
     rng = random.Random(51)
     edge = _jag(rng, [(-20, 0), (60, 0), (88, 80), (70, 160), (96, 220), (74, 280), (30, 330), (-20, 350)], 7)
     outline = edge
-    return (poly(outline, "url(#redCliffShade)", 'filter="url(#stone-room)"') +
+    return (poly(outline, "url(#redstone-dark)", 'filter="url(#stone-room)"') +
             strata(rng, "leftStrata", outline, 0, 360, gap=15, tilt=-.05) +
+            cracks(rng, (10, 40, 70, 260), 7) +
+            # its edge catches the dawn; its foot is wet and dark where the tide was
+            path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in edge[1:-2]), "none", 'stroke="#f0b09a" stroke-width="3" opacity=".28"') +
             poly(edge[3:9] + [(40, 160)], "#6a86a0", 'opacity=".12"'))
 
 
 def backdrop():
     return "".join([
-        f"<defs>{DEFS}</defs>", sky(), back_cliff(), sea_gate(), water(), left_cliff(), islet(),
+        f"<defs>{DEFS}</defs>", palette.defs("redstone", "redstone-dark"), sky(), back_cliff(), sea_gate(), water(), left_cliff(), islet(),
         steps_and_boathouse(), shingle(), right_cliff(), jetty(),
         # the dawn: cool over the water, the lantern's warm pool on the jetty
         glow(360, 200, 400, 160, "url(#cool-light)", .5), glow(126, 260, 120, 90, op=.5),

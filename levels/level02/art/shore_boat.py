@@ -34,9 +34,8 @@ def _between(a, b, t):
     return [(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t) for (x0, y0), (x1, y1) in zip(a, b)]
 
 
-def hull(with_button=False):
-    """The boat afloat, its painter trailing; `with_button` lays the red Button across the
-    rowlock (the rooms draw it as a clip of its own)."""
+def hull():
+    """The boat afloat, empty: what lies in it (the Button, the Oar) is drawn over it by its clips."""
     side = _smooth(NEAR) + " " + _smooth(list(reversed(KEEL)), True) + " Z"
     inside = _smooth(FAR) + " " + _smooth(list(reversed(NEAR)), True) + " Z"
     out = ['<defs><clipPath id="boatSide"><path d="' + side + '"/></clipPath>'
@@ -75,8 +74,6 @@ def hull(with_button=False):
            # the ring at the bow, and the waterline's ripple
            f'<circle cx="{BOW_EYE[0]}" cy="{BOW_EYE[1]}" r="6" fill="none" stroke="url(#iron)" stroke-width="3"/>',
            path("M-230 26 Q-120 40 0 38 Q120 38 200 16", "none", 'stroke="#d8ece4" stroke-width="2.5" opacity=".55"')]
-    if with_button:
-        out.append(button_on_rowlock())
     return "".join(out)
 
 
@@ -88,11 +85,6 @@ def rowlock(x, y, far=False):
             '<path d="M-12 -16 Q-12 -2 0 -2 Q12 -2 12 -16" fill="none" stroke="#1a1816" stroke-width="7" stroke-linecap="round"/>'
             '<path d="M-12 -16 Q-12 -2 0 -2 Q12 -2 12 -16" fill="none" stroke="url(#iron)" stroke-width="4.5" stroke-linecap="round"/>'
             '</g>')
-
-
-def button_on_rowlock():
-    """The red Button as it lies jammed across the rowlock's horns (its own picture is the item)."""
-    return ""
 
 
 def oar():
@@ -121,8 +113,8 @@ def rope(length):
 
 
 def painter():
-    """The boat's painter trailing from the stem into the water, slack: the rope the player
-    must catch the boat by."""
+    """The boat's painter trailing from the stem into the water, slack: no use to catch it by
+    from the jetty, which is why the grapnel is thrown."""
     x, y = PAINTER
     return (path(f"M{x} {y} Q{x + 30} {y + 30} {x + 20} {y + 60} Q{x + 10} {y + 80} {x + 40} {y + 84}", "none",
                  'stroke="#2a1e14" stroke-width="4" stroke-linecap="round"')

@@ -5,15 +5,16 @@ hatch of the works. Each function returns the body of one picture in its clip's 
 import math
 import random
 
-from drawing.perspective import f, glow, path, poly, rect
+from drawing.perspective import f, path, poly, rect
+
+import palette
 
 # the rockfall's close-up: origin at the foot of its middle
 HOLLOW = (0, -92)              # the bomb-shaped hollow between the rocks
 PANEL = (0, -118)              # the works' panel in the cleared face
 SOCKETS = {1: (-58, -118), 2: (58, -118)}   # b1 (the wave, blue) and b2 (the sun, red)
 FUSE = [(44, -52), (34, -46), (24, -36), (18, -28)]   # the bomb's fuse, tip to neck, as the item draws it
-DEFS = ('<linearGradient id="redRock" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="#b8644c"/>'
-        '<stop offset=".5" stop-color="#94462f"/><stop offset="1" stop-color="#5a281c"/></linearGradient>')
+DEFS = palette.defs("redstone")[6:-7]   # the level's red sandstone, for the rock's own <defs>
 
 
 def _boulder(rng, cx, cy, r):
@@ -30,23 +31,24 @@ def _boulder(rng, cx, cy, r):
     turn = f'transform="rotate({f(rng.uniform(-28, 28))} {f(cx)} {f(cy)})"'
     return (f'<ellipse cx="{f(cx + 6)}" cy="{f(y1 - 2)}" rx="{f(w * .62)}" ry="{f(r * .22)}" fill="#1a0c08" opacity=".55" filter="url(#soft)"/>'
             f'<g {turn}>'
-            + poly(side, "url(#redRock)", 'filter="url(#stone-relief)"') + poly(side, "#1a0806", 'opacity=".45"')
-            + poly(front, "url(#redRock)", 'filter="url(#stone-relief)"')
+            + poly(side, "url(#redstone)", 'filter="url(#stone-relief)"') + poly(side, "#1a0806", 'opacity=".45"')
+            + poly(front, "url(#redstone)", 'filter="url(#stone-relief)"')
             + path(f"M{f(x0 + 4)} {f(cy + j())} L{f(x1 - 4)} {f(cy + sk * .2 + j())}", "none", 'stroke="#3a1208" stroke-width="2" opacity=".45"')
-            + poly(top, "url(#redRock)", 'filter="url(#stone-relief)"') + poly(top, "#ffd0b8", 'opacity=".3"') + "</g>")
+            + poly(top, "url(#redstone)", 'filter="url(#stone-relief)"') + poly(top, "#ffd0b8", 'opacity=".3"') + "</g>")
 
 
 def rock_pile():
     """Fallen blocks of red sandstone heaped against the cliff foot; in the middle, between three
     rocks, a round hollow just the size of the Bomb, its rim scorched by nothing yet."""
     rng = random.Random(61)
-    heap = [(-236, 8), (-224, -90), (-170, -190), (-70, -262), (50, -270), (170, -200), (226, -96), (238, 8)]
+    heap = [(-200, 12), (-232, -10), (-240, -40), (-224, -90), (-170, -190), (-70, -262), (50, -270), (170, -200), (226, -96),
+            (242, -40), (236, -8), (204, 12), (0, 16)]
     grit = "".join(f'<ellipse cx="{f(rng.uniform(-230, 230))}" cy="{f(rng.uniform(-260, 0))}" rx="{f(rng.uniform(4, 12))}" '
                    f'ry="{f(rng.uniform(3, 7))}" fill="#a85a42" opacity=".8"/>' for _ in range(70))
     out = [f"<defs>{DEFS}<clipPath id=\"heap\">{poly(heap, '#000')}</clipPath></defs>",
            '<ellipse cx="0" cy="6" rx="230" ry="22" fill="url(#contact-shadow)"/>',
            # the heap's body of rubble and grit, that the blocks lie in
-           poly(heap, "url(#redRock)", 'filter="url(#stone-relief)"'), poly(heap, "#2a100a", 'opacity=".55"'),
+           poly(heap, "url(#redstone)", 'filter="url(#stone-relief)"'), poly(heap, "#2a100a", 'opacity=".55"'),
            f'<g clip-path="url(#heap)">{grit}</g>']
     for cx, cy, r in ((-20, -232, 40), (-110, -196, 46), (100, -200, 50), (-190, -120, 44), (196, -116, 46),
                       (-150, -40, 56), (150, -36, 60), (-64, -40, 52), (70, -30, 56), (0, -20, 38)):
@@ -74,13 +76,13 @@ def cleared_face():
     inner = [(x * .9, y * .9 + 2) for x, y in edge]
     out = [f"<defs>{DEFS}</defs>",
            poly(edge, "#1a0c08", 'opacity=".6" filter="url(#soft)"'),
-           poly(edge, "url(#redRock)", 'filter="url(#stone-relief)"'), poly(edge, "#3a1208", 'opacity=".35"'),
+           poly(edge, "url(#redstone)", 'filter="url(#stone-relief)"'), poly(edge, "#3a1208", 'opacity=".35"'),
            poly(inner, "#2a140c"),
            f'<clipPath id="bared">{poly(inner, "#000")}</clipPath><g clip-path="url(#bared)">']
     for r, y in enumerate(range(-250, 10, 44)):
         x = -210 + (r % 2) * 40
         while x < 210:
-            out.append(rect(x + 2, y + 2, 76, 40, "url(#redRock)", 'filter="url(#stone-relief)"'))
+            out.append(rect(x + 2, y + 2, 76, 40, "url(#redstone)", 'filter="url(#stone-relief)"'))
             x += 80
     out.append(poly(inner, "#000", 'opacity=".18"') + "</g>")
     out.append(panel_plate())

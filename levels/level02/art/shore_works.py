@@ -6,7 +6,6 @@ arch at the back that opens on the gate's tunnel. The gate's view (zoom39) looks
 tunnel to the gate in its arch, the brake housing on the right wall. Each function returns the
 body of one picture, in stage units for the backdrops and in its clip's units for the rest.
 """
-import math
 import random
 
 from drawing.perspective import Room, back_blocks, f, glow, path, poly, rect, side_blocks, surface, vignette
@@ -34,9 +33,9 @@ def works_room():
     R = WORKS
     rng = random.Random(71)
     out = [f"<defs>{DEFS}</defs>", rect(0, 0, 800, 500, "#140a06"),
-           surface(side_blocks(R, rng, True, course=30), "url(#worksStone)", rng=rng),
-           surface(side_blocks(R, rng, False, course=30), "url(#worksStone)", rng=rng),
-           surface(back_blocks(rng, R.x0, R.x1, -20, R.yf, course=28), "url(#worksStone)", rng=rng)]
+           surface(side_blocks(R, rng, True, course=44), "url(#worksStone)", rng=rng),
+           surface(side_blocks(R, rng, False, course=44), "url(#worksStone)", rng=rng),
+           surface(back_blocks(rng, R.x0, R.x1, -20, R.yf, course=42, widths=(96, 124, 140, 110, 84)), "url(#worksStone)", rng=rng)]
     # the floor: big flags
     flags = []
     for row, (ya, yb) in enumerate(((381, 404), (406, 436), (438, 478), (480, 530))):
@@ -79,7 +78,8 @@ def _wall_lamp(x, y):
 def wheel():
     """The great wheel, centred on its axle: a toothed iron rim, six spokes, the drum."""
     _, _, r = WHEEL
-    teeth = "".join(f'<rect x="-5" y="{-r - 9}" width="10" height="12" fill="url(#iron)" transform="rotate({a})"/>' for a in range(0, 360, 12))
+    teeth = "".join(f'<path d="M-6 {-r + 2} L-4 {-r - 11} H4 L6 {-r + 2} Z" fill="#4a4642" stroke="#1a1614" stroke-width="1.5" transform="rotate({a})"/>'
+                    for a in range(0, 360, 10))
     spokes = "".join(f'<rect x="-6" y="{-r + 8}" width="12" height="{r - 8}" fill="url(#iron)" transform="rotate({a})"/>' for a in range(0, 360, 60))
     return (f'<circle r="{r + 6}" fill="#000" opacity=".4" transform="translate(6 8)" filter="url(#soft)"/>' + teeth +
             f'<circle r="{r}" fill="none" stroke="#1a1614" stroke-width="16"/><circle r="{r}" fill="none" stroke="url(#iron)" stroke-width="12" filter="url(#metal-relief)"/>'
@@ -96,11 +96,12 @@ def counterweight():
 
 
 def chain(slack):
-    """The gate's chain from the drum up through the roof: sagging, or drawn taut."""
+    """The gate's chain from the drum up through the roof, sagging by `slack` (1 hanging loose,
+    0 drawn taut)."""
     x, y, _ = WHEEL
     x0, y0 = x - DRUM, y
     x1, y1 = CHAIN_TOP
-    mid = ((x0 + x1) / 2 + (40 if slack else 0), (y0 + y1) / 2 + (30 if slack else 0))
+    mid = ((x0 + x1) / 2 + 40 * slack, (y0 + y1) / 2 + 30 * slack)
     d = f"M{x0} {y0} Q{f(mid[0])} {f(mid[1])} {x1} {y1}"
     return (path(d, "none", 'stroke="#0a0806" stroke-width="10"') +
             path(d, "none", 'stroke="url(#iron)" stroke-width="7" stroke-dasharray="9 3"'))
@@ -181,10 +182,10 @@ def gate_tunnel():
     rng = random.Random(81)
     R = Room((380, 250), 250, 510, 372)
     out = [f"<defs>{DEFS}</defs>", rect(0, 0, 800, 500, "#120806"),
-           surface(side_blocks(R, rng, True, course=26), "url(#worksStone)", rng=rng),
-           surface(side_blocks(R, rng, False, course=26), "url(#worksStone)", rng=rng),
-           surface(back_blocks(rng, 200, 560, -20, 372, course=24), "url(#worksStone)", rng=rng),
-           f'<path d="{_gate_arch()}" fill="#050302"/>']
+           surface(side_blocks(R, rng, True, course=40), "url(#worksStone)", rng=rng),
+           surface(side_blocks(R, rng, False, course=40), "url(#worksStone)", rng=rng),
+           surface(back_blocks(rng, 200, 560, -20, 372, course=36, widths=(80, 104, 120, 92)), "url(#worksStone)", rng=rng),
+           f'<path d="{_gate_arch()}" fill="#050302"/>', gate_guides()]
     # the channel's water, and the ledge on the right
     out.append(poly([(250, 372), (510, 372), (600, 500), (120, 500)], "url(#water-deep)", 'filter="url(#water-surface)"'))
     out.append(poly([(510, 372), (820, 372), (820, 500), (600, 500)], "url(#flagstone)", 'filter="url(#stone-room)"'))
@@ -194,11 +195,22 @@ def gate_tunnel():
     return "".join(out)
 
 
-def lintel():
-    """The tunnel's face above the gate's arch, drawn again over the rising gate, so that the
-    gate slides up into the rock."""
+def gate_guides():
+    """The iron channels the gate runs in, either side of its arch, from the water up into the roof."""
     g0, sp, g1, wl = TUNNEL_GATE
-    return (f'<clipPath id="overGate" clip-rule="evenodd"><path clip-rule="evenodd" d="M{g0 - 30} -20 H{g1 + 30} V{wl} H{g0 - 30} Z {_gate_arch()}"/></clipPath>'
+    out = []
+    for x in (g0 - 18, g1 + 4):
+        out.append(rect(x, -20, 14, wl + 20, "url(#iron)", 'filter="url(#metal-relief)"'))
+        out.append(rect(x, -20, 14, wl + 20, "#1a0c06", 'opacity=".35"'))
+        out.append("".join(f'<circle cx="{x + 7}" cy="{y}" r="2.5" fill="#c8c0b8" opacity=".5"/>' for y in range(10, wl, 40)))
+    return "".join(out)
+
+
+def lintel():
+    """The tunnel's face round the gate's arch, out to the outer edges of its guides, drawn again
+    over the rising gate, so that the gate slides up into the rock."""
+    g0, sp, g1, wl = TUNNEL_GATE
+    return (f'<clipPath id="overGate" clip-rule="evenodd"><path clip-rule="evenodd" d="M{g0 - 18} -20 H{g1 + 18} V{wl} H{g0 - 18} Z {_gate_arch()}"/></clipPath>'
             f'<g clip-path="url(#overGate)">{gate_tunnel()}</g>')
 
 

@@ -102,6 +102,35 @@ TEST(Things, ACopyShowsTheThingAsItsOwnViewLeftItWithoutItsHotspots) {
   EXPECT_EQ(h.failures(), 0);
 }
 
+// A copy that must take taps too is declared a second time, played in its other view.
+struct PlayedTwice : TestLevel {
+  PlayedTwice(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
+    const TapBox box{.opened = box_open, .prizes = {reward("oc", Box, box_taken)}};
+    tapBox(in("main2"), "box1", box);
+    tapBox(in("zoom1", {}, false), "box1", box);
+  }
+};
+
+TEST(Things, AThingDeclaredInTwoViewsIsPlayedInBoth) {
+  Harness h(withForms(), [](LevelDevices d, SoundPanelFactory p) {
+    return std::make_unique<PlayedTwice>(d, std::move(p));
+  });
+  h.enter();
+  h.play();
+  h.tap("zoom1");
+  h.tap("box1.hit");
+  EXPECT_TRUE(h.level().box_open);
+  h.settle();
+  h.tap("box1.oc");
+  h.wait(kFlight);
+  EXPECT_TRUE(h.level().box_taken);
+  h.level().goTo("main2");
+  h.settle();
+  EXPECT_EQ(h.at("box1").frame(), h.at("box1").totalFrames());
+  EXPECT_FALSE(h.at("box1.oc").visible());
+  EXPECT_EQ(h.failures(), 0);
+}
+
 TEST(TapBox, OffersEveryPrizeAndItsLidLeadsOnOnceOpen) {
   Harness h = forms();
   h.enter();

@@ -57,6 +57,7 @@ class TestLevel : public Level {
   using Level::completeLevel;
   using Level::enablefalse;
   using Level::enabletrue;
+  using Level::expectFrames;
   using Level::expectLabelAt;
   using Level::goTo;
   using Level::holds;
