@@ -504,9 +504,12 @@ def crate_body(w, h, wood="url(#weathered)", brand=None):
         for cy in (y + h * .16, y + h * .5, y + h * .84):
             out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="1.4" fill="#1a120c"/>')
     if brand == "anchor":
-        out.append(palette.emblem("anchor", 0, 0, h * .72, "#2a1408"))
+        # burnt in: a dark mark with a scorched halo round it
+        out.append(f'<circle r="{f(h * .4)}" fill="#3a1e0a" opacity=".35" filter="url(#soft)"/>')
+        out.append(palette.emblem("anchor", 0, 0, h * .8, "#160a03"))
     elif brand == "star":
-        out.append(star_mark(0, 0, h * .8, "#2a1408", 'opacity=".9"'))
+        out.append(f'<circle r="{f(h * .4)}" fill="#3a1e0a" opacity=".35" filter="url(#soft)"/>')
+        out.append(star_mark(0, 0, h * .9, "#160a03"))
     return "".join(out)
 
 
