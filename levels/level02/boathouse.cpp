@@ -76,21 +76,10 @@ void GameMc2::boathouse() {
 // The loft window's stages: the net (frame 1), the bare window at "a2" (frame 19), the spyglass's
 // view (its last frame). The cutter plays it from frame 2, the spyglass from frame 20.
 void GameMc2::loftWindow(Clip& window) {
-  expectLabelAt(window, "a2", 19);
-  onFrame(window, 0, [this](Clip& w) {
-    w.stop();
-    if (zm7_hit) w.jumpTo("a2");
-  });
-  onFrame(window, 18, [this](Clip& w) {
-    w.stop();
-    enabletrue();
-    if (zm7_hit1) showLast(w);
-  });
-  onFrame(window, window.totalFrames() - 1, [this](Clip& w) {
-    w.stop();
-    clue_Corrected1 = true;
-    enabletrue();
-  });
+  expectFrames(window, 20);
+  stages(window, {{"", zm7_hit, {}, 1},
+                  {"a2", zm7_hit1, {}, 19, 2},
+                  {"", {}, [this](Clip&) { clue_Corrected1 = true; }, window.totalFrames(), 20}});
 }
 
 // The panel's two hollows as the symbols placed so far fill them: the star (kind 9) sits in the
@@ -135,29 +124,19 @@ void GameMc2::symbolPanel(Clip& panel, bool sockets) {
 // The room's picture shows the stage and takes no taps: only the close-up arms the knob and the
 // way on.
 void GameMc2::winchGate(Clip& gate, bool armed) {
-  if (gate.totalFrames() <= 15) throw ScriptError("zm16_mc needs more than 15 frames");
-  onFrame(gate, 0, [this](Clip& g) {
-    g.stop();
-    if (zm16_hit) g.jumpTo(14);
-  });
-  onFrame(gate, 13, [this](Clip& g) {
-    g.stop();
-    enabletrue();
-    if (chai_hit) g.jumpTo(15);
-  });
-  onFrame(gate, 14, [this, armed](Clip& g) {
-    g.stop();
-    enabletrue();
-    if (Knob_touch) return showLast(g);
+  expectFrames(gate, 16);  // frame 15's script and the last frame's must not share a frame
+  auto knob = [this, armed](Clip& g) {
     if (armed) Click_Movefun(g.at("knob_hit"), g, Knob_touch, "a1", std::string(fw::sounds::kDoorOpen));
-  });
-  onFrame(gate, gate.totalFrames() - 1, [this, armed](Clip& g) {
-    g.stop();
-    enabletrue();
+  };
+  auto open = [this, armed](Clip& g) {
     if (!armed) return;
     g.setHandCursor(true);
     leadOn(g.at("door_bg"), "main4");
-  });
+  };
+  stages(gate, {{"", zm16_hit, {}, 1},
+                {"", chai_hit, {}, 14, 2},
+                {"", Knob_touch, knob, 15, 15},
+                {"", {}, open, gate.totalFrames()}});
 }
 
 }  // namespace qv::level02

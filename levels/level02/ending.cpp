@@ -53,29 +53,27 @@ void GameMc2::ending() {
 // The gearbox: the empty socket, then the crank in it; the crank, turned once, leads on to the
 // works. Its copy beside the works shows the same, and its jumps there change nothing.
 void GameMc2::gearbox(Clip& box) {
-  onFrame(box, 0, [this](Clip& b) {
-    b.stop();
-    if (knob_Hit) showLast(b);
+  stages(box, {{"", knob_Hit, {}, 1}, {"", {}, [this](Clip& b) { crankIn(b); }, box.totalFrames(), 2}});
+}
+
+// The crank seated: turned once, it leads on to the works.
+void GameMc2::crankIn(Clip& box) {
+  Clip& crank = box.at("knob1");
+  crank.stop();
+  const std::weak_ptr<Clip> weak = box.self();
+  onFrame(crank, 0, [this, weak](Clip& c) {
+    if (auto held = weak.lock()) held->stop();
+    c.stop();
+    if (talmocheck) return goTo("zoom38");
+    oneShot(c, {.flag = talmocheck, .from = 2, .locks = false, .keepsHand = false});
   });
-  onFrame(box, box.totalFrames() - 1, [this](Clip& b) {
-    b.stop();
-    Clip& crank = b.at("knob1");
-    crank.stop();
-    const std::weak_ptr<Clip> weak = b.self();
-    onFrame(crank, 0, [this, weak](Clip& c) {
-      if (auto held = weak.lock()) held->stop();
-      c.stop();
-      if (talmocheck) return goTo("zoom38");
-      oneShot(c, {.flag = talmocheck, .from = 2, .locks = false, .keepsHand = false});
-    });
-    onFrame(crank, crank.totalFrames() - 1, [this, weak](Clip& c) {
-      if (auto held = weak.lock()) held->stop();
-      c.stop();
-      enabletrue();
-      goTo("zoom38");
-    });
-    if (crank.frame() == crank.totalFrames()) goTo("zoom38");
+  onFrame(crank, crank.totalFrames() - 1, [this, weak](Clip& c) {
+    if (auto held = weak.lock()) held->stop();
+    c.stop();
+    enabletrue();
+    goTo("zoom38");
   });
+  if (crank.frame() == crank.totalFrames()) goTo("zoom38");
 }
 
 }  // namespace qv::level02

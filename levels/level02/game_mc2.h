@@ -116,6 +116,7 @@ class GameMc2 : public fw::Level {
   void chest();
   void ending();
   void gearbox(Clip& box);
+  void crankIn(Clip& box);
   void innerViews();
   void drops();
 };

@@ -45,22 +45,14 @@ void GameMc2::showPlacedButtons(Clip& rock) {
 // The rockfall's stages: the hollow (frame 1), the bomb with its fuse (13), the cleared panel
 // (its last), which leads on to the panel, silently.
 void GameMc2::rockfallStages(Clip& rock) {
-  onFrame(rock, 0, [this](Clip& r) {
-    r.stop();
-    if (bomb_Hit) r.jumpTo(kBombInPlace);
-  });
-  onFrame(rock, kBombInPlace - 1, [this](Clip& r) {
-    r.stop();
-    enabletrue();
-    if (firestick_Hit) showLast(r);
-  });
-  onFrame(rock, rock.totalFrames() - 1, [this](Clip& r) {
-    r.stop();
-    enabletrue();
+  auto bared = [this](Clip& r) {
     showPlacedButtons(r);
     r.setHandCursor(true);
     leadOn(r, "zoom35");
-  });
+  };
+  stages(rock, {{"", bomb_Hit, {}, 1},
+                {"", firestick_Hit, {}, kBombInPlace, 2},
+                {"", {}, bared, rock.totalFrames(), 14}});
 }
 
 // The works' panel: its sockets at "i" (frame 1), its two buttons at "j" (frame 2). A socket that

@@ -1,7 +1,6 @@
 // The shore (main1) and its close-ups: the washed-up letter, the steps up to the boathouse, the
 // drifting boat that the rope and the oar bring alongside and the brass crank on the islet. The
 // rockfall over the gate works, and the works themselves, have their own files.
-#include "framework/sounds.h"
 #include "level02/game_mc2.h"
 
 namespace qv::level02 {
@@ -36,8 +35,8 @@ void GameMc2::shore() {
     } else {
       Clip& cross = letter.at("talmoClose");
       cross.setHandCursor(true);
-      react(cross, ClipEvent::Press, [this](Clip& cross) {
-        unreact(cross, ClipEvent::Press);
+      react(cross, ClipEvent::Press, [this](Clip& pressed) {
+        unreact(pressed, ClipEvent::Press);
         clip("pop_up").moveTo(kLetterAway);
         puzzlesolved[50] = true;
       });
@@ -54,6 +53,7 @@ void GameMc2::shore() {
     }
     stopped("zm36_mc").jumpTo(button_click1 && button_click2 ? 2 : 1);
     rockfallPicture(stopped("zm34_mc"));
+    expectFrames(clip("boat_mc"), kSailsFrom);
   });
 
   // The boat sails across to the islet once, on the first arrival after the oar is in it, from
@@ -74,25 +74,20 @@ void GameMc2::shore() {
 }
 
 void GameMc2::boatStages(Clip& boat) {
-  if (boat.totalFrames() != kBoatFrames) throw ScriptError("the boat of zoom30 needs exactly 28 frames");
-  onFrame(boat, 0, [this](Clip& b) {
-    b.stop();
-    if (boat1_hit) b.jumpTo(kRopeInPlace);
-  });
-  onFrame(boat, kRopeInPlace - 1, [this](Clip& b) {
-    b.stop();
-    enabletrue();
+  expectFrames(boat, kBoatFrames, kBoatFrames);  // the oar's drop shows frame 28 as its last
+  auto alongside = [this](Clip& b) {
     if (button_taken2) b.at("oc").setVisible(false);
-    if (boat2_hit && button_taken2) showLast(b);
-  });
-  onFrame(boat, kBoatFrames - 1, [this](Clip& b) {
-    b.stop();
-    enabletrue();
+  };
+  // The close-up ends on the shore once; the jump holds back when the player has gone on.
+  auto oared = [this](Clip&) {
     if (puzzlesolved[67]) return;
     puzzlesolved[67] = true;
     after(
         200, [this] { goTo("main1"); }, fw::Hold::View);
-  });
+  };
+  stages(boat, {{"", boat1_hit, {}, 1},
+                {"", [this] { return boat2_hit && button_taken2; }, alongside, kRopeInPlace, 2},
+                {"", {}, oared, kBoatFrames}});
 }
 
 }  // namespace qv::level02

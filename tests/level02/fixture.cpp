@@ -55,8 +55,9 @@ Point Cove::middle(Clip& c) const {
 void Cove::tap(std::string_view path) {
   Clip& c = at(path);
   const Point p = middle(c);
-  EXPECT_TRUE(inside(run_->stage().clipAt(p), c))
-      << std::string(path) << " is hidden or covered in " << label();
+  const Clip* hit = run_->stage().clipAt(p);
+  EXPECT_TRUE(inside(hit, c)) << std::string(path) << " is hidden or covered in " << label() << " by "
+                              << (hit ? hit->name() : "nothing");
   qv::testing::tapAt(run_->stage(), p);
 }
 

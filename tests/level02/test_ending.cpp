@@ -2,6 +2,8 @@
 // hatch that leads into the works once both buttons are pressed.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fixture.h"
 
 namespace qv::level02::test {
@@ -86,6 +88,53 @@ TEST_F(NewGame, TheOpenHatchLeadsIntoTheWorksAndTheRockfallIsNoMore) {
   EXPECT_EQ(cove.label(), "zoom38");
   cove.show("zoom34");
   EXPECT_EQ(cove.label(), "main1");
+}
+
+// An inner view opened while a view's late jump is pending is not abandoned by it.
+TEST_F(NewGame, ALateJumpLeavesAnInnerViewOpenedMeanwhileAlone) {
+  struct Case {
+    const char* view;
+    std::function<void()> start;  // sets the jump going
+    std::uint64_t before;         // until the bar takes presses again
+  };
+  const Case cases[] = {
+      {"zoom30",
+       [&] {
+         l().boat1_hit = true;
+         l().button_taken2 = true;
+         cove.give(Oar, l().rod_taken1);
+         cove.show("zoom30");
+         cove.use(Oar, "boat_mc");
+       },
+       20},
+      {"zoom36",
+       [&] {
+         l().button_click1 = true;
+         l().button_click2 = true;
+         cove.run().clip().jumpTo("zoom36");
+       },
+       20},
+      {"zoom40",
+       [&] {
+         cove.show("zoom40");
+         cove.tap("zm40_mc.knob2");
+       },
+       700},
+  };
+  cove.give(CluePaper, l().clue_taken1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    cove.show("zoom31");
+    c.start();
+    cove.wait(c.before);
+    cove.pressItem(CluePaper);
+    cove.wait(20);
+    ASSERT_EQ(cove.label(), "iner6");
+    cove.wait(1500);
+    EXPECT_EQ(cove.label(), "iner6");
+    cove.tap("closeBtn");
+    cove.settle();
+  }
 }
 
 }  // namespace

@@ -3,47 +3,35 @@
 The boathouse is built against the cliff: its back wall is tarred planks either side of a face of
 the living red rock, where the iron sluice gate and its winch stand. A lantern hangs warm from
 the loft beam; the loft window lets in the cool dawn. Every thing the player works with is a
-clip drawn at close-up size and placed at its room point and scale (BOATHOUSE_THINGS), over a
+clip drawn at close-up size and placed at its room point and scale (THINGS), over a
 backdrop that leaves its place free.
 """
 import math
 import random
 
-from drawing.framing import item, link, pic
+from drawing.framing import Q0, item, link, pic
 from drawing.perspective import Room, f, floor_boards, glow, lantern, path, poly, rect, vignette
 from drawing.primitives import box3d, cbox, shadow
 
+import palette
 from items import of
 
 ROOM = Room((390, 196), 120, 650, 340)
 ROCK = (280, 484)        # the rock face between the two posts of the back wall
 POSTS = (273, 491)       # the middle of each post
 LOFT_Y = 52              # the foot of the loft beam across the back wall
+TIE_Y = 82               # the middle of the tie beam across the rock
 TANK = (292, 508, 398, 486)  # the flooded tank in the floor: the line of u from..to, from y..to y
 
-# Tarred planks, whitewash gone grey, faded blue paint and the red rock of the cliff.
-PALETTE = (
-    '<linearGradient id="bh-tar" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="#3a3029"/>'
-    '<stop offset=".5" stop-color="#231c17"/><stop offset="1" stop-color="#120e0b"/></linearGradient>'
-    '<linearGradient id="bh-whitewash" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="#b2ac9e"/>'
-    '<stop offset=".5" stop-color="#8e887a"/><stop offset="1" stop-color="#5c574d"/></linearGradient>'
-    '<linearGradient id="bh-blue" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="#7d98a6"/>'
-    '<stop offset=".5" stop-color="#57727f"/><stop offset="1" stop-color="#34495a"/></linearGradient>'
-    '<linearGradient id="bh-rock" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="#a4574a"/>'
-    '<stop offset=".55" stop-color="#7c3c32"/><stop offset="1" stop-color="#4a221c"/></linearGradient>'
-    '<linearGradient id="bh-dawn" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#b7b8c4"/>'
-    '<stop offset=".55" stop-color="#e3c2bb"/><stop offset="1" stop-color="#f2d7c4"/></linearGradient>'
-    '<linearGradient id="bh-sea" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#5f8f86"/>'
-    '<stop offset="1" stop-color="#2c5a55"/></linearGradient>')
-
-
-def defs():
-    return f"<defs>{PALETTE}</defs>"
+def with_fills(body):
+    """A picture's body with the cove's fills that it names (tar, whitewash, faded blue, red rock)."""
+    used = [n for n in palette.GRADIENTS if f"url(#{n})" in body]
+    return (palette.defs(*used) if used else "") + body
 
 
 def picture(pkg, name, box, body, note=""):
-    """Keeps one of the boathouse's pictures, with the palette's fills where it uses them."""
-    return pkg.svg(name, box, (defs() if "url(#bh-" in body else "") + body, note)
+    """Keeps one of the boathouse's pictures."""
+    return pkg.svg(name, box, with_fills(body), note)
 
 
 def planks_v(x0, x1, y0, y1, rng, fill, width=(22, 34)):
@@ -90,7 +78,7 @@ def side_planks(left, rng, y_top=-40):
                        (gb, R.side(xb, gb, R.yf)), (ga, R.side(xb, ga, R.yf))])
     far = [(xb, R.side(xb, xb, y_top)), (edge, R.side(xb, edge, y_top)), (edge, R.side(xb, edge, R.yf)), (xb, R.yf)]
     out.append(poly(far, "#080605"))
-    out.append('<g filter="url(#wood-relief-v)">' + "".join(poly(s, "url(#bh-tar)") for s in strips) + "</g>")
+    out.append('<g filter="url(#wood-relief-v)">' + "".join(poly(s, "url(#tar)") for s in strips) + "</g>")
     for s in strips:
         if rng.random() < .4:
             out.append(poly(s, "#000", f'opacity="{.08 + rng.random() * .15:.2f}"'))
@@ -128,7 +116,7 @@ def rock_face(rng):
         beds.append(bed)
     out = ['<clipPath id="bh-rockclip">' + rect(x0, LOFT_Y, x1 - x0, ROOM.yf - LOFT_Y + 2, "#000") + "</clipPath>",
            '<g clip-path="url(#bh-rockclip)">', rect(x0, LOFT_Y, x1 - x0, ROOM.yf - LOFT_Y, "#1c0b08")]
-    out.append('<g filter="url(#stone-relief)">' + "".join(poly(p, "url(#bh-rock)") for p in shapes) + "</g>")
+    out.append('<g filter="url(#stone-relief)">' + "".join(poly(p, "url(#redstone)") for p in shapes) + "</g>")
     # beds of other hues, ochre and deep red, and blocks toned one by one
     for bed in beds:
         tint = rng.choice(["#c08a4a", "#5a1a12", "#8a3a2a", None, None])
@@ -153,7 +141,7 @@ def rock_face(rng):
     out.append('<linearGradient id="bh-wetfoot" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#0d0504" stop-opacity="0"/>'
                '<stop offset="1" stop-color="#0d0504" stop-opacity=".7"/></linearGradient>')
     out.append(rect(x0, ROOM.yf - 70, x1 - x0, 72, "url(#bh-wetfoot)"))
-    out.append(rect(x0, LOFT_Y, x1 - x0, ROOM.yf - LOFT_Y, "#000", 'opacity=".18"'))
+    out.append(rect(x0, LOFT_Y, x1 - x0, ROOM.yf - LOFT_Y, "#000", 'opacity=".26"'))
     out.append("</g>")
     # the rock's edge where the planks were fitted against it
     for x in ROCK:
@@ -164,11 +152,19 @@ def rock_face(rng):
 def post(x, y0, y1, w=14):
     """An upright post of tarred timber with a whitewashed face."""
     return (rect(x - w / 2 + 3, y0, w, y1 - y0, "#000", 'opacity=".4" filter="url(#soft)"') +
-            rect(x - w / 2, y0, w, y1 - y0, "url(#bh-tar)", 'filter="url(#wood-relief-v)"') +
+            rect(x - w / 2, y0, w, y1 - y0, "url(#tar)", 'filter="url(#wood-relief-v)"') +
             rect(x - w / 2, y0, 3, y1 - y0, "#fff", 'opacity=".07"'))
 
 
-def loft(rng):
+def tie_beam():
+    """A tie beam across the rock between the posts, under the loft."""
+    x0, x1 = POSTS
+    y = TIE_Y
+    return (rect(x0, y + 4, x1 - x0, 14, "#000", 'opacity=".4" filter="url(#soft)"') +
+            rect(x0, y - 7, x1 - x0, 14, "url(#tar)", 'filter="url(#wood-relief)"') + rect(x0, y - 7, x1 - x0, 2, "#fff", 'opacity=".08"'))
+
+
+def loft():
     """The loft over the back wall: its beam across, the joists running out towards the viewer and
     the boards of its floor seen from below."""
     R = ROOM
@@ -178,10 +174,10 @@ def loft(rng):
     for u in range(R.x0 - 40, R.x1 + 80, 66):
         top = (vx + (u - vx) * 3.2, vy + (LOFT_Y - 12 - vy) * 3.2)
         out.append(poly([(u - 6, LOFT_Y - 12), (u + 6, LOFT_Y - 12), (top[0] + 16, top[1]), (top[0] - 16, top[1])],
-                        "url(#bh-tar)", 'filter="url(#wood-relief-v)"'))
+                        "url(#tar)", 'filter="url(#wood-relief-v)"'))
         out.append(poly([(u - 6, LOFT_Y - 12), (u - 3, LOFT_Y - 12), (top[0] - 8, top[1]), (top[0] - 16, top[1])],
                         "#000", 'opacity=".35"'))
-    out.append(rect(0, LOFT_Y - 16, 800, 18, "url(#bh-tar)", 'filter="url(#wood-relief)"'))
+    out.append(rect(0, LOFT_Y - 16, 800, 18, "url(#tar)", 'filter="url(#wood-relief)"'))
     out.append(rect(0, LOFT_Y + 1, 800, 4, "#000", 'opacity=".5"'))
     out.append(rect(0, LOFT_Y - 16, 800, 2, "#fff", 'opacity=".08"'))
     return "".join(out)
@@ -222,7 +218,7 @@ def slipway():
     for y in (346, 358, 372, 388):
         p, q = R.floor_pt(330, y), R.floor_pt(452, y)
         s = R.scale_at(y)
-        out.append(poly([p, q, (q[0], q[1] + 6 * s), (p[0], p[1] + 6 * s)], "url(#bh-tar)", 'filter="url(#wood-relief)"'))
+        out.append(poly([p, q, (q[0], q[1] + 6 * s), (p[0], p[1] + 6 * s)], "url(#tar)", 'filter="url(#wood-relief)"'))
     return "".join(out)
 
 
@@ -233,7 +229,7 @@ def tank():
     rim = [R.floor_pt(u0 - 10, y0 - 6), R.floor_pt(u1 + 10, y0 - 6), R.floor_pt(u1 + 10, y1 + 8), R.floor_pt(u0 - 10, y1 + 8)]
     hole = [R.floor_pt(u0, y0), R.floor_pt(u1, y0), R.floor_pt(u1, y1), R.floor_pt(u0, y1)]
     water = [R.floor_pt(u0, y0 + 9), R.floor_pt(u1, y0 + 9), R.floor_pt(u1, y1), R.floor_pt(u0, y1)]
-    return (poly(rim, "url(#bh-tar)", 'filter="url(#wood-relief)"') +
+    return (poly(rim, "url(#tar)", 'filter="url(#wood-relief)"') +
             poly(rim, "none", 'stroke="#000" stroke-width="2" opacity=".6"') +
             poly(hole, "#050403") +
             poly(water, "url(#water-deep)", 'filter="url(#water-surface)"') +
@@ -244,7 +240,7 @@ def tank():
                  "none", 'stroke="#ffd98a" stroke-width="1.4" opacity=".35"'))
 
 
-def door_out(rng):
+def door_out():
     """The door to the shore in the left wall, open on the dawn: sea green water, pearl and rose sky."""
     R = ROOM
     xb = R.x0
@@ -256,11 +252,11 @@ def door_out(rng):
     xs = [p[0] for p in hole]
     ys = [p[1] for p in hole]
     horizon = (min(ys) + max(ys)) / 2 + 20
-    out = [poly(frame, "url(#bh-blue)", 'filter="url(#wood-relief-v)"'), poly(frame, "#000", 'opacity=".25"'),
+    out = [poly(frame, "url(#fadedblue)", 'filter="url(#wood-relief-v)"'), poly(frame, "#000", 'opacity=".25"'),
            '<clipPath id="bh-doorclip">' + poly(hole, "#000") + "</clipPath>", '<g clip-path="url(#bh-doorclip)">',
-           rect(min(xs) - 5, min(ys) - 5, 120, horizon - min(ys) + 5, "url(#bh-dawn)"),
-           glow(min(xs) + 50, horizon, 60, 18, "#fff1dc", .7),
-           rect(min(xs) - 5, horizon, 120, max(ys) - horizon + 5, "url(#bh-sea)"),
+           rect(min(xs) - 5, min(ys) - 5, 120, horizon - min(ys) + 5, "url(#dawnsky)"),
+           glow(min(xs) + 50, horizon - 2, 40, 6, "#fff1dc", .45),
+           rect(min(xs) - 5, horizon, 120, max(ys) - horizon + 5, "url(#sea)"),
            path(f"M{f(min(xs))} {f(horizon + 12)} h80 M{f(min(xs) + 10)} {f(horizon + 30)} h70", "none",
                 'stroke="#cfe3dc" stroke-width="1.5" opacity=".5"'),
            # the head of the stone steps down to the shore, in the foreground outside
@@ -270,13 +266,13 @@ def door_out(rng):
     # the door leaf, swung back against the wall towards the viewer
     leaf = [(xa - 8, R.side(xb, xa - 8, top - 6)), (-10, R.side(xb, -10, top - 6)), (-10, R.side(xb, -10, sill)),
             (xa - 8, R.side(xb, xa - 8, sill))]
-    out.append(poly(leaf, "url(#bh-blue)", 'filter="url(#wood-relief-v)"') + poly(leaf, "#000", 'opacity=".35"'))
+    out.append(poly(leaf, "url(#fadedblue)", 'filter="url(#wood-relief-v)"') + poly(leaf, "#000", 'opacity=".35"'))
     # the dawn falling in across the floor
     out.append('<g filter="url(#soft)">' + poly([hole[3], hole[2], (250, 470), (120, 520)], "url(#cool-beam)", 'opacity=".55"') + "</g>")
     return "".join(out)
 
 
-def racks(rng):
+def racks():
     """The right wall's racks: oars and a boathook stood upright, cork floats hung on a line."""
     R = ROOM
     out = []
@@ -288,7 +284,7 @@ def racks(rng):
         out.append(poly([(x - 9, foot - 60), (x + 12, foot - 60), (x + 11, foot - 48), (x - 8, foot - 48)], "#3e6172"))
     # the rack's rail
     p, q = (R.x1, R.side(R.x1, R.x1, 150)), (722, R.side(R.x1, 722, 150))
-    out.append(poly([p, q, (q[0], q[1] + 10), (p[0], p[1] + 8)], "url(#bh-tar)", 'filter="url(#wood-relief)"'))
+    out.append(poly([p, q, (q[0], q[1] + 10), (p[0], p[1] + 8)], "url(#tar)", 'filter="url(#wood-relief)"'))
     # floats on a line along the wall
     for i, x in enumerate((660, 678, 698, 716)):
         y = R.side(R.x1, x, 118) + 6 * math.sin(i)
@@ -297,22 +293,23 @@ def racks(rng):
     return "".join(out)
 
 
-def net_festoon(x0, x1, y, sag, rng):
-    """A tarred net hung in loops from the loft beam, its floats along its edge."""
-    out = []
-    for k in range(7):
-        out.append(path(f"M{x0} {y + k * 3} Q{(x0 + x1) / 2} {y + sag - k * 4} {x1} {y + k * 3}", "none",
-                        'stroke="#1a1510" stroke-width="1.3" opacity=".9"'))
-    for i in range(1, 12):
-        x = x0 + (x1 - x0) * i / 12
-        t = i / 12
-        yb = y + 4 * sag * t * (1 - t) * .5 + 14
-        out.append(path(f"M{f(x)} {y} L{f(x + rng.uniform(-4, 4))} {f(yb)}", "none", 'stroke="#1a1510" stroke-width="1" opacity=".8"'))
-    for i in range(1, 6):
-        t = i / 6
-        x = x0 + (x1 - x0) * t
-        out.append(f'<ellipse cx="{f(x)}" cy="{f(y + 4 * sag * t * (1 - t) * .5 + 10)}" rx="5" ry="3.5" fill="#c9a35a" opacity=".9"/>')
-    return '<g filter="url(#soft)" opacity=".5">' + "".join(out) + "</g>" + "".join(out)
+def net_festoon(x0, x1, y, sag):
+    """A tarred net hung in a sagging loop from the loft beam, its cork floats along its hem."""
+    mid = (x0 + x1) / 2
+    hem = f"M{x0} {y} Q{mid} {y + sag * 2} {x1} {y}"
+    band = f"M{x0} {y} Q{mid} {y + sag * 2} {x1} {y} Q{mid} {y + sag * 1.1} {x0} {y} Z"
+    mesh = "".join(f"M{f(x0 - 40 + i * 7)} {y - 4} l40 {sag + 20} M{f(x0 + i * 7)} {y - 4} l-40 {sag + 20} "
+                   for i in range(int((x1 - x0) / 7) + 8))
+    out = [f'<clipPath id="bh-festoon"><path d="{band}"/></clipPath>',
+           f'<path d="{band}" fill="#0d0a08" opacity=".35"/>',
+           f'<g clip-path="url(#bh-festoon)"><path d="{mesh}" fill="none" stroke="#2a231c" stroke-width="1"/></g>',
+           path(hem, "none", 'stroke="#3a3026" stroke-width="2"')]
+    for i in range(1, 7):
+        t = i / 7
+        px = x0 + (x1 - x0) * t
+        py = y + 2 * sag * 2 * t * (1 - t)
+        out.append(f'<ellipse cx="{f(px)}" cy="{f(py + 2)}" rx="5" ry="3.5" fill="#c9a35a"/>')
+    return "".join(out)
 
 
 def bucket(x, y):
@@ -327,7 +324,8 @@ def bucket(x, y):
 
 def snips_nail():
     """The nail in the right post that the snips hang on by one loop (room units)."""
-    x, y = POSTS[1] - 2.5, 243.5
+    (px, py), _, _ = THINGS["zm6_mc"]
+    x, y = px - 2.5, py - 6.5
     return (f'<circle cx="{x + .6}" cy="{y + .8}" r="2.4" fill="#000" opacity=".5"/>'
             f'<circle cx="{x}" cy="{y}" r="2.2" fill="url(#iron)"/><circle cx="{x - .6}" cy="{y - .6}" r=".7" fill="#cfd4d8" opacity=".6"/>')
 
@@ -340,10 +338,12 @@ def pegs_and_shelves():
     out.append(rect(540, 118, 64, 10, "#000", 'opacity=".45" filter="url(#soft)"'))
     out.append(rect(536, 110, 70, 8, "url(#oak)", 'filter="url(#wood-relief)"'))
     out.append(path("M546 118 L546 132 L558 118 Z M596 118 L596 132 L584 118 Z", "url(#iron)", ""))
-    # the rope's peg in the left post, the snips' nail in the right one, the split the shell is wedged in
+    # the rope's peg in the left post, the snips' nail in the corner post, the split in the tie beam
+    # that the shell is wedged in
     out.append(rect(268, 82, 12, 6, "url(#oak)", 'rx="2"') + rect(268, 87, 12, 2, "#000", 'opacity=".5"'))
     out.append(snips_nail())
-    out.append(path(f"M{POSTS[0] - 4} 214 l3 10 l-2 10 l4 12 l-1 8", "none", 'stroke="#000" stroke-width="3" opacity=".8"'))
+    (sx, sy), _, _ = THINGS["zm12_mc"]
+    out.append(path(f"M{sx - 14} {sy - 2} l8 1 l7 -2 l9 2 l6 -1", "none", 'stroke="#000" stroke-width="3" opacity=".8"'))
     # the workbench against the right planks
     out.append(workbench())
     out.append(float_crate())
@@ -355,8 +355,8 @@ def workbench():
     x0, x1, top, foot = 508, 640, 288, 352
     out = [f'<ellipse cx="{(x0 + x1) / 2}" cy="{foot}" rx="80" ry="8" fill="url(#contact-shadow)"/>']
     for x in (x0 + 8, x1 - 14):
-        out.append(rect(x, top + 6, 9, foot - top - 6, "url(#bh-tar)", 'filter="url(#wood-relief-v)"'))
-    out.append(rect(x0 + 8, foot - 22, x1 - x0 - 16, 6, "url(#bh-tar)", ""))
+        out.append(rect(x, top + 6, 9, foot - top - 6, "url(#tar)", 'filter="url(#wood-relief-v)"'))
+    out.append(rect(x0 + 8, foot - 22, x1 - x0 - 16, 6, "url(#tar)", ""))
     out.append(poly([(x0, top), (x1, top), (x1 - 8, top - 8), (x0 + 10, top - 8)], "url(#oak)", 'filter="url(#wood-relief)"'))
     out.append(rect(x0, top, x1 - x0, 10, "url(#oak)", 'filter="url(#wood-relief)"'))
     out.append(rect(x0, top + 8, x1 - x0, 3, "#000", 'opacity=".4"'))
@@ -398,27 +398,30 @@ def backdrop():
     """main3's backdrop."""
     R = ROOM
     rng = random.Random(303)
-    out = [defs(), rect(0, 0, 800, 500, "#0a0806")]
+    out = [rect(0, 0, 800, 500, "#0a0806")]
     out.append(side_planks(True, rng))
     out.append(side_planks(False, rng))
-    out.append(planks_v(R.x0, ROCK[0], LOFT_Y, R.yf, rng, "url(#bh-whitewash)"))
-    out.append(planks_v(ROCK[1], R.x1, LOFT_Y, R.yf, rng, "url(#bh-whitewash)"))
+    out.append(planks_v(R.x0, ROCK[0], LOFT_Y, R.yf, rng, "url(#whitewash)"))
+    out.append(planks_v(ROCK[1], R.x1, LOFT_Y, R.yf, rng, "url(#whitewash)"))
     out.append(rock_face(rng))
     # the whitewash has worn off the boards at their foot, where the sea spray reaches
     out.append('<linearGradient id="bh-grime" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#1d1812" stop-opacity="0"/>'
                '<stop offset="1" stop-color="#1d1812" stop-opacity=".75"/></linearGradient>')
     for a, b in ((R.x0, ROCK[0]), (ROCK[1], R.x1)):
+        # indoors, by a lantern at dawn, the whitewash is greyed
+        out.append(rect(a, LOFT_Y, b - a, R.yf - LOFT_Y, "#1d1812", 'opacity=".3"'))
         out.append(rect(a, 250, b - a, R.yf - 250, "url(#bh-grime)"))
     out.append(floor())
     out.append(slipway())
     out.append(tank())
-    out.append(door_out(rng))
-    out.append(racks(rng))
-    for x in POSTS:
+    out.append(door_out())
+    out.append(racks())
+    out.append(tie_beam())
+    for x in POSTS + (R.x1 - 7,):
         out.append(post(x, LOFT_Y, R.yf + 4))
     out.append(pegs_and_shelves())
-    out.append(loft(rng))
-    out.append(net_festoon(500, 646, LOFT_Y + 2, 26, rng))
+    out.append(loft())
+    out.append(net_festoon(500, 646, LOFT_Y + 2, 26))
     out.append(bucket(104, 468))
     # the corners of the back wall, in shadow
     for x in (R.x0, R.x1):
@@ -441,13 +444,13 @@ THINGS = {
     "rope_mc": ((273, 104), .28, (200, 220)),
     "hook_mc": ((392, 366), .34, (170, 130)),
     "zm5_mc": ((576, 276), .3, (220, 110)),
-    "zm6_mc": ((491, 250), .3, (130, 170)),
+    "zm6_mc": ((640, 252), .3, (130, 170)),
     "zm7_mc": ((194, 118), .27, (370, 320)),
     "puzz8": ((566, 196), .26, (380, 300)),
     "zm9_mc": ((194, 254), .235, (460, 400)),
     "zm10_mc": ((196, 420), .36, (360, 240)),
     "zm11_mc": ((571, 101), .32, (130, 90)),
-    "zm12_mc": ((273, 228), .3, (130, 130)),
+    "zm12_mc": ((458, 82), .3, (130, 130)),
     "zm13_mc": ((440, 158), .2, (300, 230)),
     "zm14_mc": ((612, 418), .36, (170, 170)),
     "zm16_mc": ((384, 276), .3, (520, 400)),
@@ -484,14 +487,10 @@ def balls(n, x, y, r, gap, cord="#2a2420"):
     return "".join(out)
 
 
-def compass_star(r, fill, extra=""):
-    """An eight-pointed compass star of radius r, as on the star Symbol and its hollow."""
-    pts = []
-    for i in range(16):
-        a = math.pi * i / 8 - math.pi / 2
-        rr = r if i % 4 == 0 else (r * .62 if i % 2 == 0 else r * .28)
-        pts.append((rr * math.cos(a), rr * math.sin(a)))
-    return poly(pts, fill, extra)
+def star_mark(x, y, size, fill, extra=""):
+    """The compass star of the Symbol, size units across, centred on (x, y): a brand or an engraving."""
+    return (f'<use href="#outline-compass-star" x="{f(x - size / 2)}" y="{f(y - size / 2)}" width="{f(size)}" '
+            f'height="{f(size)}" fill="{fill}" {extra}/>')
 
 
 def crate_body(w, h, wood="url(#weathered)", brand=None):
@@ -505,18 +504,13 @@ def crate_body(w, h, wood="url(#weathered)", brand=None):
         for cy in (y + h * .16, y + h * .5, y + h * .84):
             out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="1.4" fill="#1a120c"/>')
     if brand == "anchor":
-        out.append(anchor_mark(0, 0, h * .34, "#2a1408"))
+        # burnt in: a dark mark with a scorched halo round it
+        out.append(f'<circle r="{f(h * .4)}" fill="#3a1e0a" opacity=".35" filter="url(#soft)"/>')
+        out.append(palette.emblem("anchor", 0, 0, h * .8, "#160a03"))
     elif brand == "star":
-        out.append(compass_star(h * .36, "#2a1408", 'opacity=".9"'))
+        out.append(f'<circle r="{f(h * .4)}" fill="#3a1e0a" opacity=".35" filter="url(#soft)"/>')
+        out.append(star_mark(0, 0, h * .9, "#160a03"))
     return "".join(out)
-
-
-def anchor_mark(x, y, s, colour, width=None):
-    """An anchor drawn as a brand or an engraving: ring, shank, stock and arms, s its half height."""
-    w = width or s * .22
-    return (f'<g transform="translate({f(x)} {f(y)})" fill="none" stroke="{colour}" stroke-width="{f(w)}" stroke-linecap="round">'
-            f'<circle cy="{f(-s * .8)}" r="{f(s * .2)}"/><path d="M0 {f(-s * .6)} V{f(s * .9)} M{f(-s * .45)} {f(-s * .4)} H{f(s * .45)} '
-            f'M{f(-s * .75)} {f(s * .35)} Q{f(-s * .6)} {f(s)} 0 {f(s * .9)} Q{f(s * .6)} {f(s)} {f(s * .75)} {f(s * .35)}"/></g>')
 
 
 def window(pkg):
@@ -530,7 +524,7 @@ def window(pkg):
     horizon = 22
     far = (rect(ox0, oy0, ox1 - ox0, horizon - oy0, "url(#bh-sky7)") +
            glow(-10, horizon - 2, 70, 8, "#fff3e0", .45) +
-           rect(ox0, horizon, ox1 - ox0, oy1 - horizon, "url(#bh-sea)") +
+           rect(ox0, horizon, ox1 - ox0, oy1 - horizon, "url(#sea)") +
            # the far headland and, on it, a speck of a mast
            path(f"M{ox0} {horizon} L{ox0} {horizon - 20} Q-120 {horizon - 34} -92 {horizon - 26} Q-70 {horizon - 14} -40 {horizon} Z",
                 "#5d4a4c", 'opacity=".8"') +
@@ -538,14 +532,14 @@ def window(pkg):
            path(f"M{ox0} {horizon + 16} H{ox1} M{ox0 + 30} {horizon + 38} H{ox1 - 40}", "none",
                 'stroke="#d6ebe4" stroke-width="1.2" opacity=".45"'))
     frame = (rect(ox0 - 24, oy0 - 22, ox1 - ox0 + 48, oy1 - oy0 + 40, "#000", 'opacity=".45" filter="url(#soft)"') +
-             rect(ox0 - 22, oy0 - 22, ox1 - ox0 + 44, oy1 - oy0 + 36, "url(#bh-tar)", 'filter="url(#wood-relief-v)"') +
+             rect(ox0 - 22, oy0 - 22, ox1 - ox0 + 44, oy1 - oy0 + 36, "url(#tar)", 'filter="url(#wood-relief-v)"') +
              f'<clipPath id="bh-win">{rect(ox0, oy0, ox1 - ox0, oy1 - oy0, "#000")}</clipPath>'
              f'<g clip-path="url(#bh-win)">{far}</g>' +
              rect(ox0, oy0, ox1 - ox0, oy1 - oy0, "none", 'stroke="#000" stroke-width="4" opacity=".5"') +
              # the sill, sticking out, and the brass cradle's bracket at its right end
-             poly([(ox0 - 34, oy1 + 4), (ox1 + 96, oy1 + 4), (ox1 + 110, oy1 + 16), (ox0 - 22, oy1 + 16)], "url(#bh-whitewash)",
+             poly([(ox0 - 34, oy1 + 4), (ox1 + 96, oy1 + 4), (ox1 + 110, oy1 + 16), (ox0 - 22, oy1 + 16)], "url(#whitewash)",
                   'filter="url(#wood-relief)"') +
-             rect(ox0 - 22, oy1 + 16, ox1 - ox0 + 132, 10, "url(#bh-tar)", 'filter="url(#wood-relief)"'))
+             rect(ox0 - 22, oy1 + 16, ox1 - ox0 + 132, 10, "url(#tar)", 'filter="url(#wood-relief)"'))
     cradle_at = (ox1 + 58, oy1 - 8)
     frame += f'<g transform="translate({cradle_at[0]} {cradle_at[1]}) scale(1.3)">{cradle((0, 0))}</g>'
     picture(pkg, "loft-window", (-200, -160, 440, 300), sky + frame, "the loft window: the far headland at dawn, the empty cradle")
@@ -648,11 +642,11 @@ def locker(pkg):
     P = pkg.pics
     dw, dh = DRUM
     body = [shadow_rect(-170, -140, 340, 284),
-            rect(-170, -140, 340, 282, "url(#bh-blue)", 'rx="6" filter="url(#wood-relief-v)"'),
+            rect(-170, -140, 340, 282, "url(#fadedblue)", 'rx="6" filter="url(#wood-relief-v)"'),
             rect(-170, -140, 340, 282, "none", 'rx="6" stroke="#1a2530" stroke-width="4"'),
             rect(-160, 8, 320, 126, "#07090b"),                      # the locker's inside, behind the door
             rect(-160, 8, 320, 22, "#000", 'opacity=".6"'),
-            rect(-150, 104, 300, 8, "url(#bh-tar)")]
+            rect(-150, 104, 300, 8, "url(#tar)")]
     for x, s in zip(DRUM_X, LOCKER_SIGNS):
         # the enamel plate and the drum's window below it
         body.append(rect(x - 24, -130, 48, 30, "#f0ebdf", 'rx="4" filter="url(#bevel)"'))
@@ -670,13 +664,13 @@ def locker(pkg):
                 + balls(n, 0, -dh / 2 + 15, 7, 17.5), f"a drum showing {n} balls")
     pkg.clips["lockerDrum"] = {"frames": 6, "stops": list(range(1, 7)), "hit": [-dw / 2, -dh / 2, dw, dh], "passes": False,
                          "children": [{"svg": f"{P}/locker-drum-{{i}}.svg", "steps": {"count": 6}, "input": False}]}
-    door = (rect(-150, 12, 300, 118, "url(#bh-blue)", 'rx="3" filter="url(#wood-relief-v)"') +
+    door = (rect(-150, 12, 300, 118, "url(#fadedblue)", 'rx="3" filter="url(#wood-relief-v)"') +
             "".join(rect(-150 + 60 * i, 12, 1.5, 118, "#000", 'opacity=".35"') for i in range(1, 5)) +
             rect(-150, 12, 300, 118, "none", 'rx="3" stroke="#1a2530" stroke-width="3"') +
             rect(-146, 30, 18, 12, "url(#iron)", 'filter="url(#metal-relief)"') + rect(-146, 98, 18, 12, "url(#iron)", 'filter="url(#metal-relief)"') +
             f'<circle cx="128" cy="71" r="8" fill="url(#brass-round)" filter="url(#metal-relief)"/>')
     picture(pkg, "locker-door", (-152, 10, 304, 122), door, "the locker's door")
-    back = (rect(-150, 12, 300, 118, "url(#bh-blue)", 'rx="3" filter="url(#wood-relief-v)"') +
+    back = (rect(-150, 12, 300, 118, "url(#fadedblue)", 'rx="3" filter="url(#wood-relief-v)"') +
             "".join(rect(-150 + 60 * i, 12, 1.5, 118, "#000", 'opacity=".35"') for i in range(1, 5)) +
             rect(-150, 12, 300, 118, "#0a0c0e", 'opacity=".55"'))
     picture(pkg, "locker-door-back", (-152, 10, 304, 122), back, "the inside of the locker's door")
@@ -713,7 +707,7 @@ def board_buttons():
 BOARD_SLIDE = 640  # how far the board rises into the loft, in its own units
 
 
-def slid(at, extra=None):
+def slid(at):
     """Keys that carry a child of the board up with it on frames 2 to 14, out of sight at the end."""
     x, y = at
     keys = {2: {"at": [x, y]}, 13: {"at": [x, y - BOARD_SLIDE], "alpha": .2}, 14: {"visible": False}}
@@ -728,8 +722,8 @@ def push_board(pkg):
     P = pkg.pics
     cs = BOARD["cell"]
     recess = (shadow_rect(-236, -206, 472, 412) +
-              rect(-236, -206, 472, 412, "url(#bh-tar)", 'rx="6" filter="url(#wood-relief-v)"') +
-              rect(-212, -182, 424, 364, "url(#bh-tar)", 'filter="url(#wood-relief)"') +
+              rect(-236, -206, 472, 412, "url(#tar)", 'rx="6" filter="url(#wood-relief-v)"') +
+              rect(-212, -182, 424, 364, "url(#tar)", 'filter="url(#wood-relief)"') +
               "".join(rect(-212, -150 + 52 * i, 424, 3, "#000", 'opacity=".6"') for i in range(7)) +
               rect(-212, -182, 424, 364, "#000", 'opacity=".45"') + rect(-212, -182, 424, 70, "#000", 'opacity=".55"') +
               glow(0, 120, 200, 70, "url(#warm-light)", .25) +
@@ -737,7 +731,7 @@ def push_board(pkg):
     picture(pkg, "chain-locker", (-244, -214, 488, 428), recess, "the chain locker's empty hold behind the board")
     face = [rect(-228, -198, 456, 396, "url(#brass)", 'rx="14" filter="url(#metal-relief)"'),
             # the tarred field takes the cells and the buttons; the rim's four corners stay brass
-            path("M-150 -178 H150 V-124 H208 V124 H150 V178 H-150 V124 H-208 V-124 H-150 Z", "url(#bh-tar)", 'filter="url(#wood-relief)"'),
+            path("M-150 -178 H150 V-124 H208 V124 H150 V178 H-150 V124 H-208 V-124 H-150 Z", "url(#tar)", 'filter="url(#wood-relief)"'),
             path("M-150 -178 H150 V-124 H208 V124 H150 V178 H-150 V124 H-208 V-124 H-150 Z", "none",
                  'stroke="#000" stroke-width="3" opacity=".6" stroke-linejoin="round"')]
     for k in range(1, 21):
@@ -747,9 +741,9 @@ def push_board(pkg):
         face.append(f'<circle cx="{x}" cy="{y}" r="27" fill="#0a0705"/>')
     # the goal, engraved in the rim's corners
     engrave = 'filter="url(#carve)"'
-    face.append(f'<g {engrave}>' + compass_star(25, "#3a2206", 'transform="translate(-182 -154)"') + "</g>")
-    face.append(f'<g {engrave}>' + anchor_mark(182, -152, 22, "#3a2206", 4.5) + "</g>")
-    face.append(f'<g {engrave}>' + anchor_mark(-182, 156, 22, "#3a2206", 4.5) + "</g>")
+    face.append(f'<g {engrave}>' + star_mark(-182, -154, 56, "#3a2206") + "</g>")
+    face.append(f'<g {engrave}>' + palette.emblem("anchor", 182, -152, 50, "#3a2206") + "</g>")
+    face.append(f'<g {engrave}>' + palette.emblem("anchor", -182, 156, 50, "#3a2206") + "</g>")
     picture(pkg, "push-board", (-232, -202, 464, 404), "".join(face), "the push board: cells, button wells, the star and two anchors in the rim")
     kinds = {1: None, 2: "anchor", 4: "star"}
     for fr in (1, 2, 3, 4):
@@ -801,22 +795,22 @@ def sea_chest(pkg):
     on its back hinges, and the Bomb lies inside."""
     P = pkg.pics
     bx, by = CHEST_BACK
-    front = (rect(-160, -30, 320, 130, "url(#bh-blue)", 'rx="6" filter="url(#wood-relief)"') +
+    front = (rect(-160, -30, 320, 130, "url(#fadedblue)", 'rx="6" filter="url(#wood-relief)"') +
              "".join(rect(x, -30, 14, 130, "url(#iron)", 'filter="url(#metal-relief)"') for x in (-120, 106)) +
              rect(-160, 32, 320, 2, "#000", 'opacity=".35"'))
     body = ('<ellipse cx="10" cy="104" rx="184" ry="16" fill="url(#contact-shadow)" opacity=".8"/>' +
-            box3d(-160, -30, 160, 100, 44, 1, "url(#bh-blue)", "wood-relief", side_fill="url(#bh-blue)", r=6) + front +
+            box3d(-160, -30, 160, 100, 44, 1, "url(#fadedblue)", "wood-relief", side_fill="url(#fadedblue)", r=6) + front +
             # rope handles, each through two iron cleats
             "".join(rect(x, 4, 16, 10, "url(#iron)", 'rx="2" filter="url(#metal-relief)"') for x in (-150, -104, 88, 134)) +
             path("M-142 14 Q-120 52 -96 14 M96 14 Q120 52 142 14", "none",
                  'stroke="url(#tarred-hemp)" stroke-width="7" stroke-linecap="round"'))
     picture(pkg, "sea-chest", (-200, -70, 420, 195), body, "the sea chest, faded blue and iron bound")
     arc = "M-164 -62 Q0 -100 164 -62"
-    lid = (path(f"{arc} L{164 + bx} {-62 + by} Q{bx} {-100 + by} {-164 + bx} {-62 + by} Z", "url(#bh-blue)", 'filter="url(#wood-relief)"') +
+    lid = (path(f"{arc} L{164 + bx} {-62 + by} Q{bx} {-100 + by} {-164 + bx} {-62 + by} Z", "url(#fadedblue)", 'filter="url(#wood-relief)"') +
            path(f"{arc} L{164 + bx} {-62 + by} Q{bx} {-100 + by} {-164 + bx} {-62 + by} Z", "#fff", 'opacity=".08"') +
-           path(f"M164 -28 L{164 + bx} {-28 + by} V{-62 + by} L164 -62 Z", "url(#bh-blue)") +
+           path(f"M164 -28 L{164 + bx} {-28 + by} V{-62 + by} L164 -62 Z", "url(#fadedblue)") +
            path(f"M164 -28 L{164 + bx} {-28 + by} V{-62 + by} L164 -62 Z", "#000", 'opacity=".4"') +
-           path(f"M-164 -28 V-62 Q0 -100 164 -62 V-28 Z", "url(#bh-blue)", 'filter="url(#wood-relief)"') +
+           path(f"M-164 -28 V-62 Q0 -100 164 -62 V-28 Z", "url(#fadedblue)", 'filter="url(#wood-relief)"') +
            path(f"M-164 -28 V-62 Q0 -100 164 -62 V-28 Z", "none", 'stroke="#1a2530" stroke-width="3"') +
            "".join(path(f"M{x} -28 V-76 L{x + bx} {-76 + by}", "none", 'stroke="url(#iron)" stroke-width="13"') for x in (-113, 113)) +
            rect(-14, -40, 28, 34, "url(#iron)", 'rx="4" filter="url(#metal-relief)"') +
@@ -826,7 +820,7 @@ def sea_chest(pkg):
     inside = (poly([(-150, -32), (152, -32), (152 + bx, -32 + by), (-150 + bx, -32 + by)], "#080605") +
               poly([(-150, -32), (152, -32), (140, -22), (-140, -22)], "#000", 'opacity=".5"') +
               path(f"M{-160 + bx} {-30 + by} L{-150 + bx} {-150 + by} Q{bx} {-172 + by} {150 + bx} {-150 + by} L{160 + bx} {-30 + by} Z",
-                   "url(#bh-blue)", 'filter="url(#wood-relief)"') +
+                   "url(#fadedblue)", 'filter="url(#wood-relief)"') +
               path(f"M{-160 + bx} {-30 + by} L{-150 + bx} {-150 + by} Q{bx} {-172 + by} {150 + bx} {-150 + by} L{160 + bx} {-30 + by} Z",
                    "#0a0c0e", 'opacity=".5"') +
               path(f"M{-150 + bx} {-100 + by} H{150 + bx} M{-155 + bx} {-66 + by} H{155 + bx}", "none",
@@ -853,7 +847,7 @@ def symbol_panel(pkg):
     """zm13_mc, the iron panel let into the rock: a shell-shaped hollow on the left and a
     star-shaped one on the right. With both Symbols seated it hinges down on the winch Lever."""
     P = pkg.pics
-    niche = (rect(-146, -100, 292, 200, "url(#bh-rock)", 'rx="8" filter="url(#stone-relief)"') +
+    niche = (rect(-146, -100, 292, 200, "url(#redstone)", 'rx="8" filter="url(#stone-relief)"') +
              rect(-146, -100, 292, 200, "#0b0504", 'rx="8" opacity=".72"') + rect(-146, -100, 292, 40, "#000", 'opacity=".6"') +
              rect(-150, -104, 300, 208, "none", 'rx="10" stroke="#2a120e" stroke-width="8"'))
     picture(pkg, "panel-niche", (-160, -114, 320, 228), niche, "the niche behind the panel")
@@ -936,16 +930,16 @@ def winch_gate(pkg):
             # guide rails and the head beam with its two sheaves
             rect(x0 - 16, -252, 16, foot + 252, "url(#iron)", 'filter="url(#metal-relief)"'),
             rect(x1, -252, 16, foot + 252, "url(#iron)", 'filter="url(#metal-relief)"'),
-            rect(x0 - 34, -262, x1 - x0 + 68, 20, "url(#bh-tar)", 'filter="url(#wood-relief)"')]
+            rect(x0 - 34, -262, x1 - x0 + 68, 20, "url(#tar)", 'filter="url(#wood-relief)"')]
     for px, py in G["pulleys"]:
         base.append(f'<circle cx="{px}" cy="{py}" r="13" fill="url(#iron)" filter="url(#metal-relief)"/><circle cx="{px}" cy="{py}" r="4" fill="#111"/>')
     # the winch: two cheeks on a sill, the drum between them, its square socket on the near cheek
     base += [f'<ellipse cx="-160" cy="{foot}" rx="110" ry="12" fill="url(#contact-shadow)"/>',
-             rect(-258, foot - 26, 200, 26, "url(#bh-tar)", 'filter="url(#wood-relief)"'),
-             poly([(-246, foot - 26), (-226, 40), (-212, 40), (-200, foot - 26)], "url(#bh-tar)", 'filter="url(#wood-relief-v)"'),
+             rect(-258, foot - 26, 200, 26, "url(#tar)", 'filter="url(#wood-relief)"'),
+             poly([(-246, foot - 26), (-226, 40), (-212, 40), (-200, foot - 26)], "url(#tar)", 'filter="url(#wood-relief-v)"'),
              rect(dx0, dy0, dx1 - dx0, dy1 - dy0, "url(#oak)", 'rx="8" filter="url(#wood-relief)"'),
              "".join(rect(dx0 + 4, dy0 + 10 + 12 * i, dx1 - dx0 - 8, 3, "#000", 'opacity=".35"') for i in range(6)),
-             poly([(-124, foot - 26), (-104, 34), (-80, 34), (-60, foot - 26)], "url(#bh-tar)", 'filter="url(#wood-relief-v)"'),
+             poly([(-124, foot - 26), (-104, 34), (-80, 34), (-60, foot - 26)], "url(#tar)", 'filter="url(#wood-relief-v)"'),
              f'<circle cx="{hx}" cy="{hy}" r="24" fill="url(#iron)" filter="url(#metal-relief)"/>',
              rect(hx - 9, hy - 9, 18, 18, "#050403"),
              # the bar's outline, painted round the socket: where the bar goes
@@ -1032,7 +1026,7 @@ def pickups(pkg):
             ch.append(pic(f"{pkg.pics}/shadow-{name}.svg"))
         ch.append(item(None, of(kind), at, sc, rotate=turn or None))
         if name == "zm6_mc":
-            ch.append(pic(room_part(pkg, "snips-nail", THINGS[name], snips_nail(), (484, 239, 9, 9),
+            ch.append(pic(room_part(pkg, "snips-nail", THINGS[name], snips_nail(), (THINGS[name][0][0] - 7, THINGS[name][0][1] - 11, 9, 9),
                                     "the nail, through the snips' loop")))
         if name == "zm14_mc":
             ch.append(pic(room_part(pkg, "crate-front", THINGS[name], crate_front(), (554, 420, 118, 56),
@@ -1101,8 +1095,14 @@ LINKS = {"rope_mc": "zoom1", "hook_mc": "zoom2", "zm5_mc": "zoom5", "zm6_mc": "z
          "zm9_mc": "zoom9", "zm10_mc": "zoom10", "zm11_mc": "zoom11", "zm12_mc": "zoom12", "zm13_mc": "zoom13",
          "zm14_mc": "zoom14", "zm16_mc": "zoom16"}
 DOOR_OUT = (4, 150, 96, 280)
-# how large each close-up shows its thing, against its close-up size
-WANT = {"zm16_mc": .8, "zm9_mc": .92, "zm7_mc": 1.15, "zm10_mc": 1.1}   # the link over the door to the shore
+# How each close-up frames its thing: its size there (against its close-up size) and where on the
+# stage it stands. Chosen so that the neighbours, which a close-up does not show, stay out of the
+# picture or all but out of it.
+FRAMING = {"rope_mc": (1.4, (230, 250)), "hook_mc": (2.0, (350, 190)), "zm5_mc": (1.4, (500, 200)),
+           "zm6_mc": (2.0, (170, 250)), "zm7_mc": (1.1, (500, 250)), "puzz8": (1.3, (440, 250)),
+           "zm9_mc": (.95, (354, 250)), "zm10_mc": (1.1, (354, 250)), "zm11_mc": (1.2, (354, 290)),
+           "zm12_mc": (1.2, (354, 250)), "zm13_mc": (1.1, (354, 250)), "zm14_mc": (1.1, (354, 250)),
+           "zm16_mc": (.85, (354, 250))}   # the link over the door to the shore
 
 
 def around(P, s, size, label):
@@ -1112,7 +1112,7 @@ def around(P, s, size, label):
 
 
 def draw(pkg):
-    pkg.room_svg("main3", backdrop(), "the boathouse inside: tarred planks and the red rock, the slipway, the flooded tank, "
+    pkg.room_svg("main3", with_fills(backdrop()), "the boathouse inside: tarred planks and the red rock, the slipway, the flooded tank, "
                  "the winch and the sluice gate; the lantern warm, the loft window cool")
     pkg.clips["bg_main3"] = {"svg": f"{pkg.pics}/main3.svg", "input": False}
     pickups(pkg)
@@ -1144,5 +1144,8 @@ def room(pkg):
 
 def closeups(pkg):
     for name, (P, s, _) in THINGS.items():
-        pkg.closeup(LINKS[name], "main3", [(name, name, P, s)], want=WANT.get(name, 1.0))
+        size, at = FRAMING[name]
+        m = size / s
+        about = ((P[0] - (at[0] - Q0[0]) / m, P[1] - (at[1] - Q0[1]) / m), 1 / m)
+        pkg.closeup(LINKS[name], "main3", [(name, name, P, s)], about=about, mmax=m + .01)
     pkg.closeup("zoom3", "main3", [("box_water", "box_water", *TANK_AT)])
