@@ -96,7 +96,8 @@ bool Level::tryDrop(const Drop& rule, int kind, int k, Clip& dragged) {
   if (!onto.overlaps(dragged)) return false;
   useSlot(k, rule.keepsItem);
   if (rule.hit) rule.hit->set(true);
-  if (rule.locks) enablefalse();
+  const bool locksLast = settings_.dropLocksLast;
+  if (rule.locks && !locksLast) enablefalse();
   if (rule.sets) rule.sets->set(true);
   Clip& plays = rule.plays.empty() ? target : clip(rule.plays);
   if (rule.action == DropAction::PlayFrom) playFrom(plays, rule.from);
@@ -104,6 +105,7 @@ bool Level::tryDrop(const Drop& rule, int kind, int k, Clip& dragged) {
   dragged.endDrag();
   dragging_ = false;
   if (!rule.keepsItem) inventory_->rearrange();
+  if (rule.locks && locksLast) enablefalse();
   if (rule.then) rule.then();
   return true;
 }

@@ -72,8 +72,9 @@ void Level::expectDropsPlayStages(Clip& c, const std::vector<StageStep>& table) 
       continue;
     const std::string& path = !d->plays.empty() ? d->plays : !d->target.empty() ? d->target : d->onto;
     if (&clip(path) != &c) continue;
-    const bool named =
-        std::any_of(table.begin(), table.end(), [&](const StageStep& s) { return s.from == d->from.frame; });
+    const bool named = std::any_of(table.begin(), table.end(), [&](const StageStep& s) {
+      return s.from.label.empty() && s.from.frame == d->from.frame;
+    });
     if (!named)
       throw ScriptError("a drop plays " + c.name() + " from frame " + std::to_string(d->from.frame) +
                         ", which no stage of it names");
@@ -86,7 +87,7 @@ void Level::stages(Clip& c, std::vector<StageStep> steps) {
     if (s.label.empty() && s.frame == 0)
       throw ScriptError("a stage of " + c.name() + " names no label or frame");
     if (s.frame && !s.label.empty()) expectLabelAt(c, s.label, s.frame);
-    if (s.from && !s.label.empty()) expectRunTo(c, s.from, s.label);
+    if (!s.from.empty() && !s.label.empty()) expectRunTo(c, s.from, s.label);
   }
   expectDropsPlayStages(c, *table);
   for (std::size_t k = 0; k < table->size(); ++k) {

@@ -45,12 +45,15 @@ struct LevelSettings {
   std::vector<std::string> itemNames{""};  // strInventoryObject: the name of each item kind; [0] is ""
   double scrollRange = 800;                // the bar scrolls over its height less this
   ZoomRule zoomRule = ZoomRule::ContainsNotF;
-  bool nameOnPress = true;                // a press on a slot shows the item's name
-  bool clearNameOnRelease = true;         // the release of a pressed slot clears it
-  int closeSounds = 1;                    // arrow sounds when an inner view closes
-  bool closeSoundAfterUsedUp = false;     // closing an inner view sounds after the used-up rules
-  bool usedUpOnlyWhenViewed = false;      // closing a view applies only the viewed item's rule
-  bool entryHookAfterJump = false;        // the game-entry hook runs after the first view
+  bool nameOnPress = true;             // a press on a slot shows the item's name
+  bool clearNameOnRelease = true;      // the release of a pressed slot clears it
+  int closeSounds = 1;                 // arrow sounds when an inner view closes
+  bool closeSoundAfterUsedUp = false;  // closing an inner view sounds after the used-up rules
+  bool usedUpOnlyWhenViewed = false;   // closing a view applies only the viewed item's rule
+  bool entryHookAfterJump = false;     // the game-entry hook runs after the first view
+  // A drop locks input after its target has started playing and the bar has closed up, not before
+  // it plays: a target whose first played frame lifts the lock would then leave it on.
+  bool dropLocksLast = false;
   std::uint64_t firstViewDelayMs = 0;     // the game entry's jump to the view comes this late
   std::uint64_t instructionsDelayMs = 0;  // the instructions' back button leads on this late
   SoundPanelFactory soundPanel;           // makes the level's sound panel at every game entry
@@ -65,6 +68,12 @@ struct LevelSettings {
 enum class Hold {
   Level,  // the level is left (Home, or back to the start screen)
   View,   // another view is entered, or the level is left
+};
+
+// What the level's end leaves to the end screen.
+enum class Ending {
+  ClearsRecord,  // the record is cleared and input freed at once
+  KeepsRecord,   // both wait for the end screen: input stays locked until it shows
 };
 
 // A scene, close-up or inner view's own set-up, run at every arrival after the framework's
@@ -100,18 +109,18 @@ inline At in(std::string view, std::vector<Shown> shown = {}, bool inBackView = 
 // on to the next stage, else `waits` arms what the stage waits for (the last stage: what it shows).
 // `frame`, when given, is where the package must put the label: rules that reach the stage by
 // frame number (a drop that jumps there) would otherwise miss its script. `from`, when given, is
-// the frame a rule plays the clip from to reach this stage: the first label on or after it must
-// be this one. A drop of the view that plays the clip from a frame must play one of these pieces.
-// A stage without a label is the frame `frame` itself (a clip whose stages are not labelled).
+// where a rule plays the clip from to reach this stage: the first label on or after that frame,
+// or after that label, must be this one. A drop of the view that plays the clip from a frame must play one of
+// these pieces. A stage without a label is the frame `frame` itself (a clip whose stages are not labelled).
 struct StageStep {
   StageStep(std::string l, When d = {}, std::function<void(Clip&)> w = {}, int f = 0,  // NOLINT: table rows
-            int playedFrom = 0)
-      : label(std::move(l)), done(std::move(d)), waits(std::move(w)), frame(f), from(playedFrom) {}
+            From playedFrom = {})
+      : label(std::move(l)), done(std::move(d)), waits(std::move(w)), frame(f), from(std::move(playedFrom)) {}
   std::string label;
   When done;
   std::function<void(Clip&)> waits;
   int frame = 0;
-  int from = 0;
+  From from;
 };
 
 // A press order on a panel's buttons (`pressOrder`).
@@ -343,6 +352,8 @@ class Level : public LevelObject {
   void expectFrames(const Clip& clip, int atLeast, int atMost = 0) const;
   // Requires that playing `clip` from `frame` stops first at `label`, passing no other label.
   void expectRunTo(const Clip& clip, int frame, std::string_view label) const;
+  // ... or from `from`: a label's own frame is where the play starts, so its own label is passed.
+  void expectRunTo(const Clip& clip, const From& from, std::string_view label) const;
   void expectDropsPlayStages(Clip& c, const std::vector<StageStep>& table);
 
   // Hotspots. Each keeps its own state on the clip it arms; arming the same clip again replaces it.
@@ -350,7 +361,9 @@ class Level : public LevelObject {
   void Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string sound, bool locks = true,
                      bool keepsHand = true);
   void oneShot(Clip& at, OneShot shot);  // the same, its parts named in `at`, and where it leads
-  void object_takenfun(Clip& clip, int kind, Flag& flag);  // a pickup
+  // A pickup, taken by a click, or at the press with `on = ClipEvent::Press` (its flight starts
+  // from the press point).
+  void object_takenfun(Clip& clip, int kind, Flag& flag, ClipEvent on = ClipEvent::Click);
   void item(std::string_view path, int kind, Flag& flag);  // a loose item: hidden once taken
   void offer(Clip& puzzleClip, const Reward& reward);
   void offer(Clip& puzzleClip, const Rewards& rewards);
@@ -367,8 +380,9 @@ class Level : public LevelObject {
   // The end of the level: stops sounds and the clock and drops the game screen's input.
   void removel();
   // The level is done: removel, the record cleared in memory (the file keeps what was last
-  // written), input free, and the end screen `delayMs` later (at once for 0).
-  void completeLevel(std::uint64_t delayMs = 0);
+  // written), input free, and the end screen `delayMs` later (at once for 0). With
+  // `Ending::KeepsRecord` the record and the input lock are left to the end screen.
+  void completeLevel(std::uint64_t delayMs = 0, Ending ending = Ending::ClearsRecord);
 
  private:
   friend class Inventory;
