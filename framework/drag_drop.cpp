@@ -124,8 +124,8 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
   if (!socket || !(rule.onto.empty() ? box : clip(rule.onto)).overlaps(dragged)) return false;
   useSlot(k, false);
   rule.hits[*socket - 1]->set(true);
-  enablefalse();
-  Clip& filled = box.at(rule.socket + std::to_string(*socket));
+  if (!settings_.dropLocksLast) enablefalse();
+  Clip& filled = box.at(rule.socket + std::to_string(*socket + rule.firstSocket - 1));
   filled.playFrom(2);
   dragged.endDrag();
   dragging_ = false;
@@ -134,9 +134,11 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
     for (int used : rule.usesUp)
       if (const int slot = inventory_->slotOf(used)) useSlot(slot, false);
   inventory_->rearrange();
+  if (settings_.dropLocksLast) enablefalse();
   if (fills) {
     if (rule.full) rule.full->set(true);
     enablefalse();
+    if (rule.opens.empty()) return true;  // the sockets' own scripts open the box
     // Input stays locked while the box opens (the filled socket's own end may have lifted it),
     // unless the set frees it as the box starts to open.
     auto opening = [this, path = rule.box, opens = rule.opens, frees = rule.freesInputWhenOpening] {
@@ -148,6 +150,8 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
     };
     if (rule.opensAfterLast)
       afterPlayed(filled, opening);
+    else if (rule.delayMs == 0)
+      opening();  // within the release: the box stands open when it returns
     else
       after(rule.delayMs, opening, Hold::View);
   }
