@@ -251,7 +251,8 @@ class Level : public LevelObject {
   void takenFlag(int kind, Flag& taken);
   // Where an item ends once taken (`taken` true): in the bar, or used once one of `used` holds (or
   // its used-up rule's condition). A save in which it is neither would leave the level
-  // unfinishable: it is kept aside as a damaged one, and the level starts anew.
+  // unfinishable: it is kept aside as a damaged one, and the level starts anew. At every game
+  // entry an item whose use is done counts as taken, and leaves the bar if a save still holds it.
   void itemEnds(int kind, Flag& taken, std::vector<When> used = {});
   void drop(Drop rule);
   void drop(SocketDrop rule);
@@ -441,6 +442,7 @@ class Level : public LevelObject {
   void showViewedItemAgain();
   bool isInnerLabel(std::string_view label) const { return label.starts_with("iner"); }
   void applyUsedUp(std::optional<int> viewedKind);
+  void applyItemEnds();  // game entry: items whose use is done are taken, and out of the bar
   // drag and drop
   void downFun(int slot);  // a press on a slot: its name, its inner view or a drag
   void upFun();            // any release: the drop rules, or the item back to its slot

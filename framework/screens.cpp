@@ -152,6 +152,7 @@ void Level::startgame() {
     if (!item.when || item.when()) inventory_->putStartingItem(item.slot, item.kind);
   onInventoryRestored();
   if (!settings_.entryHookAfterJump) {
+    applyItemEnds();
     applyUsedUp(std::nullopt);
     inerwindowfun();
   }
@@ -170,6 +171,7 @@ void Level::startgame() {
 void Level::jumpToCurrentView() {
   goTo(currentlabel_);
   if (settings_.entryHookAfterJump) {
+    applyItemEnds();
     applyUsedUp(std::nullopt);
     inerwindowfun();
   }
