@@ -178,6 +178,22 @@ struct HoldWheel {
   std::function<void(Clip& wheel)> opens;  // after the last stage
 };
 
+// A box whose sockets settle it themselves (`socketBox`): socket k (the box's child `socket` +
+// (firstSocket + k - 1)) has no stop on its last frame, whose script stops the box; the socket runs
+// on to its first frame, whose script rests the box with each filled socket on its last frame
+// (input freed), or sends a full box to its open stage. The resting stage sends a full box on;
+// the open stage stops it, frees input and offers what it holds. The drops only play the socket
+// (`SocketDrop` with `.opens = {}`).
+struct SocketBox {
+  std::string socket = "i";
+  int firstSocket = 1;
+  std::vector<FlagRef> hits;              // socket k's hit flag at [k-1]
+  From resting = 1;                       // where it waits for its sockets
+  From open;                              // its open stage
+  Rewards offers;                         // offered on the open stage
+  std::function<void(Clip& box)> opened;  // each time the open stage is reached, after the offer
+};
+
 // A rule that takes a used-up item out of the bar, at every game entry and when inner views close.
 struct UsedUp {
   int kind = 0;
@@ -318,6 +334,10 @@ class Level : public LevelObject {
   void pressOrder(At at, std::string path, PressPanel config, Rewards prizes = {});
   // A push board that opens itself once solved and then offers its prizes.
   void pushBoard(At at, std::string path, PushPanel config, Rewards prizes = {});
+  // A box whose sockets settle and open it (see SocketBox); a copy shows it open once full, else
+  // resting with each filled socket full.
+  void socketBox(At at, std::string path, SocketBox config);
+  void socketBox(Clip& box, SocketBox config);
 
   // A clip that opens in stages, one table row per stage label (see StageStep).
   void stages(Clip& c, std::vector<StageStep> steps);

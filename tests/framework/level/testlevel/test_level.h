@@ -71,6 +71,7 @@ class TestLevel : public Level {
   using Level::react;
   using Level::reaction;
   using Level::removel;
+  using Level::socketBox;
   using Level::stages;
   using Level::visiblefalse;
   using Level::visibletrue;
