@@ -14,13 +14,6 @@ bool inState(const Clip& c, const From& accepts) {
   return c.frame() == accepts.frame;
 }
 
-void jumpTo(Clip& c, const From& at) {
-  if (!at.label.empty())
-    c.jumpTo(at.label);
-  else
-    c.jumpTo(at.frame);
-}
-
 std::vector<bool> valuesOf(const std::vector<FlagRef>& flags) {
   std::vector<bool> out;
   for (const FlagRef& f : flags) out.push_back(f->value());

@@ -26,7 +26,7 @@ Clip& Level::tapBox(std::string_view path, TapBox box) {
                        .arm =
                            [this, shared](Clip& c) {
                              Clip& tap = shared->tap.empty() ? c : c.at(shared->tap);
-                             Click_Movefun(tap, c, *shared->opened, "s1", shared->sound);
+                             Click_Movefun(tap, c, *shared->opened, shared->from, shared->sound);
                            },
                        .opened =
                            [this, shared](Clip& c) {

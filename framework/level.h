@@ -194,6 +194,22 @@ struct SocketBox {
   std::function<void(Clip& box)> opened;  // each time the open stage is reached, after the offer
 };
 
+// What the copies of a staged clip show beside the stage they stand on: the prizes hidden once
+// taken, and the level's own touches (`shows`, handed the stage's label: dials on the answer).
+struct StagedCopy {
+  Rewards prizes;
+  std::function<void(Clip&, const std::string& stage)> shows;
+};
+
+// A thing of the level's own scripts (`ownThing`): `play` binds it in its own view, `picture`
+// sets a copy standing in every other view that shows it; `parts` are its children for the
+// requires list.
+struct OwnThing {
+  std::function<void(Clip&)> play;
+  std::function<void(Clip&)> picture;
+  std::vector<std::string> parts;
+};
+
 // A rule that takes a used-up item out of the bar, at every game entry and when inner views close.
 struct UsedUp {
   int kind = 0;
@@ -338,6 +354,10 @@ class Level : public LevelObject {
   // resting with each filled socket full.
   void socketBox(At at, std::string path, SocketBox config);
   void socketBox(Clip& box, SocketBox config);
+  // A staged clip declared once: played with its table in its view; a copy stands on the first
+  // stage still waiting, stopped, its taken prizes hidden.
+  void stages(At at, std::string path, std::vector<StageStep> steps, StagedCopy copy = {});
+  void ownThing(At at, std::string path, OwnThing own);
 
   // A clip that opens in stages, one table row per stage label (see StageStep).
   void stages(Clip& c, std::vector<StageStep> steps);

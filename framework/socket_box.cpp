@@ -9,13 +9,6 @@
 namespace qv::fw {
 namespace {
 
-void jumpTo(Clip& c, const From& at) {
-  if (!at.label.empty())
-    c.jumpTo(at.label);
-  else
-    c.jumpTo(at.frame);
-}
-
 bool full(const SocketBox& box) {
   return std::all_of(box.hits.begin(), box.hits.end(), [](const FlagRef& f) { return f->value(); });
 }
@@ -90,14 +83,12 @@ void Level::socketBox(At at, std::string path, SocketBox config) {
   t.shownParts = t.parts;
   t.picture = [config](Clip& b) {
     b.stop();
-    if (full(config)) {
-      jumpTo(b, config.open);
+    const bool open = full(config);
+    jumpTo(b, open ? config.open : config.resting);
+    showSockets(b, config);
+    if (open)
       for (const Reward& r : config.offers)
         if (!r.child.empty() && r.taken && r.taken->value()) b.at(r.child).setVisible(false);
-      return;
-    }
-    jumpTo(b, config.resting);
-    showSockets(b, config);
   };
   t.play = [this, config = std::move(config)](const std::string& p) { socketBox(clip(p), config); };
   addThing(std::move(t));

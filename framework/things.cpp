@@ -157,4 +157,36 @@ void Level::pressOrder(At at, std::string path, PressPanel config, Rewards prize
   addThing(std::move(t));
 }
 
+// A staged clip's copy stands on the first stage still waiting, as its own view would show it.
+void Level::stages(At at, std::string path, std::vector<StageStep> steps, StagedCopy copy) {
+  Thing t{.at = std::move(at), .path = std::move(path)};
+  t.parts = childrenOf(copy.prizes);
+  t.prizes = flagsOf(copy.prizes);
+  t.shownParts = t.parts;
+  t.picture = [steps, copy](Clip& c) {
+    std::size_t k = 0;
+    while (k + 1 < steps.size() && steps[k].done.holds()) ++k;
+    const StageStep& stage = steps.at(k);
+    if (stage.label.empty())
+      c.jumpTo(stage.frame);
+    else
+      c.jumpTo(stage.label);
+    c.stop();
+    hideTaken(c, copy.prizes);
+    if (copy.shows) copy.shows(c, stage.label);
+  };
+  t.play = [this, steps = std::move(steps)](const std::string& p) { stages(clip(p), steps); };
+  addThing(std::move(t));
+}
+
+// The level's own scripts, declared once with the picture its copies show.
+void Level::ownThing(At at, std::string path, OwnThing own) {
+  Thing t{.at = std::move(at), .path = std::move(path)};
+  t.parts = own.parts;
+  t.shownParts = own.parts;
+  t.picture = std::move(own.picture);
+  t.play = [this, play = std::move(own.play)](const std::string& p) { play(clip(p)); };
+  addThing(std::move(t));
+}
+
 }  // namespace qv::fw

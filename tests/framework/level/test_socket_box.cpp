@@ -1,6 +1,6 @@
 // A box whose sockets settle and open it themselves (zoom3's stone, sockets e2 and e3): a drop only
 // plays its socket; the socket's own wrap rests the box or opens it, and every arrival shows it as
-// it was left.
+// it was left, in its own view and in main2's copy.
 #include <gtest/gtest.h>
 
 #include "framework/inventory.h"
@@ -13,7 +13,7 @@ using namespace testlevel;
 struct Settling : TestLevel {
   Settling(LevelDevices d, SoundPanelFactory p)
       : TestLevel(d, std::move(p), [](LevelSettings& s) { s.dropLocksLast = true; }) {
-    socketBox(in("zoom3", {}, false), "settle",
+    socketBox(in("zoom3"), "settle",
               {.socket = "e",
                .firstSocket = 2,
                .hits = {key_in, gem_in},
@@ -88,6 +88,29 @@ TEST_F(SocketBoxes, TheLastSocketsOwnWrapOpensTheBoxAndItStaysOpen) {
   arrive();
   EXPECT_EQ(box().label(), "y");
   EXPECT_EQ(level().opened, 2);
+  EXPECT_EQ(h.failures(), 0);
+}
+
+TEST_F(SocketBoxes, TheRoomsCopyShowsTheFilledSocketsThenTheOpenBox) {
+  auto copy = [&] {
+    level().goTo("main1");
+    h.settle();
+    level().goTo("main2");
+    h.settle();
+    return std::vector<int>{box().frame(), socket(2), socket(3)};
+  };
+  EXPECT_EQ(copy(), (std::vector<int>{1, 1, 1}));
+  level().goTo("zoom3");
+  h.settle();
+  h.use(1, "settle");
+  h.wait(500);
+  EXPECT_EQ(copy(), (std::vector<int>{1, 3, 1}));
+  EXPECT_FALSE(h.at("settle.e2").playing());
+  level().gem_in = true;
+  EXPECT_EQ(copy(), (std::vector<int>{3, 3, 3}));
+  EXPECT_FALSE(box().playing());
+  EXPECT_EQ(level().opened, 0);  // a copy runs none of the box's scripts
+  EXPECT_FALSE(level().inputLocked());
   EXPECT_EQ(h.failures(), 0);
 }
 

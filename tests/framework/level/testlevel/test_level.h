@@ -67,6 +67,7 @@ class TestLevel : public Level {
   using Level::onFrame;
   using Level::onStage;
   using Level::openLock;
+  using Level::ownThing;
   using Level::pushBoard;
   using Level::react;
   using Level::reaction;

@@ -179,6 +179,8 @@ def views():
          "closeup": {"label": "zoom2", "scale": 1, "at": [190, 160]}},
         {"is": "pushBoard", "name": "board", "at": [520, 70], "scale": 0.4,
          "closeup": {"label": "zoom3", "scale": 1, "at": [230, 80]}},
+        {"is": "settlingBox", "name": "settle", "at": [230, 40], "scale": 0.45},
+        {"is": "stagedLid", "name": "lid", "at": [440, 50], "scale": 0.4},
         {"link": "main1", "hit": [10, 150, 90, 200]}]}
     scenes["zoom3"] = {"things": [{"is": "settlingBox", "name": "settle", "at": [560, 360], "scale": 0.5},
                                   {"is": "stagedLid", "name": "lid", "at": [600, 120], "scale": 0.6}]}
