@@ -120,10 +120,14 @@ void Level::leadOn(Clip& way, std::string label) {
 
 void Level::react(Clip& c, ClipEvent event, std::function<void(Clip&)> reaction) {
   c.off(event, kReactKey);
-  c.on(event, kReactKey,
-       guard([w = std::weak_ptr<Clip>(c.self()), reaction = std::move(reaction)](const Event&) {
-         if (auto held = w.lock()) reaction(*held);
-       }));
+  c.on(
+      event, kReactKey,
+      guard([this, event, w = std::weak_ptr<Clip>(c.self()), reaction = std::move(reaction)](const Event& e) {
+        // The level clip hears a press only after this reaction: a flight started here
+        // (clickFunction) must already know where the press fell.
+        if (event == ClipEvent::Press) pointer_ = e.stage;
+        if (auto held = w.lock()) reaction(*held);
+      }));
 }
 
 void Level::unreact(Clip& c, ClipEvent event) {

@@ -69,5 +69,30 @@ TEST(Landing, APickupTakenAtThePressFliesFromThePressPoint) {
   EXPECT_EQ(h.failures(), 0);
 }
 
+// A level's own press reaction that starts the flight: the press has not reached the level clip
+// yet, and the flight must not start from an earlier press.
+TEST(Landing, AFlightStartedByALevelsOwnPressReactionStartsAtThatPress) {
+  PackedRun h;
+  h.enter();
+  h.play();
+  TestLevel& level = h.level();
+  Clip& stone = h.at("psymbol1");
+  level.react(stone, ClipEvent::Press, [&](Clip& self) {
+    self.setVisible(false);
+    level.clickFunction(Stone, level.stone_taken);
+  });
+  qv::testing::tapAt(h.stage(), h.centre("drawer1"));  // an earlier press elsewhere
+  const Rect r = stone.bounds(nullptr);
+  const Point p{r.x + r.w / 4, r.y + r.h / 4};
+  h.stage().pointerDown(p);
+  ASSERT_TRUE(level.inventory().flying());
+  Clip& flyer = h.at("hud._tween");
+  const Point at = flyer.parent()->localToStage({flyer.x(), flyer.y()});
+  EXPECT_NEAR(at.x, p.x, 0.5);
+  EXPECT_NEAR(at.y, p.y, 0.5);
+  h.stage().pointerUp(p);
+  EXPECT_EQ(h.failures(), 0);
+}
+
 }  // namespace
 }  // namespace qv::fw::test
