@@ -14,13 +14,6 @@ bool inState(const Clip& c, const From& accepts) {
   return c.frame() == accepts.frame;
 }
 
-void jumpTo(Clip& c, const From& at) {
-  if (!at.label.empty())
-    c.jumpTo(at.label);
-  else
-    c.jumpTo(at.frame);
-}
-
 std::vector<bool> valuesOf(const std::vector<FlagRef>& flags) {
   std::vector<bool> out;
   for (const FlagRef& f : flags) out.push_back(f->value());
@@ -97,7 +90,8 @@ bool Level::tryDrop(const Drop& rule, int kind, int k, Clip& dragged) {
   if (!onto.overlaps(dragged)) return false;
   useSlot(k, rule.keepsItem);
   if (rule.hit) rule.hit->set(true);
-  if (rule.locks) enablefalse();
+  const bool locksLast = settings_.dropLocksLast;
+  if (rule.locks && !locksLast) enablefalse();
   if (rule.sets) rule.sets->set(true);
   Clip& plays = rule.plays.empty() ? target : clip(rule.plays);
   if (rule.action == DropAction::PlayFrom) playFrom(plays, rule.from);
@@ -105,6 +99,7 @@ bool Level::tryDrop(const Drop& rule, int kind, int k, Clip& dragged) {
   dragged.endDrag();
   dragging_ = false;
   if (!rule.keepsItem) inventory_->rearrange();
+  if (rule.locks && locksLast) enablefalse();
   if (rule.then) rule.then();
   return true;
 }
@@ -123,8 +118,8 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
   if (!socket || !(rule.onto.empty() ? box : clip(rule.onto)).overlaps(dragged)) return false;
   useSlot(k, false);
   rule.hits[*socket - 1]->set(true);
-  enablefalse();
-  Clip& filled = box.at(rule.socket + std::to_string(*socket));
+  if (!settings_.dropLocksLast) enablefalse();
+  Clip& filled = box.at(rule.socket + std::to_string(*socket + rule.firstSocket - 1));
   filled.playFrom(2);
   dragged.endDrag();
   dragging_ = false;
@@ -133,9 +128,11 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
     for (int used : rule.usesUp)
       if (const int slot = inventory_->slotOf(used)) useSlot(slot, false);
   inventory_->rearrange();
+  if (settings_.dropLocksLast) enablefalse();
   if (fills) {
     if (rule.full) rule.full->set(true);
     enablefalse();
+    if (rule.opens.empty()) return true;  // the sockets' own scripts open the box
     // Input stays locked while the box opens (the filled socket's own end may have lifted it),
     // unless the set frees it as the box starts to open.
     auto opening = [this, path = rule.box, opens = rule.opens, frees = rule.freesInputWhenOpening] {
@@ -147,6 +144,8 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
     };
     if (rule.opensAfterLast)
       afterPlayed(filled, opening);
+    else if (rule.delayMs == 0)
+      opening();  // within the release: the box stands open when it returns
     else
       after(rule.delayMs, opening, Hold::View);
   }

@@ -44,15 +44,16 @@ struct SocketDrop {
   std::string view;
   std::string box;                     // the clip that holds the sockets (its bounds are the target)
   std::string onto;                    // the drop zone, a path like `box`'s; "": the box itself
-  std::string socket = "i";            // socket k is the box's child socket + k
+  std::string socket = "i";            // socket k is the box's child socket + (firstSocket + k - 1)
+  int firstSocket = 1;                 // the number of the first socket's child (`e2`, `e3`: 2)
   std::vector<std::vector<int>> fits;  // fits[k-1]: item kinds socket k takes; {} takes any item of `items`
   std::vector<int> items;              // every item kind the set takes
   std::vector<FlagRef> hits;           // hit flag of socket k at [k-1], each saved under its own name
   From accepts;                        // the box's state that takes items; none: any
   Condition when;
   FlagRef full;                 // set when every socket is filled
-  std::uint64_t delayMs = 300;  // then the box plays
-  From opens = 2;
+  std::uint64_t delayMs = 300;  // then the box plays; 0: at once, within the release
+  From opens = 2;  // none (`.opens = {}`): the box has no opening here, its sockets' scripts open it
   bool opensAfterLast = false;  // the box plays once the last socket has played to its end instead
   // Items the drop that fills the set takes out of the bar with it, when held (a clue of no more
   // use); the bar closes up once behind them all.

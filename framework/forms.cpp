@@ -26,7 +26,7 @@ Clip& Level::tapBox(std::string_view path, TapBox box) {
                        .arm =
                            [this, shared](Clip& c) {
                              Clip& tap = shared->tap.empty() ? c : c.at(shared->tap);
-                             Click_Movefun(tap, c, *shared->opened, "s1", shared->sound);
+                             Click_Movefun(tap, c, *shared->opened, shared->from, shared->sound);
                            },
                        .opened =
                            [this, shared](Clip& c) {
@@ -72,8 +72,9 @@ void Level::expectDropsPlayStages(Clip& c, const std::vector<StageStep>& table) 
       continue;
     const std::string& path = !d->plays.empty() ? d->plays : !d->target.empty() ? d->target : d->onto;
     if (&clip(path) != &c) continue;
-    const bool named =
-        std::any_of(table.begin(), table.end(), [&](const StageStep& s) { return s.from == d->from.frame; });
+    const bool named = std::any_of(table.begin(), table.end(), [&](const StageStep& s) {
+      return s.from.label.empty() && s.from.frame == d->from.frame;
+    });
     if (!named)
       throw ScriptError("a drop plays " + c.name() + " from frame " + std::to_string(d->from.frame) +
                         ", which no stage of it names");
@@ -86,7 +87,7 @@ void Level::stages(Clip& c, std::vector<StageStep> steps) {
     if (s.label.empty() && s.frame == 0)
       throw ScriptError("a stage of " + c.name() + " names no label or frame");
     if (s.frame && !s.label.empty()) expectLabelAt(c, s.label, s.frame);
-    if (s.from && !s.label.empty()) expectRunTo(c, s.from, s.label);
+    if (!s.from.empty() && !s.label.empty()) expectRunTo(c, s.from, s.label);
   }
   expectDropsPlayStages(c, *table);
   for (std::size_t k = 0; k < table->size(); ++k) {
@@ -119,10 +120,14 @@ void Level::leadOn(Clip& way, std::string label) {
 
 void Level::react(Clip& c, ClipEvent event, std::function<void(Clip&)> reaction) {
   c.off(event, kReactKey);
-  c.on(event, kReactKey,
-       guard([w = std::weak_ptr<Clip>(c.self()), reaction = std::move(reaction)](const Event&) {
-         if (auto held = w.lock()) reaction(*held);
-       }));
+  c.on(
+      event, kReactKey,
+      guard([this, event, w = std::weak_ptr<Clip>(c.self()), reaction = std::move(reaction)](const Event& e) {
+        // The level clip hears a press only after this reaction: a flight started here
+        // (clickFunction) must already know where the press fell.
+        if (event == ClipEvent::Press) pointer_ = e.stage;
+        if (auto held = w.lock()) reaction(*held);
+      }));
 }
 
 void Level::unreact(Clip& c, ClipEvent event) {

@@ -140,12 +140,24 @@ void Level::expectFrames(const Clip& c, int atLeast, int atMost) const {
 }
 
 void Level::expectRunTo(const Clip& c, int frame, std::string_view label) const {
+  expectRunTo(c, From(frame), label);
+}
+
+void Level::expectRunTo(const Clip& c, const From& from, std::string_view label) const {
+  int start = from.frame;
+  if (!from.label.empty()) {
+    const auto at = c.frameOf(from.label);
+    if (!at) throw ScriptError(c.name() + " is played from its label " + from.label + ", which it lacks");
+    start = *at + 1;
+  }
   const std::pair<std::string, int>* first = nullptr;
   for (const auto& l : c.labels())
-    if (l.second >= frame && (!first || l.second < first->second)) first = &l;
+    if (l.second >= start && (!first || l.second < first->second)) first = &l;
+  const std::string where =
+      from.label.empty() ? "frame " + std::to_string(from.frame) : "its label " + from.label;
   if (!first || first->first != label)
-    throw ScriptError(c.name() + " played from frame " + std::to_string(frame) + " must stop at its label " +
-                      std::string(label) + (first ? ", not at " + first->first : ", and meets no label"));
+    throw ScriptError(c.name() + " played from " + where + " must stop at its label " + std::string(label) +
+                      (first ? ", not at " + first->first : ", and meets no label"));
 }
 
 void Level::openLock(Clip& lockClip, Lock config) {
@@ -275,23 +287,25 @@ void Level::armShot(Clip& tap, Clip& plays, OneShot shot) {
          }));
 }
 
-void Level::object_takenfun(Clip& c, int kind, Flag& flag) {
+// The flight starts where the pickup's own event fell: a level's own press reaction would only
+// know the press point after its reaction has run, once the press has bubbled up.
+void Level::object_takenfun(Clip& c, int kind, Flag& flag, ClipEvent on) {
   c.setHandCursor(true);
   c.off(ClipEvent::Click, kPickupKey);
-  c.on(ClipEvent::Click, kPickupKey,
-       guard([this, w = std::weak_ptr<Clip>(c.self()), kind, &flag](const Event& e) {
+  c.off(ClipEvent::Press, kPickupKey);
+  c.on(on, kPickupKey, guard([this, w = std::weak_ptr<Clip>(c.self()), kind, &flag, on](const Event& e) {
          auto clip = w.lock();
          if (!clip) return;
          if (flag || inventory_->holds(kind)) {  // already taken: it gives nothing
            clip->setVisible(false);
-           clip->off(ClipEvent::Click, kPickupKey);
+           clip->off(on, kPickupKey);
            return;
          }
          if (inventory_->freeSlots() <= 0) return;  // no room: it stays where it is
          playsound(sounds::kCollect);
          clip->setVisible(false);
          inventory_->clickFunction(kind, flag, e.stage);
-         clip->off(ClipEvent::Click, kPickupKey);
+         clip->off(on, kPickupKey);
        }));
 }
 

@@ -75,13 +75,14 @@ inline Reward reward(std::string child, int kind, Flag& taken) {
 }
 using Rewards = std::vector<Reward>;
 
-// A box opened by one tap (`tapBox`): the tap sets its flag and plays it from "s1"; at its end
+// A box opened by one tap (`tapBox`): the tap sets its flag and plays it from `from`; at its end
 // the tap area takes no more taps (unless it is a way on) and every prize can be taken.
 struct TapBox {
   FlagRef opened;
   Rewards prizes;
   std::string tap = "hit";  // the child that takes the tap ("" for the box itself)
   std::string sound = std::string(sounds::kClick);
+  From from = "s1";                  // where the tap plays it from
   std::string leadsTo;               // once open, the tap area leads to this view ("" for none)
   std::function<void(Clip&)> atEnd;  // the level's own steps once open, after the prizes
 };

@@ -238,9 +238,16 @@ void Inventory::toMiddle(const Flight& flight) {
 // The document's `OncompleteFunction`.
 void Inventory::land(const Flight& flight, int k) {
   placed_[k] = true;
+  slot(k).setVisible(true);
+  slot(k).jumpTo(flight.kind);
+  strName_[k] = itemName(flight.kind);
+  // The slot was chosen halfway; a drop since then may have emptied one below it. The bar closes
+  // up again, the landed item with it, so that no hole is left under it.
+  if (const int empty = checkEmpyplace(); empty != 0 && empty < k) {
+    rearrange();
+    k = slotOf(flight.kind);
+  }
   Clip& s = slot(k);
-  s.setVisible(true);
-  s.jumpTo(flight.kind);
   s.setScaleX(0);
   s.setScaleY(0);
   Stage& stage = level_.devices_.stage;
@@ -248,7 +255,6 @@ void Inventory::land(const Flight& flight, int k) {
   stage.tween(s, TweenProperty::ScaleY, 1, kPopInMs);
   level_.record().setSlot(k, SlotEntry{flight.kind, itemName(flight.kind)});
   flight.flag->set(true);
-  strName_[k] = itemName(flight.kind);
   if (flyer_ && flyer_->parent()) flyer_->parent()->removeChild(*flyer_);
   level_.record().markSaved();
   flying_ = false;

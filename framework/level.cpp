@@ -289,6 +289,8 @@ void Level::drop(Drop rule) {
 
 void Level::drop(SocketDrop rule) {
   if (rule.hits.empty()) throw ScriptError("a socket drop in " + rule.view + " names no hit flags");
+  if (rule.firstSocket < 1)
+    throw ScriptError("a socket drop in " + rule.view + " numbers its sockets from 1 up");
   if (!rule.fits.empty() && rule.fits.size() != rule.hits.size())
     throw ScriptError("a socket drop in " + rule.view + " needs one hit flag per socket");
   rules_.emplace_back(std::move(rule));
@@ -339,7 +341,8 @@ std::vector<std::string> Level::requires_(std::string_view hud) const {
       out.push_back("child " + s->view + " " + s->box);
       if (!s->onto.empty()) out.push_back("child " + s->view + " " + s->onto);
       for (std::size_t k = 1; k <= s->hits.size(); ++k)
-        out.push_back("child " + s->view + " " + s->box + "." + s->socket + std::to_string(k));
+        out.push_back("child " + s->view + " " + s->box + "." + s->socket +
+                      std::to_string(k + s->firstSocket - 1));
     }
   }
   for (auto s : {sounds::kArrow, sounds::kClick, sounds::kCollect}) out.push_back("sound " + std::string(s));

@@ -45,12 +45,15 @@ struct LevelSettings {
   std::vector<std::string> itemNames{""};  // strInventoryObject: the name of each item kind; [0] is ""
   double scrollRange = 800;                // the bar scrolls over its height less this
   ZoomRule zoomRule = ZoomRule::ContainsNotF;
-  bool nameOnPress = true;                // a press on a slot shows the item's name
-  bool clearNameOnRelease = true;         // the release of a pressed slot clears it
-  int closeSounds = 1;                    // arrow sounds when an inner view closes
-  bool closeSoundAfterUsedUp = false;     // closing an inner view sounds after the used-up rules
-  bool usedUpOnlyWhenViewed = false;      // closing a view applies only the viewed item's rule
-  bool entryHookAfterJump = false;        // the game-entry hook runs after the first view
+  bool nameOnPress = true;             // a press on a slot shows the item's name
+  bool clearNameOnRelease = true;      // the release of a pressed slot clears it
+  int closeSounds = 1;                 // arrow sounds when an inner view closes
+  bool closeSoundAfterUsedUp = false;  // closing an inner view sounds after the used-up rules
+  bool usedUpOnlyWhenViewed = false;   // closing a view applies only the viewed item's rule
+  bool entryHookAfterJump = false;     // the game-entry hook runs after the first view
+  // A drop locks input after its target has started playing and the bar has closed up, not before
+  // it plays: a target whose first played frame lifts the lock would then leave it on.
+  bool dropLocksLast = false;
   std::uint64_t firstViewDelayMs = 0;     // the game entry's jump to the view comes this late
   std::uint64_t instructionsDelayMs = 0;  // the instructions' back button leads on this late
   SoundPanelFactory soundPanel;           // makes the level's sound panel at every game entry
@@ -65,6 +68,12 @@ struct LevelSettings {
 enum class Hold {
   Level,  // the level is left (Home, or back to the start screen)
   View,   // another view is entered, or the level is left
+};
+
+// What the level's end leaves to the end screen.
+enum class Ending {
+  ClearsRecord,  // the record is cleared and input freed at once
+  KeepsRecord,   // both wait for the end screen: input stays locked until it shows
 };
 
 // A scene, close-up or inner view's own set-up, run at every arrival after the framework's
@@ -100,18 +109,18 @@ inline At in(std::string view, std::vector<Shown> shown = {}, bool inBackView = 
 // on to the next stage, else `waits` arms what the stage waits for (the last stage: what it shows).
 // `frame`, when given, is where the package must put the label: rules that reach the stage by
 // frame number (a drop that jumps there) would otherwise miss its script. `from`, when given, is
-// the frame a rule plays the clip from to reach this stage: the first label on or after it must
-// be this one. A drop of the view that plays the clip from a frame must play one of these pieces.
-// A stage without a label is the frame `frame` itself (a clip whose stages are not labelled).
+// where a rule plays the clip from to reach this stage: the first label on or after that frame,
+// or after that label, must be this one. A drop of the view that plays the clip from a frame must play one of
+// these pieces. A stage without a label is the frame `frame` itself (a clip whose stages are not labelled).
 struct StageStep {
   StageStep(std::string l, When d = {}, std::function<void(Clip&)> w = {}, int f = 0,  // NOLINT: table rows
-            int playedFrom = 0)
-      : label(std::move(l)), done(std::move(d)), waits(std::move(w)), frame(f), from(playedFrom) {}
+            From playedFrom = {})
+      : label(std::move(l)), done(std::move(d)), waits(std::move(w)), frame(f), from(std::move(playedFrom)) {}
   std::string label;
   When done;
   std::function<void(Clip&)> waits;
   int frame = 0;
-  int from = 0;
+  From from;
 };
 
 // A press order on a panel's buttons (`pressOrder`).
@@ -167,6 +176,29 @@ struct HoldWheel {
   FlagFamily* progress = nullptr;          // stage k before the last done: progress[k]; may be none
   FlagRef finished;                        // the last stage done
   std::function<void(Clip& wheel)> opens;  // after the last stage
+};
+
+// A box whose sockets settle it themselves (`socketBox`): socket k (the box's child `socket` +
+// (firstSocket + k - 1)) has no stop on its last frame, whose script stops the box; the socket runs
+// on to its first frame, whose script rests the box with each filled socket on its last frame
+// (input freed), or sends a full box to its open stage. The resting stage sends a full box on;
+// the open stage stops it, frees input and offers what it holds. The drops only play the socket
+// (`SocketDrop` with `.opens = {}`).
+struct SocketBox {
+  std::string socket = "i";
+  int firstSocket = 1;
+  std::vector<FlagRef> hits;              // socket k's hit flag at [k-1]
+  From resting = 1;                       // where it waits for its sockets
+  From open;                              // its open stage
+  Rewards offers;                         // offered on the open stage
+  std::function<void(Clip& box)> opened;  // each time the open stage is reached, after the offer
+};
+
+// What the copies of a staged clip show beside the stage they stand on: the prizes hidden once
+// taken, and the level's own touches (`shows`, handed the stage's label: dials on the answer).
+struct StagedCopy {
+  Rewards prizes;
+  std::function<void(Clip&, const std::string& stage)> shows;
 };
 
 // A rule that takes a used-up item out of the bar, at every game entry and when inner views close.
@@ -248,7 +280,8 @@ class Level : public LevelObject {
   void takenFlag(int kind, Flag& taken);
   // Where an item ends once taken (`taken` true): in the bar, or used once one of `used` holds (or
   // its used-up rule's condition). A save in which it is neither would leave the level
-  // unfinishable: it is kept aside as a damaged one, and the level starts anew.
+  // unfinishable: it is kept aside as a damaged one, and the level starts anew. At every game
+  // entry an item whose use is done counts as taken, and leaves the bar if a save still holds it.
   void itemEnds(int kind, Flag& taken, std::vector<When> used = {});
   void drop(Drop rule);
   void drop(SocketDrop rule);
@@ -325,6 +358,13 @@ class Level : public LevelObject {
     std::function<void(Clip&)> show;
   };
   void thing(At at, std::string path, OwnThing own);
+  // A box whose sockets settle and open it (see SocketBox); a copy shows it open once full, else
+  // resting with each filled socket full.
+  void socketBox(At at, std::string path, SocketBox config);
+  void socketBox(Clip& box, SocketBox config);
+  // A staged clip declared once: played with its table in its view; a copy stands on the first
+  // stage still waiting, stopped, its taken prizes hidden.
+  void stages(At at, std::string path, std::vector<StageStep> steps, StagedCopy copy = {});
 
   // A clip that opens in stages, one table row per stage label (see StageStep).
   void stages(Clip& c, std::vector<StageStep> steps);
@@ -360,6 +400,8 @@ class Level : public LevelObject {
   void expectFrames(const Clip& clip, int atLeast, int atMost = 0) const;
   // Requires that playing `clip` from `frame` stops first at `label`, passing no other label.
   void expectRunTo(const Clip& clip, int frame, std::string_view label) const;
+  // ... or from `from`: a label's own frame is where the play starts, so its own label is passed.
+  void expectRunTo(const Clip& clip, const From& from, std::string_view label) const;
   void expectDropsPlayStages(Clip& c, const std::vector<StageStep>& table);
 
   // Hotspots. Each keeps its own state on the clip it arms; arming the same clip again replaces it.
@@ -367,7 +409,9 @@ class Level : public LevelObject {
   void Click_Movefun(Clip& tap, Clip& plays, Flag& flag, From from, std::string sound, bool locks = true,
                      bool keepsHand = true);
   void oneShot(Clip& at, OneShot shot);  // the same, its parts named in `at`, and where it leads
-  void object_takenfun(Clip& clip, int kind, Flag& flag);  // a pickup
+  // A pickup, taken by a click, or at the press with `on = ClipEvent::Press` (its flight starts
+  // from the press point).
+  void object_takenfun(Clip& clip, int kind, Flag& flag, ClipEvent on = ClipEvent::Click);
   void item(std::string_view path, int kind, Flag& flag);  // a loose item: hidden once taken
   void offer(Clip& puzzleClip, const Reward& reward);
   void offer(Clip& puzzleClip, const Rewards& rewards);
@@ -384,8 +428,9 @@ class Level : public LevelObject {
   // The end of the level: stops sounds and the clock and drops the game screen's input.
   void removel();
   // The level is done: removel, the record cleared in memory (the file keeps what was last
-  // written), input free, and the end screen `delayMs` later (at once for 0).
-  void completeLevel(std::uint64_t delayMs = 0);
+  // written), input free, and the end screen `delayMs` later (at once for 0). With
+  // `Ending::KeepsRecord` the record and the input lock are left to the end screen.
+  void completeLevel(std::uint64_t delayMs = 0, Ending ending = Ending::ClearsRecord);
 
  private:
   friend class Inventory;
@@ -444,6 +489,7 @@ class Level : public LevelObject {
   void showViewedItemAgain();
   bool isInnerLabel(std::string_view label) const { return label.starts_with("iner"); }
   void applyUsedUp(std::optional<int> viewedKind);
+  void applyItemEnds();  // game entry: items whose use is done are taken, and out of the bar
   // drag and drop
   void downFun(int slot);  // a press on a slot: its name, its inner view or a drag
   void upFun();            // any release: the drop rules, or the item back to its slot

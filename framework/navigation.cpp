@@ -72,6 +72,17 @@ void Level::applyUsedUp(std::optional<int> viewedKind) {
   }
 }
 
+// An item whose use has been done is taken, whatever its taken flag says, so its pickup never
+// offers it again; and a save that still puts it in the bar loses it there, so it is never held
+// twice over (once in the bar, once where it was used).
+void Level::applyItemEnds() {
+  for (const ItemEnd& end : itemEnds_) {
+    if (!std::any_of(end.used.begin(), end.used.end(), [](const When& w) { return w.holds(); })) continue;
+    end.taken->set(true);
+    inventory_->visiblefalse(end.kind);
+  }
+}
+
 bool Level::navigates(std::string_view name) const {
   if (name == "downbtn" || name == "closeBtn" || zoomName(name, settings_.zoomRule)) return true;
   return std::any_of(routes_.begin(), routes_.end(), [&](const Route& r) { return r.name == name; });

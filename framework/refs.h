@@ -45,6 +45,13 @@ inline void playFrom(Clip& c, const From& from) {
     c.playFrom(from.frame);
 }
 
+inline void jumpTo(Clip& c, const From& at) {
+  if (!at.label.empty())
+    c.jumpTo(at.label);
+  else
+    c.jumpTo(at.frame);
+}
+
 // A condition on the level's flags, written as a lambda.
 using Condition = std::function<bool()>;
 

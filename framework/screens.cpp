@@ -152,6 +152,7 @@ void Level::startgame() {
     if (!item.when || item.when()) inventory_->putStartingItem(item.slot, item.kind);
   onInventoryRestored();
   if (!settings_.entryHookAfterJump) {
+    applyItemEnds();
     applyUsedUp(std::nullopt);
     inerwindowfun();
   }
@@ -170,6 +171,7 @@ void Level::startgame() {
 void Level::jumpToCurrentView() {
   goTo(currentlabel_);
   if (settings_.entryHookAfterJump) {
+    applyItemEnds();
     applyUsedUp(std::nullopt);
     inerwindowfun();
   }
@@ -249,10 +251,16 @@ void Level::removel() {
   levelClip().off(ClipEvent::Click, "qv.nav");
 }
 
-void Level::completeLevel(std::uint64_t delayMs) {
+void Level::completeLevel(std::uint64_t delayMs, Ending ending) {
   removel();
-  sharedobj_.clear();
-  enabletrue();
+  if (ending == Ending::KeepsRecord) {
+    // Nothing takes a press until the end screen, which frees input and clears the record itself:
+    // Home cannot hold it back, and a save meanwhile still writes the whole game.
+    enablefalse();
+  } else {
+    sharedobj_.clear();
+    enabletrue();
+  }
   if (delayMs == 0) return goTo("cong");
   after(delayMs, [this] { goTo("cong"); });
 }

@@ -173,4 +173,26 @@ void Level::thing(At at, std::string path, OwnThing own) {
             .shownParts = std::move(own.shownParts)});
 }
 
+// A staged clip's copy stands on the first stage still waiting, as its own view would show it.
+void Level::stages(At at, std::string path, std::vector<StageStep> steps, StagedCopy copy) {
+  Thing t{.at = std::move(at), .path = std::move(path)};
+  t.parts = childrenOf(copy.prizes);
+  t.prizes = flagsOf(copy.prizes);
+  t.shownParts = t.parts;
+  t.picture = [steps, copy](Clip& c) {
+    std::size_t k = 0;
+    while (k + 1 < steps.size() && steps[k].done.holds()) ++k;
+    const StageStep& stage = steps.at(k);
+    if (stage.label.empty())
+      c.jumpTo(stage.frame);
+    else
+      c.jumpTo(stage.label);
+    c.stop();
+    hideTaken(c, copy.prizes);
+    if (copy.shows) copy.shows(c, stage.label);
+  };
+  t.play = [this, steps = std::move(steps)](const std::string& p) { stages(clip(p), steps); };
+  addThing(std::move(t));
+}
+
 }  // namespace qv::fw

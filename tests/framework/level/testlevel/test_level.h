@@ -71,7 +71,9 @@ class TestLevel : public Level {
   using Level::react;
   using Level::reaction;
   using Level::removel;
+  using Level::socketBox;
   using Level::stages;
+  using Level::thing;
   using Level::visiblefalse;
   using Level::visibletrue;
 

@@ -70,6 +70,17 @@ def sockets():
     clips["socketBox"] = {"frames": 3, "stops": [1, 3], "svg": "pics/sockets.svg", "hit": [0, 0, 420, 170], "children": [
         {"name": "i{i}", "is": "socket", "at": [30, 20], "row": {"count": 3, "step": [135, 0]}},
         {"svg": "pics/sockets-open.svg", "frames": [3, 3], "input": False}]}
+    # a stone whose sockets settle it themselves: each filled socket plays through its last frame
+    # back to its first, whose script rests the stone or opens it ("y")
+    clips["settlingSocket"] = {"frames": 3, "svg": "pics/socket.svg", "hit": [0, 0, 100, 120],
+                               "children": [{"svg": "pics/socket-filled.svg", "frames": [2, 3]}]}
+    clips["settlingBox"] = {"frames": 3, "labels": {"x": 1, "y": 3}, "svg": "pics/sockets.svg",
+                            "hit": [0, 0, 420, 170], "children": [
+        {"name": "e2", "is": "settlingSocket", "at": [97, 20]}, {"name": "e3", "is": "settlingSocket", "at": [232, 20]},
+        {"svg": "pics/sockets-open.svg", "frames": [3, 3], "input": False}]}
+    # a lid that opens in stages: "a" waits, the lid plays from "s" on into "t", and "d" is its end
+    clips["stagedLid"] = {"frames": 7, "labels": {"a": 1, "s": 3, "t": 5, "d": 7}, "svg": "pics/box-body.svg",
+                          "hit": [0, 0, 160, 120]}
     svg("stand", (0, 0, 140, 180), shadow(70, 176, 60, 8) + box3d(30, 60, 110, 178, 14, 1, "url(#oak)", "wood-relief") +
         rect(10, 40, 120, 24, "url(#granite)", 'rx="6" filter="url(#stone-relief)"'), "the stand that takes the stone")
     clips["stoneStand"] = {"frames": 3, "stops": [1, 3], "svg": "pics/stand.svg", "hit": [0, 0, 140, 180], "children": [
@@ -170,7 +181,11 @@ def views():
          "closeup": {"label": "zoom2", "scale": 1, "at": [190, 160]}},
         {"is": "pushBoard", "name": "board", "at": [520, 70], "scale": 0.4,
          "closeup": {"label": "zoom3", "scale": 1, "at": [230, 80]}},
+        {"is": "settlingBox", "name": "settle", "at": [230, 40], "scale": 0.45},
+        {"is": "stagedLid", "name": "lid", "at": [440, 50], "scale": 0.4},
         {"link": "main1", "hit": [10, 150, 90, 200]}]}
+    scenes["zoom3"] = {"things": [{"is": "settlingBox", "name": "settle", "at": [560, 360], "scale": 0.5},
+                                  {"is": "stagedLid", "name": "lid", "at": [600, 120], "scale": 0.6}]}
     scenes["iner1"] = {"svg": "pics/inner.svg", "things": [
         {"is": "item", "name": "gem", "item": "diamond", "at": [400, 260], "scale": 1.4},
         {"name": "closeBtn", "svg": "pics/close.svg", "at": [600, 60], "hit": [0, 0, 56, 56]}]}
@@ -194,6 +209,6 @@ if __name__ == "__main__":
     head = {"package": "quorvel99", "root": "gameMc",
             "sounds": ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_drawer"],
             "closeups": {"back": {"is": "back", "at": [36, 440]}, "zoom": 2}}
-    order = ["add", "start", "inst", "game", "main1", "zoom1", "main2", "iner1", "cong"]
+    order = ["add", "start", "inst", "game", "main1", "zoom1", "main2", "zoom3", "iner1", "cong"]
     pkg.write(head, order, [{"is": "testHud", "name": "hud", "from": "game", "to": "iner1"}],
               "# The framework's test level (see ../test_level.h). Written by draw.py: change that, not this.\n")
