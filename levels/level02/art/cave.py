@@ -59,7 +59,14 @@ def strongbox(pkg):
            + poly([(-112, -62), (112, -62), (140, -84), (-84, -84)], "url(#rust)", 'filter="url(#metal-relief)"')
            + '<path d="M-18 -44 h36 v26 a18 18 0 0 1 -36 0 Z" fill="url(#brass)" filter="url(#metal-relief)"/>'
            '<circle cx="0" cy="-26" r="5" fill="#120a04"/>')
-    under = (rect(-112, -62, 224, 34, "#1a1410") + poly([(-112, -62), (112, -62), (140, -84), (-84, -84)], "#2a221c"))
+    # the lid's inside, seen once it stands up: the same rusted iron in the box's shadow, with its
+    # rim and the rivets of the hasp's plate, so that it reads as the lid and not as a hole
+    under = (rect(-112, -62, 224, 34, "url(#rust)", 'rx="4" filter="url(#metal-relief)"')
+             + rect(-112, -62, 224, 34, "#0c0806", 'rx="4" opacity=".55"')
+             + rect(-100, -57, 200, 24, "none", 'rx="3" stroke="#5a3a22" stroke-width="3" opacity=".8"')
+             + "".join(f'<circle cx="{x}" cy="-45" r="3.5" fill="url(#steel-round)" opacity=".8"/>' for x in (-14, 14))
+             + poly([(-112, -62), (112, -62), (140, -84), (-84, -84)], "url(#rust)", 'filter="url(#metal-relief)"')
+             + poly([(-112, -62), (112, -62), (140, -84), (-84, -84)], "#0c0806", 'opacity=".35"'))
     base = pkg.svg("strongbox", (-132, -100, 280, 200), palette.lit("tallow", body), "the iron strongbox on its shelf")
     pkg.svg("strongbox-lid", (-116, -88, 260, 64), palette.lit("tallow", lid), "its lid with the brass hasp")
     pkg.svg("strongbox-lid-under", (-116, -88, 260, 64), palette.lit("tallow", under), "the lid's inside")
