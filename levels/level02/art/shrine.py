@@ -44,7 +44,8 @@ def draw(pkg):
 
 def drum_face(k):
     """A drum of the door's lock, face on: k notches cut in its rim, spread over its top."""
-    notches = "".join(f'<g transform="rotate({(i - (k - 1) / 2) * 30:.0f})"><rect x="-5" y="-32" width="10" height="15" rx="1.5" '
+    # deep notches cut in the rim's band, well apart, so that five can be counted at a glance
+    notches = "".join(f'<g transform="rotate({(i - (k - 1) / 2) * 40:.0f})"><rect x="-4.5" y="-33" width="9" height="14" rx="1.5" '
                       f'fill="#0c0806"/></g>' for i in range(k))
     return ('<circle r="33" fill="#000" opacity=".5" cx="2" cy="3"/>'
             '<circle r="31" fill="url(#brass)" filter="url(#metal-relief)"/><circle r="17" fill="url(#iron)"/>'
