@@ -536,11 +536,12 @@ def window(pkg):
              f'<clipPath id="bh-win">{rect(ox0, oy0, ox1 - ox0, oy1 - oy0, "#000")}</clipPath>'
              f'<g clip-path="url(#bh-win)">{far}</g>' +
              rect(ox0, oy0, ox1 - ox0, oy1 - oy0, "none", 'stroke="#000" stroke-width="4" opacity=".5"') +
-             # the sill, sticking out, and the brass cradle's bracket at its right end
+             # the sill, sticking out, with the brass cradle standing on it
              poly([(ox0 - 34, oy1 + 4), (ox1 + 96, oy1 + 4), (ox1 + 110, oy1 + 16), (ox0 - 22, oy1 + 16)], "url(#whitewash)",
                   'filter="url(#wood-relief)"') +
              rect(ox0 - 22, oy1 + 16, ox1 - ox0 + 132, 10, "url(#tar)", 'filter="url(#wood-relief)"'))
-    cradle_at = (ox1 + 58, oy1 - 8)
+    # on the sill in front of the window's right half: clear of the inventory bar in the close-up
+    cradle_at = (ox1 - 46, oy1 - 8)
     frame += f'<g transform="translate({cradle_at[0]} {cradle_at[1]}) scale(1.3)">{cradle((0, 0))}</g>'
     picture(pkg, "loft-window", (-200, -160, 440, 300), sky + frame, "the loft window: the far headland at dawn, the empty cradle")
     # the net over the opening, its cords lashed to six cleats on the frame
