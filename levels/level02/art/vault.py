@@ -85,7 +85,12 @@ def chest(pkg):
             '<path d="M0 -4 V10" stroke="#1a0e04" stroke-width="6" stroke-linecap="round"/>'
             # the chest's inside, hidden by the lid until it rises
             + poly([(-196, -150), (196, -150), (226, -176), (-166, -176)], "#1a0e06")
-            + rect(-196, -150, 392, 128, "#24140a") + rect(-196, -150, 392, 40, "#000", 'opacity=".55"')
+            + rect(-196, -150, 392, 128, "url(#walnut)", 'filter="url(#wood-relief)"')
+            + rect(-196, -150, 392, 128, "#120a04", 'opacity=".6"')
+            + "".join(f'<path d="M-196 {y} H196" stroke="#0a0603" stroke-width="2" opacity=".7"/>' for y in (-118, -86, -54))
+            + rect(-196, -150, 392, 40, "#000", 'opacity=".4"')
+            # the lantern's light on the inside's far rim
+            + '<path d="M-196 -150 H196" stroke="#c89058" stroke-width="3" opacity=".5"/>'
             + box3d(-196, -40, 196, -22, 0, 1, "url(#walnut)", "wood-relief", r=2))
     base = pkg.svg("chest-body", (-230, -200, 480, 350), palette.lit("tallow", body),
                    "the captain's chest: walnut bound in iron, brass lock plate")
@@ -94,8 +99,12 @@ def chest(pkg):
     pkg.svg("chest-lid-solved", (-216, -182, 470, 172), palette.lit("tallow", poly([(-206, -152), (206, -152), (238, -178), (-174, -178)],
             "url(#walnut)", 'filter="url(#wood-relief)"') + chest_front(True)), "the lid with its dials turned to open")
     pkg.svg("chest-lid-under", (-216, -172, 470, 172), palette.lit("tallow",
-            rect(-206, -152, 412, 130, "#3a2414", 'filter="url(#wood-relief)"') + rect(-206, -152, 412, 130, "#000", 'opacity=".35"')
-            + palette.emblem("anchor", 0, -88, 70, "#7a5a30", 'opacity=".6"')), "the underside of the lid, a carved anchor")
+            # the same walnut as the outside, its planks and iron straps showing, a little in shadow
+            rect(-206, -152, 412, 130, "url(#walnut)", 'filter="url(#wood-relief)"')
+            + "".join(f'<path d="M-206 {y} H206" stroke="#1e1008" stroke-width="2" opacity=".6"/>' for y in (-120, -88, -56))
+            + "".join(f'<rect x="{x - 9}" y="-152" width="18" height="130" fill="url(#iron)" filter="url(#metal-relief)"/>' for x in (-206, 206))
+            + rect(-206, -152, 412, 130, "#000", 'opacity=".2"')
+            + palette.emblem("anchor", 0, -88, 70, "#3a2410", 'opacity=".75"')), "the underside of the lid, a carved anchor")
     pkg.clips["chest"] = {"frames": 14, "stops": [1, 14], "svg": base, "children": [
         item("oc", of(20), (0, -86), 0.95, [14, 14]),
         child(svg=f"{pkg.pics}/chest-lid.svg", input=False, frames=[1, 1]),
