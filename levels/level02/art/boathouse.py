@@ -237,7 +237,19 @@ def tank():
             # the far wall of the tank going down into the water, and the lantern's glints on it
             poly([hole[0], hole[1], water[1], water[0]], "#1c1510") +
             path(f"M{f(water[0][0] + 40)} {f(water[0][1] + 16)} q60 -4 120 2 M{f(water[0][0] + 90)} {f(water[0][1] + 40)} q50 -3 110 1",
-                 "none", 'stroke="#ffd98a" stroke-width="1.4" opacity=".35"'))
+                 "none", 'stroke="#ffd98a" stroke-width="1.4" opacity=".35"') +
+            sunk_line(R.floor_pt(u1 - 40, y0 - 3)))
+
+
+def sunk_line(at):
+    """A ring bolt on the tank's far rim with a rope running down into the water: something hangs
+    down there, out of sight, to be fished for."""
+    x, y = at
+    return (f'<circle cx="{f(x)}" cy="{f(y)}" r="6" fill="none" stroke="url(#iron)" stroke-width="3"/>'
+            f'<path d="M{f(x)} {f(y + 5)} C{f(x + 4)} {f(y + 16)} {f(x - 3)} {f(y + 26)} {f(x + 2)} {f(y + 40)}" fill="none" '
+            'stroke="#8a6a3a" stroke-width="3.2" stroke-linecap="round"/>'
+            f'<path d="M{f(x + 2)} {f(y + 30)} v14" stroke="#06100f" stroke-width="5" opacity=".55"/>'
+            f'<ellipse cx="{f(x + 2)}" cy="{f(y + 30)}" rx="9" ry="2.4" fill="none" stroke="#cfe8e0" stroke-width="1" opacity=".5"/>')
 
 
 def door_out():
