@@ -2,6 +2,7 @@
 
 #include "level01/game_mc1.h"
 #include "level02/game_mc2.h"
+#include "level03/game_mc3.h"
 
 namespace qv::app {
 
@@ -15,7 +16,9 @@ LevelFactory factoryOf() {
 }  // namespace
 
 LevelClasses gameLevelClasses() {
-  return {{"GameMc1", factoryOf<level01::GameMc1>()}, {"GameMc2", factoryOf<level02::GameMc2>()}};
+  return {{"GameMc1", factoryOf<level01::GameMc1>()},
+          {"GameMc2", factoryOf<level02::GameMc2>()},
+          {"GameMc3", factoryOf<level03::GameMc3>()}};
 }
 
 }  // namespace qv::app

@@ -1,0 +1,40 @@
+#include "level03/items.h"
+
+namespace qv::level03 {
+
+const std::vector<std::string> kItemNames = {"",
+                                             "bottle gourd",
+                                             "apple",
+                                             "carrot",
+                                             "Beetroot",
+                                             "gold coin",
+                                             "stick",
+                                             "key",
+                                             "gold coin",
+                                             "hammer",
+                                             "chisel",
+                                             "wood opener",
+                                             "gold coin",
+                                             "gold coin",
+                                             "cluepaper piece",
+                                             "cluepaper piece",
+                                             "cluepaper piece",
+                                             "gold coin",
+                                             "gold coin",
+                                             "crow bar",
+                                             "box",
+                                             "gold coin",
+                                             "gold coin",
+                                             "gold coin",
+                                             "symbol",
+                                             "symbol",
+                                             "lemon",
+                                             "knife",
+                                             "wood knob",
+                                             "symbol",
+                                             "cluepaper",
+                                             "gold coin",
+                                             "wood object",
+                                             "symbol"};
+
+}  // namespace qv::level03
