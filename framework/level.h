@@ -176,6 +176,11 @@ struct HoldWheel {
   FlagFamily* progress = nullptr;          // stage k before the last done: progress[k]; may be none
   FlagRef finished;                        // the last stage done
   std::function<void(Clip& wheel)> opens;  // after the last stage
+
+  // The children that holding and turning reach, under the wheel at `path`: a thing's parts.
+  std::vector<std::string> partsAt(const std::string& path) const {
+    return {path + "." + grip, path + "." + turning};
+  }
 };
 
 // A box whose sockets settle it themselves (`socketBox`): socket k (the box's child `socket` +
