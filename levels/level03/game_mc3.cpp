@@ -15,7 +15,8 @@ fw::LevelSettings levelSettings(fw::SoundPanelFactory panel) {
           .usedUpOnlyWhenViewed = true,  // closing a view tests the viewed item only
           .dropLocksLast = true,         // a drop locks input once its target plays
           .soundPanel = std::move(panel),
-          .locks = {.sound = std::string(fw::sounds::kSlide)}};  // the display: the kit's layers
+          .locks = {.sound = std::string(fw::sounds::kSlide)},
+          .hud = "hud"};  // the kit's one placement of the display
 }
 
 }  // namespace

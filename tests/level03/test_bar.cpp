@@ -11,7 +11,7 @@ namespace {
 TEST_F(NewGame, OnlyAMoveOverASlotShowsItsNameAndOnlyAReleaseOnOneClearsIt) {
   farm.give(Gourd, l().pear_taken);
   Stage& stage = farm.run().stage();
-  Clip& name = farm.at("txtObject");
+  Clip& name = farm.hud("txtObject");
   const Point slot = farm.slotMiddle(Gourd);
   stage.pointerDown(slot);
   EXPECT_EQ(name.text(), "") << "a press shows no name";

@@ -24,7 +24,7 @@ struct Hen : NewGame {
 
 TEST_F(Hen, TheCoinFliesFromThePressAndSheSettlesBeforeItLands) {
   pressCoin();
-  Clip& flyer = farm.at("_tween");
+  Clip& flyer = farm.hud("_tween");
   EXPECT_NEAR(flyer.x(), coin.x, 1);
   EXPECT_NEAR(flyer.y(), coin.y, 1);
   release();
