@@ -27,6 +27,11 @@ void GameMc3::navigation() {
 // What the level's own scripts reach beyond its declarations, in the requires form.
 std::vector<std::string> GameMc3::ownNeeds() const {
   std::vector<std::string> out{"child main1 man"};
+  // The puzzle box's dials and peg, which its stages reach; its copy shows the dials too.
+  for (const char* view : {"zoom11", "main3"})
+    for (const std::string& dial : fw::numbered("puzzlebox.N", 4))
+      out.push_back("child " + std::string(view) + " " + dial);
+  out.push_back("child zoom11 puzzlebox.estick");
   return out;
 }
 
