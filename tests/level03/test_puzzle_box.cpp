@@ -8,11 +8,16 @@
 namespace qv::level03::test {
 namespace {
 
-void openStageByStage(Farm& farm) {
+// `byLinks`: into the close-up through the rooms' links; else straight in (a cut package keeps
+// no links).
+void openStageByStage(Farm& farm, bool byLinks) {
   Level3& l = farm.level();
   farm.give(Hammer, l.hammer_taken);
   farm.give(Chisel, l.chisel_taken);
-  farm.walkTo("main3", "zoom11");
+  if (byLinks)
+    farm.walkTo("main3", "zoom11");
+  else
+    farm.show("zoom11");
   Clip& box = farm.at("puzzlebox");
   farm.use(Hammer, "puzzlebox");  // before the chisel: back to its slot
   farm.settle();
@@ -43,7 +48,7 @@ void openStageByStage(Farm& farm) {
 }
 
 TEST_F(NewGame, ThePuzzleBoxOpensStageByStage) {
-  openStageByStage(farm);
+  openStageByStage(farm, true);
 }
 
 // Its stages reach only what the rules say they need of the package.
@@ -54,7 +59,7 @@ TEST(PuzzleBox, ItOpensOnThePackageCutDownToWhatTheRulesNeed) {
   }();
   Farm farm({}, &cut);
   farm.newGame();
-  openStageByStage(farm);
+  openStageByStage(farm, false);
 }
 
 std::vector<int> dialFaces(Farm& farm) {
