@@ -1,0 +1,23 @@
+// A level's walkthrough played by a test, step by step through real input, from a new game to the
+// end screen. Views are entered by a jump rather than by their links (the playtest tool finds
+// those), so it plays as well on a package cut down to what the rules need; every other step is
+// the tool's: each waits for input to come back and settles after itself.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "support/level_run.h"
+
+namespace qv::testing {
+
+// Makes a run of the level over `storage`, on `library` when given.
+using RunMaker = std::function<std::unique_ptr<LevelRun>(MemoryStorage storage, const Library* library)>;
+
+// Plays the walkthrough at `file`; with `restart`, the game is saved after every goal and
+// continued by a new run from its save file; with `library`, on that timeline.
+void playWalkthrough(const std::string& file, const RunMaker& make, bool restart,
+                     const Library* library = nullptr);
+
+}  // namespace qv::testing
