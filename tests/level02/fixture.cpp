@@ -1,7 +1,6 @@
 #include "fixture.h"
 
-#include "framework/inventory.h"
-#include "platform/amf/codec.h"
+#include "support/level_play.h"
 #include "support/pointer.h"
 
 namespace qv::level02::test {
@@ -11,21 +10,14 @@ struct NoPanel : SoundPanelApi {
   void Soundinit() override {}
 };
 
-bool inside(const Clip* c, const Clip& target) {
-  while (c && c != &target) c = c->parent();
-  return c != nullptr;
-}
-
 }  // namespace
 
 MemoryStorage savedGame(amf::Object record) {
-  MemoryStorage s;
-  s.files["quorvel2.conf"] = amf::encode(record);
-  return s;
+  return qv::testing::savedGame(2, std::move(record));
 }
 
 amf::Value slotEntry(int kind) {
-  return amf::Array{true, true, static_cast<std::int32_t>(kind), "i" + std::to_string(kind)};
+  return qv::testing::slotEntry(kind);
 }
 
 Cove::Cove(MemoryStorage storage)
@@ -45,30 +37,19 @@ void Cove::newGame() {
 }
 
 Point Cove::middle(Clip& c) const {
-  const HitShape& hit = c.hitShape();
-  if (hit.kind == HitShape::Kind::Rect)
-    return c.localToStage({hit.rect.x + hit.rect.w / 2, hit.rect.y + hit.rect.h / 2});
-  const Rect b = c.bounds(nullptr);
-  return {b.x + b.w / 2, b.y + b.h / 2};
+  return qv::testing::middleOf(c);
 }
 
 void Cove::tap(std::string_view path) {
-  Clip& c = at(path);
-  const Point p = middle(c);
-  const Clip* hit = run_->stage().clipAt(p);
-  EXPECT_TRUE(inside(hit, c)) << std::string(path) << " is hidden or covered in " << label() << " by "
-                              << (hit ? hit->name() : "nothing");
-  qv::testing::tapAt(run_->stage(), p);
+  qv::testing::tapOn(*run_, path);
 }
 
 Point Cove::slotMiddle(int kind) {
-  const int k = level().inventory().slotOf(kind);
-  EXPECT_NE(k, 0) << "no item " << kind << " in the bar";
-  return k ? middle(level().inventory().slot(k)) : Point{};
+  return qv::testing::slotMiddle(*run_, kind);
 }
 
 void Cove::use(int kind, std::string_view path) {
-  qv::testing::drag(run_->stage(), slotMiddle(kind), middle(at(path)), 8, 16);
+  qv::testing::useItem(*run_, kind, path);
 }
 
 void Cove::pressItem(int kind) {
@@ -81,18 +62,11 @@ void Cove::give(int kind, fw::Flag& taken) {
 }
 
 void Cove::turn(std::string_view dial, int frame) {
-  Clip& d = at(dial);
-  for (int taps = 0; d.frame() != frame && taps < d.totalFrames(); ++taps) {
-    tap(dial);
-    settle();
-  }
-  EXPECT_EQ(d.frame(), frame) << std::string(dial);
+  qv::testing::turnDial(*run_, dial, frame);
 }
 
 int Cove::itemsInBar() {
-  int n = 0;
-  for (int k = 1; k <= level().inventory().count(); ++k) n += level().inventory().placed(k) ? 1 : 0;
-  return n;
+  return qv::testing::itemsInBar(level());
 }
 
 }  // namespace qv::level02::test

@@ -1,0 +1,73 @@
+#include "support/level_play.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/inventory.h"
+#include "platform/amf/codec.h"
+#include "support/pointer.h"
+
+namespace qv::testing {
+
+Point middleOf(const Clip& c) {
+  const HitShape& hit = c.hitShape();
+  if (hit.kind == HitShape::Kind::Rect)
+    return c.localToStage({hit.rect.x + hit.rect.w / 2, hit.rect.y + hit.rect.h / 2});
+  const Rect b = c.bounds(nullptr);
+  return {b.x + b.w / 2, b.y + b.h / 2};
+}
+
+bool inside(const Clip* hit, const Clip& target) {
+  while (hit && hit != &target) hit = hit->parent();
+  return hit != nullptr;
+}
+
+MemoryStorage savedGame(int number, amf::Object record) {
+  MemoryStorage s;
+  s.files["quorvel" + std::to_string(number) + ".conf"] = amf::encode(record);
+  return s;
+}
+
+amf::Value slotEntry(int kind) {
+  return amf::Array{true, true, static_cast<std::int32_t>(kind), "i" + std::to_string(kind)};
+}
+
+void tapOn(LevelRun& run, std::string_view path) {
+  Clip& c = run.at(path);
+  const Point p = middleOf(c);
+  const Clip* hit = run.stage().clipAt(p);
+  EXPECT_TRUE(inside(hit, c)) << std::string(path) << " is hidden or covered in " << run.label() << " by "
+                              << (hit ? hit->name() : "nothing");
+  tapAt(run.stage(), p);
+}
+
+bool reachable(LevelRun& run, std::string_view path) {
+  Clip& c = run.at(path);
+  return inside(run.stage().clipAt(middleOf(c)), c);
+}
+
+Point slotMiddle(LevelRun& run, int kind) {
+  const int k = run.level().inventory().slotOf(kind);
+  EXPECT_NE(k, 0) << "no item " << kind << " in the bar";
+  return k ? middleOf(run.level().inventory().slot(k)) : Point{};
+}
+
+void useItem(LevelRun& run, int kind, std::string_view path) {
+  drag(run.stage(), slotMiddle(run, kind), middleOf(run.at(path)), 8, 16);
+}
+
+void turnDial(LevelRun& run, std::string_view dial, int frame) {
+  Clip& d = run.at(dial);
+  for (int taps = 0; d.frame() != frame && taps < d.totalFrames(); ++taps) {
+    tapOn(run, dial);
+    run.settle();
+  }
+  EXPECT_EQ(d.frame(), frame) << std::string(dial);
+}
+
+int itemsInBar(fw::Level& level) {
+  int n = 0;
+  for (int k = 1; k <= level.inventory().count(); ++k) n += level.inventory().placed(k) ? 1 : 0;
+  return n;
+}
+
+}  // namespace qv::testing
