@@ -76,6 +76,7 @@ struct GameMc3::TilePanel : std::enable_shared_from_this<TilePanel> {
   void settle(int a, int b);
   void exchanged(int a, int b);
   void letGo(int a, int b);
+  void done(int a, int b, bool exchanged);
   void testWin();
 };
 
@@ -141,7 +142,7 @@ void GameMc3::TilePanel::settle(int a, int b) {
   }
 }
 
-// Home again with each other's faces; a moment later the rings go off and the board is tested.
+// Home again with each other's faces.
 void GameMc3::TilePanel::exchanged(int a, int b) {
   for (int k : {a, b}) {
     ring(k, false);
@@ -150,15 +151,7 @@ void GameMc3::TilePanel::exchanged(int a, int b) {
       t->jumpTo(model.face(k));
     }
   }
-  level.after(
-      kClearMs,
-      [self = shared_from_this(), a, b] {
-        self->ring(a, false);
-        self->ring(b, false);
-        self->busy = false;
-        self->testWin();
-      },
-      fw::Hold::View);
+  done(a, b, true);
 }
 
 // The same tile again, or one off the first one's row: both let go, nothing exchanged.
@@ -170,12 +163,19 @@ void GameMc3::TilePanel::letGo(int a, int b) {
     level.tweenTo(*t, TweenProperty::ScaleX, 1, kScaleMs, {}, fw::Hold::View);
     level.tweenTo(*t, TweenProperty::ScaleY, 1, kScaleMs, {}, fw::Hold::View);
   }
+  done(a, b, false);
+}
+
+// A moment after a pair ends the rings go off again and the next pair may begin; only an
+// exchange can have won.
+void GameMc3::TilePanel::done(int a, int b, bool exchanged) {
   level.after(
       kClearMs,
-      [self = shared_from_this(), a, b] {
+      [self = shared_from_this(), a, b, exchanged] {
         self->ring(a, false);
         self->ring(b, false);
         self->busy = false;
+        if (exchanged) self->testWin();
       },
       fw::Hold::View);
 }

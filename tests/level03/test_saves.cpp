@@ -1,4 +1,5 @@
-// Saved games that could not be finished, and the one the game entry mends.
+// Saved games that could not be finished, and items used that a save still holds. (The save
+// that the game entry mends is the torn paper's, with the socket boxes.)
 #include "fixture.h"
 
 namespace qv::level03::test {
@@ -39,33 +40,6 @@ TEST(Saves, AnItemUsedThatASaveStillHoldsLeavesTheBar) {
   EXPECT_FALSE(farm.inBar(Key));
   EXPECT_TRUE(farm.level().key_taken1);
   EXPECT_EQ(farm.failures(), 0);
-}
-
-// Saved after the last piece was laid on the big corner, before the paper showed the whole drawing:
-// continued, the drawing counts as read and the trap box opens.
-TEST_F(NewGame, ASaveBeforeTheJoinedPaperIsShownStillOpensTheTrapBox) {
-  farm.give(TornCorner, l().bp_taken[1]);
-  farm.give(TornStrip, l().bp_taken[2]);
-  farm.give(SmallCorner, l().bp_taken[3]);
-  farm.show("main3");
-  farm.pressItem(TornCorner);
-  farm.settle();
-  farm.use(TornStrip, "arwpaper.t");
-  farm.settle();
-  farm.use(SmallCorner, "arwpaper.t");
-  ASSERT_TRUE(l().bp_Hit[3]);
-  ASSERT_FALSE(l().trapclue_saw);
-  l().saveData();
-
-  Farm again(farm.run().storage());
-  again.cont();
-  EXPECT_TRUE(again.level().trapclue_saw);
-  again.show("zoom18");
-  int k = 1;
-  for (int face : {4, 3, 2, 1}) again.turn("trapbox.N" + std::to_string(k++), face);
-  EXPECT_TRUE(again.level().puzzlesolved[3]);
-  EXPECT_FALSE(again.inBar(TornCorner));
-  EXPECT_EQ(again.failures(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The boxes with a hollow for each thing: every item settles in its own hollow, input held until
-// it has; the box opens once every hollow is filled, and shows on every visit what it holds.
+// it has; the box opens once every hollow is filled, and shows on every visit what it holds. A game
+// saved before the torn paper showed its whole drawing comes back with the drawing read.
 #include "fixture.h"
 #include "framework/inventory.h"
 
@@ -100,16 +101,22 @@ TEST_F(NewGame, TheTenthCoinLiftsTheLocksCoverOnceItHasSettled) {
   EXPECT_EQ(farm.failures(), 0);
 }
 
-// The strip and the small corner laid on the big one: the whole drawing, read, once the last has
-// settled; the paper shows it so at every later opening.
-TEST_F(NewGame, TheTornPaperIsReadOnceBothPiecesHaveSettled) {
-  farm.give(TornCorner, l().bp_taken[1]);
-  farm.give(TornStrip, l().bp_taken[2]);
-  farm.give(SmallCorner, l().bp_taken[3]);
+// The three torn pieces held, and the big corner opened on them in the kitchen.
+void openTornPaper(Farm& farm) {
+  Level3& l = farm.level();
+  farm.give(TornCorner, l.bp_taken[1]);
+  farm.give(TornStrip, l.bp_taken[2]);
+  farm.give(SmallCorner, l.bp_taken[3]);
   farm.show("main3");
   farm.pressItem(TornCorner);
   farm.settle();
   ASSERT_EQ(farm.label(), "iner1");
+}
+
+// The strip and the small corner laid on the big one: the whole drawing, read, once the last has
+// settled; the paper shows it so at every later opening.
+TEST_F(NewGame, TheTornPaperIsReadOnceBothPiecesHaveSettled) {
+  openTornPaper(farm);
   farm.use(TornStrip, "arwpaper.t");
   farm.settle();
   EXPECT_TRUE(full(farm.at("arwpaper.e2")));
@@ -127,6 +134,28 @@ TEST_F(NewGame, TheTornPaperIsReadOnceBothPiecesHaveSettled) {
   farm.settle();
   EXPECT_EQ(farm.at("arwpaper").frame(), 2);
   EXPECT_EQ(farm.failures(), 0);
+}
+
+// Saved after the last piece was laid on the big corner, before the paper showed the whole drawing:
+// continued, the drawing counts as read and the trap box opens.
+TEST_F(NewGame, ASaveBeforeTheJoinedPaperIsShownStillOpensTheTrapBox) {
+  openTornPaper(farm);
+  farm.use(TornStrip, "arwpaper.t");
+  farm.settle();
+  farm.use(SmallCorner, "arwpaper.t");
+  ASSERT_TRUE(l().bp_Hit[3]);
+  ASSERT_FALSE(l().trapclue_saw);
+  l().saveData();
+
+  Farm again(farm.run().storage());
+  again.cont();
+  EXPECT_TRUE(again.level().trapclue_saw);
+  again.show("zoom18");
+  int k = 1;
+  for (int face : {4, 3, 2, 1}) again.turn("trapbox.N" + std::to_string(k++), face);
+  EXPECT_TRUE(again.level().puzzlesolved[3]);
+  EXPECT_FALSE(again.inBar(TornCorner));
+  EXPECT_EQ(again.failures(), 0);
 }
 
 }  // namespace

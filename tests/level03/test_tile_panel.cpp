@@ -1,9 +1,15 @@
-// The tile panel over the hearth, played with real taps: pairs exchanged along the grooves or let
-// go, the win once the clue paper has been read, and the pairs that the player walks away from.
+// The tile panel over the hearth: its own table apart from its clips (the one-way grooves, and how
+// far the clue paper's layout lies from the one the player finds), then played with real taps:
+// pairs exchanged along the grooves or let go, the win once the clue paper has been read, and the
+// pairs that the player walks away from.
+#include <algorithm>
 #include <array>
+#include <deque>
+#include <utility>
 
 #include "fixture.h"
 #include "framework/inventory.h"
+#include "level03/tile_panel.h"
 
 namespace qv::level03::test {
 namespace {
@@ -26,6 +32,73 @@ constexpr std::array<std::pair<int, int>, 16> kSolution = {{{9, 10},
                                                             {7, 13},
                                                             {6, 7}}};
 
+using puzzles::PairPick;
+
+// Whether tapping `first` and then `second` exchanges their faces.
+bool exchanges(int first, int second) {
+  puzzles::TileSwap panel = freshTilePanel();
+  panel.tap(first);
+  return panel.tap(second).kind == PairPick::Kind::Paired;
+}
+
+TEST(TilePanelModel, GroovesJoinNeighboursAndFourRunOneWayOnly) {
+  // Plain grooves, either tile first: 9 and 10 side by side, 1 above 6, 15 above 21.
+  for (const auto& [a, b] : {std::pair{9, 10}, std::pair{1, 6}, std::pair{15, 21}}) {
+    EXPECT_TRUE(exchanges(a, b)) << a << " then " << b;
+    EXPECT_TRUE(exchanges(b, a)) << b << " then " << a;
+  }
+  // The arrowed grooves: only from the tail.
+  for (const auto& [tail, head] : {std::pair{1, 7}, std::pair{5, 1}, std::pair{11, 6}, std::pair{10, 16}}) {
+    EXPECT_TRUE(exchanges(tail, head)) << tail << " then " << head;
+    EXPECT_FALSE(exchanges(head, tail)) << head << " then " << tail;
+  }
+  // No groove at all: across a row, or the same tile twice.
+  EXPECT_FALSE(exchanges(4, 10));
+  EXPECT_FALSE(exchanges(8, 8));
+}
+
+TEST(TilePanelModel, TheSampleSolutionLaysOutTheCluePapersPanel) {
+  puzzles::TileSwap panel = freshTilePanel();
+  EXPECT_FALSE(panel.solved());
+  for (std::size_t k = 0; k < kSolution.size(); ++k) {
+    const auto& [first, second] = kSolution[k];
+    EXPECT_TRUE(panel.swap(first, second)) << first << " then " << second;
+    EXPECT_EQ(panel.solved(), k + 1 == kSolution.size()) << "after " << k + 1 << " exchanges";
+  }
+  EXPECT_EQ(panel.faces(), tilePanelLayout().goal);
+}
+
+// The places of the four animals, as one number.
+int placesOf(const std::vector<int>& faces) {
+  int key = 0;
+  for (int animal = 5; animal >= 2; --animal)
+    key = key * kPanelTiles + static_cast<int>(std::find(faces.begin(), faces.end(), animal) - faces.begin());
+  return key;
+}
+
+// Breadth first over the places of the four animals: no shorter way exists.
+TEST(TilePanelModel, TheFewestExchangesFromTheStartToTheGoalAreSixteen) {
+  const TilePanelLayout& layout = tilePanelLayout();
+  std::vector<int> exchangesTo(kPanelTiles * kPanelTiles * kPanelTiles * kPanelTiles, -1);
+  exchangesTo[placesOf(layout.start)] = 0;
+  std::deque<std::vector<int>> next{layout.start};
+  const int goal = placesOf(layout.goal);
+  while (!next.empty() && exchangesTo[goal] < 0) {
+    const std::vector<int> faces = next.front();
+    next.pop_front();
+    for (int a = 1; a <= kPanelTiles; ++a)
+      for (int b : layout.grooves[a - 1]) {
+        std::vector<int> after = faces;
+        std::swap(after[a - 1], after[b - 1]);
+        int& steps = exchangesTo[placesOf(after)];
+        if (steps >= 0) continue;
+        steps = exchangesTo[placesOf(faces)] + 1;
+        next.push_back(after);
+      }
+  }
+  EXPECT_EQ(exchangesTo[goal], 16);
+}
+
 std::string tile(int k) {
   return "swappuzzle.M" + std::to_string(k);
 }
@@ -46,8 +119,8 @@ struct TilePanel : NewGame {
     }
   }
   bool laidOutAfresh() {
-    for (int k = 1; k <= 22; ++k)
-      if (face(k) != (k == 10 ? 2 : k == 15 ? 3 : k == 16 ? 4 : k == 22 ? 5 : 1) || ringed(k)) return false;
+    for (int k = 1; k <= kPanelTiles; ++k)
+      if (face(k) != tilePanelLayout().start[k - 1] || ringed(k)) return false;
     return true;
   }
 };
