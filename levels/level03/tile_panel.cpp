@@ -180,7 +180,7 @@ void GameMc3::TilePanel::done(int a, int b, bool exchanged) {
       fw::Hold::View);
 }
 
-// Won only with the clue paper read: the paper has done its part, the tiles go dead and the panel
+// Won only with the clue paper read: the paper is of no more use, the tiles go dead and the panel
 // swings open a moment later.
 void GameMc3::TilePanel::testWin() {
   if (!level.swapclue_saw || !model.solved()) return;
