@@ -6,9 +6,11 @@
 namespace qv::level03::test {
 namespace {
 
-// Presses Home whatever covers it: under the input lock nothing may take it.
+// Presses Home whatever covers it: under the input lock nothing may take it. The heads-up
+// display is the level clip's own, or its child `hud`'s.
 void pressHome(Farm& farm) {
-  qv::testing::tapAt(farm.run().stage(), farm.middle(farm.at("Home_btn")));
+  Clip& home = farm.at(farm.run().clip().child("hud") ? "hud.Home_btn" : "Home_btn");
+  qv::testing::tapAt(farm.run().stage(), farm.middle(home));
 }
 
 TEST_F(NewGame, FromTheRingToTheEndScreenNothingTakesAPressAndASaveKeepsTheGame) {
