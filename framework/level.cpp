@@ -225,6 +225,10 @@ void Level::resumeOn(std::string view, std::string label) {
   resumeOn_[std::move(view)] = std::move(label);
 }
 
+void Level::leadsOn(std::string view, std::string label) {
+  leadsOn_[std::move(view)] = std::move(label);
+}
+
 void Level::route(std::string name, std::string label) {
   routes_.push_back(Route{std::move(name), [label] { return label; }, true});
 }

@@ -176,6 +176,11 @@ struct HoldWheel {
   FlagFamily* progress = nullptr;          // stage k before the last done: progress[k]; may be none
   FlagRef finished;                        // the last stage done
   std::function<void(Clip& wheel)> opens;  // after the last stage
+
+  // The children that holding and turning reach, under the wheel at `path`: a thing's parts.
+  std::vector<std::string> partsAt(const std::string& path) const {
+    return {path + "." + grip, path + "." + turning};
+  }
 };
 
 // A box whose sockets settle it themselves (`socketBox`): socket k (the box's child `socket` +
@@ -243,6 +248,12 @@ class Level : public LevelObject {
     auto r = resumeOn_.find(view);
     return r == resumeOn_.end() ? view : r->second;
   }
+  // Where `view` comes to rest when nothing is done in it: itself, unless it leads on by itself
+  // (see leadsOn).
+  std::string restsOn(const std::string& view) const {
+    auto r = leadsOn_.find(view);
+    return r == leadsOn_.end() ? view : r->second;
+  }
 
   // The names this level's code needs in its package, one "kind name" line each (label, child,
   // sound), for the packer's requires list. `hud` is where the package places the heads-up
@@ -264,6 +275,9 @@ class Level : public LevelObject {
   void innerView(std::string label, Unreached, ViewBody body = {});
   // A save that names `view` resumes on `label` (a view no way leads back from).
   void resumeOn(std::string view, std::string label);
+  // `view` leads on to `label` by itself, once what it plays has played (an intro): its own body
+  // does it. Said here for the checks that enter every view.
+  void leadsOn(std::string view, std::string label);
   // Navigation: a tapped clip of this name leads to `label` (arrow sound before the jump).
   void route(std::string name, std::string label);
   // ... or to the label that `target` names at the tap ("" stays); silent unless asked.
@@ -544,6 +558,7 @@ class Level : public LevelObject {
 
   std::map<std::string, View> views_;
   std::map<std::string, std::string> resumeOn_;  // saved view -> the view it resumes on
+  std::map<std::string, std::string> leadsOn_;   // a view that leads on by itself -> where
   std::vector<Route> routes_;
   std::map<std::string, std::string> viewItems_;  // strName -> inner view label
   std::vector<UsedUp> usedUp_;

@@ -23,18 +23,16 @@ void GameMc1::wheelBox() {
          .show = [this](Clip& globe) { globePicture(globe, currentlabel() == "main2"); }});
 
   closeUp("zoom12", fw::backTo("main2"));
+  // The fourth stage done opens the box around the wheel.
+  fw::HoldWheel wheel{.model = kWheel, .progress = &OpenFix, .finished = FinisFix, .opens = [](Clip& w) {
+                        if (Clip* box = w.parent()) box->playFrom(2);
+                      }};
+  std::vector<std::string> parts = wheel.partsAt("wheel");
+  parts.push_back("oc");
   thing(fw::in("zoom12", {}, false), "cupb2",
-        {.parts = {"oc", "wheel.btn1", "wheel.rota"}, .play = [this](Clip& box) {
+        {.parts = std::move(parts), .play = [this, wheel](Clip& box) {
            puzzle(box, {.solved = FinisFix,
-                        .arm =
-                            [this](Clip& box) {
-                              holdToTurn(box.at("wheel"), {.model = kWheel,
-                                                           .progress = &OpenFix,
-                                                           .finished = FinisFix,
-                                                           .opens = [](Clip& wheel) {
-                                                             if (Clip* b = wheel.parent()) b->playFrom(2);
-                                                           }});
-                            },
+                        .arm = [this, wheel](Clip& box) { holdToTurn(box.at("wheel"), wheel); },
                         .rewards = {fw::reward("oc", Bag6, woodenstand_taken[6])},
                         .freesInput = true});
          }});

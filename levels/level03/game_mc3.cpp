@@ -16,7 +16,7 @@ fw::LevelSettings levelSettings(fw::SoundPanelFactory panel) {
           .dropLocksLast = true,         // a drop locks input once its target plays
           .soundPanel = std::move(panel),
           .locks = {.sound = std::string(fw::sounds::kSlide)},
-          .hud = "hud"};
+          .hud = "hud"};  // the kit's one placement of the display
 }
 
 }  // namespace

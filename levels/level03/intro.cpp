@@ -6,6 +6,7 @@
 namespace qv::level03 {
 
 void GameMc3::intro() {
+  leadsOn("main1", "main2");
   scene("main1", [this] {
     Clip& man = clip("man");
     expectFrames(man, 3);  // it plays from frame 2, and its last frame leads on

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "framework/inventory.h"
+#include "support/level_play.h"
 #include "support/pointer.h"
 
 namespace qv::level01::test {
@@ -52,17 +53,11 @@ void Harness::show(std::string_view label) {
 }
 
 Point Harness::centreOf(Clip& c) const {
-  const HitShape& hit = c.hitShape();
-  if (hit.kind == HitShape::Kind::Rect)
-    return c.localToStage({hit.rect.x + hit.rect.w / 2, hit.rect.y + hit.rect.h / 2});
-  const Rect b = c.bounds(nullptr);
-  return {b.x + b.w / 2, b.y + b.h / 2};
+  return qv::testing::middleOf(c);
 }
 
 bool within(const Clip* c, const Clip& target) {
-  for (; c; c = c->parent())
-    if (c == &target) return true;
-  return false;
+  return qv::testing::inside(c, target);
 }
 
 void Harness::tap(std::string_view path) {

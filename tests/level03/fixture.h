@@ -38,6 +38,11 @@ class Farm {
   Level3& level() { return static_cast<Level3&>(run_->level()); }
   qv::testing::LevelRun& run() { return *run_; }
   Clip& at(std::string_view path) { return run_->at(path); }
+  // A part of the heads-up display, wherever the package places it.
+  Clip& hud(std::string_view path) {
+    Clip* display = run_->clip().child("hud");
+    return display ? display->at(path) : at(path);
+  }
   std::string label() { return run_->label(); }
   int failures() const { return run_->failures(); }
 

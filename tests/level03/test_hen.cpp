@@ -24,7 +24,7 @@ struct Hen : NewGame {
 
 TEST_F(Hen, TheCoinFliesFromThePressAndSheSettlesBeforeItLands) {
   pressCoin();
-  Clip& flyer = farm.at("hud._tween");
+  Clip& flyer = farm.hud("_tween");
   EXPECT_NEAR(flyer.x(), coin.x, 1);
   EXPECT_NEAR(flyer.y(), coin.y, 1);
   release();
@@ -49,13 +49,15 @@ TEST_F(Hen, ASecondPressOrAReturnBeforeTheLandingGivesNoSecondCoin) {
   // Back in the kitchen and in again while the coin is in the air: it shows in the straw again.
   farm.tap("downbtn");
   farm.wait(20);
+  ASSERT_EQ(farm.label(), "main3");
+  farm.wait(650);  // the coin nears the bar
   farm.tap("zoom19");
   farm.wait(20);
-  ASSERT_EQ(farm.label(), "zoom19");
-  if (farm.at("box.coin6").visible()) {
-    pressCoin();
-    release();
-  }
+  ASSERT_FALSE(l().coin_taken[6]);
+  EXPECT_TRUE(farm.at("box.coin6").visible()) << "in the straw again, until it lands";
+  ASSERT_TRUE(farm.reachable("box.coin6"));
+  pressCoin();
+  release();
   farm.settle();
   int coins = 0;
   for (int k = 1; k <= l().inventory().count(); ++k)

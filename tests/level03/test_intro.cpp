@@ -8,7 +8,7 @@ namespace {
 
 // A tap on Home while the intro plays: the level clip is the shell's to take off the screen.
 void tapHome(Farm& farm) {
-  qv::testing::tapAt(farm.run().stage(), farm.middle(farm.at("hud.Home_btn")));
+  qv::testing::tapAt(farm.run().stage(), farm.middle(farm.hud("Home_btn")));
   farm.wait(20);
 }
 

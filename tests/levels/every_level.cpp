@@ -44,7 +44,7 @@ void visitEveryView(LevelRun& run) {
     for (const std::string& view : run.views()) {
       setAll(run.level(), done);
       run.show(view);
-      if (!done) EXPECT_EQ(run.label(), view);  // with nothing done no view leads on by itself
+      if (!done) EXPECT_EQ(run.label(), run.level().restsOn(view));  // only an intro leads on by itself
     }
 }
 
@@ -176,9 +176,11 @@ TEST_P(EveryLevel, ForeignAndWronglyTypedSaveKeysAreSetAside) {
   }
   KnownRun run(GetParam(), saved(number, record));
   run.enter();
+  const std::uint64_t from = run.stage().now();
   run.cont();
-  EXPECT_EQ(run.label(), "main1");
-  EXPECT_EQ(run.level().timeCount(), 0);
+  EXPECT_EQ(run.label(), run.level().restsOn("main1"));
+  // The clock starts from 0: it counts no more than the seconds since Continue (an intro's).
+  EXPECT_LE(run.level().timeCount(), static_cast<std::int32_t>((run.stage().now() - from) / 1000));
   for (const fw::Flag* f : run.level().flagRegistry().all()) EXPECT_FALSE(f->value()) << f->name();
   EXPECT_EQ(run.failureTexts, std::vector<std::string>{});
 }
@@ -199,7 +201,8 @@ TEST_P(EveryLevel, ASavedViewContinuesWhereItMay) {
     KnownRun run(GetParam(), saved(number, amf::Object{{"saved", "saved"}, {"labelname", view}}));
     run.enter();
     run.cont();
-    EXPECT_EQ(run.label(), view.starts_with("iner") ? "main1" : run.level().resumesOn(view));
+    EXPECT_EQ(run.label(),
+              run.level().restsOn(view.starts_with("iner") ? "main1" : run.level().resumesOn(view)));
     EXPECT_EQ(run.failureTexts, std::vector<std::string>{});
   }
 }
