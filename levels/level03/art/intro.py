@@ -73,7 +73,7 @@ def side_walker(pkg, frames, path_keys):
     for p, x in ((parts[1], -2), (parts[3], 2)):
         p["pivot"], p["at"] = [0, -72], [x, -72]
     pkg.clips["travellerSide"] = {"frames": 72, "input": False, "children": parts}
-    return {"is": "travellerSide", "frames": [a, b], "keys": path_keys, "input": False}
+    return {"is": "travellerSide", "frames": [a, b], "keys": path_keys}
 
 
 def back_walker(pkg, frames, path_keys):
@@ -83,7 +83,7 @@ def back_walker(pkg, frames, path_keys):
              "keys": {f: {"scale": [1, round(1 - 0.12 * (1 + math.sin(ph + f * math.pi / 4)) / 2, 3)]} for f in range(40, 57, 2)}}
             for x, ph in ((-7, 0), (7, math.pi))]
     pkg.clips["travellerBack"] = {"frames": 72, "input": False, "children": legs + [{"svg": f"{P}/traveller-back.svg", "input": False}]}
-    return {"is": "travellerBack", "frames": list(frames), "keys": path_keys, "input": False}
+    return {"is": "travellerBack", "frames": list(frames), "keys": path_keys}
 
 
 def man_children(pkg):
@@ -93,17 +93,15 @@ def man_children(pkg):
     beyond = {"is": "gardenView", "frames": [1, 56], "at": [round(GATE_MID[0] - s0 * 400, 1), round(GATE_MID[1] - s0 * 290, 1)],
               "scale": s0, "input": False}
     # the traveller once through: from behind, walking away up the garden's path, gone as the gate shuts
-    inside = back_walker(pkg, (43, 56), {43: {"at": [402, 372], "scale": 0.9, "alpha": 0}, 45: {"alpha": 1},
-                                         56: {"at": [412, 318], "scale": 0.5}})
+    inside = back_walker(pkg, (44, 56), {44: {"at": [402, 372], "scale": 0.9}, 56: {"at": [412, 318], "scale": 0.5}})
     swing = {33: {"scale": [1, 1]}, 40: {"scale": [0.14, 1]}, 46: {"scale": [0.14, 1]}, 54: {"scale": [1, 1]}}
     gate = {"svg": f"{P}/lane-gate.svg", "input": False, "pivot": [HINGE[0], HINGE[1]], "keys": zoomed(swing, (HINGE, (1, 1)))}
     backdrop = {"svg": f"{P}/main1.svg", "input": False, "keys": zoomed({}, ((0, 0), (1, 1)))}
     # on the lane: from the far end, growing as he comes closer, to the gate; he lifts the latch, pushes
     # the gate open and steps into the gateway
-    outside = side_walker(pkg, (1, 46), {1: {"at": [64, 318], "scale": 0.34}, 26: {"at": [300, 392], "scale": 1.0},
+    outside = side_walker(pkg, (1, 43), {1: {"at": [64, 318], "scale": 0.34}, 26: {"at": [300, 392], "scale": 1.0},
                                          32: {"at": [352, 390], "scale": 1.0}, 40: {"at": [356, 390]},
-                                         46: {"at": [398, 372], "scale": 0.92, "alpha": 0.4}})
-    outside["keys"][44] = {"alpha": 1}
+                                         43: {"at": [394, 374], "scale": 0.93}})
     latch_keys = zoomed({33: {"rotate": 0}, 34: {"rotate": -28, "visible": True}, 35: {"visible": False},
                          52: {"rotate": -28, "visible": True}, 55: {"rotate": 0}}, (LATCH, (1, 1)))
     bar = {"svg": f"{P}/lane-latch.svg", "input": False, "pivot": list(LATCH), "keys": latch_keys}
