@@ -115,7 +115,7 @@ def man_children(pkg):
 def garden_view(pkg):
     """The garden as main2 first shows it: its backdrop and its things, none of them taking a tap."""
     things = [dict((k, v) for k, v in t.items() if k != "name") for t in pkg.scenes["main2"]["things"] if "link" not in t]
-    pkg.clips["gardenView"] = {"input": False, "children": things}
+    pkg.clips["gardenView"] = {"input": False, "passes": False, "children": things}
 
 
 # ---------------------------------------------------------------- the pictures
