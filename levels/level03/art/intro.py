@@ -73,7 +73,7 @@ def side_walker(pkg, frames, path_keys):
     for p, x in ((parts[1], -2), (parts[3], 2)):
         p["pivot"], p["at"] = [0, -72], [x, -72]
     pkg.clips["travellerSide"] = {"frames": 72, "input": False, "children": parts}
-    return {"is": "travellerSide", "frames": [a, b], "keys": path_keys, "input": False}
+    return {"is": "travellerSide", "frames": [a, b], "keys": path_keys}
 
 
 def back_walker(pkg, frames, path_keys):
@@ -83,7 +83,7 @@ def back_walker(pkg, frames, path_keys):
              "keys": {f: {"scale": [1, round(1 - 0.12 * (1 + math.sin(ph + f * math.pi / 4)) / 2, 3)]} for f in range(40, 57, 2)}}
             for x, ph in ((-7, 0), (7, math.pi))]
     pkg.clips["travellerBack"] = {"frames": 72, "input": False, "children": legs + [{"svg": f"{P}/traveller-back.svg", "input": False}]}
-    return {"is": "travellerBack", "frames": list(frames), "keys": path_keys, "input": False}
+    return {"is": "travellerBack", "frames": list(frames), "keys": path_keys}
 
 
 def man_children(pkg):
@@ -93,17 +93,15 @@ def man_children(pkg):
     beyond = {"is": "gardenView", "frames": [1, 56], "at": [round(GATE_MID[0] - s0 * 400, 1), round(GATE_MID[1] - s0 * 290, 1)],
               "scale": s0, "input": False}
     # the traveller once through: from behind, walking away up the garden's path, gone as the gate shuts
-    inside = back_walker(pkg, (43, 56), {43: {"at": [402, 372], "scale": 0.9, "alpha": 0}, 45: {"alpha": 1},
-                                         56: {"at": [412, 318], "scale": 0.5}})
+    inside = back_walker(pkg, (44, 56), {44: {"at": [402, 372], "scale": 0.9}, 56: {"at": [412, 318], "scale": 0.5}})
     swing = {33: {"scale": [1, 1]}, 40: {"scale": [0.14, 1]}, 46: {"scale": [0.14, 1]}, 54: {"scale": [1, 1]}}
     gate = {"svg": f"{P}/lane-gate.svg", "input": False, "pivot": [HINGE[0], HINGE[1]], "keys": zoomed(swing, (HINGE, (1, 1)))}
     backdrop = {"svg": f"{P}/main1.svg", "input": False, "keys": zoomed({}, ((0, 0), (1, 1)))}
     # on the lane: from the far end, growing as he comes closer, to the gate; he lifts the latch, pushes
     # the gate open and steps into the gateway
-    outside = side_walker(pkg, (1, 46), {1: {"at": [64, 318], "scale": 0.34}, 26: {"at": [300, 392], "scale": 1.0},
+    outside = side_walker(pkg, (1, 43), {1: {"at": [64, 318], "scale": 0.34}, 26: {"at": [300, 392], "scale": 1.0},
                                          32: {"at": [352, 390], "scale": 1.0}, 40: {"at": [356, 390]},
-                                         46: {"at": [398, 372], "scale": 0.92, "alpha": 0.4}})
-    outside["keys"][44] = {"alpha": 1}
+                                         43: {"at": [394, 374], "scale": 0.93}})
     latch_keys = zoomed({33: {"rotate": 0}, 34: {"rotate": -28, "visible": True}, 35: {"visible": False},
                          52: {"rotate": -28, "visible": True}, 55: {"rotate": 0}}, (LATCH, (1, 1)))
     bar = {"svg": f"{P}/lane-latch.svg", "input": False, "pivot": list(LATCH), "keys": latch_keys}
@@ -117,7 +115,7 @@ def man_children(pkg):
 def garden_view(pkg):
     """The garden as main2 first shows it: its backdrop and its things, none of them taking a tap."""
     things = [dict((k, v) for k, v in t.items() if k != "name") for t in pkg.scenes["main2"]["things"] if "link" not in t]
-    pkg.clips["gardenView"] = {"input": False, "children": things}
+    pkg.clips["gardenView"] = {"input": False, "passes": False, "children": things}
 
 
 # ---------------------------------------------------------------- the pictures
@@ -164,18 +162,24 @@ def lane():
 
 
 def farmhouse():
-    """The farmhouse's roof beyond the wall, right of the gate: terracotta tiles, a daub gable and
-    its chimney."""
-    out = [poly([(470, 168), (470, 120), (560, 64), (650, 120), (650, 168)], "url(#daub)", 'filter="url(#plaster-relief)"'),
-           rect(548, 100, 24, 30, "#3a2418"),
-           poly([(452, 126), (560, 54), (716, 60), (716, 168), (640, 168), (640, 120), (560, 66)], "url(#terracotta)"),
-           rect(672, 20, 26, 50, "url(#daub)", 'filter="url(#plaster-relief)"'), rect(668, 16, 34, 8, "#7a3a22")]
-    for i in range(9):  # the rows of roof tiles, their curved edges catching the sun
-        y = 66 + 11 * i
-        out.append(path(f"M{566 + 6 * i} {y} L716 {y + 1}", "none", 'stroke="#7a3216" stroke-width="2" opacity=".6"'))
-        out.append(path(f"M{566 + 6 * i} {y - 2} L716 {y - 1}", "none", 'stroke="#f0a070" stroke-width="1.2" opacity=".6"'))
-    out.append(path("M452 126 L560 54", "none", 'stroke="#f4b088" stroke-width="3"'))
-    out.append(poly([(560, 66), (640, 120), (640, 126), (560, 74)], "#000", 'opacity=".25"'))
+    """The farmhouse beyond the garden, straight ahead over the wall as the garden shows it from
+    the gate: its broad terracotta roof and chimney over the upper storey's daub and timbers, and
+    the plank shed's roof at the right."""
+    out = [rect(214, 118, 372, 50, "url(#daub)", 'filter="url(#plaster-relief)"'),
+           path("M214 140 H586 M300 118 V168 M400 118 V168 M500 118 V168", "none", 'stroke="#5a3a22" stroke-width="5"'),
+           rect(318, 128, 34, 30, "#3a2418"), rect(314, 126, 42, 4, "#5a3a22"),
+           rect(320, 22, 30, 52, "url(#terracotta)"), rect(316, 18, 38, 8, "#7a3a22"),
+           poly([(196, 126), (246, 64), (556, 64), (606, 126)], "url(#terracotta)")]
+    for i in range(6):  # the courses of roof tiles, their rounded edges catching the sun
+        y = 72 + 10 * i
+        x0, x1 = 240 - 8 * i, 562 + 8 * i
+        out.append(path(f"M{x0} {y} H{x1}", "none", 'stroke="#7a3216" stroke-width="2" opacity=".6"'))
+        out.append(path(f"M{x0} {y - 2} H{x1}", "none", 'stroke="#f0a070" stroke-width="1.2" opacity=".55"'))
+    out.append(path("M246 64 H556", "none", 'stroke="#f4b088" stroke-width="3"'))
+    out.append(rect(214, 126, 372, 8, "#000", 'opacity=".3"'))  # the eaves' short noon shadow
+    # the shed's roof beyond the wall at the right
+    out.append(poly([(600, 168), (612, 122), (722, 108), (722, 168)], "#7a5a3a", 'filter="url(#wood-relief-v)"'))
+    out.append(poly([(596, 126), (722, 104), (722, 118), (600, 136)], "url(#terracotta)"))
     return "".join(out)
 
 
@@ -189,9 +193,9 @@ def over_the_wall(rng):
         out.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rng.uniform(8, 14):.0f}" ry="{rng.uniform(5, 9):.0f}" '
                    f'fill="{rng.choice(("#6ea63a", "#4e8a2e", "#8cc04a"))}"/>')
     out.append(path("M170 150 q-3 10 2 16 q10 6 6 -6 Z M290 150 q-4 12 2 18 q12 4 6 -8 Z", "#cfe0a0"))
-    for cx, cy, r in ((430, 120, 44), (470, 96, 40), (400, 92, 34), (456, 140, 30)):  # the apple tree, behind the gate
+    for cx, cy, r in ((520, 130, 40), (556, 108, 38), (490, 112, 30), (546, 150, 28)):  # the apple tree, right of the gate
         out.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#5e9a34" filter="url(#foliage)"/>')
-    for cx, cy in ((420, 104), (452, 128), (476, 90)):
+    for cx, cy in ((510, 118), (542, 140), (566, 100)):
         out.append(f'<circle cx="{cx}" cy="{cy}" r="4.5" fill="#c8281e"/>')
     return "".join(out)
 
