@@ -225,6 +225,26 @@ TEST_F(TilePanel, APairUnderWayWhenTheCluePaperIsOpenedNeverEnds) {
   EXPECT_EQ(farm.failures(), 0);
 }
 
+// Left in the moment between the win and the panel's opening, nothing is lost: the next arrival
+// shows the open niche with its coin.
+TEST_F(TilePanel, AWonPanelLeftBeforeItOpensIsOpenOnTheNextArrival) {
+  l().swapclue_saw = true;
+  farm.give(CluePaper, l().cluepaper_taken);
+  farm.show("zoom31");
+  solve(kSolution.size() - 1);
+  pair(6, 7);
+  farm.wait(1150);
+  ASSERT_TRUE(l().puzzlesolved[4]);
+  farm.show("main3");
+  farm.wait(500);
+  farm.show("zoom31");
+  EXPECT_EQ(farm.at("swappuzzle").frame(), farm.at("swappuzzle").totalFrames());
+  farm.tap("swappuzzle.coin10");
+  farm.settle();
+  EXPECT_TRUE(farm.inBar(Coin10));
+  EXPECT_EQ(farm.failures(), 0);
+}
+
 // A pair let go settles for half a second; a pair exchanged at once after it ends only when its
 // own slide and settling have, not when the let-go pair's settling does.
 TEST_F(TilePanel, ALetGoPairNeverEndsTheNextPairEarly) {
