@@ -16,13 +16,13 @@ MemoryStorage savedGame(amf::Object record) {
   return qv::testing::savedGame(3, std::move(record));
 }
 
-Farm::Farm(MemoryStorage storage)
+Farm::Farm(MemoryStorage storage, const Library* library)
     : run_(std::make_unique<qv::testing::LevelRun>(
           [](LevelDevices d) {
             return std::make_unique<Level3>(
                 d, [](Clip&, SoundSettings&) { return std::make_unique<NoPanel>(); });
           },
-          QUORVELS_PACKAGES_DIR, std::move(storage), nullptr, true)) {}
+          QUORVELS_PACKAGES_DIR, std::move(storage), library, true)) {}
 
 Farm::~Farm() = default;
 

@@ -32,7 +32,8 @@ struct Level3 : GameMc3 {
 
 class Farm {
  public:
-  explicit Farm(MemoryStorage storage = {});
+  // `library`: another timeline for the package (one cut down by a test).
+  explicit Farm(MemoryStorage storage = {}, const Library* library = nullptr);
   ~Farm();
 
   Level3& level() { return static_cast<Level3&>(run_->level()); }

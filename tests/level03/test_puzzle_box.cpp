@@ -3,41 +3,63 @@
 // waiting, here and in the kitchen.
 #include "fixture.h"
 #include "framework/inventory.h"
+#include "support/needed_only.h"
 
 namespace qv::level03::test {
 namespace {
 
-TEST_F(NewGame, ThePuzzleBoxOpensStageByStage) {
-  farm.give(Hammer, l().hammer_taken);
-  farm.give(Chisel, l().chisel_taken);
-  farm.walkTo("main3", "zoom11");
+// `byLinks`: into the close-up through the rooms' links; else straight in (a cut package keeps
+// no links).
+void openStageByStage(Farm& farm, bool byLinks) {
+  Level3& l = farm.level();
+  farm.give(Hammer, l.hammer_taken);
+  farm.give(Chisel, l.chisel_taken);
+  if (byLinks)
+    farm.walkTo("main3", "zoom11");
+  else
+    farm.show("zoom11");
   Clip& box = farm.at("puzzlebox");
   farm.use(Hammer, "puzzlebox");  // before the chisel: back to its slot
   farm.settle();
-  EXPECT_FALSE(l().hammer_Hit);
+  EXPECT_FALSE(l.hammer_Hit);
   EXPECT_TRUE(farm.inBar(Hammer));
   EXPECT_EQ(box.label(), "a");
   farm.use(Chisel, "puzzlebox");
   farm.settle();
   EXPECT_EQ(box.label(), "b");
-  EXPECT_FALSE(l().inputLocked());
+  EXPECT_FALSE(l.inputLocked());
   farm.use(Hammer, "puzzlebox");
   farm.settle();
   EXPECT_EQ(box.label(), "c");
-  EXPECT_FALSE(l().inputLocked());
+  EXPECT_FALSE(l.inputLocked());
   int k = 1;
   for (int face : {1, 6, 3, 5}) farm.turn("puzzlebox.N" + std::to_string(k++), face);
-  ASSERT_TRUE(l().puzzlesolved[1]);
+  ASSERT_TRUE(l.puzzlesolved[1]);
   farm.settle();
   EXPECT_EQ(box.label(), "t");
   farm.tap("puzzlebox.estick");
-  EXPECT_FALSE(l().inputLocked()) << "the peg leaves input free";
+  EXPECT_FALSE(l.inputLocked()) << "the peg leaves input free";
   farm.settle();
   EXPECT_EQ(box.label(), "d");
   farm.tap("puzzlebox.knob");
   farm.settle();
   EXPECT_TRUE(farm.inBar(WoodOpener));
   EXPECT_EQ(farm.failures(), 0);
+}
+
+TEST_F(NewGame, ThePuzzleBoxOpensStageByStage) {
+  openStageByStage(farm, true);
+}
+
+// Its stages reach only what the rules say they need of the package.
+TEST(PuzzleBox, ItOpensOnThePackageCutDownToWhatTheRulesNeed) {
+  const Library cut = [] {
+    Farm whole;
+    return qv::testing::onlyWhatIsNeeded(whole.run().library(), whole.level().needs());
+  }();
+  Farm farm({}, &cut);
+  farm.newGame();
+  openStageByStage(farm, false);
 }
 
 std::vector<int> dialFaces(Farm& farm) {
