@@ -96,8 +96,10 @@ class GameMc3 : public fw::Level {
   std::vector<fw::StageStep> stageTable();
   void socketBoxes();
   void tilePanel();
+  struct TilePanel;  // one laying out of the tile panel, with the pair under way
   void innerViews();
   void ending();
+  void doorRing(Clip& lock);
   void drops();
   void saves();
 };

@@ -1,6 +1,7 @@
 // How the player moves through level 3: the names that lead to a scene, the items that open an
 // inner view when pressed, and when the items opened that way are used up.
 #include "level03/game_mc3.h"
+#include "level03/tile_panel.h"
 
 namespace qv::level03 {
 
@@ -26,12 +27,14 @@ void GameMc3::navigation() {
 
 // What the level's own scripts reach beyond its declarations, in the requires form.
 std::vector<std::string> GameMc3::ownNeeds() const {
-  std::vector<std::string> out{"child main1 man"};
+  std::vector<std::string> out{"child main1 man", "child zoom32 coinbox.hit"};
   // The puzzle box's dials and peg, which its stages reach; its copy shows the dials too.
   for (const char* view : {"zoom11", "main3"})
     for (const std::string& dial : fw::numbered("puzzlebox.N", 4))
       out.push_back("child " + std::string(view) + " " + dial);
   out.push_back("child zoom11 puzzlebox.estick");
+  // The tile panel's tiles and their rings, which its board lays out.
+  for (const std::string& part : tilePanelParts()) out.push_back("child zoom31 swappuzzle." + part);
   return out;
 }
 
