@@ -287,6 +287,7 @@ def pergola():
     out.append(f'<g filter="url(#foliage)">{"".join(blobs)}</g>')
     # sun through the leaves, and two more gourds hanging high (the one to take is a clip)
     out.append(poly([(-20, 60), (qx + 60, 120), (qx + 40, 170), (-20, 150)], "#fff4c0", 'opacity=".1"'))
+    out.append(path("M198 146 L200 180 M203 146 L201 180", "none", 'stroke="#d9c27a" stroke-width="2"'))
     for x, y, s in ((54, 156, .8), (104, 172, .7)):
         out.append(_far_gourd(x, y, s))
     return "".join(out)
@@ -413,7 +414,9 @@ def bird_bath():
             + path(f"M{x - 7} {y + 4} L{x - 10} {y + 38} L{x + 10} {y + 38} L{x + 7} {y + 4} Z", "url(#granite)", 'filter="url(#stone-room)"')
             + rect(x - 16, y + 36, 32, 7, "url(#granite)", 'rx="2"')
             + path(f"M{x - 30} {y - 4} Q{x} {y + 22} {x + 30} {y - 4} Z", "url(#granite)", 'filter="url(#stone-room)"')
-            + f'<ellipse cx="{x}" cy="{y - 4}" rx="30" ry="8" fill="#9a968c"/>')
+            + f'<ellipse cx="{x}" cy="{y - 4}" rx="30" ry="8" fill="#9a968c"/>'
+            + f'<ellipse cx="{x}" cy="{y - 3}" rx="26" ry="6" fill="#5a86c8"/>'
+            + f'<ellipse cx="{x - 8}" cy="{y - 5}" rx="10" ry="1.6" fill="#e8f4ff" opacity=".7"/>')
 
 
 # ---------------------------------------------------------------- the ground, the path, the beds
@@ -515,16 +518,41 @@ def bramble():
     return "".join(out)
 
 
-def barrow_rest():
-    """Where the wheelbarrow stands, by the shed: its shadow on the grass."""
+def barrow():
+    """The wooden wheelbarrow by the shed, heaped with straw (the medallion in it is a clip): its
+    wheel towards the path, its handles and legs towards the shed."""
     x, y = BARROW
-    return f'<ellipse cx="{x}" cy="{y}" rx="54" ry="9" fill="url(#contact-shadow)"/>'
+    rng = random.Random(43)
+    tray = [(x - 46, y - 50), (x + 44, y - 54), (x + 34, y - 18), (x - 34, y - 14)]
+    out = [f'<ellipse cx="{x}" cy="{y}" rx="56" ry="9" fill="url(#contact-shadow)"/>',
+           path(f"M{x + 30} {y - 20} L{x + 40} {y - 2} M{x + 16} {y - 18} L{x + 22} {y}", "none", 'stroke="#4a2e18" stroke-width="5"'),
+           path(f"M{x + 30} {y - 40} L{x + 80} {y - 30}", "none", 'stroke="#6a4426" stroke-width="6" stroke-linecap="round"'),
+           poly(tray, "url(#oak)", 'filter="url(#wood-relief)"'),
+           poly([tray[0], tray[1], (x + 40, y - 46), (x - 42, y - 42)], "#2a180c"),
+           path(f"M{x - 40} {y - 34} L{x + 38} {y - 37}", "none", 'stroke="#3a2210" stroke-width="2"'),
+           rect(x - 42, y - 52, 88, 4, "url(#iron)")]
+    straw = [f'<path d="M{x - 48} {y - 48} Q{x - 20} {y - 78} {x + 6} {y - 74} Q{x + 36} {y - 80} {x + 46} {y - 52} Z" fill="url(#gStraw)"/>']
+    for _ in range(70):
+        sx, sy = rng.uniform(x - 44, x + 42), rng.uniform(y - 74, y - 48)
+        a = rng.uniform(-.8, .8)
+        straw.append(f'<path d="M{f(sx)} {f(sy)} l{f(12 * math.cos(a))} {f(12 * math.sin(a))}" stroke="{rng.choice(("#f8e49a", "#c89a3a", "#e8c860"))}" '
+                     'stroke-width="1.4" stroke-linecap="round"/>')
+    for _ in range(8):   # a few straws fallen on the grass
+        sx = rng.uniform(x - 60, x + 50)
+        straw.append(f'<path d="M{f(sx)} {f(y + rng.uniform(-4, 6))} l{f(rng.uniform(6, 12))} {f(rng.uniform(-3, 3))}" stroke="#e8c860" stroke-width="1.4"/>')
+    out.append("".join(straw))
+    wx, wy = x - 50, y - 12
+    out += [f'<circle cx="{wx}" cy="{wy}" r="15" fill="url(#oak)" filter="url(#wood-relief)"/>',
+            f'<circle cx="{wx}" cy="{wy}" r="15" fill="none" stroke="url(#iron)" stroke-width="3"/>',
+            f'<circle cx="{wx}" cy="{wy}" r="3" fill="url(#iron)"/>',
+            path(f"M{wx} {wy} L{x - 30} {y - 26}", "none", 'stroke="#5a3a20" stroke-width="4"')]
+    return "".join(out)
 
 
 def backdrop():
     return "".join([
         f"<defs>{DEFS}</defs>", sky(), ground_and_path(), roof(), house_wall(), garden_wall(),
         apple_tree(), shed(), bench(), bird_bath(), pergola(), bean_poles(), table_and_lemon(),
-        bed(BEDS["carrot"], "carrot"), bed(BEDS["beet"], "beet"), bramble(), barrow_rest(),
+        bed(BEDS["carrot"], "carrot"), bed(BEDS["beet"], "beet"), bramble(), barrow(),
         # the high sun's warmth over all; the vignette
         glow(420, 200, 420, 200, "url(#warm-light)", .35), rect(0, 0, 800, 500, "#fff2c8", 'opacity=".05"'), vignette(op=.55)])
