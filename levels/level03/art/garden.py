@@ -6,7 +6,7 @@ is the backdrop magnified about its thing. The links' boxes are laid out by hand
 is at least 44 x 44, clear of the heads-up display and of every other link.
 """
 from drawing.framing import child, item, link, pic
-from drawing.primitives import cbox
+from drawing.primitives import cbox, shadow
 
 import garden_backdrop as bd
 import garden_things as th
@@ -27,8 +27,8 @@ LOOSE = {
     "symbol1": ("zoom25", (652, 340), .2, 24, 14),
     "bp3": ("zoom17", (52, 438), .32, 16, 12),
     "coin8": ("zoom23", (520, 360), .14, 22, 0),
-    "orange": ("zoom27", (226, 332), .24, 26, 0),
-    "knife": ("zoom27", (276, 338), .3, 27, -40),
+    "orange": ("zoom27", (226, 344), .24, 26, 0),
+    "knife": ("zoom27", (276, 348), .3, 27, -40),
 }
 # the things with states: clip -> (close-up, room point, room scale)
 THINGS = {"pot": ("zoom28", (546, 243), .24), "symbolbox": ("zoom30", bd.NICHE, .2),
@@ -97,6 +97,7 @@ def pictures(pkg):
     svg(pkg, "g-glint", cbox(34, 34), th.glint(15), "the sun glinting on gold")
     svg(pkg, "g-thorns", (-76, -30, 160, 60), th.thorn_snag(), "a bramble cane, its thorns through the paper")
     svg(pkg, "g-nail", cbox(16, 16), th.nail(), "a nail")
+    svg(pkg, "g-lying-shadow", cbox(120, 36), shadow(0, 0, 50, 11, .75), "the shadow of a thing lying on a board or a bed's edge")
 
 
 # ---------------------------------------------------------------- loose items
@@ -104,7 +105,9 @@ def pictures(pkg):
 def loose(pkg):
     """Each loose item as it lies: the item picture, and what it lies in or is caught on."""
     P = pkg.pics
-    extra_under = {"carrot": [pic(f"{P}/g-soil-hole.svg", at=(4, 30))]}
+    lying = [pic(f"{P}/g-lying-shadow.svg", at=(4, 26))]
+    extra_under = {"carrot": [pic(f"{P}/g-soil-hole.svg", at=(4, 30))], "orange": lying, "knife": lying, "chisel": lying,
+                   "onion": lying}
     extra_over = {
         "carrot": [pic(f"{P}/g-soil-lip.svg", at=(4, 30))],
         "coin8": [pic(f"{P}/g-water-film.svg", at=(0, 0)), pic(f"{P}/g-glint.svg", at=(-16, -14))],
@@ -232,7 +235,7 @@ def closeups(pkg):
         want, mmax = FRAMING.get(label, (1.0, 4.5))
         pkg.closeup(label, "main2", [(name, name, P, s)], want=want, mmax=mmax)
     table = [(n, n, LOOSE[n][1], LOOSE[n][2]) for n in ("orange", "knife")]
-    pkg.closeup("zoom27", "main2", table, about=((251, 336), .27))
+    pkg.closeup("zoom27", "main2", table, about=((251, 346), .27))
     for name, (label, P, s) in THINGS.items():
         want, mmax = FRAMING.get(label, (1.0, 4.5))
         pkg.closeup(label, "main2", [(name, name, P, s)], want=want, mmax=mmax)

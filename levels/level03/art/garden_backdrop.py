@@ -424,15 +424,17 @@ def bird_bath():
 def ground_and_path():
     """Grass from the gate to the house, worn to earth round the beds, and the path of flagstones
     from the gate up to the back door, with the millstone's bed in it."""
-    out = [rect(-20, 232, 840, 290, "url(#gGrass)")]
+    out = [rect(-20, 232, 840, 290, "url(#gGrass)", 'filter="url(#plaster-relief)"')]
     rng = random.Random(5)
     tufts = []
-    for _ in range(240):
-        y = rng.uniform(FOOT + 6, 500)
+    for _ in range(420):
+        y = rng.uniform(FOOT + 4, 500)
         x = rng.uniform(0, 722)
-        s = depth(y)
-        tufts.append(f'<path d="M{f(x)} {f(y)} l{f(-2 * s)} {f(-6 * s)} M{f(x)} {f(y)} l{f(2 * s)} {f(-7 * s)}" '
-                     f'stroke="{rng.choice(("#a8c05a", "#4a6a28", "#c8d07a"))}" stroke-width="{f(1 + .4 * s)}"/>')
+        s = depth(y) * .8
+        blades = "".join(f'M{f(x + dx * s)} {f(y)} q{f(dx * s * .3)} {f(-4 * s)} {f((dx + lean) * s)} {f(-h * s)} '
+                         for dx, lean, h in ((-1.5, -2, 5), (0, .5, 7), (1.5, 2.5, 5.5)))
+        tufts.append(f'<path d="{blades}" fill="none" stroke="{rng.choice(("#9ab84a", "#5a7a2a", "#b8c868", "#6e8e34"))}" '
+                     f'stroke-width="{f(.5 + .35 * s)}" stroke-linecap="round"/>')
     out.append("".join(tufts))
     (fa, fb), (na, nb) = PATH_FAR, PATH_NEAR
     edge = [(fa - 6, FOOT + 10), (fb + 6, FOOT + 10), (nb + 10, 500), (na - 10, 500)]
@@ -462,7 +464,7 @@ def bed(points, kind):
     (ax, ay), (bx, by), (cx, cy), (dx, dy) = points
     out = [poly([(ax - 6, ay - 6), (bx + 6, by - 6), (cx + 8, cy + 8), (dx - 8, dy + 8)], "url(#weathered)", 'filter="url(#wood-relief)"'),
            poly(points, "url(#gSoil)", 'filter="url(#plaster-relief)"')]
-    rows = 4
+    rows, crop = 4, []
     for r in range(rows):
         t = (r + .5) / rows
         l = (ax + (dx - ax) * t, ay + (dy - ay) * t)
@@ -473,16 +475,39 @@ def bed(points, kind):
         for k in range(n):
             x = l[0] + (rr[0] - l[0]) * (k + .5) / n + rng.uniform(-3, 3)
             y = l[1] + (rr[1] - l[1]) * (k + .5) / n
-            if kind == "carrot":   # feathery carrot tops
-                out.append(f'<g stroke="#5a9a34" stroke-width="{f(1.6 * s)}" stroke-linecap="round" fill="none">'
-                           f'<path d="M{f(x)} {f(y)} q-6 -8 -9 -16 M{f(x)} {f(y)} q0 -10 2 -18 M{f(x)} {f(y)} q6 -7 10 -14"/></g>'
-                           f'<circle cx="{f(x)}" cy="{f(y + 1)}" r="{f(2 * s)}" fill="#e07a22"/>')
-            else:                  # beetroot: broad leaves on red stalks
-                out.append(f'<path d="M{f(x)} {f(y)} l-4 -10 M{f(x)} {f(y)} l4 -11" stroke="#a0202e" stroke-width="{f(1.5 * s)}"/>'
-                           f'<ellipse cx="{f(x - 5 * s)}" cy="{f(y - 12 * s)}" rx="{f(4 * s)}" ry="{f(7 * s)}" fill="#3a7a3a" transform="rotate(-25 {f(x - 5 * s)} {f(y - 12 * s)})"/>'
-                           f'<ellipse cx="{f(x + 5 * s)}" cy="{f(y - 13 * s)}" rx="{f(4 * s)}" ry="{f(7 * s)}" fill="#4a8a3e" transform="rotate(25 {f(x + 5 * s)} {f(y - 13 * s)})"/>'
-                           f'<circle cx="{f(x)}" cy="{f(y + 1)}" r="{f(2.6 * s)}" fill="#8a1430"/>')
+            crop.append(_carrot_top(rng, x, y, s) if kind == "carrot" else _beet_top(rng, x, y, s))
+    out.append(f'<g filter="url(#foliage)">{"".join(c[0] for c in crop)}</g>' if kind != "carrot" else "".join(c[0] for c in crop))
+    out.append("".join(c[1] for c in crop))
     return "".join(out)
+
+
+def _carrot_top(rng, x, y, s):
+    """A carrot's feathery top, three fronds each with its leaflets, over its orange shoulder."""
+    fronds = []
+    for a in (-34, -6, 24):
+        a = math.radians(a + rng.uniform(-8, 8) - 90)
+        ln = (14 + rng.uniform(0, 5)) * s
+        ex, ey = x + ln * math.cos(a), y + ln * math.sin(a)
+        fronds.append(f'<path d="M{f(x)} {f(y)} L{f(ex)} {f(ey)}" stroke="#4a8a2a" stroke-width="{f(1.1 * s)}"/>')
+        for k in (.45, .7, .92):
+            px, py = x + (ex - x) * k, y + (ey - y) * k
+            for side in (-1, 1):
+                b = a + side * 1.0
+                fronds.append(f'<path d="M{f(px)} {f(py)} l{f(4 * s * math.cos(b))} {f(4 * s * math.sin(b))}" stroke="#6aaa3a" '
+                              f'stroke-width="{f(1.3 * s)}" stroke-linecap="round"/>')
+    return "".join(fronds), f'<ellipse cx="{f(x)}" cy="{f(y + 1)}" rx="{f(2.4 * s)}" ry="{f(1.8 * s)}" fill="#e8802a"/>'
+
+
+def _beet_top(rng, x, y, s):
+    """A beetroot's broad leaves on red stalks, and its crimson shoulder in the soil."""
+    leaves = []
+    for a, tone in ((-30, "#3a7a3a"), (28, "#4a8a3e"), (-2, "#5a9a44")):
+        a = math.radians(a + rng.uniform(-8, 8) - 90)
+        cx, cy = x + 9 * s * math.cos(a), y + 11 * s * math.sin(a)
+        leaves.append(f'<path d="M{f(x)} {f(y)} L{f(cx)} {f(cy)}" stroke="#a0202e" stroke-width="{f(1.4 * s)}"/>'
+                      f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(4.5 * s)}" ry="{f(7.5 * s)}" fill="{tone}" '
+                      f'transform="rotate({f(math.degrees(a) + 90)} {f(cx)} {f(cy)})"/>')
+    return "".join(leaves), f'<circle cx="{f(x)}" cy="{f(y + 1)}" r="{f(2.8 * s)}" fill="#8a1430"/>'
 
 
 def bean_poles():
