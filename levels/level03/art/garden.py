@@ -5,7 +5,7 @@ the room shows a copy of it that takes no tap, under the link to its close-up, a
 is the backdrop magnified about its thing. The links' boxes are laid out by hand, so that each
 is at least 44 x 44, clear of the heads-up display and of every other link.
 """
-from drawing.framing import child, item, link, pic
+from drawing.framing import Q0, child, item, link, pic
 from drawing.primitives import cbox, shadow
 
 import garden_backdrop as bd
@@ -18,20 +18,20 @@ TINT = "noon"
 LOOSE = {
     "pear": ("zoom1", (200, 196), .34, 1, 0),
     "bp1": ("zoom15", (168, 282), .3, 14, -6),
-    "apple": ("zoom2", (488, 234), .3, 2, 0),
+    "apple": ("zoom2", (476, 216), .3, 2, 0),
     "chisel": ("zoom10", (500, 258), .3, 10, -40),
-    "rod": ("zoom20", (624, 292), .56, 19, 36),
-    "stick": ("zoom6", (122, 360), .46, 6, 42),
-    "carrot": ("zoom3", (200, 440), .42, 3, 38),
-    "onion": ("zoom4", (560, 404), .36, 4, -72),
-    "symbol1": ("zoom25", (652, 340), .2, 24, 14),
+    "rod": ("zoom20", (617, 304), .42, 19, 36),
+    "stick": ("zoom6", (122, 362), .36, 6, 42),
+    "carrot": ("zoom3", (200, 442), .34, 3, 38),
+    "onion": ("zoom4", (540, 405), .34, 4, -72),
+    "symbol1": ("zoom25", (656, 410), .2, 24, 14),
     "bp3": ("zoom17", (52, 438), .32, 16, 12),
     "coin8": ("zoom23", (520, 360), .14, 22, 0),
     "orange": ("zoom27", (226, 344), .24, 26, 0),
     "knife": ("zoom27", (276, 348), .3, 27, -40),
 }
 # the things with states: clip -> (close-up, room point, room scale)
-THINGS = {"pot": ("zoom28", (546, 243), .24), "symbolbox": ("zoom30", bd.NICHE, .2),
+THINGS = {"pot": ("zoom28", (558, 243), .24), "symbolbox": ("zoom30", bd.NICHE, .2),
           "circlebox": ("zoom12", (664, 178), .22), "starstone": ("zoom22", (378, 438), .46)}
 BOARD = ((666, 252), 1.0)    # the small planting board on the shed door (drawn at room size)
 
@@ -39,14 +39,20 @@ BOARD = ((666, 252), 1.0)    # the small planting board on the shed door (drawn 
 LINKS = {
     "main3": (398, 196, 62, 106),
     "zoom1": (176, 158, 50, 66), "zoom15": (146, 250, 46, 64), "zoom30": (26, 262, 62, 62),
-    "zoom2": (464, 200, 50, 46), "zoom17": (8, 404, 76, 70), "zoom23": (490, 318, 60, 66),
-    "zoom27": (196, 300, 112, 62), "zoom10": (476, 250, 48, 44), "zoom28": (528, 208, 50, 64),
-    "zoom13": (644, 226, 44, 52), "zoom12": (642, 152, 46, 50), "zoom20": (600, 256, 44, 80),
-    "zoom6": (94, 312, 50, 84), "zoom3": (156, 412, 94, 66), "zoom4": (526, 388, 70, 46),
-    "zoom22": (318, 412, 120, 58), "zoom25": (612, 338, 76, 62),
+    "zoom2": (464, 178, 48, 46), "zoom17": (8, 404, 76, 70), "zoom23": (490, 318, 60, 66),
+    "zoom27": (196, 300, 112, 62), "zoom10": (476, 250, 48, 44), "zoom28": (534, 208, 50, 62),
+    "zoom13": (644, 226, 44, 52), "zoom12": (642, 152, 46, 50), "zoom20": (596, 264, 44, 72),
+    "zoom6": (94, 312, 50, 84), "zoom3": (156, 414, 94, 64), "zoom4": (506, 388, 70, 46),
+    "zoom22": (318, 412, 120, 58), "zoom25": (610, 392, 78, 70),
 }
-# how a close-up frames its thing: (shown at this many times its close-up size, most magnification)
-FRAMING = {"zoom23": (1.0, 4.5), "zoom25": (1.0, 4.5), "zoom12": (1.0, 4.5), "zoom30": (1.0, 4.5)}
+# How each close-up frames its thing: its size there against its close-up size, and where on the
+# stage it stands. Chosen so that its neighbours, which a close-up does not draw, stay out of the
+# picture or all but out of it.
+FRAMING = {"zoom1": (1.0, (360, 300)), "zoom2": (1.4, (440, 380)), "zoom3": (1.5, (360, 140)), "zoom4": (1.3, (360, 140)),
+           "zoom6": (1.5, (340, 260)), "zoom10": (1.5, (540, 140)), "zoom12": (1.1, (140, 240)), "zoom13": (1.5, (140, 340)),
+           "zoom15": (1.3, (340, 300)), "zoom17": (1.4, (240, 240)), "zoom20": (1.5, (140, 200)), "zoom22": (1.5, (280, 140)),
+           "zoom23": (1.0, (360, 300)), "zoom25": (1.0, (140, 240)), "zoom27": (1.0, (240, 280)), "zoom28": (1.4, (240, 280)),
+           "zoom30": (1.0, (300, 240))}
 
 
 def check_links():
@@ -228,17 +234,27 @@ def place(name):
     return THINGS[name][1], THINGS[name][2]
 
 
+def framing(label, P, s):
+    """The `about` that frames a close-up's thing at room point P, room scale s, as FRAMING says."""
+    size, at = FRAMING.get(label, (1.0, Q0))
+    m = size / s
+    return ((P[0] - (at[0] - Q0[0]) / m, P[1] - (at[1] - Q0[1]) / m), 1 / m), m + .01
+
+
 def closeups(pkg):
-    for name, (label, P, s, _, _) in LOOSE.items():
-        if label == "zoom27":
-            continue
-        want, mmax = FRAMING.get(label, (1.0, 4.5))
-        pkg.closeup(label, "main2", [(name, name, P, s)], want=want, mmax=mmax)
-    table = [(n, n, LOOSE[n][1], LOOSE[n][2]) for n in ("orange", "knife")]
-    pkg.closeup("zoom27", "main2", table, about=((251, 346), .27))
-    for name, (label, P, s) in THINGS.items():
-        want, mmax = FRAMING.get(label, (1.0, 4.5))
-        pkg.closeup(label, "main2", [(name, name, P, s)], want=want, mmax=mmax)
+    for label, shown in views().items():
+        P, s = place(shown[0]) if label != "zoom27" else ((251, 346), .27)
+        about, mmax = framing(label, P, s)
+        pkg.closeup(label, "main2", [(n, n, *place(n)) for n in shown], about=about, mmax=mmax)
     board = svg(pkg, "g-planting-board", th.BOARD_BOX, th.planting_board(),
                 "the planting board: four beds marked with one to four dots, each painted with its flower")
-    pkg.closeup("zoom13", "main2", [], extra=[{"svg": board, "at": [354, 236], "input": False}], about=(BOARD[0], .3))
+    about, mmax = framing("zoom13", BOARD[0], .3)
+    pkg.closeup("zoom13", "main2", [], extra=[{"svg": board, "at": [354, 236], "input": False}], about=about, mmax=mmax)
+
+
+def views():
+    """Each close-up of a thing, and the clips it shows."""
+    out = {}
+    for name, v in list(LOOSE.items()) + list(THINGS.items()):
+        out.setdefault(v[0], []).append(name)
+    return out

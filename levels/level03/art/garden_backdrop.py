@@ -27,10 +27,10 @@ POST = (168, 430)         # the pergola's near post, its foot
 POST_FAR = (246, 322)
 BATH = (520, 364)         # the bird bath's bowl, its middle
 BEDS = {"carrot": [(96, 412), (298, 412), (300, 494), (70, 494)],
-        "beet": [(474, 412), (640, 412), (664, 494), (486, 494)]}
+        "beet": [(474, 412), (590, 412), (600, 494), (486, 494)]}
 NICHE = (58, 292)         # the niche in the garden wall, its middle
 APPLE = (530, 316)        # the apple tree's foot
-BARROW = (644, 400)       # where the wheelbarrow stands
+BARROW = (656, 474)       # where the wheelbarrow stands
 
 
 DEFS = (
