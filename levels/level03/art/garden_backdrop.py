@@ -263,32 +263,37 @@ def pergola():
         out.append(f'<ellipse cx="{f(x + 4)}" cy="{f(y)}" rx="{f(w * 1.2)}" ry="{f(w * .35)}" fill="url(#contact-shadow)"/>')
         out.append(rect(x - w / 2, y - h, w, h, "url(#oak)", 'filter="url(#wood-relief-v)"'))
         out.append(rect(x - w / 2, y - h, w * .3, h, "#f4d8b0", 'opacity=".22"'))
-    # the top rail from post to post and beams back to the wall
-    out.append(poly([(px - 10, py - hn), (qx - 6, qy - hf), (qx + 6, qy - hf + 7), (px + 10, py - hn + 12)], "url(#oak)", 'filter="url(#wood-relief)"'))
-    for t in (0, .35, .7, 1):
-        x, y = px + (qx - px) * t, py - hn + (qy - hf - py + hn) * t
-        out.append(path(f"M{f(x)} {f(y + 4)} L{f(-20 + 120 * t)} {f(y - 26 + 40 * t)}", "none",
-                        f'stroke="#6a4022" stroke-width="{f(9 - 5 * t)}" stroke-linecap="round"'))
-    # the vine: a twisted stem up the near post, a mass of leaves over the top
+    # the vine: a twisted stem up the near post, a mass of leaves over the top, under and over
+    # the pergola's timbers
     out.append(path(f"M{px + 2} {py} C{px - 8} {py - 80} {px + 10} {py - 160} {px - 2} {py - hn + 10}", "none",
                     'stroke="#5a4226" stroke-width="5"'))
     rng = random.Random(17)
-    blobs = []
-    for _ in range(70):
+    back, front = [], []
+    for i in range(80):
         t = rng.random()
         x = -20 + (qx + 40) * t + rng.uniform(-30, 30)
         y = 80 + 70 * t + rng.uniform(-26, 30) * (1 - .5 * t)
         r = rng.uniform(14, 30) * (1 - .45 * t)
-        blobs.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(r * 1.3)}" ry="{f(r)}" fill="url(#{rng.choice(("leaf", "leaf", "leaf-dark"))})"/>')
+        (front if i % 7 == 0 else back).append(
+            f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(r * 1.3)}" ry="{f(r)}" fill="url(#{rng.choice(("leaf", "leaf", "leaf-dark"))})"/>')
     for _ in range(16):   # leaves trailing down the near post
         y = rng.uniform(py - hn + 20, py - 120)
-        blobs.append(f'<ellipse cx="{f(px + rng.uniform(-12, 12))}" cy="{f(y)}" rx="{f(rng.uniform(8, 12))}" ry="{f(rng.uniform(6, 9))}" '
+        front.append(f'<ellipse cx="{f(px + rng.uniform(-12, 12))}" cy="{f(y)}" rx="{f(rng.uniform(8, 12))}" ry="{f(rng.uniform(6, 9))}" '
                      'fill="url(#leaf)"/>')
-    out.append(f'<g filter="url(#foliage)">{"".join(blobs)}</g>')
-    # sun through the leaves, and two more gourds hanging high (the one to take is a clip)
-    out.append(poly([(-20, 60), (qx + 60, 120), (qx + 40, 170), (-20, 150)], "#fff4c0", 'opacity=".1"'))
+    out.append(f'<g filter="url(#foliage)">{"".join(back)}</g>')
+    out.append('<path d="M-20 60 L260 150 L260 200 L-20 180 Z" fill="#10301a" opacity=".18" filter="url(#soft)"/>')
+    # the top rail from post to post and the beams from it back to the wall, dark against the leaves
+    out.append(poly([(px - 10, py - hn), (qx - 6, qy - hf), (qx + 6, qy - hf + 7), (px + 10, py - hn + 12)], "url(#oak)", 'filter="url(#wood-relief)"'))
+    for t in (0, .3, .6, .9):
+        x, y = px + (qx - px) * t, py - hn + (qy - hf - py + hn) * t
+        ex, ey = -20 + 150 * t, y - 40 + 36 * t
+        w = 10 - 5 * t
+        out.append(poly([(x, y), (x, y + w), (ex, ey + w * 1.3), (ex, ey)], "url(#oak)", 'filter="url(#wood-relief)"'))
+        out.append(path(f"M{f(x)} {f(y + w)} L{f(ex)} {f(ey + w * 1.3)}", "none", 'stroke="#2a1808" stroke-width="1.5" opacity=".6"'))
+    out.append(f'<g filter="url(#foliage)">{"".join(front)}</g>')
+    # three more gourds hanging high (the one to take is a clip)
     out.append(path("M198 146 L200 180 M203 146 L201 180", "none", 'stroke="#d9c27a" stroke-width="2"'))
-    for x, y, s in ((54, 156, .8), (104, 172, .7)):
+    for x, y, s in ((54, 156, .8), (104, 172, .7), (14, 150, .9)):
         out.append(_far_gourd(x, y, s))
     return "".join(out)
 
