@@ -24,7 +24,7 @@ LOOSE = {
     "stick": ("zoom6", (122, 362), .36, 6, 42),
     "carrot": ("zoom3", (200, 442), .34, 3, 38),
     "onion": ("zoom4", (540, 405), .34, 4, -72),
-    "symbol1": ("zoom25", (656, 410), .2, 24, 14),
+    "symbol1": ("zoom25", (668, 410), .2, 24, 14),
     "bp3": ("zoom17", (52, 438), .32, 16, 12),
     "coin8": ("zoom23", (520, 360), .14, 22, 0),
     "orange": ("zoom27", (226, 344), .24, 26, 0),
@@ -43,7 +43,7 @@ LINKS = {
     "zoom27": (196, 300, 112, 62), "zoom10": (476, 250, 48, 44), "zoom28": (534, 208, 50, 62),
     "zoom13": (644, 226, 44, 52), "zoom12": (642, 152, 46, 50), "zoom20": (596, 264, 44, 72),
     "zoom6": (94, 312, 50, 84), "zoom3": (156, 414, 94, 64), "zoom4": (506, 388, 70, 46),
-    "zoom22": (318, 412, 120, 58), "zoom25": (610, 392, 78, 70),
+    "zoom22": (318, 412, 120, 58), "zoom25": (620, 392, 68, 70),
 }
 # How each close-up frames its thing: its size there against its close-up size, and where on the
 # stage it stands. Chosen so that its neighbours, which a close-up does not draw, stay out of the
@@ -97,8 +97,7 @@ def svg(pkg, name, box, body, note):
 
 
 def pictures(pkg):
-    svg(pkg, "g-soil-hole", cbox(52, 18), th.soil_hole(), "the hole a carrot stands in")
-    svg(pkg, "g-soil-lip", (-46, -4, 92, 36), th.soil_lip(), "the soil heaped in front of the carrot")
+    svg(pkg, "g-soil-lip", (-58, -10, 116, 38), th.soil_lip(), "the soil heaped in front of the carrot")
     svg(pkg, "g-water-film", cbox(70, 70), th.water_film(30), "still water over the coin in the bird bath")
     svg(pkg, "g-glint", cbox(34, 34), th.glint(15), "the sun glinting on gold")
     svg(pkg, "g-thorns", (-76, -30, 160, 60), th.thorn_snag(), "a bramble cane, its thorns through the paper")
@@ -112,7 +111,7 @@ def loose(pkg):
     """Each loose item as it lies: the item picture, and what it lies in or is caught on."""
     P = pkg.pics
     lying = [pic(f"{P}/g-lying-shadow.svg", at=(4, 26))]
-    extra_under = {"carrot": [pic(f"{P}/g-soil-hole.svg", at=(4, 30))], "orange": lying, "knife": lying, "chisel": lying,
+    extra_under = {"orange": lying, "knife": lying, "chisel": lying,
                    "onion": lying}
     extra_over = {
         "carrot": [pic(f"{P}/g-soil-lip.svg", at=(4, 30))],

@@ -30,7 +30,7 @@ BEDS = {"carrot": [(96, 412), (298, 412), (300, 494), (70, 494)],
         "beet": [(474, 412), (590, 412), (600, 494), (486, 494)]}
 NICHE = (58, 292)         # the niche in the garden wall, its middle
 APPLE = (530, 316)        # the apple tree's foot
-BARROW = (656, 474)       # where the wheelbarrow stands
+BARROW = (668, 474)       # where the wheelbarrow stands
 
 
 DEFS = (
@@ -510,9 +510,10 @@ def _beet_top(rng, x, y, s):
         a = math.radians(a + rng.uniform(-8, 8) - 90)
         cx, cy = x + 9 * s * math.cos(a), y + 11 * s * math.sin(a)
         leaves.append(f'<path d="M{f(x)} {f(y)} L{f(cx)} {f(cy)}" stroke="#a0202e" stroke-width="{f(1.4 * s)}"/>'
-                      f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(4.5 * s)}" ry="{f(7.5 * s)}" fill="{tone}" '
+                      f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(3.6 * s)}" ry="{f(6.5 * s)}" fill="{tone}" '
                       f'transform="rotate({f(math.degrees(a) + 90)} {f(cx)} {f(cy)})"/>')
-    return "".join(leaves), f'<circle cx="{f(x)}" cy="{f(y + 1)}" r="{f(2.8 * s)}" fill="#8a1430"/>'
+    return "".join(leaves), (f'<path d="M{f(x - 2.6 * s)} {f(y + 1.5)} A{f(2.6 * s)} {f(2.2 * s)} 0 0 1 {f(x + 2.6 * s)} {f(y + 1.5)} Z" '
+                             'fill="#7a1028"/>')
 
 
 def bean_poles():

@@ -237,16 +237,11 @@ def star_hollow():
 
 # ---------------------------------------------------------------- the bits the loose items lie in
 
-def soil_hole():
-    """The hole the carrot stands in, behind it."""
-    return '<ellipse rx="24" ry="7" fill="#24160c"/>'
-
-
 def soil_lip():
-    """The soil heaped in front of the carrot, over its buried tip."""
-    return ('<path d="M-40 0 Q-20 8 0 6 Q20 8 40 0 Q44 20 20 26 Q0 30 -20 26 Q-44 20 -40 0 Z" fill="#5a3a24" filter="url(#plaster-relief)"/>'
-            '<path d="M-36 2 Q0 12 36 2" fill="none" stroke="#7a5438" stroke-width="3" opacity=".8"/>'
-            + "".join(f'<circle cx="{x}" cy="{y}" r="2.4" fill="#3a2414"/>' for x, y in ((-26, 14), (-8, 20), (12, 16), (28, 12))))
+    """The soil heaped in front of the carrot, over its buried tip: a low mound, crumbs on it."""
+    return ('<path d="M-54 12 Q-40 0 -20 -2 Q0 -8 20 -2 Q40 0 54 12 Q30 24 0 24 Q-30 24 -54 12 Z" fill="#6a4a32" filter="url(#plaster-relief)"/>'
+            '<path d="M-40 4 Q-20 -4 0 -5 Q20 -4 34 2" fill="none" stroke="#8a6a4a" stroke-width="3" opacity=".7" stroke-linecap="round"/>'
+            + "".join(f'<ellipse cx="{x}" cy="{y}" rx="3" ry="2" fill="#4a3020"/>' for x, y in ((-30, 12), (-10, 16), (14, 14), (32, 10), (0, 6))))
 
 
 def water_film(r):
