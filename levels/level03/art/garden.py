@@ -5,7 +5,7 @@ the room shows a copy of it that takes no tap, under the link to its close-up, a
 is the backdrop magnified about its thing. The links' boxes are laid out by hand, so that each
 is at least 44 x 44, clear of the heads-up display and of every other link.
 """
-from drawing.framing import Q0, child, item, link, pic
+from drawing.framing import Q0, at_zoom, child, item, link, magnify, pic
 from drawing.primitives import cbox, shadow
 
 import garden_backdrop as bd
@@ -49,7 +49,7 @@ LINKS = {
 # stage it stands. Chosen so that its neighbours, which a close-up does not draw, stay out of the
 # picture or all but out of it.
 FRAMING = {"zoom1": (1.0, (360, 300)), "zoom2": (1.4, (440, 380)), "zoom3": (1.5, (360, 140)), "zoom4": (1.3, (360, 140)),
-           "zoom6": (1.5, (340, 260)), "zoom10": (1.5, (540, 140)), "zoom12": (1.1, (140, 240)), "zoom13": (1.5, (140, 340)),
+           "zoom6": (1.5, (340, 260)), "zoom10": (1.5, (540, 140)), "zoom12": (1.1, (140, 240)), "zoom13": (1.5, (140, 236)),
            "zoom15": (1.3, (340, 300)), "zoom17": (1.4, (240, 240)), "zoom20": (1.5, (140, 200)), "zoom22": (1.5, (280, 140)),
            "zoom23": (1.0, (360, 300)), "zoom25": (1.0, (140, 240)), "zoom27": (1.0, (240, 280)), "zoom28": (1.4, (240, 280)),
            "zoom30": (1.0, (300, 240))}
@@ -247,8 +247,10 @@ def closeups(pkg):
         pkg.closeup(label, "main2", [(n, n, *place(n)) for n in shown], about=about, mmax=mmax)
     board = svg(pkg, "g-planting-board", th.BOARD_BOX, th.planting_board(),
                 "the planting board: four beds marked with one to four dots, each painted with its flower")
+    # the board drawn large over the small one, on the shed door magnified about it
     about, mmax = framing("zoom13", BOARD[0], .3)
-    pkg.closeup("zoom13", "main2", [], extra=[{"svg": board, "at": [354, 236], "input": False}], about=about, mmax=mmax)
+    o, m = magnify(*about, mmax=mmax)
+    pkg.closeup("zoom13", "main2", [], extra=[{"svg": board, "at": at_zoom(o, m, BOARD[0]), "input": False}], about=about, mmax=mmax)
 
 
 def views():

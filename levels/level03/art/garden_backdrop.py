@@ -151,6 +151,7 @@ def house_wall():
     out.append(f'<g filter="url(#stone-room)">{"".join(stones)}</g>')
     out.append(door())
     out.append(window())
+    out.append(wall_life())
     return "".join(out)
 
 
@@ -179,6 +180,21 @@ def door():
            rect(a - 18, FOOT + 10, b - a + 36, 4, "#3a3024", 'opacity=".6"'),
            # the oak lintel
            rect(a - 14, top - 14, b - a + 28, 12, "url(#oak)", 'filter="url(#wood-relief)"')]
+    return "".join(out)
+
+
+def wall_life():
+    """What a lived-in back wall carries: bunches of herbs drying under the eaves, a hairline crack
+    or two in the daub, a boot scraper by the step."""
+    out = []
+    for x, tone in ((236, "#8a7ab8"), (254, "#6a8a4a"), (590 - 14, "#a08ab8")):
+        out.append(path(f"M{x} {EAVES + 14} V{EAVES + 26}", "none", 'stroke="#5a4028" stroke-width="1.5"'))
+        out.append(f'<path d="M{x - 6} {EAVES + 26} L{x + 6} {EAVES + 26} L{x + 2} {EAVES + 50} L{x - 2} {EAVES + 50} Z" fill="{tone}"/>')
+        out.append(rect(x - 6, EAVES + 24, 12, 4, "#d8c080"))
+    out.append(path(f"M300 {FOOT - 60} l6 -14 l-3 -10 l7 -16 M560 {EAVES + 40} l-4 12 l5 8", "none",
+                    'stroke="#8a5040" stroke-width="1.2" opacity=".6"'))
+    a, b, _ = DOOR
+    out.append(path(f"M{b + 24} {FOOT + 8} V{FOOT - 4} H{b + 40} V{FOOT + 8}", "none", 'stroke="#2a2420" stroke-width="3"'))
     return "".join(out)
 
 
