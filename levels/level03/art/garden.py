@@ -142,8 +142,8 @@ def pot(pkg):
         item("screw", of(28), (0, -70), .6, [10, 10]),
         pic(f"{P}/g-pot-lip.svg"),
         pic(f"{P}/g-pot-lid.svg", at=on, keys={1: {"at": list(on), "rotate": -7}, 2: {"at": list(on), "rotate": -7},
-                                               5: {"at": [30, -150], "rotate": 4}, 9: {"at": list(off), "rotate": 10},
-                                               10: {"at": list(off), "rotate": 10}})]}
+                                               5: {"at": [30, -150], "rotate": 4}, 9: {"at": list(off), "rotate": 3},
+                                               10: {"at": list(off), "rotate": 3}})]}
 
 
 # ---------------------------------------------------------------- the niche box

@@ -16,7 +16,7 @@ from drawing.primitives import shadow
 POT_BOX = (-110, -130, 300, 230)
 POT_MOUTH = (0, -52, 54, 16)   # the mouth's ellipse: centre x, y, rx, ry
 POT_LID_ON = (4, -60)          # the lid askew on the mouth, and laid on the bench beside the pot
-POT_LID_OFF = (128, 70)
+POT_LID_OFF = (96, 68)
 
 
 def pot_body():
