@@ -268,12 +268,6 @@ def nail():
     return ('<circle r="6" fill="url(#iron)" filter="url(#metal-relief)"/><circle cx="-1.5" cy="-1.5" r="2" fill="#c8c0b8" opacity=".6"/>')
 
 
-def raffia_loop():
-    """The raffia that ties the gourd's stalk to the beam, its loose ends."""
-    return ('<path d="M-6 0 V-60" stroke="#d9c27a" stroke-width="4" stroke-linecap="round"/>'
-            '<path d="M0 0 V-60" stroke="#c8b068" stroke-width="3" stroke-linecap="round"/>')
-
-
 # ---------------------------------------------------------------- the planting board
 
 BOARD_BOX = (-230, -180, 460, 360)
