@@ -332,7 +332,7 @@ def apple_tree():
     out = [f'<ellipse cx="{x + 6}" cy="{y - 2}" rx="40" ry="7" fill="url(#contact-shadow)"/>',
            path(f"M{x - 8} {y} C{x - 4} {y - 40} {x - 12} {y - 70} {x - 4} {y - 100} L{x + 8} {y - 100} "
                 f"C{x + 4} {y - 70} {x + 12} {y - 40} {x + 10} {y} Z", "url(#bark)", 'filter="url(#bark-relief)"'),
-           path(f"M{x} {y - 92} C{x - 14} {y - 104} {x - 40} {y - 106} {x - 60} {y - 102} M{x + 4} {y - 96} C{x + 20} {y - 110} "
+           path(f"M{x} {y - 92} C{x - 14} {y - 104} {x - 40} {y - 118} {x - 58} {y - 117} M{x + 4} {y - 96} C{x + 20} {y - 110} "
                 f"{x + 40} {y - 112} {x + 56} {y - 108}", "none", 'stroke="#4c3a2a" stroke-width="6" stroke-linecap="round"')]
     blobs = []
     for _ in range(60):
