@@ -152,6 +152,7 @@ def house_wall():
     out.append(door())
     out.append(window())
     out.append(wall_life())
+    out.append(lavender(228, 396))
     return "".join(out)
 
 
@@ -179,8 +180,25 @@ def door():
            poly([(a - 12, FOOT), (b + 12, FOOT), (b + 18, FOOT + 10), (a - 18, FOOT + 10)], "url(#sandstone)", 'filter="url(#stone-room)"'),
            rect(a - 18, FOOT + 10, b - a + 36, 4, "#3a3024", 'opacity=".6"'),
            # the oak lintel
-           rect(a - 14, top - 14, b - a + 28, 12, "url(#oak)", 'filter="url(#wood-relief)"')]
+           rect(a - 14, top - 14, b - a + 28, 12, "url(#oak)", 'filter="url(#wood-relief)"'),
+           # the hearth's glow spilling out over the step
+           glow((a + b) / 2, FOOT + 6, 44, 10, op=.45)]
     return "".join(out)
+
+
+def lavender(x0, x1):
+    """A row of lavender along the house's foot: grey-green tufts, purple spikes."""
+    rng = random.Random(61)
+    tufts, spikes = [], []
+    x = x0
+    while x < x1:
+        tufts.append(f'<ellipse cx="{f(x)}" cy="{FOOT - 4}" rx="{f(rng.uniform(8, 11))}" ry="7" fill="#7a9a7a"/>')
+        for _ in range(5):
+            sx, h = x + rng.uniform(-8, 8), rng.uniform(12, 20)
+            spikes.append(f'<path d="M{f(sx)} {FOOT - 6} L{f(sx + rng.uniform(-3, 3))} {f(FOOT - 6 - h)}" stroke="#6a8a6a" stroke-width="1"/>'
+                          f'<ellipse cx="{f(sx)}" cy="{f(FOOT - 6 - h)}" rx="1.6" ry="4" fill="#8a6ab8"/>')
+        x += rng.uniform(16, 22)
+    return f'<g filter="url(#foliage)">{"".join(tufts)}</g>' + "".join(spikes)
 
 
 def wall_life():
@@ -333,7 +351,7 @@ def apple_tree():
            path(f"M{x - 8} {y} C{x - 4} {y - 40} {x - 12} {y - 70} {x - 4} {y - 100} L{x + 8} {y - 100} "
                 f"C{x + 4} {y - 70} {x + 12} {y - 40} {x + 10} {y} Z", "url(#bark)", 'filter="url(#bark-relief)"'),
            path(f"M{x} {y - 92} C{x - 14} {y - 104} {x - 40} {y - 118} {x - 58} {y - 117} M{x + 4} {y - 96} C{x + 20} {y - 110} "
-                f"{x + 40} {y - 112} {x + 56} {y - 108}", "none", 'stroke="#4c3a2a" stroke-width="6" stroke-linecap="round"')]
+                f"{x + 40} {y - 112} {x + 56} {y - 108}", "none", 'stroke="url(#bark)" stroke-width="6" stroke-linecap="round"')]
     blobs = []
     for _ in range(60):
         a, r = rng.uniform(0, 2 * math.pi), rng.uniform(0, 1) ** .6
