@@ -324,13 +324,13 @@ def planting_board():
 
 
 def planting_board_small():
-    """The same board seen from across the garden: a small weathered board with specks of paint."""
-    rng = random.Random(52)
+    """The same board seen from across the garden: a small weathered board, its paint no more than
+    four faded smudges of colour and a scrawl, nothing to count from here."""
     out = ['<rect x="-16" y="-19" width="32" height="38" rx="2" fill="url(#weathered)"/>',
            '<rect x="-13" y="-15" width="26" height="30" fill="#e8dcc0" opacity=".75"/>',
-           '<path d="M-13 0 H13 M0 -11 V15" stroke="#5a3a20" stroke-width="1"/>']
-    for colour, (x, y) in (("#f4c020", (-7, -5)), ("#fbfaf2", (6, -5)), ("#d8281c", (-7, 9)), ("#3a6ad8", (6, 9))):
-        for _ in range(3):
-            out.append(f'<circle cx="{f(x + rng.uniform(-3, 3))}" cy="{f(y + rng.uniform(-2, 2))}" r=".9" fill="{colour}"/>')
+           '<path d="M-13 1 H13 M0 -9 V15" stroke="#5a3a20" stroke-width=".8" opacity=".7"/>',
+           '<path d="M-9 -12 q2 -1.5 4 0 t4 0 t4 0 t4 0" fill="none" stroke="#3a2410" stroke-width=".7" opacity=".6"/>']
+    for colour, (x, y) in (("#f4c020", (-6.5, -4)), ("#fbfaf2", (6.5, -4)), ("#d8281c", (-6.5, 8)), ("#3a6ad8", (6.5, 8))):
+        out.append(f'<ellipse cx="{x}" cy="{y}" rx="4.5" ry="3" fill="{colour}" opacity=".55"/>')
     out.append('<circle cx="0" cy="-17" r="1.2" fill="#2a2420"/>')
     return "".join(out)
