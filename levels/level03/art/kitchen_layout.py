@@ -39,7 +39,7 @@ THINGS = {
     "bell": Thing((72, 165), .2, (240, 280), (48, 137, 48, 56)),
     "wheel": Thing((130, 268), .3, (280, 380), (92, 200, 80, 120)),          # the cheese press
     "barrel": Thing((62, 430), .36, (260, 300), (16, 380, 92, 100)),
-    "trapbox": Thing((200, 354), .24, (260, 200), (170, 330, 62, 48)),       # by the pantry door
+    "trapbox": Thing((200, 354), .22, (300, 220), (167, 330, 66, 48)),       # by the pantry door
     "locker": Thing((201, 122), .2, (220, 240), (179, 98, 44, 48)),          # the spice cupboard
     "hammer": Thing((258, 292), .38, (120, 120), (236, 270, 44, 46)),
     "symbol2": Thing((360, 228), .22, (120, 120), (290, 210, 100, 44)),      # the link: the whole mantelpiece

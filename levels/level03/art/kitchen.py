@@ -1,0 +1,58 @@
+"""The farm kitchen (main3): its backdrop, its things standing where kitchen_layout puts them,
+their links, and the close-ups of the things drawn here. The puzzles' own close-ups (the puzzle
+box, the hen, the tile panel and the front door) are kitchen_puzzles'."""
+from drawing.framing import link
+
+import kitchen_boxes
+import kitchen_layout as L
+import kitchen_room
+import kitchen_things
+
+# How large each close-up shows its thing (against its close-up size), and how far it may
+# magnify the room to do so: the dial boxes stand small in the room, and their dials must
+# still be 52 units across.
+FRAMING = {"bell": (.95, 4.8), "wheel": (1.05, 4.5), "barrel": (1.2, 4.5), "trapbox": (1.0, 4.6), "locker": (.95, 4.8),
+           "hammer": (1.9, 5), "symbol2": (1.6, 6), "stone": (1.15, 4.5), "colorbox": (1.0, 6),
+           "vegbox": (1.05, 4.5), "slidebox": (1.1, 4.5)}
+MINE = list(FRAMING)
+PUZZLES = ("puzzlebox", "box", "swappuzzle", "coinbox")
+
+
+def draw(pkg):
+    pkg.room_svg("main3", kitchen_room.backdrop(), "the farm kitchen: clay-pink daub and dark oak, red quarry tiles, the "
+                 "hearth's fire warm in the middle, noon blue at the window and the back door")
+    pkg.clips["bg_main3"] = {"svg": f"{pkg.pics}/main3.svg", "input": False}
+    kitchen_things.press(pkg)
+    kitchen_things.spice_cupboard(pkg)
+    kitchen_things.barrel(pkg)
+    kitchen_things.hearthstone(pkg)
+    kitchen_things.bell(pkg)
+    kitchen_things.loose(pkg, "hammer", 9, shadow_at=(10, 50))
+    kitchen_things.loose(pkg, "symbol2", 25, shadow_at=(0, 52), scale=.9)
+    kitchen_boxes.dials(pkg)
+    kitchen_boxes.colour_box(pkg)
+    kitchen_boxes.trap_box(pkg)
+    kitchen_boxes.veg_tray(pkg)
+    kitchen_boxes.table_drawer(pkg)
+    room(pkg)
+    closeups(pkg)
+
+
+def room(pkg):
+    """main3: the backdrop, a still copy of every thing (the links to the close-ups lie over them:
+    the room takes taps on its links and its back door only), and the links."""
+    things = [{"is": "bg_main3"}]
+    for name, t in L.THINGS.items():
+        # a copy only shows: one piece to the pointer, and no input under the links
+        things.append({"name": name, "is": name, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
+    for name, t in L.THINGS.items():
+        things.append(link(L.LINKS[name], t.link))
+    things.append(link("main2", L.BACK_DOOR_LINK))
+    pkg.scenes["main3"] = {"things": things}
+
+
+def closeups(pkg):
+    for name in MINE:
+        t = L.THINGS[name]
+        want, mmax = FRAMING[name]
+        pkg.closeup(L.LINKS[name], "main3", [(name, name, t.at, t.scale)], want=want, mmax=mmax)
