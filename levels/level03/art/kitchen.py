@@ -5,6 +5,7 @@ from drawing.framing import link
 
 import kitchen_boxes
 import kitchen_layout as L
+import kitchen_puzzles
 import kitchen_room
 import kitchen_things
 
@@ -16,6 +17,8 @@ FRAMING = {"bell": (.95, 4.8), "wheel": (1.05, 4.5), "barrel": (1.2, 4.5), "trap
            "vegbox": (1.05, 4.5), "slidebox": (1.1, 4.5)}
 MINE = list(FRAMING)
 PUZZLES = ("puzzlebox", "box", "swappuzzle", "coinbox")
+# where each thing stands, as (room point, room scale)
+PLACES = {name: (t.at, t.scale) for name, t in L.THINGS.items()}
 
 
 def draw(pkg):
@@ -43,8 +46,10 @@ def room(pkg):
     the room takes taps on its links and its back door only), and the links."""
     things = [{"is": "bg_main3"}]
     for name, t in L.THINGS.items():
-        # a copy only shows: one piece to the pointer, and no input under the links
-        things.append({"name": name, "is": name, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
+        # a copy only shows: one piece to the pointer, and no input under the links; the tile
+        # panel's copy is one that shows the start layout, which no code lays out in the room
+        copy = kitchen_puzzles.ROOM_COPY.get(name, name)
+        things.append({"name": name, "is": copy, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
     for name, t in L.THINGS.items():
         things.append(link(L.LINKS[name], t.link))
     things.append(link("main2", L.BACK_DOOR_LINK))

@@ -8,7 +8,7 @@ from drawing.perspective import f, path, poly, rect
 from drawing.primitives import cbox, shadow
 
 from items import of
-from kitchen_things import picture
+from kitchen_things import lit, picture
 
 DIAL_X = (-96, -32, 32, 96)   # the four dials of a dial box, left to right
 DIAL_R = 28                   # 56 units across at close-up size
@@ -70,11 +70,7 @@ def arrow(direction):
 
 def dial_clip(pkg, name, faces, note):
     """A dial of len(faces) + 1 frames, a face on each, the last wrapping round to the first."""
-    for k, face in enumerate(faces + [faces[0]], 1):
-        picture(pkg, f"{name}-{k}", cbox(62, 62), face, note)
-    n = len(faces) + 1
-    pkg.clips[name] = {"frames": n, "stops": list(range(1, n + 1)), "hit": [-30, -30, 60, 60],
-                       "children": [{"svg": f"{pkg.pics}/{name}-{{i}}.svg", "steps": {"count": n}, "input": False}]}
+    pkg.wrap_dial(name, [lit(face) for face in faces], cbox(62, 62), 60, note)
 
 
 def dials(pkg):

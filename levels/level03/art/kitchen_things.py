@@ -16,11 +16,16 @@ HEARTH = ('<filter id="kt-hearth" color-interpolation-filters="sRGB"><feColorMat
 CHALK = 'stroke="#efeadc" stroke-width="2.4" stroke-dasharray="7 5" stroke-linecap="round" opacity=".9"'
 
 
-def picture(pkg, name, box, body, note):
-    """Keeps one of the kitchen's pictures, in the hearth's light, with the kitchen's fills it names."""
+def lit(body):
+    """A picture's body in the hearth's light, with the kitchen's fills that it names."""
     used = [n for n in kitchen_room.GRADIENTS if f"url(#{n})" in body]
     fills = kitchen_room.gradients(used) if used else ""
-    return pkg.svg(name, box, f'{fills}<defs>{HEARTH}</defs><g filter="url(#kt-hearth)">{body}</g>', note)
+    return f'{fills}<defs>{HEARTH}</defs><g filter="url(#kt-hearth)">{body}</g>'
+
+
+def picture(pkg, name, box, body, note):
+    """Keeps one of the kitchen's pictures."""
+    return pkg.svg(name, box, lit(body), note)
 
 
 def hit_child(pkg, name, area, x, y, w, h, frames=None):
