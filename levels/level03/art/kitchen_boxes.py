@@ -7,6 +7,7 @@ from drawing.package import kit_body
 from drawing.perspective import f, path, poly, rect
 from drawing.primitives import cbox, shadow
 
+import kitchen_room
 from items import of
 from kitchen_things import lit, picture
 
@@ -59,8 +60,8 @@ def turn_mark():
     r = DIAL_R - 2.5
     a0, a1 = math.radians(-150), math.radians(-40)
     x0, y0, x1, y1 = r * math.cos(a0), r * math.sin(a0), r * math.cos(a1), r * math.sin(a1)
-    return (f'<path d="M{f(x0)} {f(y0)} A{r} {r} 0 0 1 {f(x1)} {f(y1)}" fill="none" stroke="#2a1408" stroke-width="1.8"/>'
-            f'<path d="M{f(x1 + 3.5)} {f(y1 - 3)} L{f(x1 + 1)} {f(y1 + 4.5)} L{f(x1 - 5)} {f(y1 + .5)} Z" fill="#2a1408"/>')
+    return (f'<path d="M{f(x0)} {f(y0)} A{r} {r} 0 0 1 {f(x1)} {f(y1)}" fill="none" stroke="#f0d8a8" stroke-width="1.8"/>'
+            f'<path d="M{f(x1 + 3.5)} {f(y1 - 3)} L{f(x1 + 1)} {f(y1 + 4.5)} L{f(x1 - 5)} {f(y1 + .5)} Z" fill="#f0d8a8"/>')
 
 
 def arrow(direction):
@@ -144,8 +145,9 @@ def trap_box(pkg):
             path(f"M-30 {foot} V40 A30 30 0 0 1 30 40 V{foot} Z", "#0a0402"),
             rect(-38, 8, 6, foot - 8, "#2a1408"), rect(32, 8, 6, foot - 8, "#2a1408"),
             # a mouse and a crumb of cheese carved beside it
-            path("M66 70 q10 -14 24 -4 q6 4 12 2 M64 72 q-8 2 -14 -4", "none", 'stroke="#1a0c06" stroke-width="2.4" stroke-linecap="round"'),
-            '<circle cx="88" cy="64" r="1.6" fill="#1a0c06"/>',
+            path("M58 84 C58 70 72 64 86 68 L100 74 L88 82 Z", "#1a0c06", 'opacity=".8"'),
+            '<circle cx="80" cy="66" r="5" fill="#1a0c06" opacity=".8"/>',
+            path("M58 82 q-14 2 -16 -10 q-2 -8 -10 -6", "none", 'stroke="#1a0c06" stroke-width="2" opacity=".8"'),
             path("M-96 80 l18 -12 l4 12 Z", "#d8b04a", 'opacity=".85"')]
     for i, x in enumerate(DIAL_X):
         body.append(f'<ellipse cx="{x}" cy="-48" rx="{DIAL_R + 4}" ry="{DIAL_R + 3}" fill="#1a0c06" opacity=".55"/>')
@@ -209,14 +211,9 @@ def veg_tray(pkg):
 def table_drawer(pkg):
     """`slidebox`: the table's drawer pulled half out, the jagged torn strip lying in it."""
     P = pkg.pics
-    body = (poly([(-112, -40), (112, -40), (124, 12), (-124, 12)], "#2a1408")
-            + poly([(-104, -34), (104, -34), (114, 8), (-114, 8)], "#5a3a1e", 'filter="url(#wood-relief)"')
-            + poly([(-112, -40), (-104, -34), (-114, 8), (-124, 12)], "#3a2010")
-            + poly([(112, -40), (104, -34), (114, 8), (124, 12)], "#3a2010"))
+    body = kitchen_room.drawer_inside()
     picture(pkg, "kt-drawer", (-128, -44, 256, 60), body, "the drawer's inside, pulled half out of the table")
-    front = (rect(-128, 10, 256, 50, "url(#kt-oak)", 'rx="3" filter="url(#wood-relief)"')
-             + rect(-128, 10, 256, 5, "#000", 'opacity=".35"')
-             + '<circle cx="0" cy="36" r="8" fill="url(#kt-oak)" stroke="#1a0c06" stroke-width="2"/>')
+    front = kitchen_room.drawer_front()
     picture(pkg, "kt-drawer-front", (-130, 8, 260, 56), front, "the drawer's front")
     pkg.clips["slidebox"] = {"svg": f"{P}/kt-drawer.svg", "input": False, "children": [
         item("bp2", of(15), (0, -14), .72, rotate=-8), pic(f"{P}/kt-drawer-front.svg")]}

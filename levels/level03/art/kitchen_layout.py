@@ -42,9 +42,9 @@ THINGS = {
     "trapbox": Thing((200, 354), .22, (300, 220), (167, 330, 66, 48)),       # by the pantry door
     "locker": Thing((201, 122), .2, (220, 240), (179, 98, 44, 48)),          # the spice cupboard
     "hammer": Thing((258, 292), .38, (120, 120), (236, 270, 44, 46)),
-    "symbol2": Thing((360, 228), .22, (120, 120), (290, 210, 100, 44)),      # the link: the whole mantelpiece
+    "symbol2": Thing((360, 223), .22, (120, 120), (290, 208, 100, 44)),      # the link: the whole mantelpiece
     "stone": Thing((325, 362), .34, (300, 140), (274, 338, 102, 48)),        # the hearthstone
-    "colorbox": Thing((652, 190), .17, (300, 220), (627, 170, 50, 44)),      # on the dresser's shelf
+    "colorbox": Thing((652, 192), .17, (300, 220), (627, 170, 50, 44)),      # on the dresser's shelf
     "vegbox": Thing((500, 412), .3, (320, 200), (452, 384, 96, 56)),         # the tray on the table
     "slidebox": Thing((590, 466), .3, (260, 140), (551, 446, 78, 44)),       # the table's drawer
 }

@@ -101,7 +101,7 @@ def ceiling(rng):
 def hanging_herbs(rng):
     """Bunches of drying herbs and a string of onions from the beam: life over the room."""
     out = []
-    for x, n in ((222, 5), (462, 4), (596, 6)):
+    for x, n in ((252, 5), (462, 4), (596, 6)):
         y = CEIL_Y + 2
         out.append(path(f"M{x} {y} V{y + 26}", "none", 'stroke="#3a2a18" stroke-width="1.2"'))
         for i in range(n):
@@ -401,9 +401,26 @@ def table():
     out.append(rect(x0 + 2, front + 8, x1 - x0, 3, "#000", 'opacity=".4"'))
     a, b, c, d = DRAWER_HOLE
     out.append(rect(a, b, c - a, d - b, "#0e0804"))
+    # the drawer pulled half out, as its clip draws it over this: so it shows in the tray's close-up too
+    (px, py), s = L.THINGS["slidebox"].at, L.THINGS["slidebox"].scale
+    out.append(f'<g transform="translate({px} {py}) scale({s})">{drawer_inside()}{drawer_front()}</g>')
     # the fire's warmth on the table's far edge, the cool light on its near one
     out.append(poly(top, "#ffb060", 'opacity=".12"'))
     return "".join(out)
+
+
+def drawer_inside():
+    """The table's drawer pulled half out, its inside seen from above (its clip's units)."""
+    return (poly([(-112, -40), (112, -40), (124, 12), (-124, 12)], "#2a1408")
+            + poly([(-104, -34), (104, -34), (114, 8), (-114, 8)], "#5a3a1e", 'filter="url(#wood-relief)"')
+            + poly([(-112, -40), (-104, -34), (-114, 8), (-124, 12)], "#3a2010")
+            + poly([(112, -40), (104, -34), (114, 8), (124, 12)], "#3a2010"))
+
+
+def drawer_front():
+    return (rect(-128, 10, 256, 50, "url(#kt-oak)", 'rx="3" filter="url(#wood-relief)"')
+            + rect(-128, 10, 256, 5, "#000", 'opacity=".35"')
+            + '<circle cx="0" cy="36" r="8" fill="url(#kt-oak)" stroke="#1a0c06" stroke-width="2"/>')
 
 
 def backdrop():

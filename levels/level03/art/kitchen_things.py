@@ -167,7 +167,7 @@ def spice_cupboard(pkg):
             pic(f"{P}/kt-spice-door.svg", frames=[1, 7], pivot=hinge, keys={5: {"scale": [1, 1]}, 7: {"scale": [.04, 1]}}),
             pic(f"{P}/kt-spice-door-back.svg", frames=[8, 12], pivot=hinge,
                 keys={8: {"scale": [-.04, 1]}, 11: {"scale": [-.42, 1]}}),
-            pic(f"{P}/kt-spice-keyline.svg", at=(kx - 6, ky - 6), frames=[1, 1]),
+            pic(f"{P}/kt-spice-keyline.svg", at=(kx - 36, ky - 36), frames=[1, 1]),
             item(None, of(7), (kx - 20, ky - 20), .7, [2, 6], keys={2: {"alpha": .4, "at": [kx - 40, ky - 40]},
                                                                4: {"alpha": 1, "at": [kx - 20, ky - 20], "rotate": 0},
                                                                6: {"rotate": 80}})]}
@@ -236,23 +236,24 @@ def hearthstone(pkg):
     in its near edge. A tap and it tips up on its far edge: coin 9 in the hollow beneath."""
     P = pkg.pics
     far, near = -40, 44
-    quad = [(-118, far), (118, far), (138, near), (-138, near)]
-    pit = [(-112, far + 4), (112, far + 4), (130, near - 4), (-130, near - 4)]
-    base = (poly([(-150, far - 8), (150, far - 8), (172, near + 14), (-172, near + 14)], "url(#kt-quarry)", 'filter="url(#stone-relief)"')
-            + poly(pit, "#1a0c06") + poly([pit[0], pit[1], (108, far + 20), (-108, far + 20)], "#000", 'opacity=".6"')
+    quad = [(-118, far), (118, far), (138, near - 7), (-138, near)]
+    pit = [(-110, far + 5), (110, far + 5), (128, near - 5), (-128, near - 5)]
+    base = (poly(pit, "#1a0c06") + poly([pit[0], pit[1], (104, far + 22), (-104, far + 22)], "#000", 'opacity=".6"')
             + '<ellipse cx="0" cy="14" rx="70" ry="16" fill="#3a2414"/>')
-    picture(pkg, "kt-hearthstone-pit", (-176, far - 12, 352, near - far + 30), base, "the hollow under the hearthstone")
-    stone = (poly([(x, y + 8) for x, y in quad], "#1a0c06", 'opacity=".6"')
-             + poly(quad, "url(#granite)", 'filter="url(#stone-relief)"')
-             + poly(quad, "#c89070", 'opacity=".22"')
-             # the worn finger grip in the near edge and the pebble under the lifted corner
-             + f'<ellipse cx="30" cy="{near - 6}" rx="22" ry="6" fill="#1a0c06" opacity=".75"/>'
-             + f'<ellipse cx="30" cy="{near - 9}" rx="16" ry="3" fill="#fff" opacity=".12"/>'
-             + path(f"M-138 {near} L-142 {near + 8} L138 {near + 8} L138 {near}", "#4a3a30"))
-    picture(pkg, "kt-hearthstone", (-146, far - 4, 292, near - far + 16), stone, "the hearthstone, its finger grip")
-    lift = (f'<ellipse cx="126" cy="{near + 6}" rx="8" ry="5" fill="url(#granite)"/>'
-            + poly([(100, near + 2), (138, near), (138, near + 10), (104, near + 10)], "#0a0402", 'opacity=".8"'))
-    picture(pkg, "kt-hearthstone-pebble", (90, near - 4, 60, 22), lift, "the pebble under its lifted corner")
+    picture(pkg, "kt-hearthstone-pit", (-132, far, 264, near - far), base, "the hollow under the hearthstone")
+    stone = (poly([(-138, near), (138, near - 7), (138, near + 2), (-138, near + 4)], "#0a0402", 'opacity=".7"')
+             + poly(quad, "url(#flagstone)", 'filter="url(#stone-relief)"')
+             + poly(quad, "#d8a070", 'opacity=".18"')
+             + poly([(-118, far), (118, far), (120, far + 4), (-120, far + 4)], "#fff", 'opacity=".12"')
+             # the worn finger grip in the near edge
+             + f'<ellipse cx="30" cy="{near - 8}" rx="22" ry="6" fill="#1a0c06" opacity=".75"/>'
+             + f'<ellipse cx="30" cy="{near - 11}" rx="16" ry="3" fill="#fff" opacity=".12"/>'
+             + path(f"M-138 {near} L-138 {near + 6} L138 {near - 1} L138 {near - 7}", "#3a3028"))
+    picture(pkg, "kt-hearthstone", (-142, far - 4, 284, near - far + 14), stone, "the hearthstone, its finger grip")
+    # its near right corner stands on a pebble: a dark gap under it
+    lift = (poly([(84, near - 4), (138, near - 7), (138, near + 2), (88, near + 2)], "#0a0402", 'opacity=".85"')
+            + f'<ellipse cx="124" cy="{near}" rx="7" ry="4.5" fill="url(#granite)"/>')
+    picture(pkg, "kt-hearthstone-pebble", (80, near - 10, 62, 16), lift, "the pebble under its lifted corner")
     under = (poly([(-118, 0), (118, 0), (130, -150), (-130, -150)], "#5a4a40", 'filter="url(#stone-relief)"')
              + poly([(-118, 0), (118, 0), (130, -150), (-130, -150)], "#000", 'opacity=".35"'))
     picture(pkg, "kt-hearthstone-under", (-134, -154, 268, 158), under, "the stone's underside, tipped up")
@@ -263,7 +264,7 @@ def hearthstone(pkg):
             pic(f"{P}/kt-hearthstone.svg", frames=[1, 6], pivot=(0, far), keys={2: {"scale": [1, 1]}, 6: {"scale": [1, .06]}}),
             pic(f"{P}/kt-hearthstone-under.svg", at=(0, far), frames=[7, 12], pivot=(0, 0),
                 keys={7: {"scale": [1, .05]}, 11: {"scale": [1, .62]}}),
-            pic(f"{P}/kt-hearthstone-pebble.svg", frames=[1, 12])]}
+            pic(f"{P}/kt-hearthstone-pebble.svg", frames=[1, 1])]}
 
 
 # ---------------------------------------------------------------- the dinner bell (zoom29)
