@@ -37,6 +37,10 @@ def draw(pkg):
     kitchen_boxes.trap_box(pkg)
     kitchen_boxes.veg_tray(pkg)
     kitchen_boxes.table_drawer(pkg)
+    # the slate alone, for a close-up to lay sharp over its magnified backdrop
+    slate = pkg.svg("kt-harvest-slate", (L.SLATE[0] - 2, L.SLATE[1] - 2, L.SLATE[2] - L.SLATE[0] + 10, L.SLATE[3] - L.SLATE[1] + 10),
+                    kitchen_room.with_fills(kitchen_room.harvest_slate()), "the harvest slate")
+    pkg.clips["harvestSlate"] = {"svg": slate, "input": False}
     room(pkg)
     closeups(pkg)
 

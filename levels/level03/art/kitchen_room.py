@@ -21,7 +21,7 @@ FIRE = (272, 378, 248)    # the fire opening: from x, to x, the foot of its oak 
 MANTEL_Y = 236            # the mantel shelf's top
 PANTRY = (176, 234, 168)  # the pantry door: from x, to x, its head
 WINDOW = (102, 160, 70, 132)
-DRESSER = {"x0": 574, "x1": 722, "top": 288, "foot": 420, "rack": (620, 712, 104), "shelves": (150, 209)}
+DRESSER = {"x0": 548, "x1": 722, "top": 288, "foot": 420, "rack": (620, 712, 104), "shelves": (150, 209)}
 TABLE = {"back": 402, "front": 444, "x0": 420, "x1": 730, "apron": 488}
 DRAWER_HOLE = (553, 452, 627, 482)
 
@@ -303,13 +303,13 @@ def dresser():
     out.append(poly(side, "url(#kt-oak)", 'filter="url(#wood-relief-v)"') + poly(side, "#000", 'opacity=".45"'))
     out.append(rect(x0, top, x1 - x0, foot - top, "url(#kt-oak)", 'filter="url(#wood-relief)"'))
     # drawers across the top, two cupboard doors under them
-    for i in range(2):
-        dx = x0 + 8 + i * 66
-        out.append(rect(dx, top + 12, 60, 24, "url(#kt-oak)", 'filter="url(#wood-relief)"'))
-        out.append(rect(dx, top + 12, 60, 24, "none", 'stroke="#120804" stroke-width="2"'))
-        out.append(f'<circle cx="{dx + 30}" cy="{top + 24}" r="3" fill="url(#copper)"/>')
-        out.append(rect(dx, top + 44, 60, foot - top - 58, "none", 'stroke="#120804" stroke-width="2.5"'))
-        out.append(rect(dx + 8, top + 52, 44, foot - top - 74, "none", 'stroke="#000" stroke-width="1.5" opacity=".4"'))
+    for i in range(3):
+        dx = x0 + 8 + i * 56
+        out.append(rect(dx, top + 12, 50, 24, "url(#kt-oak)", 'filter="url(#wood-relief)"'))
+        out.append(rect(dx, top + 12, 50, 24, "none", 'stroke="#120804" stroke-width="2"'))
+        out.append(f'<circle cx="{dx + 25}" cy="{top + 24}" r="3" fill="url(#copper)"/>')
+        out.append(rect(dx, top + 44, 50, foot - top - 58, "none", 'stroke="#120804" stroke-width="2.5"'))
+        out.append(rect(dx + 7, top + 52, 36, foot - top - 74, "none", 'stroke="#000" stroke-width="1.5" opacity=".4"'))
     # the worktop, a little proud of the base, seen from above
     out.append(poly([(x0 - 6, top), (x1, top), (x1, top - 12), (x0 - 2, top - 12)], "url(#kt-scrubbed)", 'filter="url(#wood-relief)"'))
     out.append(rect(x0 - 6, top, x1 - x0 + 6, 6, "url(#kt-oak)"))
@@ -363,13 +363,11 @@ HARVEST = (("beetroot", 5), ("gourd", 1), ("carrot", 3), ("apple", 6))
 
 
 def harvest_slate():
-    """The harvest slate on its nail: an oak-framed chalk board with four vegetables drawn top to
-    bottom, each followed by its tally, five strokes struck through as a gate."""
+    """The harvest slate, an oak-framed chalk board standing on the worktop against the wall: four
+    vegetables drawn top to bottom, each followed by its tally, five strokes struck through as a gate."""
     x0, y0, x1, y1 = L.SLATE
     w, h = x1 - x0, y1 - y0
-    out = [path(f"M{x0 + 8} {y0 + 2} L{(x0 + x1) / 2} {y0 - 12} L{x1 - 8} {y0 + 2}", "none", 'stroke="#4a3420" stroke-width="1.2"'),
-           f'<circle cx="{(x0 + x1) / 2}" cy="{y0 - 12}" r="1.8" fill="#1a1410"/>',
-           rect(x0 + 3, y0 + 4, w, h, "#000", 'opacity=".45" filter="url(#soft)"'),
+    out = [rect(x0 + 4, y0 + 4, w, h, "#000", 'opacity=".45" filter="url(#soft)"'),
            rect(x0, y0, w, h, "url(#kt-oak)", 'rx="2" filter="url(#wood-relief)"'),
            rect(x0 + 4, y0 + 4, w - 8, h - 8, "url(#kt-chalkboard)"),
            # old chalk wiped off, a haze across the board
@@ -377,8 +375,8 @@ def harvest_slate():
     step = (h - 8) / 4
     for i, (kind, n) in enumerate(HARVEST):
         cy = y0 + 4 + step * (i + .5)
-        out.append(f'<g transform="translate({f(x0 + 13)} {f(cy)}) scale(.95)">{veg_chalk(kind)}</g>')
-        out.append(tally(n, x0 + 24, cy - 6, 12, gap=3.6, color="#f2efe4", width=1.4))
+        out.append(f'<g transform="translate({f(x0 + 11)} {f(cy)}) scale(.68)">{veg_chalk(kind)}</g>')
+        out.append(tally(n, x0 + 20, cy - 5, 10, gap=3.2, color="#f2efe4", width=1.3))
     return "".join(out)
 
 
@@ -432,8 +430,8 @@ def backdrop():
     out.append(pantry_door())
     out.append(front_door_frame())
     out.append(hearth(rng))
-    out.append(harvest_slate())
     out.append(dresser())
+    out.append(harvest_slate())
     out.append(hanging_herbs(rng))
     out.append(table())
     # the corners of the back wall in shadow
