@@ -134,31 +134,35 @@ def trap_box(pkg):
     roof under one to four dots. Set right, the little door slides up: coin 5 inside."""
     P = pkg.pics
     back, eave, foot = -104, -6, 100
-    body = [shadow(8, foot + 4, 170, 12, .8),
-            # the roof, seen from above, and its ridge at the back
-            poly([(-144, eave), (144, eave), (130, back), (-130, back)], "url(#kt-oak)", 'filter="url(#wood-relief)"'),
-            poly([(-130, back), (130, back), (126, back - 8), (-126, back - 8)], "#3a2010"),
-            rect(-146, eave, 292, 8, "#2a1408"),
-            rect(-140, eave + 8, 280, foot - eave - 8, "url(#kt-oak)", 'filter="url(#wood-relief-v)"'),
-            "".join(path(f"M{x} {eave + 8} V{foot}", "none", 'stroke="#1a0c06" stroke-width="1.5" opacity=".6"') for x in (-90, -40, 40, 90)),
-            # the little door's dark opening and its grooves
-            path(f"M-30 {foot} V40 A30 30 0 0 1 30 40 V{foot} Z", "#0a0402"),
-            rect(-38, 8, 6, foot - 8, "#2a1408"), rect(32, 8, 6, foot - 8, "#2a1408"),
-            # a mouse and a crumb of cheese carved beside it
-            path("M58 84 C58 70 72 64 86 68 L100 74 L88 82 Z", "#1a0c06", 'opacity=".8"'),
-            '<circle cx="80" cy="66" r="5" fill="#1a0c06" opacity=".8"/>',
-            path("M58 82 q-14 2 -16 -10 q-2 -8 -10 -6", "none", 'stroke="#1a0c06" stroke-width="2" opacity=".8"'),
-            path("M-96 80 l18 -12 l4 12 Z", "#d8b04a", 'opacity=".85"')]
+    door_hole = f"M-30 {foot} V50 A30 30 0 0 1 30 50 V{foot} Z"
+    inside = (shadow(8, foot + 4, 170, 12, .8) + rect(-40, 10, 80, foot - 10, "#0a0402")
+              + path(door_hole, "#0a0402") + f'<ellipse cx="0" cy="{foot - 8}" rx="26" ry="6" fill="#2a1408"/>')
+    picture(pkg, "kt-trapbox", (-152, 6, 304, 112), inside, "the dark inside of the mouse-trap box")
+    front = [
+        # the roof, seen from above, and its ridge at the back
+        poly([(-144, eave), (144, eave), (130, back), (-130, back)], "url(#kt-oak)", 'filter="url(#wood-relief)"'),
+        poly([(-130, back), (130, back), (126, back - 8), (-126, back - 8)], "#3a2010"),
+        rect(-146, eave, 292, 8, "#2a1408"),
+        # the front, the little door's opening cut in it
+        path(f"M-140 {eave + 8} H140 V{foot} H-140 Z {door_hole}", "url(#kt-oak)", 'fill-rule="evenodd" filter="url(#wood-relief-v)"'),
+        "".join(path(f"M{x} {eave + 8} V{foot}", "none", 'stroke="#1a0c06" stroke-width="1.5" opacity=".6"') for x in (-90, -40, 40, 90)),
+        path(door_hole, "none", 'stroke="#1a0c06" stroke-width="3"'),
+        # a mouse and a wedge of cheese carved beside it
+        path("M58 84 C58 70 72 64 86 68 L100 74 L88 82 Z", "#1a0c06", 'opacity=".8"'),
+        '<circle cx="80" cy="66" r="5" fill="#1a0c06" opacity=".8"/>',
+        path("M58 82 q-14 2 -16 -10 q-2 -8 -10 -6", "none", 'stroke="#1a0c06" stroke-width="2" opacity=".8"'),
+        path("M-96 80 l18 -12 l4 12 Z", "#d8b04a", 'opacity=".85"')]
     for i, x in enumerate(DIAL_X):
-        body.append(f'<ellipse cx="{x}" cy="-48" rx="{DIAL_R + 4}" ry="{DIAL_R + 3}" fill="#1a0c06" opacity=".55"/>')
-        body.append(dots(i + 1, x, -90, 3.6, "#f0e0b8"))
-    picture(pkg, "kt-trapbox", (-152, -118, 304, 236), "".join(body), "the mouse-trap box, its dots over the dials")
-    door = (path("M-31 100 V40 A31 31 0 0 1 31 40 V100 Z", "url(#kt-oak)", 'filter="url(#wood-relief-v)"')
-            + path("M-31 100 V40 A31 31 0 0 1 31 40 V100 Z", "none", 'stroke="#1a0c06" stroke-width="2"')
-            + '<circle cx="0" cy="50" r="5" fill="url(#iron)"/>')
-    picture(pkg, "kt-trapbox-door", (-33, 6, 66, 96), door, "the trap box's little door")
-    ch = [item("coin5", of(17), (0, 70), .46, [12, 12]),
-          pic(f"{P}/kt-trapbox-door.svg", keys={2: {"at": [0, 0]}, 11: {"at": [0, -58]}})]
+        front.append(f'<ellipse cx="{x}" cy="-48" rx="{DIAL_R + 4}" ry="{DIAL_R + 3}" fill="#1a0c06" opacity=".55"/>')
+        front.append(dots(i + 1, x, -90, 3.6, "#f0e0b8"))
+    picture(pkg, "kt-trapbox-front", (-152, -118, 304, 222), "".join(front), "the mouse-trap box, its dots over the dials")
+    door = (path("M-31 100 V50 A31 31 0 0 1 31 50 V100 Z", "url(#kt-oak)", 'filter="url(#wood-relief-v)"')
+            + path("M-31 100 V50 A31 31 0 0 1 31 50 V100 Z", "none", 'stroke="#1a0c06" stroke-width="2"')
+            + '<circle cx="0" cy="62" r="5" fill="url(#iron)"/>')
+    picture(pkg, "kt-trapbox-door", (-33, 16, 66, 86), door, "the trap box's little door")
+    ch = [item("coin5", of(17), (0, 72), .42, [12, 12]),
+          pic(f"{P}/kt-trapbox-door.svg", keys={2: {"at": [0, 0]}, 11: {"at": [0, -64]}}),
+          pic(f"{P}/kt-trapbox-front.svg")]
     ch += [{"name": f"N{i + 1}", "is": "arrowDial", "at": [x, -48]} for i, x in enumerate(DIAL_X)]
     pkg.clips["trapbox"] = {"frames": 12, "labels": {"s": 2}, "stops": [1, 12], "svg": f"{P}/kt-trapbox.svg", "children": ch}
 
