@@ -114,7 +114,7 @@ def press(pkg):
     pkg.clips["wheel"] = {
         "frames": 20, "stops": [1, 20], "svg": f"{P}/kt-press.svg", "hit": [-140, -190, 280, 380], "children": [
             pic(f"{P}/kt-press-screw.svg", keys={8: {"at": [0, 0]}, 19: {"at": [0, -PRESS_RISE]}}),
-            item("key1", of(7), (6, 64), .9, [20, 20], rotate=30),
+            item("key1", of(7), (0, 76), .9, [20, 20], rotate=-45),
             pic(f"{P}/kt-press-wheel.svg", at=(hx, hy), pivot=(0, 0), keys={6: {"rotate": 0}, 15: {"rotate": 720}}),
             {"name": "w", "svg": f"{P}/kt-press-outline.svg", "at": [round(hx + ox, 1), round(hy + oy, 1)],
              "hit": [-20, -80, 130, 110], "frames": [1, 1]},
@@ -223,9 +223,9 @@ def barrel(pkg):
             pic(f"{P}/kt-barrel-lid.svg", at=lid_at, keys={5: {"at": list(lid_at), "rotate": 0},
                                                            8: {"at": [20, top - 30], "rotate": -8},
                                                            13: {"at": [-150, 40], "rotate": -70}}),
-            item(None, of(19), (gx + 34, gy - 36), 1.1, [2, 12], keys={2: {"alpha": .3, "at": [gx + 70, gy - 70]},
-                                                                    4: {"alpha": 1, "at": [gx + 34, gy - 36], "rotate": 0},
-                                                                    7: {"rotate": 18, "at": [gx + 34, gy - 46]},
+            item(None, of(19), (gx + 44, gy - 44), 1.1, [2, 12], rotate=-90,
+                 keys={2: {"alpha": .3, "at": [gx + 80, gy - 80]}, 4: {"alpha": 1, "at": [gx + 44, gy - 44], "rotate": -90},
+                       7: {"rotate": -74, "at": [gx + 40, gy - 52]},
                                                                     12: {"alpha": 0}})]}
 
 
