@@ -30,7 +30,7 @@ def draw(pkg):
     kitchen_things.barrel(pkg)
     kitchen_things.hearthstone(pkg)
     kitchen_things.bell(pkg)
-    kitchen_things.loose(pkg, "hammer", 9, shadow_at=(10, 50))
+    kitchen_things.hanging(pkg, "hammer", 9, 32)
     kitchen_things.loose(pkg, "symbol2", 25, shadow_at=(0, 46), scale=.9)
     kitchen_boxes.dials(pkg)
     kitchen_boxes.colour_box(pkg)

@@ -280,7 +280,8 @@ def hearth(rng):
                f'<rect x="{b1 - 26}" y="{MANTEL_Y - 30}" width="4" height="21" fill="#efe4c8"/>')
     # the hammer's hook on the left cheek
     hx, hy = L.THINGS["hammer"].at
-    out.append(path(f"M{hx - 3} {hy - 22} h6 v5 q0 5 -5 5", "none", 'stroke="#1a1410" stroke-width="2.4"'))
+    out.append(f'<circle cx="{hx - 1}" cy="{hy - 22}" r="2" fill="#1a1410"/>'
+               + path(f"M{hx - 1} {hy - 22} v6 q0 4 4 3", "none", 'stroke="#1a1410" stroke-width="2"'))
     # the fire's warmth over the hearth and out across the floor
     out.append(glow(cx, R.yf - 40, 240, 180, op=1))
     out.append(glow(cx, R.yf - 24, 70, 44, op=1))

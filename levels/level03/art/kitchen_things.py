@@ -4,6 +4,7 @@ loose hammer and horseshoe medallion. The dial boxes and the tray are in kitchen
 import math
 
 from drawing.framing import item, pic
+from drawing.package import kit_body
 from drawing.perspective import f, path, poly, rect
 from drawing.primitives import cbox, shadow
 
@@ -36,11 +37,22 @@ def hit_child(pkg, name, area, x, y, w, h, frames=None):
 
 
 def loose(pkg, name, kind, turn=0, shadow_at=(4, 40), scale=1.0):
-    """A loose item lying or hanging where it is found: its picture on its shadow."""
+    """A loose item lying where it is found: its picture on its shadow."""
     sx, sy = shadow_at
     picture(pkg, f"kt-shadow-{name}", (sx - 58, sy - 16, 116, 32), shadow(sx, sy, 52, 11, .7), f"the shadow under the {name}")
     pkg.clips[name] = {"passes": False, "hit": [-60, -60, 120, 120], "children": [
         pic(f"{pkg.pics}/kt-shadow-{name}.svg"), item(None, of(kind), (0, 0), scale, rotate=turn or None)]}
+
+
+def hanging(pkg, name, kind, turn):
+    """A loose item hanging on a hook on the wall: its picture over the soft shadow it casts there."""
+    sil = ('<filter id="kt-wallshadow" x="-.2" y="-.2" width="1.4" height="1.4"><feFlood flood-color="#1a0a04"/>'
+           '<feComposite in2="SourceAlpha" operator="in"/><feGaussianBlur stdDeviation="3"/></filter>')
+    body = (f'<defs>{sil}</defs><g filter="url(#kt-wallshadow)" opacity=".55" transform="translate(7 9) rotate({turn}) translate(-60 -60)">'
+            f'{kit_body(f"items/{of(kind)}.svg")}</g>')
+    pkg.svg(f"kt-shadow-{name}", (-80, -80, 170, 170), body, f"the shadow the {name} casts on the wall")
+    pkg.clips[name] = {"passes": False, "hit": [-60, -60, 120, 120], "children": [
+        pic(f"{pkg.pics}/kt-shadow-{name}.svg"), item(None, of(kind), (0, 0), 1.0, rotate=turn)]}
 
 
 # ---------------------------------------------------------------- the cheese press (zoom7)
