@@ -32,6 +32,45 @@ class Containers:
         self.clips["reel"] = {"frames": reel["frames"], "stops": reel["stops"], "input": False,
                               "children": reel["children"]}
 
+    def wrap_dial(self, name, faces, box, hit, note):
+        """A lock dial of len(faces) + 1 frames: frame k shows faces[k - 1], and the last, the wrap
+        that the lock turns past, shows the first face again. Each frame is a stop: a dial moves
+        only when it is turned. `hit` is its tap square's side, centred on its origin."""
+        n = len(faces)
+        for k, body in enumerate(faces + faces[:1], 1):
+            self.svg(f"{name}-{k}", box, body, f"{note}, face {(k - 1) % n + 1}")
+        self.clips[name] = {"frames": n + 1, "stops": list(range(1, n + 2)), "hit": [-hit / 2, -hit / 2, hit, hit],
+                            "children": [{"svg": f"{self.pics}/{name}-{{i}}.svg", "steps": {"count": n + 1},
+                                          "input": False}]}
+        return name
+
+    def marked_tile(self, name, faces, size, ring, note, starts=()):
+        """A board's tile of one frame per face, a stop on each, with its mark `m` as a child of
+        two frames: nothing on the first, `ring` (a picture body) on the second, for code to set.
+        For each face s in `starts` a clip NAME_s as well, whose first frame shows face s: a copy
+        of the board that no code lays out shows its start layout with them."""
+        paths = [self.svg(f"{name}-{k}", cbox(size, size), body, f"{note}, face {k}") for k, body in enumerate(faces, 1)]
+        ring_path = self.svg(f"{name}-ring", cbox(size + 16, size + 16), ring, f"the ring round a chosen {note}")
+        n = len(faces)
+        mark = {"name": "m", "frames": 2, "stops": [1, 2], "input": False,
+                "children": [{"svg": ring_path, "frames": [2, 2], "input": False}]}
+        for start in (1, *starts):
+            shown = [paths[start - 1]] + paths[1:]
+            self.clips[name if start == 1 else f"{name}_{start}"] = {
+                "frames": n, "stops": list(range(1, n + 1)), "hit": [-size / 2, -size / 2, size, size],
+                "children": [pic(p, frames=[k, k]) for k, p in enumerate(shown, 1)] + [mark]}
+        return name
+
+    def settling_socket(self, name, hollow, laid, come_from, frames=6):
+        """A socket of a box that settles itself: `hollow` (a picture path) empty on frame 1, `laid`
+        (a placement: the thing set in) coming in from `come_from` on the frames after and seated
+        on the last. Only frame 1 is a stop: the last runs on to the first, whose script settles
+        the box."""
+        come = dict(laid, frames=[2, frames], at=list(come_from), alpha=0.3,
+                    keys={frames - 1: {"at": list(laid.get("at", (0, 0))), "alpha": 1}})
+        self.clips[name] = {"frames": frames, "stops": [1], "input": False, "svg": hollow, "children": [come]}
+        return name
+
     def lock_chest(self, name, wood, band, signs, prefix, reward, note, lab=True, side=1, tint=None):
         """A cabinet: four pip dials under four carved signs, and a drawer below that slides out."""
         dx = 28 * side

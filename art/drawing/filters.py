@@ -7,7 +7,13 @@ CELLAR_DIM = ('<filter id="cellar" color-interpolation-filters="sRGB"><feColorMa
               'values=".74 .05 .02 0 0  .04 .68 .03 0 0  .02 .05 .6 0 0  0 0 0 1 0"/></filter>')
 DUSK = ('<filter id="dusk" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
         'values=".62 .06 .04 0 .01  .04 .66 .08 0 .015  .04 .1 .82 0 .04  0 0 0 1 0"/></filter>')
-TINTS = {"dusk": DUSK, "night": NIGHT, "cellar": CELLAR_DIM}
+# the high sun of a midsummer noon: warm straw-white, the blue kept a little back
+NOON = ('<filter id="noon" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+        'values="1.02 .05 .02 0 .03  .03 .98 .03 0 .025  .02 .04 .86 0 .01  0 0 0 1 0"/></filter>')
+# a kitchen lit by its hearth: amber, the shadows kept from going black
+HEARTH = ('<filter id="hearth" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+          'values=".94 .08 .02 0 .04  .05 .78 .03 0 .02  .02 .05 .6 0 .01  0 0 0 1 0"/></filter>')
+TINTS = {"dusk": DUSK, "night": NIGHT, "cellar": CELLAR_DIM, "noon": NOON, "hearth": HEARTH}
 
 ROOM_RELIEF = (
     '<filter id="stone-room" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Draws level 3's pictures and lays out its package.
+
+Writes package.yaml and pics/*.svg beside this file; one module draws each room with its things
+and close-ups. Run it after any change and commit what it writes; the tests check that what is
+committed is what it writes.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "../../../art"))
+sys.path.insert(0, HERE)
+
+from drawing import PackageBuilder  # noqa: E402
+
+import garden  # noqa: E402
+import inner  # noqa: E402
+import intro  # noqa: E402
+import kitchen  # noqa: E402
+import kitchen_puzzles  # noqa: E402
+import screens  # noqa: E402
+from items import ITEMS  # noqa: E402
+
+SLOTS = 37  # the inventory bar's slots
+SOUNDS = ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_slide", "quor3_soundBg"]
+
+
+class LevelPackage(PackageBuilder):
+    """The kit's builder, refusing a picture drawn twice under one name with two bodies: each room's
+    module names its own pictures, and two of them choosing one name would lose one picture."""
+
+    def svg(self, name, box, body, note="", tint=None, room=False):
+        before = self.files.get(name)
+        path = super().svg(name, box, body, note, tint, room)
+        if before is not None and before != self.files[name]:
+            raise ValueError(f"the picture {name} is drawn twice, differently")
+        return path
+
+
+def emit(pkg):
+    layers = [dict(l, **{"from": "game", "to": "iner4"}) for l in pkg.hud(count=SLOTS)]
+    order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 4)] + [f"zoom{i}" for i in range(1, 33)] + \
+            [f"iner{i}" for i in range(1, 5)] + ["cong"]
+    head = {"package": "quorvel3", "root": "gameMc", "sounds": SOUNDS}
+    pkg.write(head, order, layers, "# Level 3's package. Written by draw.py: change that, not this.\n")
+
+
+def main():
+    # the tests draw into a folder of their own, to compare with what is committed
+    pkg = LevelPackage(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
+    pkg.back_arrow()
+    # the kitchen places the puzzles' clips, so they are made first
+    for part in (garden, kitchen_puzzles, kitchen, inner, intro, screens):
+        part.draw(pkg)
+    emit(pkg)
+
+
+if __name__ == "__main__":
+    main()

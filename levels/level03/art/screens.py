@@ -1,0 +1,70 @@
+"""The screens round the game: start, how to play, the heads-up display's first moment, the end.
+Each is a straw-gold plate with a painted gourd, over the garden at noon."""
+from drawing.framing import item
+from drawing.primitives import cbox, rect, text
+
+import palette
+
+LINES = ["Tap what you see to look closer.", "Tap things to take them:", "they go into the bar on the right.",
+         "Drag an item onto the place it fits.", "Some items open when you tap them.", "The arrow at the bottom leads back."]
+INK = "#4a2410"  # the plates' words: burnt terracotta on straw
+
+
+def plate(pkg, name, w, h, words, size):
+    """A straw-gold button rimmed in terracotta, with its words."""
+    pkg.svg("plate-" + name, cbox(w, h), palette.defs("straw", "terracotta")
+            + f'<rect x="{-w / 2 + 2:g}" y="{-h / 2 + 4:g}" width="{w - 2:g}" height="{h - 2:g}" rx="14" fill="#000" opacity=".4"/>'
+            f'<rect x="{-w / 2:g}" y="{-h / 2:g}" width="{w - 2:g}" height="{h - 3:g}" rx="14" fill="url(#terracotta)"/>'
+            f'<rect x="{-w / 2 + 5:g}" y="{-h / 2 + 5:g}" width="{w - 12:g}" height="{h - 13:g}" rx="10" fill="url(#straw)"/>',
+            f"a button: {words}")
+    pkg.clips["plate_" + name] = {
+        "svg": f"{pkg.pics}/plate-{name}.svg", "hit": [-w / 2, -h / 2, w, h], "passes": False,
+        "children": [{"text": {"text": words, "box": [-w / 2, round(-0.68 * size, 1), w, round(1.36 * size, 1)], "size": size,
+                               "color": INK, "align": "center", "bold": True}, "input": False}]}
+    return "plate_" + name
+
+
+def card(pkg, name, box, note, words):
+    """A straw-gold plate with a painted gourd at each end, `words` (x, y, text, size) on it."""
+    x, y, w, h = box
+    body = (palette.defs("straw", "terracotta")
+            + f'<rect x="{x + 8:g}" y="{y + 10:g}" width="{w:g}" height="{h:g}" rx="18" fill="#000" opacity=".45"/>'
+            f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" rx="18" fill="url(#terracotta)"/>'
+            f'<rect x="{x + 8:g}" y="{y + 8:g}" width="{w - 16:g}" height="{h - 16:g}" rx="12" fill="url(#straw)"/>'
+            + "".join(text(tx, ty, t, s, INK) for tx, ty, t, s in words))
+    pkg.svg(name, (x - 4, y - 4, w + 20, h + 22), body, note)
+    pkg.clips[name] = {"input": False, "children": [
+        {"svg": f"{pkg.pics}/{name}.svg", "input": False},
+        item(None, "gourd", (x + 60, y + h / 2), 0.8), item(None, "gourd", (x + w - 60, y + h / 2), 0.8)]}
+    return name
+
+
+def draw(pkg):
+    clips, scenes = pkg.clips, pkg.scenes
+    for name, words, h, size in (("play", "Play", 70, 30), ("continue", "Continue", 70, 28), ("start", "Begin", 70, 30),
+                                 ("again", "Play again", 64, 24), ("home", "Home", 64, 24), ("share", "Share", 64, 24)):
+        plate(pkg, name, 200, h, words, size)
+    card(pkg, "title", (120, 40, 560, 170), "the level's title", [(400, 124, "The Gourd Farm", 40), (400, 166, "Level 3", 22)])
+    card(pkg, "instructions", (90, 40, 540, 360), "how to play", [(360, 110 + 42 * i, t, 20) for i, t in enumerate(LINES)])
+    card(pkg, "endCard", (120, 40, 560, 270), "the end screen", [(400, 112, "The door is open", 34), (400, 170, "Score", 24)])
+    pkg.svg("veil", (0, 0, 800, 500), rect(0, 0, 800, 500, "#140c04", 'opacity=".5"'), "the garden dimmed behind a card")
+    clips["bg_screens"] = {"input": False, "children": [{"is": "bg_main2"}, {"svg": f"{pkg.pics}/veil.svg", "input": False}]}
+    clips["playButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_play", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
+    clips["continueButton"] = {"frames": 2, "children": [{"is": "plate_continue"}]}
+    clips["backButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_start", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
+    clips["scoreText"] = {"text": {"text": "0", "box": [-200, -26, 400, 52], "size": 40, "color": INK, "align": "center",
+                                   "bold": True}, "input": False}
+    pkg.svg("game-ground", (0, 0, 800, 500), rect(0, 0, 800, 500, "#2a1a0c"), "the ground under the heads-up display")
+    clips["gameGround"] = {"svg": f"{pkg.pics}/game-ground.svg", "input": False}
+    scenes["add"] = {"things": [{"is": "bg_main2"}]}
+    scenes["start"] = {"things": [{"is": "bg_screens"}, {"is": "title"},
+                                  {"name": "btnPlay", "is": "playButton", "at": [400, 300]},
+                                  {"name": "btnContinue", "is": "continueButton", "at": [400, 390]}]}
+    scenes["inst"] = {"things": [{"is": "bg_screens"}, {"is": "instructions"},
+                                 {"name": "backbtn", "is": "backButton", "at": [360, 450]}]}
+    scenes["game"] = {"things": [{"is": "gameGround"}]}
+    scenes["cong"] = {"things": [{"is": "bg_screens"}, {"is": "endCard"},
+                                 {"name": "score", "is": "scoreText", "at": [400, 230]},
+                                 {"name": "playagnbtn", "is": "plate_again", "at": [400, 350]},
+                                 {"name": "Homebtn", "is": "plate_home", "at": [260, 430]},
+                                 {"name": "ShareGameMc", "is": "plate_share", "at": [540, 430]}]}
