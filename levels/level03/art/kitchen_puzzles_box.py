@@ -13,8 +13,8 @@ import kitchen_puzzles_look as look
 FRAMES = 48
 LABELS = {"a": 1, "b": 10, "c": 20, "s": 21, "t": 36, "d": 48}
 DIAL_X = [-132, -44, 44, 132]
-DIAL_Y = -46
-VEG_Y = -104
+DIAL_Y = -44
+VEG_Y = -113
 VEGS = ["gourd", "apple", "carrot", "beetroot"]  # carved over dials N1 to N4, left to right
 FRONT = (-190, -136, 190, 0)  # the box's front below the lid's lip
 TOP = [(-190, -150), (190, -150), (166, -232), (-166, -232)]  # the lid seen from above
@@ -25,6 +25,9 @@ CRACK_AT = (0, -96)  # where the chisel's edge goes in
 # room gives it (kitchen_layout), centred on its origin.
 S = .85
 LIFT = 116
+# The close-up magnifies the room no more than 4.5 times, which shows this box at .765 of its
+# size: its dials are drawn large enough to stay 52 across there.
+DIAL_SCALE = 1.1
 
 
 def T(x, y):
@@ -37,8 +40,7 @@ def fit(box, body_):
 
 
 def draw(pkg):
-    if "pipdial" not in pkg.clips:
-        pip_dial(pkg)
+    pip_dial(pkg)
     pkg.svg("pbox-body", *fit((-214, -250, 428, 270), look.lit(body())), "the puzzle box: oak, four vegetables carved over four dial wells")
     pkg.svg("pbox-lid", *fit((-196, -236, 392, 92), look.lit(lid())), "the puzzle box's lid, seen from above")
     pkg.svg("pbox-lid-under", *fit((-172, -346, 344, 118), look.lit(lid_under())), "the lid's underside, the lid standing open")
@@ -48,20 +50,18 @@ def draw(pkg):
         pkg.svg(name, *fit((-214, -262, 428, 282), body_), note)
     pkg.svg("pbox-crack", *fit((-214, -262, 428, 282), crack_first()), "the crack in the clay, a chisel's outline scratched beside it")
     pkg.svg("pbox-cracks", *fit((-214, -262, 428, 282), cracks_after()), "the clay split by the blows")
-    pkg.clips["pbox-peg"] = {"svg": f"{pkg.pics}/pbox-peg.svg", "hit": [*T(-164, -208), 328 * S, 64 * S]}
+    pkg.clips["pbox-peg"] = {"svg": f"{pkg.pics}/pbox-peg.svg", "hit": [*T(-164, -217), 328 * S, 74 * S]}
     pkg.clips["puzzlebox"] = clip(pkg)
 
 
 def pip_dial(pkg):
-    """A turned oak dial with an ivory face: frame k shows k pips, the seventh (the wrap) one."""
+    """A turned oak dial with an ivory face: face k shows k pips, as a die does."""
     face = ('<circle r="31" fill="#000" opacity=".45" cx="2" cy="3"/>'
             '<circle r="31" fill="url(#oak)" filter="url(#wood-relief)"/>'
             + "".join(f'<path d="M{29 * c:.1f} {29 * s:.1f} L{24 * c:.1f} {24 * s:.1f}" stroke="#2a1608" stroke-width="3"/>'
                       for c, s in ((1, 0), (0, 1), (-1, 0), (0, -1), (.707, .707), (-.707, .707), (.707, -.707), (-.707, -.707)))
             + '<circle r="22" fill="url(#ivory)"/><circle r="22" fill="none" stroke="#4a2a10" stroke-width="2"/>')
-    d = pkg.pip_faces("pipdial", 6, cbox(66, 66), face, 3.8)
-    d["children"][0]["input"] = False
-    pkg.clips["pipdial"] = {"frames": d["frames"], "stops": d["stops"], "hit": [-31, -31, 62, 62], "children": d["children"]}
+    pkg.wrap_dial("pipdial", [look.lit(face + pips(k, 0, 0, 3.8)) for k in range(1, 7)], cbox(66, 66), 62, "a pip dial of the puzzle box")
 
 
 # ---------------------------------------------------------------- the box
@@ -84,10 +84,10 @@ def body():
     out.append(rect(x0, -8, x1 - x0, 8, "#000", 'opacity=".35"'))
     for name, x in zip(VEGS, DIAL_X):
         # carved in: the cut's lit lower edge, then its shaded hollow
-        out.append(look.veg(name, x + 1.6, VEG_Y + 2, 54, "#e0a468", 'opacity=".55"'))
-        out.append(look.veg(name, x, VEG_Y, 54, "#2a1608", 'opacity=".82"'))
-        out.append(f'<circle cx="{x}" cy="{DIAL_Y}" r="36" fill="#1a0c04" opacity=".8"/>'
-                   f'<circle cx="{x}" cy="{DIAL_Y}" r="35" fill="none" stroke="#d89a60" stroke-width="1.5" opacity=".35"/>')
+        out.append(look.veg(name, x + 1.6, VEG_Y + 2, 42, "#e0a468", 'opacity=".55"'))
+        out.append(look.veg(name, x, VEG_Y, 42, "#2a1608", 'opacity=".82"'))
+        out.append(f'<circle cx="{x}" cy="{DIAL_Y}" r="42" fill="#1a0c04" opacity=".8"/>'
+                   f'<circle cx="{x}" cy="{DIAL_Y}" r="42" fill="none" stroke="#d89a60" stroke-width="1.5" opacity=".35"/>')
     # the window's cool light along the front's upper edge
     out.append(path(f"M{x0 + 4} {y0 + 2} H{x1 - 4}", "none", 'stroke="#a8c0d8" stroke-width="2" opacity=".35"'))
     return "".join(out)
@@ -225,7 +225,7 @@ def clip(pkg):
                       keys={21: {"scale": [1, 1]}, 28: {"scale": [1, .06]}}),
                 child(svg=f"{p}/pbox-lid-under.svg", input=False, pivot=hinge, frames=[29, 48],
                       keys={29: {"scale": [1, .08]}, 35: {"scale": [1, 1]}}),
-                *[{"name": f"N{k + 1}", "is": "pipdial", "at": T(x, DIAL_Y), "scale": .9, "frames": [20, FRAMES]}
+                *[{"name": f"N{k + 1}", "is": "pipdial", "at": T(x, DIAL_Y), "scale": DIAL_SCALE, "frames": [20, FRAMES]}
                   for k, x in enumerate(DIAL_X)],
                 pic(f"{p}/pbox-clay-top.svg", frames=[1, 19], keys=fall(-10, -6)),
                 pic(f"{p}/pbox-clay-left.svg", frames=[1, 19], keys=fall(-60, -24)),

@@ -63,7 +63,7 @@ def nest_back(rng):
 
 
 def nest_front(rng):
-    out = [look.defs("straw")]
+    out = [look.defs("straw", "dark-oak")]
     out.append(rect(-126, RIM_Y, 252, FLOOR_Y - RIM_Y, "url(#oak)", 'filter="url(#wood-relief)"'))
     out.append(path(f"M-126 {(RIM_Y + FLOOR_Y) / 2:.0f} H126", "none", 'stroke="#2a1608" stroke-width="2.5" opacity=".7"'))
     for x in (-126, 112):
