@@ -134,8 +134,10 @@ def clue_paper(pkg):
         if face:
             ink.append(look.animal(tiles.FACES[face - 1], x, y + 2, 50, INK))
         else:
-            ink.append(f'<path d="M{x - 6} {y + 12} C{x - 2} {y + 2} {x + 2} {y - 6} {x + 8} {y - 12}" fill="none" stroke="{INK}" '
-                       'stroke-width="2" opacity=".6"/>')
+            # the plain tiles' sprig, in a few strokes
+            ink.append(f'<g transform="translate({x} {y})" fill="none" stroke="{INK}" stroke-width="2.2" stroke-linecap="round" '
+                       'opacity=".6"><path d="M-6 12 C-2 2 2 -6 8 -12"/><path d="M-2 3 C-10 2 -12 -4 -10 -8 C-5 -6 -2 -1 -2 3"/>'
+                       '<path d="M3 -5 C9 -10 14 -8 15 -4 C10 -1 6 -1 3 -5"/></g>')
     out.append(f'<g transform="translate(0 4) scale({s})">{"".join(ink)}</g>')
     out.append('<path d="M-200 176 C-160 196 -120 170 -80 188 C-50 200 -30 186 -10 196" fill="none" stroke="#b8281c" '
                'stroke-width="4" stroke-linecap="round"/>')

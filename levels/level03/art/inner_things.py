@@ -12,8 +12,11 @@ from items import of
 def ibox(pkg):
     """ibox, 12 frames: shut, the thumb notch at the lid's end; the lid slides out to the right;
     the wooden star on red wool inside on 12."""
-    body = (shadow(8, 124, 200, 20, .85)
-            + '<rect x="-170" y="-110" width="340" height="226" rx="10" fill="url(#oak)" filter="url(#wood-relief)"/>'
+    body = (shadow(8, 150, 210, 22, .85)
+            + '<path d="M-170 110 L-170 146 Q-170 152 -162 152 H162 Q170 152 170 146 V110 Z" fill="url(#walnut)" filter="url(#wood-relief)"/>'
+            '<path d="M-170 110 L-170 146 Q-170 152 -162 152 H162 Q170 152 170 146 V110 Z" fill="#000" opacity=".3"/>'
+            '<path d="M-150 134 H150" stroke="#f0c890" stroke-width="1.5" opacity=".3"/>'
+            '<rect x="-170" y="-110" width="340" height="226" rx="10" fill="url(#oak)" filter="url(#wood-relief)"/>'
             '<rect x="-150" y="-90" width="300" height="186" rx="4" fill="#1a0c06"/>'
             '<rect x="-146" y="-86" width="292" height="178" rx="3" fill="url(#wool-red)" filter="url(#cloth-relief)"/>'
             '<rect x="-146" y="-86" width="292" height="30" fill="#000" opacity=".45"/>'
@@ -27,7 +30,7 @@ def ibox(pkg):
            # the thumb notch at the lid's right end, where it is pushed
            '<path d="M122 -26 Q104 0 122 26 Q134 0 122 -26 Z" fill="#2a1608"/>'
            '<path d="M124 -22 Q110 0 124 22" fill="none" stroke="#d89a60" stroke-width="2" opacity=".5"/>')
-    base = pkg.svg("ibox-body", (-190, -130, 400, 290), body, "the carved box, its lid out: red wool inside")
+    base = pkg.svg("ibox-body", (-190, -130, 400, 310), body, "the carved box, its lid out: red wool inside")
     pkg.svg("ibox-lid", (-160, -100, 320, 206), lid, "the carved box's sliding lid: a rosette, a thumb notch")
     pkg.clips["ibox"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-170, -110, 340, 226], "children": [
         item("star", of(32), (0, 4), 1.5, [12, 12]),
@@ -51,6 +54,9 @@ def iorange(pkg):
     the halves roll apart; the sun medallion between them on 10."""
     board = (shadow(10, 150, 250, 22, .85)
              + '<rect x="-230" y="-140" width="460" height="280" rx="40" fill="#d8b080" filter="url(#wood-relief)"/>'
+             '<rect x="-230" y="-140" width="460" height="280" rx="40" fill="#f4e0bc" opacity=".45"/>'
+             '<path d="M-226 110 Q-226 146 -190 148 H190 Q226 146 226 110 V124 Q226 160 190 162 H-190 Q-226 160 -226 124 Z" '
+             'fill="#8a5a2e"/>'
              '<rect x="-230" y="-140" width="460" height="280" rx="40" fill="none" stroke="#8a5a2e" stroke-width="3"/>'
              '<circle cx="196" cy="0" r="14" fill="#5a3a1e"/><circle cx="196" cy="0" r="14" fill="none" stroke="#f0d0a0" '
              'stroke-width="2" opacity=".5"/>'
@@ -63,8 +69,9 @@ def iorange(pkg):
     pkg.clips["iorange"] = {"frames": 10, "stops": [1, 10], "svg": f"{p}/lemon-board.svg", "children": [
         item(None, of(26), (0, 0), 2, [1, 4]),
         plain.spot(pkg, "o", 200, 200, (-100, -100), [1, 1]),
-        item(None, of(27), (40, -170), 2, [2, 6], keys={2: {"at": [40, -170], "alpha": 0}, 3: {"alpha": 1},
-                                                          5: {"at": [30, -10]}, 6: {"at": [30, -10], "alpha": 0}}),
+        # the knife, its edge down, comes down through the lemon's middle
+        item(None, of(27), (0, -190), 2, [2, 6], rotate=-135,
+             keys={2: {"at": [0, -190], "alpha": 0}, 3: {"alpha": 1}, 5: {"at": [0, -40]}, 6: {"at": [0, -40], "alpha": 0}}),
         pic(f"{p}/lemon-half-left.svg", at=(-30, 0), frames=[5, 10], keys={5: {"at": [-30, 0], "rotate": 0}, 9: {"at": [-130, 10], "rotate": -40}}),
         pic(f"{p}/lemon-half-right.svg", at=(30, 0), frames=[5, 10], keys={5: {"at": [30, 0], "rotate": 0}, 9: {"at": [130, -6], "rotate": 40}}),
         item("symbol4", of(33), (0, 4), 1.2, [10, 10])]}

@@ -10,6 +10,9 @@ import kitchen_puzzles_tiles
 LABELS = {"puzzlebox": "zoom11", "box": "zoom19", "swappuzzle": "zoom31", "coinbox": "zoom32"}
 # each thing's size in its close-up, as the room gives it
 SIZES = {name: kitchen_layout.THINGS[name].size for name in LABELS}
+# zoom11 looks a little higher than the box, at the harvest slate on its left, keeping the box's
+# foot clear of the back arrow
+ABOUT = {"puzzlebox": lambda t: ((t.at[0], t.at[1] - 10), t.scale)}
 START = kitchen_puzzles_tiles.START
 ROOM_COPY = {"swappuzzle": "swappuzzle_room"}  # main3's copy, where no code lays the tiles out
 
@@ -21,4 +24,5 @@ def draw(pkg):
     kitchen_puzzles_door.draw(pkg)
     for name, label in LABELS.items():
         t = kitchen_layout.THINGS[name]
-        pkg.closeup(label, "main3", [(name, name, t.at, t.scale)])
+        about = ABOUT[name](t) if name in ABOUT else None
+        pkg.closeup(label, "main3", [(name, name, t.at, t.scale)], about=about)

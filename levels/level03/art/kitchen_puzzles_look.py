@@ -6,7 +6,7 @@ HEARTH = ('<filter id="hearth" color-interpolation-filters="sRGB"><feColorMatrix
           'values=".98 .06 .02 0 .02  .04 .84 .04 0 .01  .02 .05 .7 0 .02  0 0 0 1 0"/></filter>')
 
 GRADIENTS = {
-    "sealclay": ("#aeb0ae", "#84868a", "#55585c"),
+    "sealclay": ("#a8b2c0", "#7a8492", "#4c5462"),
     "glaze": ("#fbf3de", "#ecdcb8", "#c8b48c"),
     "dark-oak": ("#6e4424", "#4a2a14", "#2a170a"),
     "straw": ("#f0d27a", "#c8a040", "#8a6a22"),
