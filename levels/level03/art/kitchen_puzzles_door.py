@@ -37,6 +37,7 @@ def draw(pkg):
                                                            + "".join(placed_coin(k) for k in range(1, 11)) + ring() + "</g>"),
             "the lock full: ten coins in their slots, the cover up, the ring")
     pkg.svg("door-cover", (-40, -22, 80, 44), look.lit(cover()), "the cover over the pull ring")
+    pkg.svg("door-cover-up", (-46, -48, 92, 22), look.lit(cover_up()), "the cover swung up off the pull ring")
     pkg.svg("door-ring", cbox(80, 90), look.lit(ring_at_origin()), "the iron pull ring")
     pkg.svg("door-bolt", (x1 - 70, -10, 100, 20), look.lit(bolt(x1)), "a bolt of the front door")
     sockets, laid = [], []
@@ -57,6 +58,7 @@ def draw(pkg):
             pic(f"{p}/door-plate.svg", frames=[1, 15]),
             *sockets, *laid,
             pic(f"{p}/door-cover.svg", at=RING_AT, frames=[1, 1]),
+            pic(f"{p}/door-cover-up.svg", at=RING_AT, frames=[2, 15]),
             {"name": "hit", "svg": f"{p}/door-ring.svg", "at": list(RING_AT), "hit": [-34, -34, 68, 76], "frames": [2, 2]},
             pic(f"{p}/door-ring.svg", at=RING_AT, frames=[3, 15],
                 keys={3: {"scale": [1, 1]}, 6: {"scale": [1.1, 1.25], "at": [RING_AT[0], RING_AT[1] + 8]},
@@ -78,8 +80,7 @@ def plate(full):
     # the cover's hinge and the ring's staple under it
     out.append(f'<rect x="-46" y="{RING_AT[1] - 26}" width="92" height="6" rx="3" fill="#1a1a1e"/>')
     if full:
-        out.append(f'<rect x="-42" y="{RING_AT[1] - 70}" width="84" height="44" rx="6" fill="url(#iron)" filter="url(#metal-relief)"/>'
-                   f'<rect x="-42" y="{RING_AT[1] - 70}" width="84" height="44" rx="6" fill="#000" opacity=".3"/>')
+        out.append(f'<g transform="translate({RING_AT[0]} {RING_AT[1]})">{cover_up()}</g>')
     return "".join(out)
 
 
@@ -104,6 +105,14 @@ def cover():
             '<rect x="-38" y="-20" width="76" height="40" rx="6" fill="url(#iron)" filter="url(#metal-relief)"/>'
             '<path d="M-28 -8 H28 M-28 4 H28" stroke="#1a1a1e" stroke-width="2" opacity=".6"/>'
             '<circle cx="0" cy="12" r="3" fill="url(#steel-round)"/>')
+
+
+def cover_up():
+    """The cover turned up on its hinge: its underside, darker, standing over the ring."""
+    # turned out square to the door on its hinge, it shows its edge and a sliver of its top
+    return ('<rect x="-42" y="-44" width="84" height="14" rx="3" fill="url(#iron)" filter="url(#metal-relief)"/>'
+            '<rect x="-42" y="-34" width="84" height="4" fill="#000" opacity=".45"/>'
+            '<path d="M-40 -43 H40" stroke="#c8ccd4" stroke-width="1.5" opacity=".6"/>')
 
 
 def ring_at_origin():
@@ -163,6 +172,19 @@ def fields(box):
     for k in range(-6, 7):
         out.append(path(f"M{vx} {horizon + 4} L{vx + k * 90} {y1}", "none", 'stroke="#b08024" stroke-width="2" opacity=".35"'))
     out.append(poly([(vx - 6, horizon), (vx + 6, horizon), (x1 - 30, y1), (x0 + 60, y1)], "#e8d4a8"))
+    # a hedge and two trees along the far field, stooks of cut wheat in the near one
+    out.append(path(f"M{x0} {horizon - 2} " + " ".join(f"Q{x0 + w * (k + .5) / 9:.0f} {horizon - 16 - 6 * (k % 2)} {x0 + w * (k + 1) / 9:.0f} {horizon - 2}"
+                                                      for k in range(9)) + f" V{horizon + 6} H{x0} Z", "#3e6e2e"))
+    for tx, th in ((x0 + w * .18, 70), (x0 + w * .83, 54)):
+        out.append(f'<rect x="{tx - 4:.0f}" y="{horizon - th * .5:.0f}" width="8" height="{th * .5:.0f}" fill="#4a3020"/>'
+                   f'<ellipse cx="{tx:.0f}" cy="{horizon - th * .62:.0f}" rx="{th * .42:.0f}" ry="{th * .4:.0f}" fill="#3a6a2a"/>'
+                   f'<ellipse cx="{tx - th * .1:.0f}" cy="{horizon - th * .72:.0f}" rx="{th * .24:.0f}" ry="{th * .2:.0f}" fill="#5a8e3a"/>')
+    for sx, sy, ss in ((x0 + 40, horizon + 90, .8), (x0 + 20, horizon + 200, 1.3), (x1 - 50, horizon + 120, 1), (x1 - 24, horizon + 260, 1.5)):
+        out.append(f'<g transform="translate({sx:.0f} {sy:.0f}) scale({ss})">'
+                   '<ellipse cx="4" cy="2" rx="22" ry="5" fill="#7a5a18" opacity=".5"/>'
+                   '<path d="M-16 0 L-4 -40 L0 -46 L4 -40 L16 0 Z" fill="#e8c050"/>'
+                   '<path d="M-4 -40 L0 -46 L4 -40 L2 0 H-2 Z" fill="#f8dc78"/>'
+                   '<path d="M-12 -16 H12" stroke="#a07820" stroke-width="3"/></g>')
     for _ in range(90):
         x, y = rng.uniform(x0, x1), rng.uniform(horizon + 10, y1)
         d = (y - horizon) / h
@@ -171,4 +193,6 @@ def fields(box):
             continue  # on the lane
         out.append(f'<path d="M{x:.0f} {y:.0f} l{-2 * d:.1f} {-18 * d - 3:.1f}" stroke="#f4dc8c" stroke-width="{1 + 3 * d:.1f}" '
                    'stroke-linecap="round"/>')
+        if rng.random() < .12:
+            out.append(f'<circle cx="{x:.0f}" cy="{y - 16 * d - 3:.0f}" r="{1.5 + 3 * d:.1f}" fill="{rng.choice(("#d83a24", "#5a86de"))}"/>')
     return "".join(out)
