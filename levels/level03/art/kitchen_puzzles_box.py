@@ -13,18 +13,19 @@ import kitchen_puzzles_look as look
 FRAMES = 48
 LABELS = {"a": 1, "b": 10, "c": 20, "s": 21, "t": 36, "d": 48}
 DIAL_X = [-132, -44, 44, 132]
-DIAL_Y = -44
-VEG_Y = -113
+DIAL_Y = -52
+VEG_Y = -124
 VEGS = ["gourd", "apple", "carrot", "beetroot"]  # carved over dials N1 to N4, left to right
-FRONT = (-190, -136, 190, 0)  # the box's front below the lid's lip
-TOP = [(-190, -150), (190, -150), (166, -232), (-166, -232)]  # the lid seen from above
-HINGE_Y = -232
-OPENING = [(-176, -152), (176, -152), (156, -226), (-156, -226)]
+FRONT = (-190, -156, 190, 0)  # the box's front below the lid's lip
+TOP = [(-190, -170), (190, -170), (166, -252), (-166, -252)]  # the lid seen from above
+HINGE_Y = -252
+TOP_AS_DRAWN = [(x, y + 20) for x, y in TOP]  # the lid's own drawing, before up() raises it
+OPENING = [(-176, -172), (176, -172), (156, -246), (-156, -246)]
 CRACK_AT = (0, -96)  # where the chisel's edge goes in
 # The box is drawn above its foot in the units above; the clip is that drawing at the size the
 # room gives it (kitchen_layout), centred on its origin.
 S = .85
-LIFT = 116
+LIFT = 126
 # The close-up magnifies the room no more than 4.5 times, which shows this box at .765 of its
 # size: its dials are drawn large enough to stay 52 across there.
 DIAL_SCALE = 1.1
@@ -34,6 +35,11 @@ def T(x, y):
     return [round(S * x, 1), round(S * (y + LIFT), 1)]
 
 
+def up(body_):
+    """The lid and the inside were drawn over a front 20 lower: they stand on the front as it is."""
+    return f'<g transform="translate(0 -20)">{body_}</g>'
+
+
 def fit(box, body_):
     x, y, w, h = box
     return (S * x, S * (y + LIFT), S * w, S * h), f'<g transform="scale({S}) translate(0 {LIFT})">{body_}</g>'
@@ -41,16 +47,16 @@ def fit(box, body_):
 
 def draw(pkg):
     pip_dial(pkg)
-    pkg.svg("pbox-body", *fit((-214, -250, 428, 270), look.lit(body())), "the puzzle box: oak, four vegetables carved over four dial wells")
-    pkg.svg("pbox-lid", *fit((-196, -236, 392, 92), look.lit(lid())), "the puzzle box's lid, seen from above")
-    pkg.svg("pbox-lid-under", *fit((-172, -346, 344, 118), look.lit(lid_under())), "the lid's underside, the lid standing open")
-    pkg.svg("pbox-floor", *fit((-160, -212, 320, 64), look.lit(false_floor())), "the false floor of the box, three boards")
-    pkg.svg("pbox-peg", *fit((-164, -200, 328, 40), look.lit(peg())), "the peg: a worn oak peg, an arrow carved along it")
+    pkg.svg("pbox-body", *fit((-214, -270, 428, 290), look.lit(body())), "the puzzle box: oak, four vegetables carved over four dial wells")
+    pkg.svg("pbox-lid", *fit((-196, -256, 392, 102), look.lit(up(lid()))), "the puzzle box's lid, seen from above")
+    pkg.svg("pbox-lid-under", *fit((-172, -366, 344, 118), look.lit(up(lid_under()))), "the lid's underside, the lid standing open")
+    pkg.svg("pbox-floor", *fit((-160, -232, 320, 64), look.lit(up(false_floor()))), "the false floor of the box, three boards")
+    pkg.svg("pbox-peg", *fit((-164, -220, 328, 40), look.lit(up(peg()))), "the peg: a worn oak peg, an arrow carved along it")
     for name, body_, note in clay_pieces():
-        pkg.svg(name, *fit((-214, -262, 428, 282), body_), note)
-    pkg.svg("pbox-crack", *fit((-214, -262, 428, 282), crack_first()), "the crack in the clay, a chisel's outline scratched beside it")
-    pkg.svg("pbox-cracks", *fit((-214, -262, 428, 282), cracks_after()), "the clay split by the blows")
-    pkg.clips["pbox-peg"] = {"svg": f"{pkg.pics}/pbox-peg.svg", "hit": [*T(-164, -217), 328 * S, 74 * S]}
+        pkg.svg(name, *fit((-214, -282, 428, 302), body_), note)
+    pkg.svg("pbox-crack", *fit((-214, -282, 428, 302), crack_first()), "the crack in the clay, a chisel's outline scratched beside it")
+    pkg.svg("pbox-cracks", *fit((-214, -282, 428, 302), cracks_after()), "the clay split by the blows")
+    pkg.clips["pbox-peg"] = {"svg": f"{pkg.pics}/pbox-peg.svg", "hit": [*T(-164, -237), 328 * S, 74 * S]}
     pkg.clips["puzzlebox"] = clip(pkg)
 
 
@@ -72,20 +78,26 @@ def body():
     # inside, seen only once the lid is up: the back wall, then the hollow under the false floor
     out.append(poly(TOP, "#1a0e06"))
     out.append(poly(OPENING, "url(#dark-oak)", 'filter="url(#wood-relief)"'))
-    out.append(poly([(-156, -226), (156, -226), (160, -212), (-160, -212)], "#0e0804", 'opacity=".7"'))
-    out.append(poly([(-160, -212), (160, -212), (176, -152), (-176, -152)], "#120a04"))
-    out.append(path("M-150 -170 Q0 -190 150 -170", "none", 'stroke="#2a1a0c" stroke-width="10" opacity=".6"'))
-    out.append(poly([(-176, -152), (176, -152), (172, -160), (-172, -160)], "#000", 'opacity=".5"'))
+    out.append(up(poly([(-156, -226), (156, -226), (160, -212), (-160, -212)], "#0e0804", 'opacity=".7"')
+                  + poly([(-160, -212), (160, -212), (176, -152), (-176, -152)], "#120a04")
+                  + path("M-150 -170 Q0 -190 150 -170", "none", 'stroke="#2a1a0c" stroke-width="10" opacity=".6"')
+                  + poly([(-176, -152), (176, -152), (172, -160), (-172, -160)], "#000", 'opacity=".5"')))
     # the front, two boards and the corner strips
     out.append(rect(x0, y0, x1 - x0, y1 - y0, "url(#oak)", 'filter="url(#wood-relief)"'))
     out.append(path(f"M{x0} -70 H{x1}", "none", 'stroke="#2a1608" stroke-width="2.5" opacity=".7"'))
     for x in (x0, x1 - 14):
         out.append(rect(x, y0, 14, y1 - y0, "url(#dark-oak)", 'filter="url(#wood-relief-v)"'))
     out.append(rect(x0, -8, x1 - x0, 8, "#000", 'opacity=".35"'))
+    # a carved border round the front, and iron caps on its lower corners
+    out.append(rect(x0 + 20, y0 + 8, x1 - x0 - 40, y1 - y0 - 18, "none", 'stroke="#2a1608" stroke-width="2.5" opacity=".55" rx="4"'))
+    out.append(rect(x0 + 21.5, y0 + 9.5, x1 - x0 - 40, y1 - y0 - 18, "none", 'stroke="#e0a468" stroke-width="1.2" opacity=".35" rx="4"'))
+    for x, sx in ((x0, 1), (x1, -1)):
+        out.append(poly([(x, 0), (x, -34), (x + 10 * sx, -30), (x + 30 * sx, -8), (x + 34 * sx, 0)], "url(#iron)", 'filter="url(#metal-relief)"'))
+        out.append(f'<circle cx="{x + 9 * sx}" cy="-9" r="3" fill="#8a8a92"/>')
     for name, x in zip(VEGS, DIAL_X):
         # carved in: the cut's lit lower edge, then its shaded hollow
-        out.append(look.veg(name, x + 1.6, VEG_Y + 2, 42, "#e0a468", 'opacity=".55"'))
-        out.append(look.veg(name, x, VEG_Y, 42, "#2a1608", 'opacity=".82"'))
+        out.append(look.veg(name, x + 1.6, VEG_Y + 2, 52, "#e0a468", 'opacity=".55"'))
+        out.append(look.veg(name, x, VEG_Y, 52, "#2a1608", 'opacity=".82"'))
         out.append(f'<circle cx="{x}" cy="{DIAL_Y}" r="42" fill="#1a0c04" opacity=".8"/>'
                    f'<circle cx="{x}" cy="{DIAL_Y}" r="42" fill="none" stroke="#d89a60" stroke-width="1.5" opacity=".35"/>')
     # the window's cool light along the front's upper edge
@@ -94,7 +106,7 @@ def body():
 
 
 def lid():
-    out = [poly(TOP, "url(#oak)", 'filter="url(#wood-relief)"'), poly(TOP, "#fff", 'opacity=".07"')]
+    out = [poly(TOP_AS_DRAWN, "url(#oak)", 'filter="url(#wood-relief)"'), poly(TOP_AS_DRAWN, "#fff", 'opacity=".07"')]
     out.append(poly([(-178, -160), (178, -160), (158, -222), (-158, -222)], "none", 'stroke="#3a200c" stroke-width="2" opacity=".6"'))
     out.append(rect(-192, -150, 384, 14, "url(#oak)", 'filter="url(#wood-relief)"'))
     out.append(rect(-192, -138, 384, 3, "#000", 'opacity=".45"'))
@@ -137,7 +149,7 @@ def _lumpy(rng, a, b, n=6, j=4):
 
 
 def _crack_line(rng):
-    return [(CRACK_AT[0] + rng.uniform(-7, 7), y) for y in range(-150, 12, 18)] + [(CRACK_AT[0], 6)]
+    return [(CRACK_AT[0] + rng.uniform(-7, 7), y) for y in range(-170, 12, 18)] + [(CRACK_AT[0], 6)]
 
 
 RNG_SEED = 1101
@@ -147,8 +159,8 @@ def clay_pieces():
     """The clay as three pieces that the blows split: the lid's coat and the front's two halves."""
     rng = random.Random(RNG_SEED)
     crack = _crack_line(rng)
-    bl, tl, tr, br = (-198, 6), (-200, -148), (200, -148), (198, 6)
-    top_poly = [tl] + _lumpy(rng, tl, (-174, -242)) + _lumpy(rng, (-174, -242), (174, -242), 10) + _lumpy(rng, (174, -242), tr)
+    bl, tl, tr, br = (-198, 6), (-200, -168), (200, -168), (198, 6)
+    top_poly = [tl] + _lumpy(rng, tl, (-174, -262)) + _lumpy(rng, (-174, -262), (174, -262), 10) + _lumpy(rng, (174, -262), tr)
     left_poly = [bl] + _lumpy(rng, bl, tl) + crack + _lumpy(rng, crack[-1], bl, 4)[:-1]
     right_poly = [br] + _lumpy(rng, br, tr) + crack + _lumpy(rng, crack[-1], br, 4)[:-1]
     out = []
@@ -169,7 +181,7 @@ def _smears(rng, pts):
         x, y = rng.uniform(min(xs) + 20, max(xs) - 20), rng.uniform(min(ys) + 12, max(ys) - 12)
         c = "#d8d2c4" if rng.random() < .5 else "#4a463e"
         out.append(f'<path d="M{x:.0f} {y:.0f} q{rng.uniform(8, 16):.0f} {rng.uniform(-6, 6):.0f} {rng.uniform(18, 30):.0f} 0" '
-                   f'fill="none" stroke="{c}" stroke-width="{rng.uniform(3, 6):.1f}" stroke-linecap="round" opacity=".3"/>')
+                   f'fill="none" stroke="{c}" stroke-width="{rng.uniform(3, 6):.1f}" stroke-linecap="round" opacity=".16"/>')
     return "".join(out)
 
 
@@ -196,9 +208,9 @@ def cracks_after():
     crack = _crack_line(random.Random(RNG_SEED))
     d = "M" + " L".join(f"{x:.1f} {y}" for x, y in crack)
     out = [path(d, "none", 'stroke="#141210" stroke-width="5" stroke-linejoin="round"'),
-           path("M-200 -148 L-120 -152 L-60 -146 L0 -150 L70 -146 L130 -152 L200 -148", "none", 'stroke="#141210" stroke-width="4"')]
+           path("M-200 -168 L-120 -172 L-60 -166 L0 -170 L70 -166 L130 -172 L200 -168", "none", 'stroke="#141210" stroke-width="4"')]
     for sx, sy, pts in ((2, -60, "l-30 14 l-24 -6 l-30 18"), (0, -118, "l34 -10 l20 8 l40 -12"), (-2, -20, "l40 10 l18 -8"),
-                        (-60, -148, "l-14 -30 l10 -26"), (90, -148, "l10 -34 l-16 -24")):
+                        (-60, -168, "l-14 -30 l10 -26"), (90, -168, "l10 -34 l-16 -24")):
         out.append(f'<path d="M{sx} {sy} {pts}" fill="none" stroke="#141210" stroke-width="3" stroke-linejoin="round"/>')
     return look.lit("".join(out))
 
@@ -215,9 +227,9 @@ def clip(pkg):
     up, down = {"at": T(110, -310), "rotate": -40}, lambda y: {"at": T(18, y), "rotate": -90, "alpha": 1}
     hammer = {11: dict(up, alpha=0), 12: down(-288), 13: up, 14: down(-283), 15: up, 16: down(-278), 17: dict(up, alpha=0)}
     return {"frames": FRAMES, "labels": LABELS, "stops": [1, 10, 20, 36, 48], "svg": f"{p}/pbox-body.svg",
-            "hit": [*T(-200, -250), 400 * S, 256 * S], "children": [
+            "hit": [*T(-200, -270), 400 * S, 276 * S], "children": [
                 pic(f"{p}/pbox-floor.svg", frames=[1, 47], keys={42: {"at": [0, 0], "alpha": 1}, 47: {"at": [0, 22], "alpha": 0}}),
-                item("knob", "t-key", T(0, -184), round(1.1 * S, 3), [48, 48], rotate=-90),
+                item("knob", "t-key", T(0, -204), round(1.1 * S, 3), [48, 48], rotate=-90),
                 {"name": "estick", "is": "pbox-peg", "frames": [36, 36]},
                 pic(f"{p}/pbox-peg.svg", frames=[37, 44], keys={37: {"at": [0, 0], "alpha": 1}, 42: {"at": [170, -8], "alpha": 1},
                                                               44: {"at": [220, -12], "alpha": 0}}),
