@@ -12,7 +12,8 @@ import yaml
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "art"))
 
 from drawing import PackageBuilder  # noqa: E402
-from drawing.framing import link, magnify  # noqa: E402
+from drawing.filters import TINTS  # noqa: E402
+from drawing.framing import item, link, magnify  # noqa: E402
 from drawing.layout import shown_by_keys  # noqa: E402
 from drawing.primitives import axis_lines_as_rects, pips  # noqa: E402
 
@@ -113,6 +114,60 @@ class Builder(unittest.TestCase):
                 pkg.write({"package": "p"}, ["main1"], [], "")
             self.assertFalse(os.path.exists(os.path.join(home, "package.yaml")))
             self.assertEqual(os.listdir(os.path.join(home, "pics")), ["kept.svg"])
+
+
+class Forms(unittest.TestCase):
+    """The lock parts that levels build with: what the rules rely on is their frames and stops."""
+
+    def setUp(self):
+        self.home = tempfile.TemporaryDirectory()
+        self.pkg = PackageBuilder(self.home.name, ["key"])
+
+    def tearDown(self):
+        self.home.cleanup()
+
+    def test_every_tint_is_the_filter_it_is_named_by(self):
+        for name in ("dusk", "night", "cellar", "noon", "hearth"):
+            with self.subTest(name=name):
+                self.assertIn(f'<filter id="{name}"', TINTS[name])
+                self.pkg.svg("thing", (0, 0, 10, 10), "<rect/>", tint=name)
+                self.assertIn(f'<g filter="url(#{name})"><rect/></g>', self.pkg.files["thing"])
+
+    def test_a_dial_shows_each_face_then_wraps_to_the_first_and_stands_still_on_every_frame(self):
+        for faces in (4, 6):
+            with self.subTest(faces=faces):
+                bodies = [f"<circle r='{k}'/>" for k in range(1, faces + 1)]
+                self.pkg.wrap_dial("d", bodies, (-30, -30, 60, 60), 56, "a dial")
+                c = self.pkg.clips["d"]
+                self.assertEqual(c["frames"], faces + 1)
+                self.assertEqual(c["stops"], list(range(1, faces + 2)))
+                self.assertEqual(c["hit"], [-28, -28, 56, 56])
+                body = lambda k: self.pkg.files[f"d-{k}"].split("-->", 1)[1]
+                self.assertEqual(body(faces + 1), body(1), "the wrap shows the first face")
+                self.assertIn(bodies[faces - 1], body(faces))
+
+    def test_a_tile_marks_with_a_child_of_two_frames_and_its_start_copies_open_on_their_face(self):
+        faces = [f"<rect id='f{k}'/>" for k in range(1, 6)]
+        self.pkg.marked_tile("t", faces, 60, "<circle/>", "a tile", starts=[3])
+        tile, start = self.pkg.clips["t"], self.pkg.clips["t_3"]
+        for c in (tile, start):
+            self.assertEqual((c["frames"], c["stops"]), (5, [1, 2, 3, 4, 5]))
+            mark = next(ch for ch in c["children"] if ch.get("name") == "m")
+            self.assertEqual((mark["frames"], mark["stops"]), (2, [1, 2]))
+            self.assertEqual([ch["frames"] for ch in mark["children"]], [[2, 2]], "nothing on its first frame")
+        shown = lambda c, k: next(ch["svg"] for ch in c["children"] if ch.get("frames") == [k, k])
+        self.assertEqual(shown(tile, 1), "pics/t-1.svg")
+        self.assertEqual(shown(start, 1), "pics/t-3.svg")
+        self.assertEqual([shown(start, k) for k in (2, 3, 4, 5)], [f"pics/t-{k}.svg" for k in (2, 3, 4, 5)])
+
+    def test_a_settling_socket_stops_only_when_empty_and_seats_its_thing_before_its_last_frame(self):
+        self.pkg.settling_socket("s", "pics/hollow.svg", item(None, "key", (4, 6), 0.5), (0, -80))
+        c = self.pkg.clips["s"]
+        self.assertEqual((c["frames"], c["stops"]), (6, [1]))
+        laid = c["children"][0]
+        self.assertEqual((laid["frames"], laid["at"]), ([2, 6], [0, -80]))
+        self.assertEqual(laid["keys"], {5: {"at": [4, 6], "alpha": 1}})
+        self.assertEqual((laid["item"], laid["scale"]), ("key", 0.5))
 
 
 def walk(nodes):
