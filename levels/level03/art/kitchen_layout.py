@@ -20,31 +20,34 @@ FLOOR_Y = 330
 # The front door's opening in the back wall (room units, x0, y0, x1, y1). The backdrop draws its
 # frame, jambs and lintel; the door's clip (`coinbox`) draws the leaf, which covers the opening
 # exactly, and what is seen through the opening once the leaf swings.
-DOOR_OPENING = (470, 150, 550, 330)
+DOOR_OPENING = (448, 150, 528, 330)
 
-# The harvest slate on the wall beside the dresser, at the puzzle box's left (x0, y0, x1, y1):
-# drawn in the backdrop, so that it shows in the room and in zoom11's magnified backdrop.
-SLATE = (566, 176, 614, 280)
+# The harvest slate standing on the dresser's worktop against the wall, at the puzzle box's left
+# (x0, y0, x1, y1): drawn in the backdrop, so that it shows in the room, and within what zoom11
+# shows of the room about the puzzle box. The clip `harvestSlate` draws it again alone, in room
+# units, for a close-up to lay over its magnified backdrop (a placement at [0, 0], scale 1, in
+# `under`), where it reads sharper than the backdrop magnified.
+SLATE = (554, 208, 598, 278)
 
 # Each thing: its room point (the clip's origin), its room scale, its close-up size (w, h, about
 # the origin) and its link's box in the room (x, y, w, h), at least 44 x 44 and clear of the
 # others'.
 THINGS = {
     # drawn with the puzzles
-    "puzzlebox": Thing((650, 268), .17, (340, 240), (621, 247, 58, 44)),     # on the dresser's worktop
-    "box": Thing((432, 340), .26, (300, 240), (395, 310, 74, 62)),           # the hen's nest box, right of the hearth
+    "puzzlebox": Thing((642, 258), .25, (340, 240), (600, 230, 84, 58)),     # on the dresser's worktop
+    "box": Thing((428, 344), .26, (300, 240), (392, 314, 72, 58)),           # the hen's nest box, right of the hearth
     "swappuzzle": Thing((325, 162), .26, (480, 340), (263, 118, 124, 88)),   # the tile panel on the chimney breast
-    "coinbox": Thing((510, 246), .22, (300, 200), (478, 150, 72, 176)),      # the tithe lock on the front door
+    "coinbox": Thing((488, 246), .22, (300, 200), (452, 150, 72, 154)),      # the tithe lock on the front door
     # drawn with the room
     "bell": Thing((72, 165), .2, (240, 280), (48, 137, 48, 56)),
     "wheel": Thing((130, 268), .3, (280, 380), (92, 200, 80, 120)),          # the cheese press
     "barrel": Thing((62, 430), .36, (260, 300), (16, 380, 92, 100)),
-    "trapbox": Thing((200, 354), .24, (260, 200), (170, 330, 62, 48)),       # by the pantry door
+    "trapbox": Thing((200, 354), .22, (300, 220), (167, 330, 66, 48)),       # by the pantry door
     "locker": Thing((201, 122), .2, (220, 240), (179, 98, 44, 48)),          # the spice cupboard
     "hammer": Thing((258, 292), .38, (120, 120), (236, 270, 44, 46)),
-    "symbol2": Thing((360, 228), .22, (120, 120), (290, 210, 100, 44)),      # the link: the whole mantelpiece
+    "symbol2": Thing((360, 223), .22, (120, 120), (290, 208, 100, 44)),      # the link: the whole mantelpiece
     "stone": Thing((325, 362), .34, (300, 140), (274, 338, 102, 48)),        # the hearthstone
-    "colorbox": Thing((652, 190), .17, (300, 220), (627, 170, 50, 44)),      # on the dresser's shelf
+    "colorbox": Thing((652, 192), .17, (300, 220), (627, 170, 50, 44)),      # on the dresser's shelf
     "vegbox": Thing((500, 412), .3, (320, 200), (452, 384, 96, 56)),         # the tray on the table
     "slidebox": Thing((590, 466), .3, (260, 140), (551, 446, 78, 44)),       # the table's drawer
 }

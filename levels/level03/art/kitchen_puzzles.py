@@ -10,9 +10,9 @@ import kitchen_puzzles_tiles
 LABELS = {"puzzlebox": "zoom11", "box": "zoom19", "swappuzzle": "zoom31", "coinbox": "zoom32"}
 # each thing's size in its close-up, as the room gives it
 SIZES = {name: kitchen_layout.THINGS[name].size for name in LABELS}
-# zoom11 looks a little higher than the box, at the harvest slate on its left, keeping the box's
-# foot clear of the back arrow
-ABOUT = {"puzzlebox": lambda t: ((t.at[0], t.at[1] - 10), t.scale)}
+# what a close-up lays over its magnified backdrop, in room units: zoom11 the harvest slate at
+# the box's left, drawn sharp, its chalk tallies the clue to the dials
+UNDER = {"puzzlebox": [{"is": "harvestSlate", "at": (0, 0)}]}
 START = kitchen_puzzles_tiles.START
 ROOM_COPY = {"swappuzzle": "swappuzzle_room"}  # main3's copy, where no code lays the tiles out
 
@@ -24,5 +24,4 @@ def draw(pkg):
     kitchen_puzzles_door.draw(pkg)
     for name, label in LABELS.items():
         t = kitchen_layout.THINGS[name]
-        about = ABOUT[name](t) if name in ABOUT else None
-        pkg.closeup(label, "main3", [(name, name, t.at, t.scale)], about=about)
+        pkg.closeup(label, "main3", [(name, name, t.at, t.scale)], under=UNDER.get(name, ()))

@@ -26,9 +26,7 @@ CRACK_AT = (0, -96)  # where the chisel's edge goes in
 # room gives it (kitchen_layout), centred on its origin.
 S = .85
 LIFT = 126
-# The close-up magnifies the room no more than 4.5 times, which shows this box at .765 of its
-# size: its dials are drawn large enough to stay 52 across there.
-DIAL_SCALE = 1.1
+DIAL_SCALE = 1.0
 
 
 def T(x, y):

@@ -2,8 +2,9 @@
 glazes, and the vegetables and animals that tie each lock to its clue."""
 
 # The hearth's amber over everything in the kitchen, the window's blue kept in the shadows.
-HEARTH = ('<filter id="hearth" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-          'values=".98 .06 .02 0 .02  .04 .84 .04 0 .01  .02 .05 .7 0 .02  0 0 0 1 0"/></filter>')
+# The same light as the room's other things take.
+HEARTH = ('<filter id="kp-hearth" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+          'values="1.02 .06 .02 0 .02  .04 .9 .03 0 .01  .02 .04 .78 0 0  0 0 0 1 0"/></filter>')
 
 GRADIENTS = {
     "sealclay": ("#a8b2c0", "#7a8492", "#4c5462"),
@@ -25,7 +26,7 @@ def defs(*names):
 
 def lit(body):
     """A picture's body in the kitchen's light."""
-    return f'<defs>{HEARTH}</defs><g filter="url(#hearth)">{body}</g>'
+    return f'<defs>{HEARTH}</defs><g filter="url(#kp-hearth)">{body}</g>'
 
 
 def g(x, y, s, body, extra=""):
