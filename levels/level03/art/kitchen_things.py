@@ -29,6 +29,11 @@ def picture(pkg, name, box, body, note):
     return pkg.svg(name, box, lit(body), note)
 
 
+def cool_edge(d, width=3):
+    """The window's noon light along a thing's left edge: the kitchen's cool light against the hearth's."""
+    return path(d, "none", f'stroke="#c4dcf4" stroke-width="{width}" opacity=".4" stroke-linecap="round"')
+
+
 def hit_child(pkg, name, area, x, y, w, h, frames=None):
     c = {"name": name, "svg": pkg.area(area, w, h), "at": [x, y], "hit": [0, 0, w, h]}
     if frames:
@@ -82,6 +87,7 @@ def press(pkg):
              path("M-120 146 q40 4 80 0", "none", 'stroke="#f4f0e0" stroke-width="2" opacity=".5"'),
              # the uprights and the head
              rect(-128, -126, 24, 278, "url(#kt-oak)", 'filter="url(#wood-relief-v)"'),
+             cool_edge("M-127 -120 V150"),
              rect(104, -126, 24, 278, "url(#kt-oak)", 'filter="url(#wood-relief-v)"'),
              rect(-140, -122, 280, 44, "url(#kt-oak)", 'rx="4" filter="url(#wood-relief)"'),
              rect(-140, -80, 280, 4, "#000", 'opacity=".45"'),
@@ -162,6 +168,7 @@ def spice_cupboard(pkg):
             "".join(f'<ellipse cx="{s * 6}" cy="{-54 + 9 * i}" rx="4" ry="7" transform="rotate({s * 30} {s * 6} {-54 + 9 * i})" '
                     'fill="#2a1408" opacity=".8"/>' for i in range(5) for s in (-1, 1)),
             rect(x0 + 4, -40, 10, 20, "url(#iron)"), rect(x0 + 4, 50, 10, 20, "url(#iron)"),
+            cool_edge(f"M{x0 + 5} {y0 + 8} V{y0 + h - 8}", 2.5),
             # the keyhole's iron escutcheon
             f'<ellipse cx="{w / 2 - 34}" cy="20" rx="13" ry="18" fill="url(#iron)" filter="url(#metal-relief)"/>',
             path(f"M{w / 2 - 34} 12 a5 5 0 1 1 0.1 0 l4 14 h-8 Z", "#0a0604")]
@@ -203,6 +210,7 @@ def barrel(pkg):
             + staves + hoops
             + path(f"M{-rx} {top} Q{-rx - 18} 20 {-rx} {foot} Q0 {foot + 24} {rx} {foot}", "none",
                    'stroke="#000" stroke-width="18" opacity=".25" filter="url(#soft)"')
+            + cool_edge(f"M{-rx + 2} {top + 6} Q{-rx - 14} 20 {-rx + 2} {foot - 6}")
             # a tap near its foot
             + rect(-12, foot - 54, 24, 14, "url(#kt-oak)") + rect(-5, foot - 42, 10, 16, "url(#copper)"))
     # the open barrel's dark inside, shown under the lid
@@ -305,6 +313,7 @@ def bell(pkg):
                 + path("M-26 18 Q-30 70 -58 110 Q0 124 58 110 Q30 70 26 18 Q0 8 -26 18 Z", "url(#copper)", 'filter="url(#metal-relief)"')
                 + path("M-58 110 Q0 124 58 110 Q0 134 -58 110 Z", "#3a1608")
                 + path("M-20 30 Q-26 70 -44 100", "none", 'stroke="#ffd9bf" stroke-width="3" opacity=".5"')
+                + cool_edge("M-27 22 Q-32 70 -56 108", 2.5)
                 + door
                 # the clapper tied up with a rag
                 + path("M0 60 V104", "none", 'stroke="#2a1a10" stroke-width="4"') + '<circle cx="0" cy="106" r="7" fill="url(#iron)"/>'
