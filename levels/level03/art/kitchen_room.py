@@ -187,7 +187,7 @@ def window():
     bars = path(f"M{(x0 + x1) / 2} {y0} V{y1} M{x0} {(y0 + y1) / 2} H{x1}", "none", 'stroke="#2a170a" stroke-width="3.5"')
     sill = rect(x0 - 12, y1 + 8, x1 - x0 + 24, 6, "url(#kt-oak)", 'filter="url(#wood-relief)"')
     light = ('<g filter="url(#soft)">' + poly([(x0, y1), (x1, y1), (x1 + 140, R.yf + 90), (x0 + 30, R.yf + 90)],
-                                              "url(#cool-beam)", 'opacity=".55"') + "</g>"
+                                              "url(#cool-beam)", 'opacity=".75"') + "</g>"
              + glow((x0 + x1) / 2, (y0 + y1) / 2, 90, 70, "url(#cool-light)", .8))
     return reveal + sky + bars + sill + light
 
@@ -422,6 +422,20 @@ def drawer_front():
             + '<circle cx="0" cy="36" r="8" fill="url(#kt-oak)" stroke="#1a0c06" stroke-width="2"/>')
 
 
+def rag_rug():
+    """A braided rag rug on the tiles before the hearth, seen flat in perspective."""
+    cx, cy = 262, 452
+    rings = []
+    tones = ("#6a3024", "#9a7a58", "#5a4a40", "#8a5030", "#a89070", "#6a3024", "#7a6a50", "#905034", "#b09a78", "#7a4030")
+    for k, c in enumerate(tones):
+        rx, ry = 112 - k * 11, 28 - k * 2.75
+        rings.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{f(rx)}" ry="{f(ry)}" fill="{c}"/>')
+    return (f'<ellipse cx="{cx + 4}" cy="{cy + 5}" rx="116" ry="31" fill="#000" opacity=".35" filter="url(#soft)"/>'
+            + '<g filter="url(#cloth-relief)">' + "".join(rings) + "</g>"
+            + f'<ellipse cx="{cx}" cy="{cy}" rx="112" ry="28" fill="#1a0804" opacity=".18"/>'
+            + f'<ellipse cx="{cx}" cy="{cy}" rx="112" ry="28" fill="none" stroke="#2a0e06" stroke-width="1.5" opacity=".6"/>')
+
+
 def backdrop():
     """main3's backdrop."""
     rng = random.Random(3303)
@@ -434,7 +448,10 @@ def backdrop():
     out.append(dresser())
     out.append(harvest_slate())
     out.append(hanging_herbs(rng))
+    out.append(rag_rug())
     out.append(table())
+    # the noon light through the back door, pooled on the tiles inside it
+    out.append(glow(60, 440, 150, 44, "url(#cool-light)", .9))
     # the corners of the back wall in shadow
     for x in (R.x0, R.x1):
         out.append(path(f"M{x} {CEIL_Y} V{R.yf}", "none", 'stroke="#000" stroke-width="10" opacity=".35" filter="url(#soft)"'))
