@@ -253,12 +253,23 @@ def hearth(rng):
     logs = (f'<path d="M{cx - 36} {R.yf - 10} L{cx + 30} {R.yf - 22}" stroke="#3a2212" stroke-width="9" stroke-linecap="round"/>'
             f'<path d="M{cx - 30} {R.yf - 22} L{cx + 36} {R.yf - 10}" stroke="#4a2a14" stroke-width="9" stroke-linecap="round"/>'
             f'<path d="M{cx - 22} {R.yf - 14} L{cx + 20} {R.yf - 16}" stroke="#e86a20" stroke-width="3" opacity=".8"/>')
-    flames = "".join(
-        f'<path d="M{f(cx + dx - w)} {R.yf - 14} C{f(cx + dx - w)} {f(R.yf - 14 - h * .5)} {f(cx + dx - 2)} {f(R.yf - 14 - h * .7)} '
-        f'{f(cx + dx)} {f(R.yf - 14 - h)} C{f(cx + dx + 2)} {f(R.yf - 14 - h * .6)} {f(cx + dx + w)} {f(R.yf - 14 - h * .5)} '
-        f'{f(cx + dx + w)} {R.yf - 14} Z" fill="url(#fire)"/>'
-        for dx, w, h in ((-22, 9, 34), (-6, 12, 50), (12, 9, 38), (-14, 6, 26), (24, 6, 22)))
-    out.append(logs + flames + f'<ellipse cx="{cx}" cy="{R.yf - 16}" rx="30" ry="6" fill="#fff0a0" opacity=".6"/>')
+    base = R.yf - 14
+
+    def tongue(dx, w, h, lean, fill, extra=""):
+        # a flame's tongue: a broad foot, its tip licking up and leaning a little
+        x = cx + dx
+        return (f'<path d="M{f(x - w)} {base} C{f(x - w * 1.1)} {f(base - h * .45)} {f(x + lean - w * .3)} {f(base - h * .7)} '
+                f'{f(x + lean)} {f(base - h)} C{f(x + lean * .4 + w * .5)} {f(base - h * .62)} {f(x + w * 1.1)} {f(base - h * .4)} '
+                f'{f(x + w)} {base} Z" fill="{fill}" {extra}/>')
+    flames = (f'<ellipse cx="{cx}" cy="{base - 18}" rx="46" ry="30" fill="#ff8a20" opacity=".45" filter="url(#soft)"/>'
+              + "".join(tongue(dx, w, h, lean, "url(#fire)")
+                        for dx, w, h, lean in ((-26, 10, 30, -6), (-10, 13, 52, 4), (10, 12, 44, -3), (26, 9, 28, 5)))
+              + "".join(tongue(dx, w, h, lean, "#ffe27a", 'opacity=".9"')
+                        for dx, w, h, lean in ((-10, 6, 30, 3), (9, 5, 24, -2)))
+              # embers glowing under the logs
+              + "".join(f'<circle cx="{f(cx + dx)}" cy="{f(R.yf - 6 + dy)}" r="{r}" fill="#ff6a1a" opacity=".85"/>'
+                        for dx, dy, r in ((-30, 0, 2.4), (-16, 2, 1.8), (4, 1, 2.6), (20, -1, 2), (34, 2, 1.6))))
+    out.append(flames + logs)
     # the iron crane and a copper pot over the fire
     out.append(path(f"M{fx0 + 10} {fy + 12} V{R.yf - 8} M{fx0 + 10} {fy + 22} H{cx + 22} V{fy + 16}", "none",
                     'stroke="#1a1410" stroke-width="3"'))
