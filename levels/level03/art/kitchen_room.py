@@ -355,7 +355,7 @@ def veg_chalk(kind):
     c = 'fill="none" stroke="#f2efe4" stroke-width="1.4" stroke-linecap="round" stroke-linejoin="round"'
     fill = 'fill="#f2efe4" opacity=".28"'
     if kind == "beetroot":
-        body = "M0 -3 C6 -3 7 4 3 7 Q1 8 0 11 Q-1 8 -3 7 C-7 4 -6 -3 0 -3 Z"
+        body = "M0 -3 C6 -3 7 4 3 7 Q1 8 0 10 Q-1 8 -3 7 C-7 4 -6 -3 0 -3 Z"
         return (f'<path d="{body}" {fill}/><path d="{body}" {c}/>'
                 f'<path d="M0 -3 Q-3 -8 -5 -10 M0 -3 Q0 -8 1 -11 M0 -3 Q3 -7 6 -8" {c}/>')
     if kind == "gourd":
@@ -387,7 +387,7 @@ def harvest_slate():
     step = (h - 8) / 4
     for i, (kind, n) in enumerate(HARVEST):
         cy = y0 + 4 + step * (i + .5)
-        out.append(f'<g transform="translate({f(x0 + 11)} {f(cy)}) scale(.68)">{veg_chalk(kind)}</g>')
+        out.append(f'<g transform="translate({f(x0 + 11)} {f(cy)}) scale(.62)">{veg_chalk(kind)}</g>')
         out.append(tally(n, x0 + 20, cy - 5, 10, gap=3.2, color="#f2efe4", width=1.3))
     return "".join(out)
 
