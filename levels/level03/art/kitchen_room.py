@@ -6,7 +6,6 @@ light, the window over the press and the open back door the cool one. The things
 works with are clips standing where kitchen_layout puts them; the backdrop draws only what they
 stand on or hang from.
 """
-import math
 import random
 
 from drawing.perspective import Room, f, floor_slabs, glow, path, poly, rect, vignette
@@ -304,8 +303,7 @@ def hearth(rng):
 
 def dresser():
     """The dresser before the right wall: a base of drawers and cupboards with its worktop, and a
-    rack of shelves over its right part with plates and copper pans; the slate hangs over the
-    worktop's left end."""
+    rack of shelves over its right part with plates; the slate stands at the worktop's left end."""
     D = DRESSER
     x0, x1, top, foot = D["x0"], D["x1"], D["top"], D["foot"]
     r0, r1, rtop = D["rack"]
@@ -340,9 +338,6 @@ def dresser():
         out.append(f'<ellipse cx="{cx}" cy="{D["shelves"][0] - 15}" rx="10" ry="14" fill="#efe6d2"/>'
                    f'<ellipse cx="{cx}" cy="{D["shelves"][0] - 15}" rx="6.5" ry="9.5" fill="none" stroke="#3a6aa8" stroke-width="1.4"/>')
     out.append(path(f"M{r0 + 8} {D['shelves'][0] - 14} H{r1 - 8}", "none", 'stroke="#4a2a14" stroke-width="2.5"'))
-    # copper pans hung under the lowest shelf's front, at the rack's right end
-    for x, r in ((r1 - 6, 9),):
-        out.append(path(f"M{x} {D['shelves'][1] + 8} v8", "none", 'stroke="#1a1410" stroke-width="1.5"'))
     # a jug and a crock on the worktop's far right
     out.append(f'<path d="M{r1 - 4} {top - 12} v-14 q0 -5 5 -5 h6 v19 Z" fill="url(#terracotta)"/>')
     # the cool noon light along its edges, from the window across the room

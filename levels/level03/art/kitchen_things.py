@@ -34,13 +34,6 @@ def cool_edge(d, width=3):
     return path(d, "none", f'stroke="#c4dcf4" stroke-width="{width}" opacity=".4" stroke-linecap="round"')
 
 
-def hit_child(pkg, name, area, x, y, w, h, frames=None):
-    c = {"name": name, "svg": pkg.area(area, w, h), "at": [x, y], "hit": [0, 0, w, h]}
-    if frames:
-        c["frames"] = frames
-    return c
-
-
 def loose(pkg, name, kind, turn=0, shadow_at=(4, 40), scale=1.0):
     """A loose item lying where it is found: its picture on its shadow."""
     sx, sy = shadow_at
