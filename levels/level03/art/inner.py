@@ -1,14 +1,14 @@
 """The inner views iner1 to iner4: an item from the bar held up close on the checked tea towel
 that lies on the kitchen table's scrubbed oak, each with its close button."""
-from drawing.framing import child, item
+import random
+
+from drawing.perspective import path, rect
 from drawing.primitives import cbox
 
-import palette
-import plain
-from items import of
+import inner_paper
+import inner_things
 
-C = plain.COLOURS
-AT = (354, 256)  # where the held thing lies, left of the bar
+AT = (354, 262)  # where the held thing lies, left of the bar
 
 
 def draw(pkg):
@@ -16,57 +16,38 @@ def draw(pkg):
     pkg.svg("close-x", cbox(48, 48), '<use href="#hud-button" x="-24" y="-24" width="48" height="48"/>'
             '<path d="M-9 -9 L9 9 M9 -9 L-9 9" stroke="#f4ecd8" stroke-width="5" stroke-linecap="round"/>', "a close button")
     pkg.clips["closeButton"] = {"svg": f"{pkg.pics}/close-x.svg", "hit": [-24, -24, 48, 48]}
-    views = {1: arwpaper(pkg), 2: ibox(pkg), 3: iorange(pkg)}
+    views = {1: inner_paper.arwpaper(pkg), 2: inner_things.ibox(pkg), 3: inner_things.iorange(pkg)}
     for k, name in views.items():
-        pkg.scenes[f"iner{k}"] = {"things": [{"is": "bg_inner"}, {"name": name, "is": name, "at": list(AT)},
-                                             {"name": "closeBtn", "is": "closeButton", "at": [650, 96]}]}
-    paper = plain.block(pkg, "clue-paper-open", 460, 330, C["cream"], "the clue paper unrolled: the tile panel and its animals",
-                        "clue paper")
-    pkg.scenes["iner4"] = {"things": [{"is": "bg_inner"}, {"svg": paper, "at": list(AT), "input": False},
-                                      {"name": "closeBtn", "is": "closeButton", "at": [650, 96]}]}
+        pkg.scenes[f"iner{k}"] = {"things": [{"is": "bg_inner"}, {"name": name, "is": name, "at": list(AT)}, close()]}
+    paper = inner_paper.clue_paper(pkg)
+    pkg.scenes["iner4"] = {"things": [{"is": "bg_inner"}, {"svg": paper, "at": list(AT), "input": False}, close()]}
+
+
+def close():
+    return {"name": "closeBtn", "is": "closeButton", "at": [672, 88]}
 
 
 def towel(pkg):
-    """The red-and-cream checked linen towel on the scrubbed oak of the kitchen table."""
-    body = (palette.defs("darkoak") + '<rect width="800" height="500" fill="url(#darkoak)"/>'
-            '<defs><pattern id="check" width="40" height="40" patternUnits="userSpaceOnUse"><rect width="40" height="40" fill="#f4ecd8"/>'
-            '<rect width="20" height="40" fill="#c0382a" opacity=".55"/><rect width="40" height="20" fill="#c0382a" opacity=".55"/>'
-            '</pattern></defs><rect x="60" y="40" width="600" height="430" fill="url(#check)"/>')
-    pkg.svg("tea-towel", (0, 0, 800, 500), body, "the checked tea towel on the kitchen table")
+    """The red-and-cream checked linen towel, its hem and soft folds, on the scrubbed oak table."""
+    rng = random.Random(3300)
+    table = ('<rect width="800" height="500" fill="#c49a68"/>'
+             + "".join(rect(0, y, 800, 2, "#8a6038", 'opacity=".5"') for y in (96, 214, 338, 452))
+             + "".join(path(f"M{rng.uniform(0, 700):.0f} {rng.uniform(0, 500):.0f} h{rng.uniform(40, 140):.0f}", "none",
+                            'stroke="#f0d8b0" stroke-width="1.5" opacity=".35"') for _ in range(40)))
+    check = ('<defs><pattern id="towelCheck" width="44" height="44" patternUnits="userSpaceOnUse" patternTransform="rotate(-3)">'
+             '<rect width="44" height="44" fill="#f4ecd8"/><rect width="22" height="44" fill="#c0382a" opacity=".55"/>'
+             '<rect width="44" height="22" fill="#c0382a" opacity=".55"/>'
+             '<path d="M0 11 H44 M11 0 V44" stroke="#fff" stroke-width="1" opacity=".25"/></pattern>'
+             '<radialGradient id="towelLight" cx=".4" cy=".35" r=".8"><stop offset="0" stop-color="#fff3d8" stop-opacity=".18"/>'
+             '<stop offset="1" stop-color="#2a1408" stop-opacity=".35"/></radialGradient></defs>')
+    cloth = "M40 34 L676 22 L690 474 L30 486 Z"
+    body = (f'<g filter="url(#wood-relief)">{table}</g>' + check
+            + path(cloth, "#000", 'opacity=".35" transform="translate(6 8)"')
+            + path(cloth, "url(#towelCheck)", 'filter="url(#cloth-relief)"')
+            + path("M52 46 L664 34 L677 462 L42 474 Z", "none", 'stroke="#8a1e14" stroke-width="3" stroke-dasharray="5 4" opacity=".7"')
+            + "".join(path(d, "none", 'stroke="#2a1408" stroke-width="18" opacity=".08" filter="url(#soft)"')
+                      for d in ("M200 30 Q220 250 190 480", "M520 24 Q500 260 540 476"))
+            + path(cloth, "url(#towelLight)")
+            + '<rect width="800" height="500" fill="url(#vignette)"/>')
+    pkg.room_svg("tea-towel", body, "the checked tea towel on the kitchen table's scrubbed oak")
     pkg.clips["bg_inner"] = {"svg": f"{pkg.pics}/tea-towel.svg", "input": False}
-
-
-def arwpaper(pkg):
-    """arwpaper, exactly 2 frames: the first piece with its two gaps, the drop zone `t` and the
-    sockets e2 (the strip) and e3 (the corner) on frame 1; the whole drawing on frame 2."""
-    parts = [plain.spot(pkg, "t", 380, 300, (-190, -150), [1, 1])]
-    for k, kind, at in ((2, 15, (40, -40)), (3, 16, (110, 80))):
-        gap = plain.block(pkg, f"paper-gap{k}", 120, 110, "#e8dcc0", f"the gap of piece {kind}", "gap", r=2)
-        pkg.settling_socket(f"paperSocket{k}", gap, item(None, of(kind), scale=0.9), (200, 0))
-        parts.append({"name": f"e{k}", "is": f"paperSocket{k}", "at": list(at), "frames": [1, 1]})
-    whole = plain.block(pkg, "paper-whole", 360, 280, C["cream"], "the mouse's path, the three pieces joined", "the mouse's path")
-    parts.append(child(svg=whole, frames=[2, 2], input=False))
-    first = plain.block(pkg, "paper-first", 360, 280, "#f0e4cc", "the big torn corner, its two gaps", "", r=2)
-    pkg.clips["arwpaper"] = {"frames": 2, "stops": [1, 2], "children": [child(svg=first, frames=[1, 1], input=False), *parts]}
-    return "arwpaper"
-
-
-def ibox(pkg):
-    """ibox, 12 frames: shut with its thumb notch; the lid slides out; the wooden star inside on 12."""
-    plain.stand_in(pkg, "ibox", 260, 180, C["wood"], "the carved box", frames=12, parts=[
-        plain.mover(pkg, "ibox-lid", 240, 40, C["clay"], [1, 11], (0, -60), (220, -60), "the sliding lid"),
-        plain.reward("star", of(32), (0, 0), 12, 1.2)])
-    return "ibox"
-
-
-def iorange(pkg):
-    """iorange, 10 frames: the lemon on its board, the drop zone `o` over it; the knife cuts it and
-    the halves roll apart; the sun medallion between them on 10."""
-    board = plain.block(pkg, "lemon-board", 340, 200, C["wood"], "the chopping board", "")
-    pkg.clips["iorange"] = {"frames": 10, "stops": [1, 10], "svg": board, "children": [
-        item(None, of(26), (0, 0), 1.6, [1, 1]),
-        plain.spot(pkg, "o", 180, 180, (-90, -90), [1, 1]),
-        plain.mover(pkg, "lemon-half-left", 80, 100, "#e8d040", [2, 10], (-20, 0), (-110, 0), "a lemon half"),
-        plain.mover(pkg, "lemon-half-right", 80, 100, "#e8d040", [2, 10], (20, 0), (110, 0), "a lemon half"),
-        plain.reward("symbol4", of(33), (0, 0), 10, 1.2)]}
-    return "iorange"
