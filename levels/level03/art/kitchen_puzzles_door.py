@@ -53,8 +53,8 @@ def draw(pkg):
         "frames": 40, "labels": {"r": 1, "s": 2, "s1": 3, "k": 40}, "stops": [1, 2, 40], "svg": f"{p}/door-beyond.svg",
         "hit": [x0, y0, x1 - x0, y1 - y0], "children": [
             child(svg=f"{p}/door-leaf.svg", input=False, pivot=hinge, keys=swing),
-            pic(f"{p}/door-bolt.svg", at=(0, -150), frames=[1, 15], keys={8: {"at": [0, -150]}, 12: {"at": [-44, -150]}}),
-            pic(f"{p}/door-bolt.svg", at=(0, 150), frames=[1, 15], keys={9: {"at": [0, 150]}, 13: {"at": [-44, 150]}}),
+            pic(f"{p}/door-bolt.svg", at=(0, -132), frames=[1, 15], keys={8: {"at": [0, -132]}, 12: {"at": [-44, -132]}}),
+            pic(f"{p}/door-bolt.svg", at=(0, 132), frames=[1, 15], keys={9: {"at": [0, 132]}, 13: {"at": [-44, 132]}}),
             pic(f"{p}/door-plate.svg", frames=[1, 15]),
             *sockets, *laid,
             pic(f"{p}/door-cover.svg", at=RING_AT, frames=[1, 1]),
@@ -140,14 +140,14 @@ def leaf(box):
     for k in range(1, 5):
         x = x0 + w * k / 5
         out.append(path(f"M{x:.1f} {y0} V{y1}", "none", 'stroke="#1e1008" stroke-width="3" opacity=".8"'))
-    for y in (y0 + 90, y1 - 110):
+    for y in (-196, 196):  # the strap hinges, where the close-up shows them
         out.append(rect(x0, y - 18, w * .8, 36, "url(#iron)", 'filter="url(#metal-relief)"'))
         out.append(f'<circle cx="{x0 + w * .8:.1f}" cy="{y}" r="18" fill="url(#iron)" filter="url(#metal-relief)"/>')
         out.append("".join(f'<circle cx="{x0 + 30 + 60 * i:.1f}" cy="{y}" r="4.5" fill="url(#steel-round)"/>' for i in range(5)))
     out.append(rect(x0, y0, 10, y1 - y0, "#000", 'opacity=".3"'))
     out.append(path(f"M{x1 - 3} {y0} V{y1}", "none", 'stroke="#a8c0d8" stroke-width="3" opacity=".3"'))
     # the bolts' keepers on the latch side
-    for y in (-150, 150):
+    for y in (-132, 132):
         out.append(rect(x1 - 80, y - 14, 44, 28, "url(#iron)", 'filter="url(#metal-relief)"'))
     return "".join(out)
 
