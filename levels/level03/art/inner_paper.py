@@ -139,7 +139,10 @@ def clue_paper(pkg):
                        'opacity=".6"><path d="M-6 12 C-2 2 2 -6 8 -12"/><path d="M-2 3 C-10 2 -12 -4 -10 -8 C-5 -6 -2 -1 -2 3"/>'
                        '<path d="M3 -5 C9 -10 14 -8 15 -4 C10 -1 6 -1 3 -5"/></g>')
     out.append(f'<g transform="translate(0 4) scale({s})">{"".join(ink)}</g>')
-    out.append('<path d="M-200 176 C-160 196 -120 170 -80 188 C-50 200 -30 186 -10 196" fill="none" stroke="#b8281c" '
-               'stroke-width="4" stroke-linecap="round"/>')
+    # the red string that tied the roll, still in its bow
+    out.append('<g fill="none" stroke="#b8281c" stroke-width="4" stroke-linecap="round">'
+               '<path d="M-210 182 C-170 198 -130 172 -96 186"/><path d="M-96 186 C-70 196 -50 184 -24 196"/>'
+               '<path d="M-96 186 C-112 164 -132 170 -120 184 C-112 192 -100 190 -96 186 Z"/>'
+               '<path d="M-96 186 C-76 166 -58 176 -70 188 C-78 196 -90 192 -96 186 Z"/></g>')
     return pkg.svg("clue-paper-open", (-W / 2 - 20, -H / 2 - 20, W + 50, H + 70), "".join(out),
                    "the clue paper unrolled: the tile panel in ink, the four animals on their tiles")
