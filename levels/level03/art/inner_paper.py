@@ -2,7 +2,7 @@
 `arwpaper`), where the strip and the small corner are laid in to join a child's drawing of a
 mouse's path, and the clue paper unrolled (iner4), the tile panel drawn in ink."""
 from drawing.framing import child
-from drawing.perspective import path, rect
+from drawing.perspective import path
 from drawing.primitives import cbox, shadow
 
 import kitchen_puzzles_look as look

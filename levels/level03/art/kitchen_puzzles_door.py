@@ -6,7 +6,7 @@ import random
 
 from drawing.framing import child, item, pic
 from drawing.perspective import path, poly, rect
-from drawing.primitives import cbox, shadow, text
+from drawing.primitives import cbox, text
 
 import kitchen_layout
 import kitchen_puzzles_look as look
@@ -152,6 +152,26 @@ def leaf(box):
     return "".join(out)
 
 
+def hedge_and_stooks(x0, x1, w, horizon):
+    """A hedge and two trees along the far field, stooks of cut wheat in the near one."""
+    bumps = " ".join(f"Q{x0 + w * (k + .5) / 9:.0f} {horizon - 16 - 6 * (k % 2)} {x0 + w * (k + 1) / 9:.0f} {horizon - 2}"
+                     for k in range(9))
+    out = [path(f"M{x0} {horizon - 2} {bumps} V{horizon + 6} H{x0} Z", "#3e6e2e")]
+    for tx, th in ((x0 + w * .18, 70), (x0 + w * .83, 54)):
+        out.append(f'<rect x="{tx - 4:.0f}" y="{horizon - th * .5:.0f}" width="8" height="{th * .5:.0f}" fill="#4a3020"/>'
+                   f'<ellipse cx="{tx:.0f}" cy="{horizon - th * .62:.0f}" rx="{th * .42:.0f}" ry="{th * .4:.0f}" fill="#3a6a2a"/>'
+                   f'<ellipse cx="{tx - th * .1:.0f}" cy="{horizon - th * .72:.0f}" rx="{th * .24:.0f}" ry="{th * .2:.0f}" '
+                   'fill="#5a8e3a"/>')
+    stooks = ((x0 + 40, horizon + 90, .8), (x0 + 20, horizon + 200, 1.3), (x1 - 50, horizon + 120, 1), (x1 - 24, horizon + 260, 1.5))
+    for sx, sy, ss in stooks:
+        out.append(f'<g transform="translate({sx:.0f} {sy:.0f}) scale({ss})">'
+                   '<ellipse cx="4" cy="2" rx="22" ry="5" fill="#7a5a18" opacity=".5"/>'
+                   '<path d="M-16 0 L-4 -40 L0 -46 L4 -40 L16 0 Z" fill="#e8c050"/>'
+                   '<path d="M-4 -40 L0 -46 L4 -40 L2 0 H-2 Z" fill="#f8dc78"/>'
+                   '<path d="M-12 -16 H12" stroke="#a07820" stroke-width="3"/></g>')
+    return "".join(out)
+
+
 def fields(box):
     """The lane running away between wheat fields under the cornflower sky; hills far off."""
     x0, y0, x1, y1 = box
@@ -172,19 +192,7 @@ def fields(box):
     for k in range(-6, 7):
         out.append(path(f"M{vx} {horizon + 4} L{vx + k * 90} {y1}", "none", 'stroke="#b08024" stroke-width="2" opacity=".35"'))
     out.append(poly([(vx - 6, horizon), (vx + 6, horizon), (x1 - 30, y1), (x0 + 60, y1)], "#e8d4a8"))
-    # a hedge and two trees along the far field, stooks of cut wheat in the near one
-    out.append(path(f"M{x0} {horizon - 2} " + " ".join(f"Q{x0 + w * (k + .5) / 9:.0f} {horizon - 16 - 6 * (k % 2)} {x0 + w * (k + 1) / 9:.0f} {horizon - 2}"
-                                                      for k in range(9)) + f" V{horizon + 6} H{x0} Z", "#3e6e2e"))
-    for tx, th in ((x0 + w * .18, 70), (x0 + w * .83, 54)):
-        out.append(f'<rect x="{tx - 4:.0f}" y="{horizon - th * .5:.0f}" width="8" height="{th * .5:.0f}" fill="#4a3020"/>'
-                   f'<ellipse cx="{tx:.0f}" cy="{horizon - th * .62:.0f}" rx="{th * .42:.0f}" ry="{th * .4:.0f}" fill="#3a6a2a"/>'
-                   f'<ellipse cx="{tx - th * .1:.0f}" cy="{horizon - th * .72:.0f}" rx="{th * .24:.0f}" ry="{th * .2:.0f}" fill="#5a8e3a"/>')
-    for sx, sy, ss in ((x0 + 40, horizon + 90, .8), (x0 + 20, horizon + 200, 1.3), (x1 - 50, horizon + 120, 1), (x1 - 24, horizon + 260, 1.5)):
-        out.append(f'<g transform="translate({sx:.0f} {sy:.0f}) scale({ss})">'
-                   '<ellipse cx="4" cy="2" rx="22" ry="5" fill="#7a5a18" opacity=".5"/>'
-                   '<path d="M-16 0 L-4 -40 L0 -46 L4 -40 L16 0 Z" fill="#e8c050"/>'
-                   '<path d="M-4 -40 L0 -46 L4 -40 L2 0 H-2 Z" fill="#f8dc78"/>'
-                   '<path d="M-12 -16 H12" stroke="#a07820" stroke-width="3"/></g>')
+    out.append(hedge_and_stooks(x0, x1, w, horizon))
     for _ in range(90):
         x, y = rng.uniform(x0, x1), rng.uniform(horizon + 10, y1)
         d = (y - horizon) / h
@@ -194,5 +202,6 @@ def fields(box):
         out.append(f'<path d="M{x:.0f} {y:.0f} l{-2 * d:.1f} {-18 * d - 3:.1f}" stroke="#f4dc8c" stroke-width="{1 + 3 * d:.1f}" '
                    'stroke-linecap="round"/>')
         if rng.random() < .12:
-            out.append(f'<circle cx="{x:.0f}" cy="{y - 16 * d - 3:.0f}" r="{1.5 + 3 * d:.1f}" fill="{rng.choice(("#d83a24", "#5a86de"))}"/>')
+            flower = rng.choice(("#d83a24", "#5a86de"))  # a poppy or a cornflower among the wheat
+            out.append(f'<circle cx="{x:.0f}" cy="{y - 16 * d - 3:.0f}" r="{1.5 + 3 * d:.1f}" fill="{flower}"/>')
     return "".join(out)
