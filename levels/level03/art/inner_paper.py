@@ -90,7 +90,8 @@ def arwpaper(pkg):
     """arwpaper, exactly 2 frames: the first piece with its two gaps, the drop zone `t` and the
     sockets e2 (the strip) and e3 (the corner) on frame 1; the whole drawing on frame 2."""
     box = cbox(W + 20, H + 24)
-    first = pkg.svg("paper-first", box, paper(holes=(STRIP, CORNER)) + leg1() + mouse(), "the big torn corner, its two gaps")
+    first = pkg.svg("paper-first", box, paper(holes=(STRIP, CORNER)) + torn_edge(STRIP) + torn_edge(CORNER) + leg1() + mouse(),
+                    "the big torn corner, its two gaps")
     sockets = []
     for k, (shape, drawn, note) in ((2, (STRIP, legs23(), "the jagged strip")), (3, (CORNER, leg4() + cheese(), "the small corner"))):
         gap = pkg.svg(f"paper-gap{k}", box, f'<path d="{d_of(shape)}" fill="#000" opacity=".18"/>'
