@@ -162,18 +162,24 @@ def lane():
 
 
 def farmhouse():
-    """The farmhouse's roof beyond the wall, right of the gate: terracotta tiles, a daub gable and
-    its chimney."""
-    out = [poly([(470, 168), (470, 120), (560, 64), (650, 120), (650, 168)], "url(#daub)", 'filter="url(#plaster-relief)"'),
-           rect(548, 100, 24, 30, "#3a2418"),
-           poly([(452, 126), (560, 54), (716, 60), (716, 168), (640, 168), (640, 120), (560, 66)], "url(#terracotta)"),
-           rect(672, 20, 26, 50, "url(#daub)", 'filter="url(#plaster-relief)"'), rect(668, 16, 34, 8, "#7a3a22")]
-    for i in range(9):  # the rows of roof tiles, their curved edges catching the sun
-        y = 66 + 11 * i
-        out.append(path(f"M{566 + 6 * i} {y} L716 {y + 1}", "none", 'stroke="#7a3216" stroke-width="2" opacity=".6"'))
-        out.append(path(f"M{566 + 6 * i} {y - 2} L716 {y - 1}", "none", 'stroke="#f0a070" stroke-width="1.2" opacity=".6"'))
-    out.append(path("M452 126 L560 54", "none", 'stroke="#f4b088" stroke-width="3"'))
-    out.append(poly([(560, 66), (640, 120), (640, 126), (560, 74)], "#000", 'opacity=".25"'))
+    """The farmhouse beyond the garden, straight ahead over the wall as the garden shows it from
+    the gate: its broad terracotta roof and chimney over the upper storey's daub and timbers, and
+    the plank shed's roof at the right."""
+    out = [rect(214, 118, 372, 50, "url(#daub)", 'filter="url(#plaster-relief)"'),
+           path("M214 140 H586 M300 118 V168 M400 118 V168 M500 118 V168", "none", 'stroke="#5a3a22" stroke-width="5"'),
+           rect(318, 128, 34, 30, "#3a2418"), rect(314, 126, 42, 4, "#5a3a22"),
+           rect(320, 22, 30, 52, "url(#terracotta)"), rect(316, 18, 38, 8, "#7a3a22"),
+           poly([(196, 126), (246, 64), (556, 64), (606, 126)], "url(#terracotta)")]
+    for i in range(6):  # the courses of roof tiles, their rounded edges catching the sun
+        y = 72 + 10 * i
+        x0, x1 = 240 - 8 * i, 562 + 8 * i
+        out.append(path(f"M{x0} {y} H{x1}", "none", 'stroke="#7a3216" stroke-width="2" opacity=".6"'))
+        out.append(path(f"M{x0} {y - 2} H{x1}", "none", 'stroke="#f0a070" stroke-width="1.2" opacity=".55"'))
+    out.append(path("M246 64 H556", "none", 'stroke="#f4b088" stroke-width="3"'))
+    out.append(rect(214, 126, 372, 8, "#000", 'opacity=".3"'))  # the eaves' short noon shadow
+    # the shed's roof beyond the wall at the right
+    out.append(poly([(600, 168), (612, 122), (722, 108), (722, 168)], "#7a5a3a", 'filter="url(#wood-relief-v)"'))
+    out.append(poly([(596, 126), (722, 104), (722, 118), (600, 136)], "url(#terracotta)"))
     return "".join(out)
 
 
@@ -187,9 +193,9 @@ def over_the_wall(rng):
         out.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rng.uniform(8, 14):.0f}" ry="{rng.uniform(5, 9):.0f}" '
                    f'fill="{rng.choice(("#6ea63a", "#4e8a2e", "#8cc04a"))}"/>')
     out.append(path("M170 150 q-3 10 2 16 q10 6 6 -6 Z M290 150 q-4 12 2 18 q12 4 6 -8 Z", "#cfe0a0"))
-    for cx, cy, r in ((430, 120, 44), (470, 96, 40), (400, 92, 34), (456, 140, 30)):  # the apple tree, behind the gate
+    for cx, cy, r in ((520, 130, 40), (556, 108, 38), (490, 112, 30), (546, 150, 28)):  # the apple tree, right of the gate
         out.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#5e9a34" filter="url(#foliage)"/>')
-    for cx, cy in ((420, 104), (452, 128), (476, 90)):
+    for cx, cy in ((510, 118), (542, 140), (566, 100)):
         out.append(f'<circle cx="{cx}" cy="{cy}" r="4.5" fill="#c8281e"/>')
     return "".join(out)
 
