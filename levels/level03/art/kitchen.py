@@ -12,7 +12,7 @@ import kitchen_things
 # How large each close-up shows its thing (against its close-up size), and how far it may
 # magnify the room to do so: the dial boxes stand small in the room, and their dials must
 # still be 52 units across.
-FRAMING = {"bell": (.95, 4.8), "wheel": (1.05, 4.5), "barrel": (1.2, 4.5), "trapbox": (1.0, 4.6), "locker": (.95, 4.8),
+FRAMING = {"bell": (1.25, 5.5), "wheel": (1.05, 4.5), "barrel": (1.2, 4.5), "trapbox": (1.0, 4.6), "locker": (.95, 4.8),
            "hammer": (1.9, 5), "symbol2": (1.6, 6), "stone": (1.15, 4.5), "colorbox": (1.0, 6),
            "vegbox": (1.05, 4.5), "slidebox": (1.1, 4.5)}
 MINE = list(FRAMING)
@@ -30,7 +30,7 @@ def draw(pkg):
     kitchen_things.barrel(pkg)
     kitchen_things.hearthstone(pkg)
     kitchen_things.bell(pkg)
-    kitchen_things.loose(pkg, "hammer", 9, shadow_at=(10, 50))
+    kitchen_things.hanging(pkg, "hammer", 9, 32)
     kitchen_things.loose(pkg, "symbol2", 25, shadow_at=(0, 46), scale=.9)
     kitchen_boxes.dials(pkg)
     kitchen_boxes.colour_box(pkg)

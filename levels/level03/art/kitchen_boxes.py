@@ -9,7 +9,7 @@ from drawing.primitives import cbox, shadow
 
 import kitchen_room
 from items import of
-from kitchen_things import lit, picture
+from kitchen_things import cool_edge, lit, picture
 
 DIAL_X = (-96, -32, 32, 96)   # the four dials of a dial box, left to right
 DIAL_R = 28                   # 56 units across at close-up size
@@ -100,6 +100,7 @@ def colour_box(pkg):
             poly([(-132, back + 6), (132, back + 6), (120, back + 20), (-120, back + 20)], "#000", 'opacity=".5"'),
             rect(-140, front_top, 280, foot - front_top, "url(#kt-painted)", 'rx="4" filter="url(#wood-relief)"'),
             rect(-132, front_top + 8, 264, foot - front_top - 16, "none", 'stroke="#8a2a1a" stroke-width="2.5" rx="3"'),
+            cool_edge(f"M-139 {front_top + 4} V{foot - 4}"),
             # trailing leaves and little flowers painted round the border
             "".join(f'<ellipse cx="{x}" cy="{foot - 12}" rx="6" ry="3" fill="#4a8a3a" transform="rotate({r} {x} {foot - 12})"/>'
                     for x, r in ((-110, -20), (-60, 20), (-10, -20), (40, 20), (90, -20))),
@@ -147,6 +148,7 @@ def trap_box(pkg):
         path(f"M-140 {eave + 8} H140 V{foot} H-140 Z {door_hole}", "url(#kt-oak)", 'fill-rule="evenodd" filter="url(#wood-relief-v)"'),
         "".join(path(f"M{x} {eave + 8} V{foot}", "none", 'stroke="#1a0c06" stroke-width="1.5" opacity=".6"') for x in (-90, -40, 40, 90)),
         path(door_hole, "none", 'stroke="#1a0c06" stroke-width="3"'),
+        cool_edge(f"M-139 {eave + 10} V{foot - 4}"),
         # a mouse and a wedge of cheese carved beside it
         path("M58 84 C58 70 72 64 86 68 L100 74 L88 82 Z", "#1a0c06", 'opacity=".8"'),
         '<circle cx="80" cy="66" r="5" fill="#1a0c06" opacity=".8"/>',
@@ -190,6 +192,7 @@ def veg_tray(pkg):
             + poly([(-150, rim), (150, rim), (136, top), (-136, top)], "none", 'stroke="#6a4424" stroke-width="6" stroke-linejoin="round"')
             + hollows
             + rect(-152, rim, 304, foot - rim, "url(#kt-oak)", 'rx="3" filter="url(#wood-relief)"')
+            + cool_edge(f"M-150 {rim - 2} L-136 {top + 2}")
             + rect(-60, rim + 10, 120, foot - rim - 18, "none", 'stroke="#1a0c06" stroke-width="1.2" opacity=".55"'))
     picture(pkg, "kt-vegtray", (-160, -80, 320, 176), body, "the oak tray, four hollows carved in the shapes of four vegetables")
     drawer = (poly([(-62, 60), (62, 60), (70, 96), (-70, 96)], "#1a0c06")

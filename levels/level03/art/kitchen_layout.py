@@ -39,8 +39,8 @@ THINGS = {
     "swappuzzle": Thing((325, 162), .26, (480, 340), (263, 118, 124, 88)),   # the tile panel on the chimney breast
     "coinbox": Thing((488, 246), .22, (300, 200), (452, 150, 72, 154)),      # the tithe lock on the front door
     # drawn with the room
-    "bell": Thing((72, 165), .2, (240, 280), (48, 137, 48, 56)),
-    "wheel": Thing((130, 268), .3, (280, 380), (92, 200, 80, 120)),          # the cheese press
+    "bell": Thing((72, 184), .24, (240, 280), (46, 152, 54, 64)),
+    "wheel": Thing((130, 268), .3, (280, 380), (102, 200, 70, 120)),          # the cheese press
     "barrel": Thing((62, 430), .36, (260, 300), (16, 380, 92, 100)),
     "trapbox": Thing((200, 354), .22, (300, 220), (167, 330, 66, 48)),       # by the pantry door
     "locker": Thing((201, 122), .2, (220, 240), (179, 98, 44, 48)),          # the spice cupboard

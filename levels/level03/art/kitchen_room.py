@@ -6,7 +6,6 @@ light, the window over the press and the open back door the cool one. The things
 works with are clips standing where kitchen_layout puts them; the backdrop draws only what they
 stand on or hang from.
 """
-import math
 import random
 
 from drawing.perspective import Room, f, floor_slabs, glow, path, poly, rect, vignette
@@ -187,7 +186,7 @@ def window():
     bars = path(f"M{(x0 + x1) / 2} {y0} V{y1} M{x0} {(y0 + y1) / 2} H{x1}", "none", 'stroke="#2a170a" stroke-width="3.5"')
     sill = rect(x0 - 12, y1 + 8, x1 - x0 + 24, 6, "url(#kt-oak)", 'filter="url(#wood-relief)"')
     light = ('<g filter="url(#soft)">' + poly([(x0, y1), (x1, y1), (x1 + 140, R.yf + 90), (x0 + 30, R.yf + 90)],
-                                              "url(#cool-beam)", 'opacity=".55"') + "</g>"
+                                              "url(#cool-beam)", 'opacity=".75"') + "</g>"
              + glow((x0 + x1) / 2, (y0 + y1) / 2, 90, 70, "url(#cool-light)", .8))
     return reveal + sky + bars + sill + light
 
@@ -253,12 +252,23 @@ def hearth(rng):
     logs = (f'<path d="M{cx - 36} {R.yf - 10} L{cx + 30} {R.yf - 22}" stroke="#3a2212" stroke-width="9" stroke-linecap="round"/>'
             f'<path d="M{cx - 30} {R.yf - 22} L{cx + 36} {R.yf - 10}" stroke="#4a2a14" stroke-width="9" stroke-linecap="round"/>'
             f'<path d="M{cx - 22} {R.yf - 14} L{cx + 20} {R.yf - 16}" stroke="#e86a20" stroke-width="3" opacity=".8"/>')
-    flames = "".join(
-        f'<path d="M{f(cx + dx - w)} {R.yf - 14} C{f(cx + dx - w)} {f(R.yf - 14 - h * .5)} {f(cx + dx - 2)} {f(R.yf - 14 - h * .7)} '
-        f'{f(cx + dx)} {f(R.yf - 14 - h)} C{f(cx + dx + 2)} {f(R.yf - 14 - h * .6)} {f(cx + dx + w)} {f(R.yf - 14 - h * .5)} '
-        f'{f(cx + dx + w)} {R.yf - 14} Z" fill="url(#fire)"/>'
-        for dx, w, h in ((-22, 9, 34), (-6, 12, 50), (12, 9, 38), (-14, 6, 26), (24, 6, 22)))
-    out.append(logs + flames + f'<ellipse cx="{cx}" cy="{R.yf - 16}" rx="30" ry="6" fill="#fff0a0" opacity=".6"/>')
+    base = R.yf - 14
+
+    def tongue(dx, w, h, lean, fill, extra=""):
+        # a flame's tongue: a broad foot, its tip licking up and leaning a little
+        x = cx + dx
+        return (f'<path d="M{f(x - w)} {base} C{f(x - w * 1.1)} {f(base - h * .45)} {f(x + lean - w * .3)} {f(base - h * .7)} '
+                f'{f(x + lean)} {f(base - h)} C{f(x + lean * .4 + w * .5)} {f(base - h * .62)} {f(x + w * 1.1)} {f(base - h * .4)} '
+                f'{f(x + w)} {base} Z" fill="{fill}" {extra}/>')
+    flames = (f'<ellipse cx="{cx}" cy="{base - 18}" rx="46" ry="30" fill="#ff8a20" opacity=".45" filter="url(#soft)"/>'
+              + "".join(tongue(dx, w, h, lean, "url(#fire)")
+                        for dx, w, h, lean in ((-26, 10, 30, -6), (-10, 13, 52, 4), (10, 12, 44, -3), (26, 9, 28, 5)))
+              + "".join(tongue(dx, w, h, lean, "#ffe27a", 'opacity=".9"')
+                        for dx, w, h, lean in ((-10, 6, 30, 3), (9, 5, 24, -2)))
+              # embers glowing under the logs
+              + "".join(f'<circle cx="{f(cx + dx)}" cy="{f(R.yf - 6 + dy)}" r="{r}" fill="#ff6a1a" opacity=".85"/>'
+                        for dx, dy, r in ((-30, 0, 2.4), (-16, 2, 1.8), (4, 1, 2.6), (20, -1, 2), (34, 2, 1.6))))
+    out.append(flames + logs)
     # the iron crane and a copper pot over the fire
     out.append(path(f"M{fx0 + 10} {fy + 12} V{R.yf - 8} M{fx0 + 10} {fy + 22} H{cx + 22} V{fy + 16}", "none",
                     'stroke="#1a1410" stroke-width="3"'))
@@ -280,7 +290,8 @@ def hearth(rng):
                f'<rect x="{b1 - 26}" y="{MANTEL_Y - 30}" width="4" height="21" fill="#efe4c8"/>')
     # the hammer's hook on the left cheek
     hx, hy = L.THINGS["hammer"].at
-    out.append(path(f"M{hx - 3} {hy - 22} h6 v5 q0 5 -5 5", "none", 'stroke="#1a1410" stroke-width="2.4"'))
+    out.append(f'<circle cx="{hx - 1}" cy="{hy - 22}" r="2" fill="#1a1410"/>'
+               + path(f"M{hx - 1} {hy - 22} v6 q0 4 4 3", "none", 'stroke="#1a1410" stroke-width="2"'))
     # the fire's warmth over the hearth and out across the floor
     out.append(glow(cx, R.yf - 40, 240, 180, op=1))
     out.append(glow(cx, R.yf - 24, 70, 44, op=1))
@@ -292,8 +303,7 @@ def hearth(rng):
 
 def dresser():
     """The dresser before the right wall: a base of drawers and cupboards with its worktop, and a
-    rack of shelves over its right part with plates and copper pans; the slate hangs over the
-    worktop's left end."""
+    rack of shelves over its right part with plates; the slate stands at the worktop's left end."""
     D = DRESSER
     x0, x1, top, foot = D["x0"], D["x1"], D["top"], D["foot"]
     r0, r1, rtop = D["rack"]
@@ -328,9 +338,6 @@ def dresser():
         out.append(f'<ellipse cx="{cx}" cy="{D["shelves"][0] - 15}" rx="10" ry="14" fill="#efe6d2"/>'
                    f'<ellipse cx="{cx}" cy="{D["shelves"][0] - 15}" rx="6.5" ry="9.5" fill="none" stroke="#3a6aa8" stroke-width="1.4"/>')
     out.append(path(f"M{r0 + 8} {D['shelves'][0] - 14} H{r1 - 8}", "none", 'stroke="#4a2a14" stroke-width="2.5"'))
-    # copper pans hung under the lowest shelf's front, at the rack's right end
-    for x, r in ((r1 - 6, 9),):
-        out.append(path(f"M{x} {D['shelves'][1] + 8} v8", "none", 'stroke="#1a1410" stroke-width="1.5"'))
     # a jug and a crock on the worktop's far right
     out.append(f'<path d="M{r1 - 4} {top - 12} v-14 q0 -5 5 -5 h6 v19 Z" fill="url(#terracotta)"/>')
     # the cool noon light along its edges, from the window across the room
@@ -343,7 +350,7 @@ def veg_chalk(kind):
     c = 'fill="none" stroke="#f2efe4" stroke-width="1.4" stroke-linecap="round" stroke-linejoin="round"'
     fill = 'fill="#f2efe4" opacity=".28"'
     if kind == "beetroot":
-        body = "M0 -3 C6 -3 7 4 3 7 Q1 8 0 11 Q-1 8 -3 7 C-7 4 -6 -3 0 -3 Z"
+        body = "M0 -3 C6 -3 7 4 3 7 Q1 8 0 10 Q-1 8 -3 7 C-7 4 -6 -3 0 -3 Z"
         return (f'<path d="{body}" {fill}/><path d="{body}" {c}/>'
                 f'<path d="M0 -3 Q-3 -8 -5 -10 M0 -3 Q0 -8 1 -11 M0 -3 Q3 -7 6 -8" {c}/>')
     if kind == "gourd":
@@ -375,7 +382,7 @@ def harvest_slate():
     step = (h - 8) / 4
     for i, (kind, n) in enumerate(HARVEST):
         cy = y0 + 4 + step * (i + .5)
-        out.append(f'<g transform="translate({f(x0 + 11)} {f(cy)}) scale(.68)">{veg_chalk(kind)}</g>')
+        out.append(f'<g transform="translate({f(x0 + 11)} {f(cy)}) scale(.62)">{veg_chalk(kind)}</g>')
         out.append(tally(n, x0 + 20, cy - 5, 10, gap=3.2, color="#f2efe4", width=1.3))
     return "".join(out)
 
@@ -421,6 +428,20 @@ def drawer_front():
             + '<circle cx="0" cy="36" r="8" fill="url(#kt-oak)" stroke="#1a0c06" stroke-width="2"/>')
 
 
+def rag_rug():
+    """A braided rag rug on the tiles before the hearth, seen flat in perspective."""
+    cx, cy = 262, 452
+    rings = []
+    tones = ("#6a3024", "#9a7a58", "#5a4a40", "#8a5030", "#a89070", "#6a3024", "#7a6a50", "#905034", "#b09a78", "#7a4030")
+    for k, c in enumerate(tones):
+        rx, ry = 112 - k * 11, 28 - k * 2.75
+        rings.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{f(rx)}" ry="{f(ry)}" fill="{c}"/>')
+    return (f'<ellipse cx="{cx + 4}" cy="{cy + 5}" rx="116" ry="31" fill="#000" opacity=".35" filter="url(#soft)"/>'
+            + '<g filter="url(#cloth-relief)">' + "".join(rings) + "</g>"
+            + f'<ellipse cx="{cx}" cy="{cy}" rx="112" ry="28" fill="#1a0804" opacity=".18"/>'
+            + f'<ellipse cx="{cx}" cy="{cy}" rx="112" ry="28" fill="none" stroke="#2a0e06" stroke-width="1.5" opacity=".6"/>')
+
+
 def backdrop():
     """main3's backdrop."""
     rng = random.Random(3303)
@@ -433,7 +454,10 @@ def backdrop():
     out.append(dresser())
     out.append(harvest_slate())
     out.append(hanging_herbs(rng))
+    out.append(rag_rug())
     out.append(table())
+    # the noon light through the back door, pooled on the tiles inside it
+    out.append(glow(60, 440, 150, 44, "url(#cool-light)", .9))
     # the corners of the back wall in shadow
     for x in (R.x0, R.x1):
         out.append(path(f"M{x} {CEIL_Y} V{R.yf}", "none", 'stroke="#000" stroke-width="10" opacity=".35" filter="url(#soft)"'))

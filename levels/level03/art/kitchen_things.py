@@ -4,6 +4,7 @@ loose hammer and horseshoe medallion. The dial boxes and the tray are in kitchen
 import math
 
 from drawing.framing import item, pic
+from drawing.package import kit_body
 from drawing.perspective import f, path, poly, rect
 from drawing.primitives import cbox, shadow
 
@@ -28,19 +29,28 @@ def picture(pkg, name, box, body, note):
     return pkg.svg(name, box, lit(body), note)
 
 
-def hit_child(pkg, name, area, x, y, w, h, frames=None):
-    c = {"name": name, "svg": pkg.area(area, w, h), "at": [x, y], "hit": [0, 0, w, h]}
-    if frames:
-        c["frames"] = frames
-    return c
+def cool_edge(d, width=3):
+    """The window's noon light along a thing's left edge: the kitchen's cool light against the hearth's."""
+    return path(d, "none", f'stroke="#c4dcf4" stroke-width="{width}" opacity=".4" stroke-linecap="round"')
 
 
 def loose(pkg, name, kind, turn=0, shadow_at=(4, 40), scale=1.0):
-    """A loose item lying or hanging where it is found: its picture on its shadow."""
+    """A loose item lying where it is found: its picture on its shadow."""
     sx, sy = shadow_at
     picture(pkg, f"kt-shadow-{name}", (sx - 58, sy - 16, 116, 32), shadow(sx, sy, 52, 11, .7), f"the shadow under the {name}")
     pkg.clips[name] = {"passes": False, "hit": [-60, -60, 120, 120], "children": [
         pic(f"{pkg.pics}/kt-shadow-{name}.svg"), item(None, of(kind), (0, 0), scale, rotate=turn or None)]}
+
+
+def hanging(pkg, name, kind, turn):
+    """A loose item hanging on a hook on the wall: its picture over the soft shadow it casts there."""
+    sil = ('<filter id="kt-wallshadow" x="-.2" y="-.2" width="1.4" height="1.4"><feFlood flood-color="#1a0a04"/>'
+           '<feComposite in2="SourceAlpha" operator="in"/><feGaussianBlur stdDeviation="3"/></filter>')
+    body = (f'<defs>{sil}</defs><g filter="url(#kt-wallshadow)" opacity=".55" transform="translate(7 9) rotate({turn}) translate(-60 -60)">'
+            f'{kit_body(f"items/{of(kind)}.svg")}</g>')
+    pkg.svg(f"kt-shadow-{name}", (-80, -80, 170, 170), body, f"the shadow the {name} casts on the wall")
+    pkg.clips[name] = {"passes": False, "hit": [-60, -60, 120, 120], "children": [
+        pic(f"{pkg.pics}/kt-shadow-{name}.svg"), item(None, of(kind), (0, 0), 1.0, rotate=turn)]}
 
 
 # ---------------------------------------------------------------- the cheese press (zoom7)
@@ -70,6 +80,7 @@ def press(pkg):
              path("M-120 146 q40 4 80 0", "none", 'stroke="#f4f0e0" stroke-width="2" opacity=".5"'),
              # the uprights and the head
              rect(-128, -126, 24, 278, "url(#kt-oak)", 'filter="url(#wood-relief-v)"'),
+             cool_edge("M-127 -120 V150"),
              rect(104, -126, 24, 278, "url(#kt-oak)", 'filter="url(#wood-relief-v)"'),
              rect(-140, -122, 280, 44, "url(#kt-oak)", 'rx="4" filter="url(#wood-relief)"'),
              rect(-140, -80, 280, 4, "#000", 'opacity=".45"'),
@@ -114,7 +125,7 @@ def press(pkg):
     pkg.clips["wheel"] = {
         "frames": 20, "stops": [1, 20], "svg": f"{P}/kt-press.svg", "hit": [-140, -190, 280, 380], "children": [
             pic(f"{P}/kt-press-screw.svg", keys={8: {"at": [0, 0]}, 19: {"at": [0, -PRESS_RISE]}}),
-            item("key1", of(7), (6, 64), .9, [20, 20], rotate=30),
+            item("key1", of(7), (0, 76), .9, [20, 20], rotate=-45),
             pic(f"{P}/kt-press-wheel.svg", at=(hx, hy), pivot=(0, 0), keys={6: {"rotate": 0}, 15: {"rotate": 720}}),
             {"name": "w", "svg": f"{P}/kt-press-outline.svg", "at": [round(hx + ox, 1), round(hy + oy, 1)],
              "hit": [-20, -80, 130, 110], "frames": [1, 1]},
@@ -150,6 +161,7 @@ def spice_cupboard(pkg):
             "".join(f'<ellipse cx="{s * 6}" cy="{-54 + 9 * i}" rx="4" ry="7" transform="rotate({s * 30} {s * 6} {-54 + 9 * i})" '
                     'fill="#2a1408" opacity=".8"/>' for i in range(5) for s in (-1, 1)),
             rect(x0 + 4, -40, 10, 20, "url(#iron)"), rect(x0 + 4, 50, 10, 20, "url(#iron)"),
+            cool_edge(f"M{x0 + 5} {y0 + 8} V{y0 + h - 8}", 2.5),
             # the keyhole's iron escutcheon
             f'<ellipse cx="{w / 2 - 34}" cy="20" rx="13" ry="18" fill="url(#iron)" filter="url(#metal-relief)"/>',
             path(f"M{w / 2 - 34} 12 a5 5 0 1 1 0.1 0 l4 14 h-8 Z", "#0a0604")]
@@ -191,6 +203,7 @@ def barrel(pkg):
             + staves + hoops
             + path(f"M{-rx} {top} Q{-rx - 18} 20 {-rx} {foot} Q0 {foot + 24} {rx} {foot}", "none",
                    'stroke="#000" stroke-width="18" opacity=".25" filter="url(#soft)"')
+            + cool_edge(f"M{-rx + 2} {top + 6} Q{-rx - 14} 20 {-rx + 2} {foot - 6}")
             # a tap near its foot
             + rect(-12, foot - 54, 24, 14, "url(#kt-oak)") + rect(-5, foot - 42, 10, 16, "url(#copper)"))
     # the open barrel's dark inside, shown under the lid
@@ -223,9 +236,9 @@ def barrel(pkg):
             pic(f"{P}/kt-barrel-lid.svg", at=lid_at, keys={5: {"at": list(lid_at), "rotate": 0},
                                                            8: {"at": [20, top - 30], "rotate": -8},
                                                            13: {"at": [-150, 40], "rotate": -70}}),
-            item(None, of(19), (gx + 34, gy - 36), 1.1, [2, 12], keys={2: {"alpha": .3, "at": [gx + 70, gy - 70]},
-                                                                    4: {"alpha": 1, "at": [gx + 34, gy - 36], "rotate": 0},
-                                                                    7: {"rotate": 18, "at": [gx + 34, gy - 46]},
+            item(None, of(19), (gx + 44, gy - 44), 1.1, [2, 12], rotate=-90,
+                 keys={2: {"alpha": .3, "at": [gx + 80, gy - 80]}, 4: {"alpha": 1, "at": [gx + 44, gy - 44], "rotate": -90},
+                       7: {"rotate": -74, "at": [gx + 40, gy - 52]},
                                                                     12: {"alpha": 0}})]}
 
 
@@ -293,6 +306,7 @@ def bell(pkg):
                 + path("M-26 18 Q-30 70 -58 110 Q0 124 58 110 Q30 70 26 18 Q0 8 -26 18 Z", "url(#copper)", 'filter="url(#metal-relief)"')
                 + path("M-58 110 Q0 124 58 110 Q0 134 -58 110 Z", "#3a1608")
                 + path("M-20 30 Q-26 70 -44 100", "none", 'stroke="#ffd9bf" stroke-width="3" opacity=".5"')
+                + cool_edge("M-27 22 Q-32 70 -56 108", 2.5)
                 + door
                 # the clapper tied up with a rag
                 + path("M0 60 V104", "none", 'stroke="#2a1a10" stroke-width="4"') + '<circle cx="0" cy="106" r="7" fill="url(#iron)"/>'
