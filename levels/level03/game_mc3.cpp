@@ -39,10 +39,4 @@ GameMc3::GameMc3(LevelDevices devices, fw::SoundPanelFactory panel)
 
 GameMc3::~GameMc3() = default;
 
-Clip& GameMc3::stopped(std::string_view path) {
-  Clip& c = clip(path);
-  c.stop();
-  return c;
-}
-
 }  // namespace qv::level03

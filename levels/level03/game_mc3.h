@@ -76,8 +76,6 @@ class GameMc3 : public fw::Level {
   void inerwindowfun() override;
 
   // --- small steps that many views share
-  Clip& stopped(std::string_view path);
-  static void showLast(Clip& c) { c.jumpTo(c.totalFrames()); }
   // A clip opened by one tap on itself, silently, from its label "s"; it then offers its prize.
   static fw::TapBox oneTap(fw::Flag& tapped, fw::Reward prize) {
     return {.opened = tapped, .prizes = {std::move(prize)}, .tap = "", .sound = "", .from = "s"};

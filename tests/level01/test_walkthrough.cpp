@@ -3,24 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "support/level_play.h"
 #include "support/needed_only.h"
 #include "support/walkthrough_play.h"
 
 namespace qv::level01::test {
 namespace {
 
-// A new run of the level, as the fixture makes it, over `storage` and on `library`.
-std::unique_ptr<qv::testing::LevelRun> levelRun(MemoryStorage storage, const Library* library) {
-  return std::make_unique<qv::testing::LevelRun>(
-      [](LevelDevices d) {
-        return std::make_unique<Level1>(d, [](Clip&, SoundSettings&) { return std::make_unique<NoPanel>(); });
-      },
-      QUORVELS_PACKAGES_DIR, std::move(storage), library, true);
-}
-
 void play(bool restart, const Library* library = nullptr) {
-  qv::testing::playWalkthrough(std::string(QUORVELS_SOURCE_DIR) + "/levels/level01/walkthrough.txt", levelRun,
-                               restart, library);
+  qv::testing::playWalkthrough(
+      std::string(QUORVELS_SOURCE_DIR) + "/levels/level01/walkthrough.txt",
+      [](LevelDevices d) { return std::make_unique<Level1>(d, qv::testing::silentPanel()); },
+      QUORVELS_PACKAGES_DIR, restart, library);
 }
 
 TEST(Walkthrough, TheWalkthroughFinishesTheLevel) {

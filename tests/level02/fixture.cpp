@@ -4,14 +4,6 @@
 #include "support/pointer.h"
 
 namespace qv::level02::test {
-namespace {
-
-struct NoPanel : SoundPanelApi {
-  void Soundinit() override {}
-};
-
-}  // namespace
-
 MemoryStorage savedGame(amf::Object record) {
   return qv::testing::savedGame(2, std::move(record));
 }
@@ -22,10 +14,7 @@ amf::Value slotEntry(int kind) {
 
 Cove::Cove(MemoryStorage storage)
     : run_(std::make_unique<qv::testing::LevelRun>(
-          [](LevelDevices d) {
-            return std::make_unique<Level2>(
-                d, [](Clip&, SoundSettings&) { return std::make_unique<NoPanel>(); });
-          },
+          [](LevelDevices d) { return std::make_unique<Level2>(d, qv::testing::silentPanel()); },
           QUORVELS_PACKAGES_DIR, std::move(storage), nullptr, true)) {}
 
 Cove::~Cove() = default;

@@ -1,27 +1,17 @@
 #include "fixture.h"
 
 #include "framework/inventory.h"
+#include "support/level_play.h"
 #include "support/pointer.h"
 
 namespace qv::level03::test {
-namespace {
-
-struct NoPanel : SoundPanelApi {
-  void Soundinit() override {}
-};
-
-}  // namespace
-
 MemoryStorage savedGame(amf::Object record) {
   return qv::testing::savedGame(3, std::move(record));
 }
 
 Farm::Farm(MemoryStorage storage, const Library* library)
     : run_(std::make_unique<qv::testing::LevelRun>(
-          [](LevelDevices d) {
-            return std::make_unique<Level3>(
-                d, [](Clip&, SoundSettings&) { return std::make_unique<NoPanel>(); });
-          },
+          [](LevelDevices d) { return std::make_unique<Level3>(d, qv::testing::silentPanel()); },
           QUORVELS_PACKAGES_DIR, std::move(storage), library, true)) {}
 
 Farm::~Farm() = default;

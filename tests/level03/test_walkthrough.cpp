@@ -9,21 +9,11 @@
 namespace qv::level03::test {
 namespace {
 
-struct NoPanel : SoundPanelApi {
-  void Soundinit() override {}
-};
-
-std::unique_ptr<qv::testing::LevelRun> levelRun(MemoryStorage storage, const Library* library) {
-  return std::make_unique<qv::testing::LevelRun>(
-      [](LevelDevices d) {
-        return std::make_unique<Level3>(d, [](Clip&, SoundSettings&) { return std::make_unique<NoPanel>(); });
-      },
-      QUORVELS_PACKAGES_DIR, std::move(storage), library, true);
-}
-
 void play(bool restart, const Library* library = nullptr) {
-  qv::testing::playWalkthrough(std::string(QUORVELS_SOURCE_DIR) + "/levels/level03/walkthrough.txt", levelRun,
-                               restart, library);
+  qv::testing::playWalkthrough(
+      std::string(QUORVELS_SOURCE_DIR) + "/levels/level03/walkthrough.txt",
+      [](LevelDevices d) { return std::make_unique<Level3>(d, qv::testing::silentPanel()); },
+      QUORVELS_PACKAGES_DIR, restart, library);
 }
 
 TEST(Walkthrough, TheWalkthroughFinishesTheLevel) {

@@ -115,6 +115,19 @@ TEST(Modes, MischiefStillLetsTheLevelBeFinished) {
   }
 }
 
+// Once mischief's Home has taken the level off the screen, its round ends: its next taps would
+// land on the menu, where a second level's icon would take the run into another level.
+TEST(Modes, MischiefPicksNoOtherLevelFromTheMenu) {
+  for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+    RunOptions o;
+    o.mode = Mode::Mischief;
+    o.rounds = 10;
+    o.seed = seed;
+    const Report r = playToy(kSolution, o, {.traps = false, .secondIcon = true});
+    EXPECT_TRUE(r.passed) << "seed " << seed << "\n" << failures(r);
+  }
+}
+
 TEST(Modes, MischiefFindsATrap) {
   // The second room's traps break a rule when a random tap finds them; some seed will.
   int caught = 0;

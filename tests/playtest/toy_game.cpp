@@ -24,7 +24,8 @@ Placement put(const std::string& name, const std::string& symbol, Point at, int 
   return qv::testing::place(name, symbol, from, to, at.x, at.y, visible);
 }
 
-Library library() {
+// `secondIcon`: the menu's strip holds a second level's icon.
+Library library(bool secondIcon) {
   Library lib;
   auto add = [&lib](Symbol s) { qv::testing::add(lib, std::move(s)); };
   for (auto [name, w, h] : {std::tuple{"b20", 20.0, 20.0},
@@ -106,6 +107,7 @@ Library library() {
   Symbol strip;
   strip.name = "strip";
   strip.children = {put("a1", "b80", {0, 0})};
+  if (secondIcon) strip.children.push_back(put("a2", "b80", {0, 120}));
   add(strip);
   Symbol shell;
   shell.name = "shell";
@@ -136,7 +138,8 @@ bool Files::write(const std::string& name, const Bytes& content) {
   return true;
 }
 
-ToyGame::ToyGame(Files& files, Faults faults) : files_(files), faults_(faults), library_(library()) {
+ToyGame::ToyGame(Files& files, Faults faults)
+    : files_(files), faults_(faults), library_(library(faults.secondIcon)) {
   stage_.onScriptFailure([this](const std::string& what) { failures_.push_back(what); });
   buildShell();
 }
@@ -153,6 +156,9 @@ void ToyGame::buildShell() {
   shell_->on(ClipEvent::Press, "toy", [this](const Event& e) {
     const std::string& name = e.target->name();
     if (name == "a1") part("icon_clip2").setVisible(true);
+    // (While the level is up the menu lies under it, uncovered: only a pick from the menu counts.)
+    if (name == "a2" && !level_->onDisplay())
+      failures_.push_back("another level than the one under play was picked");
     if (name == "icon_clip2") enterLevel();
   });
   shell_->on(ClipEvent::Click, "toy", [this](const Event& e) {

@@ -26,6 +26,7 @@ struct Faults {
   bool slowPickup = false;        // the pickup holds the input lock for 12 s
   bool traps = true;              // the second room's clips that break the rules when tapped
   bool zoom1LeadsOn = false;      // main1's link named zoom1 leads to main2, as an opened trapdoor leads down
+  bool secondIcon = false;        // the menu shows a second level's icon, whose press fails a script
 };
 
 class ToyGame : public Game {

@@ -21,6 +21,13 @@ bool inside(const Clip* hit, const Clip& target) {
   return hit != nullptr;
 }
 
+fw::SoundPanelFactory silentPanel() {
+  struct Silent : SoundPanelApi {
+    void Soundinit() override {}
+  };
+  return [](Clip&, SoundSettings&) { return std::make_unique<Silent>(); };
+}
+
 MemoryStorage savedGame(int number, amf::Object record) {
   MemoryStorage s;
   s.files["quorvel" + std::to_string(number) + ".conf"] = amf::encode(record);

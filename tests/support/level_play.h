@@ -16,6 +16,9 @@ Point middleOf(const Clip& c);
 // Whether `hit` (what a tap reaches) is `target` or lies inside it.
 bool inside(const Clip* hit, const Clip& target);
 
+// A sound panel that does nothing: the level's sounds are heard by the run's recording device.
+fw::SoundPanelFactory silentPanel();
+
 // A save file of level `number` holding `record`, and a slot entry holding an item of `kind`.
 MemoryStorage savedGame(int number, amf::Object record);
 amf::Value slotEntry(int kind);

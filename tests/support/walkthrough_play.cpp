@@ -87,9 +87,13 @@ struct Runner {
 
 }  // namespace
 
-void playWalkthrough(const std::string& file, const RunMaker& make, bool restart, const Library* library) {
+void playWalkthrough(const std::string& file, const LevelFactory& make, const std::string& packagesDir,
+                     bool restart, const Library* library) {
+  auto newRun = [&](MemoryStorage storage) {
+    return std::make_unique<LevelRun>(make, packagesDir, std::move(storage), library, true);
+  };
   Runner r;
-  r.run = make({}, library);
+  r.run = newRun({});
   r.run->enter();
   r.run->play();
   std::ifstream in(file);
@@ -100,7 +104,7 @@ void playWalkthrough(const std::string& file, const RunMaker& make, bool restart
     EXPECT_TRUE(r.holds(until)) << "goal \"" << goal << "\" not reached: " << until;
     if (!restart || until == "cong") return;
     r.run->level().saveData();
-    r.run = make(r.run->storage(), library);
+    r.run = newRun(r.run->storage());
     r.run->enter();
     r.run->cont();
   };

@@ -4,7 +4,6 @@
 // the tool's: each waits for input to come back and settles after itself.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,12 +11,10 @@
 
 namespace qv::testing {
 
-// Makes a run of the level over `storage`, on `library` when given.
-using RunMaker = std::function<std::unique_ptr<LevelRun>(MemoryStorage storage, const Library* library)>;
-
-// Plays the walkthrough at `file`; with `restart`, the game is saved after every goal and
-// continued by a new run from its save file; with `library`, on that timeline.
-void playWalkthrough(const std::string& file, const RunMaker& make, bool restart,
-                     const Library* library = nullptr);
+// Plays the walkthrough at `file` on runs of the level that `make` makes, on its package in
+// `packagesDir`; with `restart`, the game is saved after every goal and continued by a new run from
+// its save file; with `library`, on that timeline.
+void playWalkthrough(const std::string& file, const LevelFactory& make, const std::string& packagesDir,
+                     bool restart, const Library* library = nullptr);
 
 }  // namespace qv::testing

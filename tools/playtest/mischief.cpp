@@ -84,9 +84,11 @@ void background(Player& p, Rng& rng) {
 
 }  // namespace
 
+// A round ends early once the level has left the screen (Home, a quit): what follows would be
+// taps on the menu, which may enter another level than the one under play.
 void mischief(Player& p, Rng& rng, int line) {
   const int acts = 1 + below(rng, kMostActs);
-  for (int a = 0; a < acts && !p.game().quitting(); ++a) {
+  for (int a = 0; a < acts && !p.game().quitting() && p.game().levelClip(); ++a) {
     switch (below(rng, 10)) {
       case 0:
       case 1:
