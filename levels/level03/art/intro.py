@@ -37,8 +37,8 @@ def draw(pkg):
 
 # ---------------------------------------------------------------- the timeline
 
-def zoomed(keys, base, at_frame=57, to_frame=72, z=2.4):
-    """Keys that close in on the gateway over frames 57-72: the pose `base` (at, scale) magnified
+def zoomed(keys, base, at_frame=57, to_frame=68, z=2.6):
+    """Keys that close in on the gateway over frames 57-68: the pose `base` (at, scale) magnified
     `z` times about GATE_MID, the same for every layer so that they move as one picture."""
     (x, y), (sx, sy) = base
     cx, cy = GATE_MID
@@ -107,9 +107,9 @@ def man_children(pkg):
                          52: {"rotate": -28, "visible": True}, 55: {"rotate": 0}}, (LATCH, (1, 1)))
     bar = {"svg": f"{P}/lane-latch.svg", "input": False, "pivot": list(LATCH), "keys": latch_keys}
     # the view goes through the gateway: the garden comes up over the lane as main2 shows it
-    garden = {"is": "gardenView", "frames": [58, 72], "input": False,
-              "keys": {58: {"alpha": 0, "at": [round(GATE_MID[0] * 0.1, 1), round(GATE_MID[1] * 0.1, 1)], "scale": 0.9},
-                       70: {"alpha": 1, "at": [0, 0], "scale": 1}}}
+    garden = {"is": "gardenView", "frames": [60, 72], "input": False,
+              "keys": {60: {"alpha": 0, "at": [round(GATE_MID[0] * 0.1, 1), round(GATE_MID[1] * 0.1, 1)], "scale": 0.9},
+                       68: {"alpha": 1}, 70: {"at": [0, 0], "scale": 1}}}
     return [beyond, inside, gate, backdrop, outside, bar, garden]
 
 
