@@ -109,7 +109,8 @@ def man_children(pkg):
     # the view goes through the gateway: the garden comes up over the lane as main2 shows it
     garden = {"is": "gardenView", "frames": [60, 72], "input": False,
               "keys": {60: {"alpha": 0, "at": [round(GATE_MID[0] * 0.1, 1), round(GATE_MID[1] * 0.1, 1)], "scale": 0.9},
-                       68: {"alpha": 1}, 70: {"at": [0, 0], "scale": 1}}}
+                       68: {"alpha": 1, "at": [round(GATE_MID[0] * 0.02, 1), round(GATE_MID[1] * 0.02, 1)], "scale": 0.98},
+                       70: {"at": [0, 0], "scale": 1}}}
     return [beyond, inside, gate, backdrop, outside, bar, garden]
 
 
