@@ -472,6 +472,11 @@ def ground_and_path():
     from the gate up to the back door, with the millstone's bed in it."""
     out = [rect(-20, 232, 840, 290, "url(#gGrass)", 'filter="url(#plaster-relief)"')]
     rng = random.Random(5)
+    # the lawn's light and shade: sunlit swathes and darker, lusher patches
+    for _ in range(14):
+        y = rng.uniform(FOOT + 10, 490)
+        out.append(f'<ellipse cx="{f(rng.uniform(0, 720))}" cy="{f(y)}" rx="{f(40 * depth(y))}" ry="{f(9 * depth(y))}" '
+                   f'fill="{rng.choice(("#d8e08a", "#3a5a20"))}" opacity=".18" filter="url(#soft)"/>')
     tufts = []
     for _ in range(420):
         y = rng.uniform(FOOT + 4, 500)
