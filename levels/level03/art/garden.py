@@ -14,7 +14,7 @@ from items import of
 
 TINT = "noon"
 
-# loose items: clip -> (close-up, room point, room scale, kind, turn, close-up size)
+# loose items: clip -> (close-up, room point, room scale, item kind, turn in degrees)
 LOOSE = {
     "pear": ("zoom1", (200, 196), .34, 1, 0),
     "bp1": ("zoom15", (168, 282), .3, 14, -6),
@@ -34,6 +34,7 @@ LOOSE = {
 THINGS = {"pot": ("zoom28", (558, 243), .24), "symbolbox": ("zoom30", bd.NICHE, .2),
           "circlebox": ("zoom12", (664, 178), .22), "starstone": ("zoom22", (378, 438), .46)}
 BOARD = ((666, 252), 1.0)    # the small planting board on the shed door (drawn at room size)
+TABLE_TOP = ((251, 346), .27)  # what zoom27 frames: the garden table's board, the lemon and the knife on it
 
 # every link of the room: label -> (x, y, w, h)
 LINKS = {
@@ -46,8 +47,9 @@ LINKS = {
     "zoom22": (318, 412, 120, 58), "zoom25": (620, 392, 68, 70),
 }
 # How each close-up frames its thing: its size there against its close-up size, and where on the
-# stage it stands. Chosen so that its neighbours, which a close-up does not draw, stay out of the
-# picture or all but out of it.
+# stage it stands (the backdrop's edges may push it aside). Chosen so that its neighbours, which a
+# close-up does not draw, stay out of the picture or all but out of it, and the thing clear of the
+# heads-up display and the back arrow.
 FRAMING = {"zoom1": (1.0, (360, 300)), "zoom2": (1.4, (440, 380)), "zoom3": (1.5, (360, 140)), "zoom4": (1.3, (360, 140)),
            "zoom6": (1.7, (340, 220)), "zoom10": (1.5, (540, 140)), "zoom12": (1.1, (140, 240)), "zoom13": (1.8, (140, 236)),
            "zoom15": (1.3, (340, 300)), "zoom17": (1.4, (240, 240)), "zoom20": (1.6, (280, 180)), "zoom22": (1.5, (280, 140)),
@@ -242,7 +244,7 @@ def framing(label, P, s):
 
 def closeups(pkg):
     for label, shown in views().items():
-        P, s = place(shown[0]) if label != "zoom27" else ((251, 346), .27)
+        P, s = place(shown[0]) if label != "zoom27" else TABLE_TOP
         about, mmax = framing(label, P, s)
         pkg.closeup(label, "main2", [(n, n, *place(n)) for n in shown], about=about, mmax=mmax)
     board = svg(pkg, "g-planting-board", th.BOARD_BOX, th.planting_board(),
