@@ -14,13 +14,13 @@ from items import of
 
 TINT = "noon"
 
-# loose items: clip -> (close-up, room point, room scale, kind, turn, close-up size)
+# loose items: clip -> (close-up, room point, room scale, item kind, turn in degrees)
 LOOSE = {
     "pear": ("zoom1", (200, 196), .34, 1, 0),
     "bp1": ("zoom15", (168, 282), .3, 14, -6),
-    "apple": ("zoom2", (474, 216), .3, 2, 0),
+    "apple": ("zoom2", (477, 216), .3, 2, 0),
     "chisel": ("zoom10", (502, 261), .3, 10, -40),
-    "rod": ("zoom20", (617, 304), .42, 19, 36),
+    "rod": ("zoom20", (630, 310), .36, 19, 36),
     "stick": ("zoom6", (122, 362), .36, 6, 42),
     "carrot": ("zoom3", (200, 442), .34, 3, 38),
     "onion": ("zoom4", (540, 405), .34, 4, -72),
@@ -34,23 +34,25 @@ LOOSE = {
 THINGS = {"pot": ("zoom28", (558, 243), .24), "symbolbox": ("zoom30", bd.NICHE, .2),
           "circlebox": ("zoom12", (664, 178), .22), "starstone": ("zoom22", (378, 438), .46)}
 BOARD = ((666, 252), 1.0)    # the small planting board on the shed door (drawn at room size)
+TABLE_TOP = ((251, 346), .27)  # what zoom27 frames: the garden table's board, the lemon and the knife on it
 
 # every link of the room: label -> (x, y, w, h)
 LINKS = {
-    "main3": (398, 196, 62, 106),
+    "main3": (400, 196, 56, 106),
     "zoom1": (176, 158, 50, 66), "zoom15": (146, 250, 46, 64), "zoom30": (26, 262, 62, 62),
-    "zoom2": (464, 180, 48, 48), "zoom17": (8, 404, 76, 70), "zoom23": (490, 318, 60, 66),
+    "zoom2": (458, 180, 50, 50), "zoom17": (8, 404, 76, 70), "zoom23": (490, 318, 60, 66),
     "zoom27": (196, 300, 112, 62), "zoom10": (476, 250, 48, 44), "zoom28": (534, 208, 50, 62),
-    "zoom13": (644, 226, 44, 52), "zoom12": (642, 152, 46, 50), "zoom20": (596, 264, 44, 72),
+    "zoom13": (644, 226, 44, 52), "zoom12": (642, 152, 46, 50), "zoom20": (608, 280, 44, 56),
     "zoom6": (94, 312, 50, 84), "zoom3": (156, 414, 94, 64), "zoom4": (506, 388, 70, 46),
     "zoom22": (318, 412, 120, 58), "zoom25": (620, 392, 68, 70),
 }
 # How each close-up frames its thing: its size there against its close-up size, and where on the
-# stage it stands. Chosen so that its neighbours, which a close-up does not draw, stay out of the
-# picture or all but out of it.
+# stage it stands (the backdrop's edges may push it aside). Chosen so that its neighbours, which a
+# close-up does not draw, stay out of the picture or all but out of it, and the thing clear of the
+# heads-up display and the back arrow.
 FRAMING = {"zoom1": (1.0, (360, 300)), "zoom2": (1.4, (440, 380)), "zoom3": (1.5, (360, 140)), "zoom4": (1.3, (360, 140)),
-           "zoom6": (1.5, (340, 260)), "zoom10": (1.5, (540, 140)), "zoom12": (1.1, (140, 240)), "zoom13": (1.5, (140, 236)),
-           "zoom15": (1.3, (340, 300)), "zoom17": (1.4, (240, 240)), "zoom20": (1.5, (140, 200)), "zoom22": (1.5, (280, 140)),
+           "zoom6": (1.7, (340, 220)), "zoom10": (1.5, (540, 140)), "zoom12": (1.1, (140, 240)), "zoom13": (1.8, (140, 236)),
+           "zoom15": (1.3, (340, 300)), "zoom17": (1.4, (240, 240)), "zoom20": (1.6, (280, 180)), "zoom22": (1.5, (280, 140)),
            "zoom23": (1.0, (360, 300)), "zoom25": (1.0, (140, 240)), "zoom27": (1.0, (240, 280)), "zoom28": (1.4, (240, 280)),
            "zoom30": (1.0, (300, 240))}
 
@@ -242,7 +244,7 @@ def framing(label, P, s):
 
 def closeups(pkg):
     for label, shown in views().items():
-        P, s = place(shown[0]) if label != "zoom27" else ((251, 346), .27)
+        P, s = place(shown[0]) if label != "zoom27" else TABLE_TOP
         about, mmax = framing(label, P, s)
         pkg.closeup(label, "main2", [(n, n, *place(n)) for n in shown], about=about, mmax=mmax)
     board = svg(pkg, "g-planting-board", th.BOARD_BOX, th.planting_board(),

@@ -391,9 +391,16 @@ def shed():
                    for x in range(x0 - 16, x1, 14))
     out.append(f'<g filter="url(#plaster-relief)">{ends}</g>')
     out.append(path(f"M{x0 - 16} {eaves + 7} L{x1} {eaves - 5}", "none", 'stroke="#4a2416" stroke-width="3"'))
-    # the shed's left side, in perspective and in shade
-    out.append(poly([(x0, eaves), (x0 - 12, eaves + 10), (x0 - 12, ft - 6), (x0, ft)], "#5a4632"))
-    out.append(poly([(x0, eaves), (x0 - 12, eaves + 10), (x0 - 12, ft - 6), (x0, ft)], "#24305a", 'opacity=".4"'))
+    # the shed's left side, running back in perspective, in the eaves' cool shade
+    d = 22
+    side = [(x0, eaves), (x0 - d, eaves + 16), (x0 - d, ft - 10), (x0, ft)]
+    out.append(poly(side, "#6a5438"))
+    boards = "".join(poly([(x0 - d * k / 4, eaves + 16 * k / 4 + 1), (x0 - d * (k + 1) / 4 + .6, eaves + 16 * (k + 1) / 4 + 1),
+                           (x0 - d * (k + 1) / 4 + .6, ft - 10 * (k + 1) / 4), (x0 - d * k / 4, ft - 10 * k / 4)], "url(#gPlank)")
+                     for k in range(4))
+    out.append(f'<g filter="url(#wood-relief-v)">{boards}</g>')
+    out.append(poly(side, "#24305a", 'opacity=".45"'))
+    out.append(poly([(x0 + 2, eaves - 22), (x0 - d - 4, eaves - 4), (x0 - d - 4, eaves + 18), (x0, eaves + 4)], "url(#gTile)"))
     # a pair of hooks for the seed drum, and a worn patch under the crow bar's lean
     out.append(rect(650, 162, 10, 4, "url(#iron)"))
     return "".join(out)
@@ -465,6 +472,11 @@ def ground_and_path():
     from the gate up to the back door, with the millstone's bed in it."""
     out = [rect(-20, 232, 840, 290, "url(#gGrass)", 'filter="url(#plaster-relief)"')]
     rng = random.Random(5)
+    # the lawn's light and shade: sunlit swathes and darker, lusher patches
+    for _ in range(14):
+        y = rng.uniform(FOOT + 10, 490)
+        out.append(f'<ellipse cx="{f(rng.uniform(0, 720))}" cy="{f(y)}" rx="{f(40 * depth(y))}" ry="{f(9 * depth(y))}" '
+                   f'fill="{rng.choice(("#d8e08a", "#3a5a20"))}" opacity=".18" filter="url(#soft)"/>')
     tufts = []
     for _ in range(420):
         y = rng.uniform(FOOT + 4, 500)

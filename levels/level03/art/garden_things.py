@@ -22,14 +22,15 @@ POT_LID_OFF = (96, 68)
 def pot_body():
     """A round-bellied clay pot on the bench, its dark mouth open (the lid is a picture of its own)."""
     cx, my, rx, ry = POT_MOUTH
-    return (shadow(8, 80, 80, 14, .8)
-            + path(f"M{-rx} {my} C{-rx - 40} {my + 30} {-rx - 36} {my + 112} -40 80 L40 80 C{rx + 36} {my + 112} {rx + 40} {my + 30} {rx} {my} Z",
-                   "url(#terracotta)", 'filter="url(#plaster-relief)"')
+    body = f"M{-rx} {my} C{-rx - 40} {my + 30} {-rx - 36} {my + 112} -40 80 L40 80 C{rx + 36} {my + 112} {rx + 40} {my + 30} {rx} {my} Z"
+    return (shadow(8, 80, 80, 14, .8) + f'<clipPath id="potBody"><path d="{body}"/></clipPath>'
+            + path(body, "url(#terracotta)", 'filter="url(#plaster-relief)"') + '<g clip-path="url(#potBody)">'
             + path(f"M{-rx - 20} {my + 40} C{-rx - 24} {my + 70} -60 60 -34 74", "none", 'stroke="#ffd8b8" stroke-width="6" opacity=".35" stroke-linecap="round"')
             + path(f"M{rx + 24} {my + 30} C{rx + 30} {my + 80} 50 70 30 78", "none", 'stroke="#3a1408" stroke-width="10" opacity=".25" stroke-linecap="round"')
             # two incised bands round the shoulder
-            + path(f"M{-rx - 22} {my + 22} Q0 {my + 38} {rx + 22} {my + 22}", "none", 'stroke="#6a2a12" stroke-width="2.4" opacity=".7"')
-            + path(f"M{-rx - 27} {my + 31} Q0 {my + 47} {rx + 27} {my + 31}", "none", 'stroke="#6a2a12" stroke-width="2.4" opacity=".7"')
+            + path(f"M{-rx - 40} {my + 22} Q0 {my + 38} {rx + 40} {my + 22}", "none", 'stroke="#6a2a12" stroke-width="2.4" opacity=".7"')
+            + path(f"M{-rx - 40} {my + 31} Q0 {my + 47} {rx + 40} {my + 31}", "none", 'stroke="#6a2a12" stroke-width="2.4" opacity=".7"')
+            + "</g>"
             + f'<ellipse cx="{cx}" cy="{my}" rx="{rx + 6}" ry="{ry + 4}" fill="url(#clay)"/>'
             + f'<ellipse cx="{cx}" cy="{my + 1}" rx="{rx - 2}" ry="{ry - 3}" fill="#1e0c06"/>'
             + f'<ellipse cx="{cx}" cy="{my + 5}" rx="{rx - 12}" ry="{ry - 8}" fill="#000" opacity=".5"/>')
