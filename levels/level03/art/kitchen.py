@@ -14,7 +14,7 @@ import kitchen_things
 # still be 52 units across.
 FRAMING = {"bell": (1.25, 5.5), "wheel": (1.05, 4.5), "barrel": (1.2, 4.5), "trapbox": (1.0, 4.6), "locker": (.95, 4.8),
            "hammer": (1.9, 5), "symbol2": (1.6, 6), "stone": (1.15, 4.5), "colorbox": (1.15, 6),
-           "vegbox": (1.05, 4.5), "slidebox": (1.1, 4.5)}
+           "vegbox": (1.3, 4.5), "slidebox": (1.1, 4.5)}
 MINE = list(FRAMING)
 PUZZLES = ("puzzlebox", "box", "swappuzzle", "coinbox")
 # where each thing stands, as (room point, room scale)

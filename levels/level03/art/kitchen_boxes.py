@@ -176,10 +176,13 @@ def trap_box(pkg):
 
 TRAY = (("m1", 1, -108, "gourd"), ("m2", 3, -36, "carrot"), ("m3", 2, 36, "apple"), ("m4", 4, 108, "beetroot"))
 HOLLOW = ('<filter id="kt-hollow" x="-.1" y="-.1" width="1.2" height="1.2" color-interpolation-filters="sRGB">'
-          '<feFlood flood-color="#2a1406" result="c"/><feComposite in="c" in2="SourceAlpha" operator="in" result="s"/>'
-          '<feMorphology in="SourceAlpha" operator="erode" radius="3" result="e"/>'
-          '<feOffset in="e" dx="2" dy="3" result="o"/><feFlood flood-color="#120802"/><feComposite in2="o" operator="in" result="d"/>'
-          '<feMerge><feMergeNode in="s"/><feMergeNode in="d"/></feMerge></filter>')
+          # the hollow's floor, darker under its upper left lip, and its lower right lip caught by the light
+          '<feFlood flood-color="#3a200c" result="c"/><feComposite in="c" in2="SourceAlpha" operator="in" result="s"/>'
+          '<feOffset in="SourceAlpha" dx="4" dy="5" result="o"/><feComposite in="SourceAlpha" in2="o" operator="out" result="lip"/>'
+          '<feFlood flood-color="#120802"/><feComposite in2="lip" operator="in" result="d"/>'
+          '<feOffset in="SourceAlpha" dx="-2" dy="-2" result="o2"/><feComposite in="SourceAlpha" in2="o2" operator="out" result="lit"/>'
+          '<feFlood flood-color="#f0d8a8" flood-opacity=".55"/><feComposite in2="lit" operator="in" result="l"/>'
+          '<feMerge><feMergeNode in="s"/><feMergeNode in="d"/><feMergeNode in="l"/></feMerge></filter>')
 VEG_SCALE = .62
 
 
