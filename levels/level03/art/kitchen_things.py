@@ -235,7 +235,7 @@ def barrel(pkg):
             pic(f"{P}/kt-barrel-claw.svg", at=(gx, gy), frames=[1, 1]),
             pic(f"{P}/kt-barrel-lid.svg", at=lid_at, keys={5: {"at": list(lid_at), "rotate": 0},
                                                            8: {"at": [20, top - 30], "rotate": -8},
-                                                           13: {"at": [-150, 40], "rotate": -70}}),
+                                                           13: {"at": [-116, 50], "rotate": -74}}),
             item(None, of(19), (gx + 44, gy - 44), 1.1, [2, 12], rotate=-90,
                  keys={2: {"alpha": .3, "at": [gx + 80, gy - 80]}, 4: {"alpha": 1, "at": [gx + 44, gy - 44], "rotate": -90},
                        7: {"rotate": -74, "at": [gx + 40, gy - 52]},
