@@ -24,7 +24,7 @@ def draw(pkg):
 
 
 def close():
-    return {"name": "closeBtn", "is": "closeButton", "at": [672, 88]}
+    return {"name": "closeBtn", "is": "closeButton", "at": [650, 96]}
 
 
 def towel(pkg):

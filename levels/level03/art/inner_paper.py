@@ -2,7 +2,7 @@
 `arwpaper`), where the strip and the small corner are laid in to join a child's drawing of a
 mouse's path, and the clue paper unrolled (iner4), the tile panel drawn in ink."""
 from drawing.framing import child
-from drawing.perspective import path, rect
+from drawing.perspective import path
 from drawing.primitives import cbox, shadow
 
 import kitchen_puzzles_look as look
@@ -90,7 +90,8 @@ def arwpaper(pkg):
     """arwpaper, exactly 2 frames: the first piece with its two gaps, the drop zone `t` and the
     sockets e2 (the strip) and e3 (the corner) on frame 1; the whole drawing on frame 2."""
     box = cbox(W + 20, H + 24)
-    first = pkg.svg("paper-first", box, paper(holes=(STRIP, CORNER)) + leg1() + mouse(), "the big torn corner, its two gaps")
+    first = pkg.svg("paper-first", box, paper(holes=(STRIP, CORNER)) + torn_edge(STRIP) + torn_edge(CORNER) + leg1() + mouse(),
+                    "the big torn corner, its two gaps")
     sockets = []
     for k, (shape, drawn, note) in ((2, (STRIP, legs23(), "the jagged strip")), (3, (CORNER, leg4() + cheese(), "the small corner"))):
         gap = pkg.svg(f"paper-gap{k}", box, f'<path d="{d_of(shape)}" fill="#000" opacity=".18"/>'
@@ -139,7 +140,10 @@ def clue_paper(pkg):
                        'opacity=".6"><path d="M-6 12 C-2 2 2 -6 8 -12"/><path d="M-2 3 C-10 2 -12 -4 -10 -8 C-5 -6 -2 -1 -2 3"/>'
                        '<path d="M3 -5 C9 -10 14 -8 15 -4 C10 -1 6 -1 3 -5"/></g>')
     out.append(f'<g transform="translate(0 4) scale({s})">{"".join(ink)}</g>')
-    out.append('<path d="M-200 176 C-160 196 -120 170 -80 188 C-50 200 -30 186 -10 196" fill="none" stroke="#b8281c" '
-               'stroke-width="4" stroke-linecap="round"/>')
+    # the red string that tied the roll, still in its bow
+    out.append('<g fill="none" stroke="#b8281c" stroke-width="4" stroke-linecap="round">'
+               '<path d="M-210 182 C-170 198 -130 172 -96 186"/><path d="M-96 186 C-70 196 -50 184 -24 196"/>'
+               '<path d="M-96 186 C-112 164 -132 170 -120 184 C-112 192 -100 190 -96 186 Z"/>'
+               '<path d="M-96 186 C-76 166 -58 176 -70 188 C-78 196 -90 192 -96 186 Z"/></g>')
     return pkg.svg("clue-paper-open", (-W / 2 - 20, -H / 2 - 20, W + 50, H + 70), "".join(out),
                    "the clue paper unrolled: the tile panel in ink, the four animals on their tiles")

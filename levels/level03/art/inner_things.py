@@ -1,8 +1,10 @@
 """Things opened in the hand over the tea towel: the carved box (iner2, `ibox`), whose lid slides
 out on the wooden star, and the lemon on its board (iner3, `iorange`), cut by the knife on the
 sun medallion."""
-from drawing.framing import child, item, pic
-from drawing.perspective import path, rect
+import math
+
+from drawing.framing import item, pic
+from drawing.perspective import path
 from drawing.primitives import cbox, shadow
 
 import plain
@@ -41,7 +43,7 @@ def ibox(pkg):
 
 def lemon_half(side):
     """A lemon half lying cut face up: the rind, the pith and its segments."""
-    segs = "".join(f'<path d="M0 0 L{40 * __import__("math").cos(a * .7854):.1f} {40 * __import__("math").sin(a * .7854):.1f}" '
+    segs = "".join(f'<path d="M0 0 L{40 * math.cos(a * math.pi / 4):.1f} {40 * math.sin(a * math.pi / 4):.1f}" '
                    'stroke="#f8f0c0" stroke-width="3"/>' for a in range(8))
     return (shadow(6 * side, 44, 50, 10, .8)
             + '<ellipse rx="50" ry="46" fill="#e0b818"/><ellipse rx="44" ry="40" fill="#f8f0c8"/>'

@@ -158,7 +158,10 @@ def clay_pieces():
     rng = random.Random(RNG_SEED)
     crack = _crack_line(rng)
     bl, tl, tr, br = (-198, 6), (-200, -168), (200, -168), (198, 6)
-    top_poly = [tl] + _lumpy(rng, tl, (-174, -262)) + _lumpy(rng, (-174, -262), (174, -262), 10) + _lumpy(rng, (174, -262), tr)
+    back_l, back_r = (-174, -262), (174, -262)
+    # the lid's coat reaches down under the front's, so that no seam shows between them
+    top_poly = ([(-200, -156), tl] + _lumpy(rng, tl, back_l) + _lumpy(rng, back_l, back_r, 10) + _lumpy(rng, back_r, tr)
+                + [(200, -156)])
     left_poly = [bl] + _lumpy(rng, bl, tl) + crack + _lumpy(rng, crack[-1], bl, 4)[:-1]
     right_poly = [br] + _lumpy(rng, br, tr) + crack + _lumpy(rng, crack[-1], br, 4)[:-1]
     out = []

@@ -6,7 +6,7 @@ import random
 
 from drawing.framing import child, item, pic
 from drawing.perspective import path, poly, rect
-from drawing.primitives import cbox, shadow, text
+from drawing.primitives import cbox, text
 
 import kitchen_layout
 import kitchen_puzzles_look as look
@@ -53,8 +53,8 @@ def draw(pkg):
         "frames": 40, "labels": {"r": 1, "s": 2, "s1": 3, "k": 40}, "stops": [1, 2, 40], "svg": f"{p}/door-beyond.svg",
         "hit": [x0, y0, x1 - x0, y1 - y0], "children": [
             child(svg=f"{p}/door-leaf.svg", input=False, pivot=hinge, keys=swing),
-            pic(f"{p}/door-bolt.svg", at=(0, -150), frames=[1, 15], keys={8: {"at": [0, -150]}, 12: {"at": [-44, -150]}}),
-            pic(f"{p}/door-bolt.svg", at=(0, 150), frames=[1, 15], keys={9: {"at": [0, 150]}, 13: {"at": [-44, 150]}}),
+            pic(f"{p}/door-bolt.svg", at=(0, -132), frames=[1, 15], keys={8: {"at": [0, -132]}, 12: {"at": [-44, -132]}}),
+            pic(f"{p}/door-bolt.svg", at=(0, 132), frames=[1, 15], keys={9: {"at": [0, 132]}, 13: {"at": [-44, 132]}}),
             pic(f"{p}/door-plate.svg", frames=[1, 15]),
             *sockets, *laid,
             pic(f"{p}/door-cover.svg", at=RING_AT, frames=[1, 1]),
@@ -140,15 +140,35 @@ def leaf(box):
     for k in range(1, 5):
         x = x0 + w * k / 5
         out.append(path(f"M{x:.1f} {y0} V{y1}", "none", 'stroke="#1e1008" stroke-width="3" opacity=".8"'))
-    for y in (y0 + 90, y1 - 110):
+    for y in (-196, 196):  # the strap hinges, where the close-up shows them
         out.append(rect(x0, y - 18, w * .8, 36, "url(#iron)", 'filter="url(#metal-relief)"'))
         out.append(f'<circle cx="{x0 + w * .8:.1f}" cy="{y}" r="18" fill="url(#iron)" filter="url(#metal-relief)"/>')
         out.append("".join(f'<circle cx="{x0 + 30 + 60 * i:.1f}" cy="{y}" r="4.5" fill="url(#steel-round)"/>' for i in range(5)))
     out.append(rect(x0, y0, 10, y1 - y0, "#000", 'opacity=".3"'))
     out.append(path(f"M{x1 - 3} {y0} V{y1}", "none", 'stroke="#a8c0d8" stroke-width="3" opacity=".3"'))
     # the bolts' keepers on the latch side
-    for y in (-150, 150):
+    for y in (-132, 132):
         out.append(rect(x1 - 80, y - 14, 44, 28, "url(#iron)", 'filter="url(#metal-relief)"'))
+    return "".join(out)
+
+
+def hedge_and_stooks(x0, x1, w, horizon):
+    """A hedge and two trees along the far field, stooks of cut wheat in the near one."""
+    bumps = " ".join(f"Q{x0 + w * (k + .5) / 9:.0f} {horizon - 16 - 6 * (k % 2)} {x0 + w * (k + 1) / 9:.0f} {horizon - 2}"
+                     for k in range(9))
+    out = [path(f"M{x0} {horizon - 2} {bumps} V{horizon + 6} H{x0} Z", "#3e6e2e")]
+    for tx, th in ((x0 + w * .18, 70), (x0 + w * .83, 54)):
+        out.append(f'<rect x="{tx - 4:.0f}" y="{horizon - th * .5:.0f}" width="8" height="{th * .5:.0f}" fill="#4a3020"/>'
+                   f'<ellipse cx="{tx:.0f}" cy="{horizon - th * .62:.0f}" rx="{th * .42:.0f}" ry="{th * .4:.0f}" fill="#3a6a2a"/>'
+                   f'<ellipse cx="{tx - th * .1:.0f}" cy="{horizon - th * .72:.0f}" rx="{th * .24:.0f}" ry="{th * .2:.0f}" '
+                   'fill="#5a8e3a"/>')
+    stooks = ((x0 + 40, horizon + 90, .8), (x0 + 20, horizon + 200, 1.3), (x1 - 50, horizon + 120, 1), (x1 - 24, horizon + 260, 1.5))
+    for sx, sy, ss in stooks:
+        out.append(f'<g transform="translate({sx:.0f} {sy:.0f}) scale({ss})">'
+                   '<ellipse cx="4" cy="2" rx="22" ry="5" fill="#7a5a18" opacity=".5"/>'
+                   '<path d="M-16 0 L-4 -40 L0 -46 L4 -40 L16 0 Z" fill="#e8c050"/>'
+                   '<path d="M-4 -40 L0 -46 L4 -40 L2 0 H-2 Z" fill="#f8dc78"/>'
+                   '<path d="M-12 -16 H12" stroke="#a07820" stroke-width="3"/></g>')
     return "".join(out)
 
 
@@ -172,19 +192,7 @@ def fields(box):
     for k in range(-6, 7):
         out.append(path(f"M{vx} {horizon + 4} L{vx + k * 90} {y1}", "none", 'stroke="#b08024" stroke-width="2" opacity=".35"'))
     out.append(poly([(vx - 6, horizon), (vx + 6, horizon), (x1 - 30, y1), (x0 + 60, y1)], "#e8d4a8"))
-    # a hedge and two trees along the far field, stooks of cut wheat in the near one
-    out.append(path(f"M{x0} {horizon - 2} " + " ".join(f"Q{x0 + w * (k + .5) / 9:.0f} {horizon - 16 - 6 * (k % 2)} {x0 + w * (k + 1) / 9:.0f} {horizon - 2}"
-                                                      for k in range(9)) + f" V{horizon + 6} H{x0} Z", "#3e6e2e"))
-    for tx, th in ((x0 + w * .18, 70), (x0 + w * .83, 54)):
-        out.append(f'<rect x="{tx - 4:.0f}" y="{horizon - th * .5:.0f}" width="8" height="{th * .5:.0f}" fill="#4a3020"/>'
-                   f'<ellipse cx="{tx:.0f}" cy="{horizon - th * .62:.0f}" rx="{th * .42:.0f}" ry="{th * .4:.0f}" fill="#3a6a2a"/>'
-                   f'<ellipse cx="{tx - th * .1:.0f}" cy="{horizon - th * .72:.0f}" rx="{th * .24:.0f}" ry="{th * .2:.0f}" fill="#5a8e3a"/>')
-    for sx, sy, ss in ((x0 + 40, horizon + 90, .8), (x0 + 20, horizon + 200, 1.3), (x1 - 50, horizon + 120, 1), (x1 - 24, horizon + 260, 1.5)):
-        out.append(f'<g transform="translate({sx:.0f} {sy:.0f}) scale({ss})">'
-                   '<ellipse cx="4" cy="2" rx="22" ry="5" fill="#7a5a18" opacity=".5"/>'
-                   '<path d="M-16 0 L-4 -40 L0 -46 L4 -40 L16 0 Z" fill="#e8c050"/>'
-                   '<path d="M-4 -40 L0 -46 L4 -40 L2 0 H-2 Z" fill="#f8dc78"/>'
-                   '<path d="M-12 -16 H12" stroke="#a07820" stroke-width="3"/></g>')
+    out.append(hedge_and_stooks(x0, x1, w, horizon))
     for _ in range(90):
         x, y = rng.uniform(x0, x1), rng.uniform(horizon + 10, y1)
         d = (y - horizon) / h
@@ -194,5 +202,6 @@ def fields(box):
         out.append(f'<path d="M{x:.0f} {y:.0f} l{-2 * d:.1f} {-18 * d - 3:.1f}" stroke="#f4dc8c" stroke-width="{1 + 3 * d:.1f}" '
                    'stroke-linecap="round"/>')
         if rng.random() < .12:
-            out.append(f'<circle cx="{x:.0f}" cy="{y - 16 * d - 3:.0f}" r="{1.5 + 3 * d:.1f}" fill="{rng.choice(("#d83a24", "#5a86de"))}"/>')
+            flower = rng.choice(("#d83a24", "#5a86de"))  # a poppy or a cornflower among the wheat
+            out.append(f'<circle cx="{x:.0f}" cy="{y - 16 * d - 3:.0f}" r="{1.5 + 3 * d:.1f}" fill="{flower}"/>')
     return "".join(out)

@@ -2,6 +2,8 @@
 grooves joining the tiles that may be exchanged, copper arrows on the four links that go one way.
 Won, the panel swings out on its left edge like a small door, drawn in the goal layout, and the
 niche behind it holds coin 10."""
+import math
+
 from drawing.framing import child, item, pic
 from drawing.perspective import path, rect
 from drawing.primitives import cbox
@@ -122,7 +124,7 @@ def arrows():
         dx, dy = (xb - xa), (yb - ya)
         n = (dx * dx + dy * dy) ** .5
         ux, uy = dx / n, dy / n
-        ang = __import__("math").degrees(__import__("math").atan2(uy, ux))
+        ang = math.degrees(math.atan2(uy, ux))
         arrow = ('<path d="M-19 0 H8" stroke="#1a0c04" stroke-width="9" stroke-linecap="round"/>'
                  '<path d="M6 -11 L22 0 L6 11 Z" fill="#1a0c04" stroke="#1a0c04" stroke-width="4" stroke-linejoin="round"/>'
                  '<path d="M-19 0 H8" stroke="url(#copper)" stroke-width="5" stroke-linecap="round"/>'
