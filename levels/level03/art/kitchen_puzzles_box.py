@@ -49,12 +49,13 @@ def draw(pkg):
     pkg.svg("pbox-lid", *fit((-196, -256, 392, 102), look.lit(up(lid()))), "the puzzle box's lid, seen from above")
     pkg.svg("pbox-lid-under", *fit((-172, -366, 344, 118), look.lit(up(lid_under()))), "the lid's underside, the lid standing open")
     pkg.svg("pbox-floor", *fit((-160, -232, 320, 64), look.lit(up(false_floor()))), "the false floor of the box, three boards")
-    pkg.svg("pbox-peg", *fit((-164, -220, 328, 40), look.lit(up(peg()))), "the peg: a worn oak peg, an arrow carved along it")
+    # the peg's picture is as tall as its tap target: what it shows and what it takes agree
+    pkg.svg("pbox-peg", *fit((-164, -238, 328, 74), look.lit(up(peg()))), "the peg: a worn oak peg, an arrow carved along it")
     for name, body_, note in clay_pieces():
         pkg.svg(name, *fit((-214, -282, 428, 302), body_), note)
     pkg.svg("pbox-crack", *fit((-214, -282, 428, 302), crack_first()), "the crack in the clay, a chisel's outline scratched beside it")
     pkg.svg("pbox-cracks", *fit((-214, -282, 428, 302), cracks_after()), "the clay split by the blows")
-    pkg.clips["pbox-peg"] = {"svg": f"{pkg.pics}/pbox-peg.svg", "hit": [*T(-164, -237), 328 * S, 74 * S]}
+    pkg.clips["pbox-peg"] = {"svg": f"{pkg.pics}/pbox-peg.svg", "hit": [*T(-164, -238), 328 * S, 74 * S]}
     pkg.clips["puzzlebox"] = clip(pkg)
 
 
