@@ -231,7 +231,7 @@ def clip(pkg):
     return {"frames": FRAMES, "labels": LABELS, "stops": [1, 10, 20, 36, 48], "svg": f"{p}/pbox-body.svg",
             "hit": [*T(-200, -270), 400 * S, 276 * S], "children": [
                 pic(f"{p}/pbox-floor.svg", frames=[1, 47], keys={42: {"at": [0, 0], "alpha": 1}, 47: {"at": [0, 22], "alpha": 0}}),
-                item("knob", "t-key", T(0, -204), round(1.1 * S, 3), [48, 48], rotate=-90),
+                item("knob", "t-key", T(0, -206), [.5, 1.15], [48, 48], rotate=-90),  # lying flat in the hollow
                 {"name": "estick", "is": "pbox-peg", "frames": [36, 36]},
                 pic(f"{p}/pbox-peg.svg", frames=[37, 44], keys={37: {"at": [0, 0], "alpha": 1}, 42: {"at": [170, -8], "alpha": 1},
                                                               44: {"at": [220, -12], "alpha": 0}}),
