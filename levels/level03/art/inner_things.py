@@ -74,7 +74,7 @@ def iorange(pkg):
         # the knife, its edge down, comes down through the lemon's middle
         item(None, of(27), (0, -190), 2, [2, 6], rotate=-135,
              keys={2: {"at": [0, -190], "alpha": 0}, 3: {"alpha": 1}, 5: {"at": [0, -40]}, 6: {"at": [0, -40], "alpha": 0}}),
-        pic(f"{p}/lemon-half-left.svg", at=(-30, 0), frames=[5, 10], keys={5: {"at": [-30, 0], "rotate": 0}, 9: {"at": [-130, 10], "rotate": -40}}),
-        pic(f"{p}/lemon-half-right.svg", at=(30, 0), frames=[5, 10], keys={5: {"at": [30, 0], "rotate": 0}, 9: {"at": [130, -6], "rotate": 40}}),
+        pic(f"{p}/lemon-half-left.svg", at=(-30, 0), frames=[5, 10], keys={5: {"at": [-30, 0], "rotate": 0}, 9: {"at": [-118, 10], "rotate": -40}}),
+        pic(f"{p}/lemon-half-right.svg", at=(30, 0), frames=[5, 10], keys={5: {"at": [30, 0], "rotate": 0}, 9: {"at": [112, -6], "rotate": 40}}),
         item("symbol4", of(33), (0, 4), 1.2, [10, 10])]}
     return "iorange"
