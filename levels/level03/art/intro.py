@@ -99,7 +99,8 @@ def man_children(pkg):
     backdrop = {"svg": f"{P}/main1.svg", "input": False, "keys": zoomed({}, ((0, 0), (1, 1)))}
     # on the lane: from the far end, growing as he comes closer, to the gate; he lifts the latch, pushes
     # the gate open and steps into the gateway
-    outside = side_walker(pkg, (1, 43), {1: {"at": [64, 318], "scale": 0.34}, 26: {"at": [300, 392], "scale": 1.0},
+    outside = side_walker(pkg, (1, 43), {1: {"at": [30, 335], "scale": 0.32}, 10: {"at": [112, 375], "scale": 0.6},
+                                         26: {"at": [300, 392], "scale": 1.0},
                                          32: {"at": [352, 390], "scale": 1.0}, 40: {"at": [356, 390]},
                                          43: {"at": [394, 374], "scale": 0.93}})
     latch_keys = zoomed({33: {"rotate": 0}, 34: {"rotate": -28, "visible": True}, 35: {"visible": False},
@@ -188,10 +189,12 @@ def over_the_wall(rng):
     pale gourd hanging from it."""
     out = [rect(226, 120, 10, 60, "#5a3a22"), rect(120, 132, 8, 48, "#5a3a22"), rect(330, 136, 8, 44, "#5a3a22"),
            rect(112, 130, 234, 7, "#6a4428")]
-    for _ in range(40):  # the vine over the pergola
-        x, y = rng.uniform(100, 350), rng.uniform(114, 150)
+    out.append('<g filter="url(#foliage)">')
+    for _ in range(46):  # the vine over the pergola, its leaves in the sun and in their own shade
+        x, y = rng.uniform(100, 350), rng.uniform(112, 152)
         out.append(f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{rng.uniform(8, 14):.0f}" ry="{rng.uniform(5, 9):.0f}" '
-                   f'fill="{rng.choice(("#6ea63a", "#4e8a2e", "#8cc04a"))}"/>')
+                   f'fill="{rng.choice(("#5e9a34", "#3e7a28", "#78ae40", "#4a8a2e"))}" transform="rotate({rng.uniform(-30, 30):.0f} {x:.0f} {y:.0f})"/>')
+    out.append('</g>')
     out.append(path("M170 150 q-3 10 2 16 q10 6 6 -6 Z M290 150 q-4 12 2 18 q12 4 6 -8 Z", "#cfe0a0"))
     for cx, cy, r in ((520, 130, 40), (556, 108, 38), (490, 112, 30), (546, 150, 28)):  # the apple tree, right of the gate
         out.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="#5e9a34" filter="url(#foliage)"/>')
@@ -243,8 +246,14 @@ def lane_ground(rng):
         x, y = rng.uniform(20, 700), rng.uniform(462, 490)
         out.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="4" fill="{rng.choice(("#d8301e", "#5a7ae0"))}"/>')
     # along the wall's foot: tufts of grass in its shade
-    for x in range(100, 720, 23):
-        out.append(path(f"M{x} {WALL_FOOT + 2} q3 -10 6 -14 q1 8 4 14 Z", "#5a8a34"))
+    x = 98.0
+    while x < 720:
+        for _ in range(rng.randint(2, 5)):  # a tuft: a few blades of different lengths and lean
+            bx, h, lean = x + rng.uniform(-3, 3), rng.uniform(5, 13), rng.uniform(-5, 5)
+            out.append(path(f"M{bx - 1.6:.1f} {WALL_FOOT + 3} Q{bx + lean / 2:.1f} {WALL_FOOT - h / 2:.1f} {bx + lean:.1f} {WALL_FOOT - h:.1f} "
+                            f"Q{bx + lean / 3:.1f} {WALL_FOOT - h / 3:.1f} {bx + 1.6:.1f} {WALL_FOOT + 3}Z",
+                            rng.choice(("#5a8a34", "#6e9e3a", "#4a7a2a", "#86aa48"))))
+        x += rng.uniform(14, 40)
     return "".join(out)
 
 
@@ -278,46 +287,97 @@ def latch():
             f'<path d="M{x + 24} {y - 7} v14" stroke="#1a1a1e" stroke-width="3"/>')
 
 
-SKIN, HAT, SHIRT, VEST, TROUSERS, BOOT, PACK = "#e0a880", "#e8c870", "#f2e8d2", "#3e7a5a", "#5a3a24", "#2e1c10", "#9a6a3a"
+LINE = 'stroke="#2a1a10" stroke-width="1.2" stroke-opacity=".55"'
+
+
+def shade(gid, light, mid, dark):
+    """A gradient lit from the upper left, as the noon sun falls a little behind the viewer."""
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2=".8" y2="1"><stop offset="0" stop-color="{light}"/>'
+            f'<stop offset=".5" stop-color="{mid}"/><stop offset="1" stop-color="{dark}"/></linearGradient>')
+
+
+FIGURE = ("<defs>" + shade("skin", "#f2c49c", "#dca07a", "#a86e4e") + shade("hat", "#fbe6a0", "#e6c264", "#b08a36")
+          + shade("shirt", "#fffaf0", "#ece0c8", "#b8aa90") + shade("vest", "#6ab08a", "#3e7a5a", "#244a36")
+          + shade("cloth", "#7a5436", "#56381f", "#301e10") + shade("pack", "#c08a52", "#9a6a3a", "#5e3c1e")
+          + shade("roll", "#e05a40", "#b8382a", "#7a1e16") + shade("boot", "#5a3a22", "#34200f", "#1a0f06") + "</defs>")
+
+
+def hat(cx, cy, back=False):
+    """A wide straw hat, its crown banded in terracotta, its weave just showing."""
+    crown = (f'<path d="M{cx - 11} {cy} Q{cx - 11} {cy - 14} {cx} {cy - 15} Q{cx + 11} {cy - 14} {cx + 11} {cy} Z" fill="url(#hat)" {LINE}/>'
+             f'<rect x="{cx - 11}" y="{cy - 4}" width="22" height="4" fill="#a8482a"/>')
+    brim = f'<ellipse cx="{cx}" cy="{cy + 1}" rx="{21 if back else 23}" ry="4.5" fill="url(#hat)" {LINE}/>'
+    weave = "".join(f'<path d="M{cx - 18 + 6 * i} {cy - 1} l2 4" stroke="#a8802e" stroke-width=".8" opacity=".7"/>' for i in range(7))
+    return brim + weave + crown + f'<path d="M{cx - 8} {cy - 12} q4 -3 9 -2" fill="none" stroke="#fff8d8" stroke-width="1.4" opacity=".7"/>'
 
 
 def traveller_side():
-    """His body from his left: straw hat, linen shirt, a jade waistcoat, a pack on his back. The
-    arm and legs on our side are drawn apart so that they swing."""
-    return (f'<rect x="-26" y="-124" width="18" height="44" rx="6" fill="{PACK}"/>'
-            f'<rect x="-28" y="-130" width="22" height="10" rx="5" fill="#b8382a"/>'
-            f'<path d="M-10 -122 Q2 -128 12 -120 L12 -84 Q0 -70 -12 -80 Z" fill="{VEST}"/>'
-            f'<path d="M8 -120 Q14 -110 12 -96" fill="none" stroke="{SHIRT}" stroke-width="4"/>'
-            f'<rect x="-2" y="-132" width="8" height="10" fill="{SKIN}"/>'
-            f'<circle cx="3" cy="-138" r="10" fill="{SKIN}"/><circle cx="9" cy="-139" r="1.3" fill="#2a1a10"/>'
-            f'<ellipse cx="2" cy="-145" rx="22" ry="4.5" fill="{HAT}"/><path d="M-9 -146 Q-8 -159 3 -159 Q13 -159 13 -146 Z" fill="{HAT}"/>'
-            f'<rect x="-9" y="-150" width="22" height="3" fill="#8a3a1e"/>'
-            '<path d="M-26 -82 H26" stroke="#000" stroke-width="0" />'
-            '<ellipse cx="0" cy="2" rx="20" ry="3.5" fill="#000" opacity=".25"/>')
+    """His body from his left: a straw hat, a linen shirt with its sleeves rolled, a jade waistcoat,
+    a leather pack with a red blanket rolled on top. The arm and legs on our side are drawn apart so
+    that they swing."""
+    return (FIGURE
+            # the pack on his back, its strap over his shoulder, the blanket rolled on it
+            + f'<rect x="-29" y="-124" width="20" height="46" rx="6" fill="url(#pack)" {LINE}/>'
+            '<path d="M-28 -112 H-10" stroke="#5e3c1e" stroke-width="2"/><rect x="-22" y="-110" width="6" height="5" fill="#c8a050"/>'
+            f'<rect x="-31" y="-133" width="25" height="11" rx="5.5" fill="url(#roll)" {LINE}/>'
+            '<path d="M-24 -133 v11 M-14 -133 v11" stroke="#f0d0a0" stroke-width="1.4" opacity=".7"/>'
+            # the shirt under the waistcoat, the waistcoat, its buttons, the belt
+            + f'<path d="M-11 -121 Q0 -128 11 -121 L13 -80 H-12 Z" fill="url(#shirt)" {LINE}/>'
+            f'<path d="M-11 -121 Q-2 -125 6 -123 L9 -106 Q12 -92 13 -80 H-12 Z" fill="url(#vest)" {LINE}/>'
+            '<circle cx="8.5" cy="-110" r="1.2" fill="#e8d8a0"/><circle cx="10" cy="-100" r="1.2" fill="#e8d8a0"/>'
+            '<circle cx="11" cy="-90" r="1.2" fill="#e8d8a0"/>'
+            '<path d="M-6 -123 Q0 -108 9 -96" fill="none" stroke="#5e3c1e" stroke-width="3.5"/>'
+            f'<rect x="-12" y="-81" width="26" height="6" fill="#3a2414" {LINE}/><rect x="8" y="-80.5" width="5" height="5" fill="none" '
+            'stroke="#c8a050" stroke-width="1.2"/>'
+            # the neck and head: ear, nose, the hair under the hat, a short beard
+            + f'<path d="M-2 -131 h8 v9 h-8 Z" fill="url(#skin)"/>'
+            f'<path d="M-6 -140 Q-6 -150 4 -150 Q14 -150 15 -141 L17 -136 L14 -135 Q14 -128 6 -127 Q-4 -127 -6 -134 Z" '
+            f'fill="url(#skin)" {LINE}/>'
+            '<path d="M-6 -140 Q-7 -134 -3 -131 L1 -134 Q-1 -139 0 -143 Z" fill="#6a4226"/>'
+            '<path d="M3 -131 Q9 -127 13 -131 Q12 -134 9 -133 Z" fill="#6a4226" opacity=".75"/>'
+            '<ellipse cx="1" cy="-138" rx="2" ry="3" fill="#c88a66"/><circle cx="10" cy="-141" r="1.2" fill="#2a1a10"/>'
+            '<path d="M8 -144.5 h4" stroke="#5a3a22" stroke-width="1"/>'
+            + hat(3, -149)
+            + '<ellipse cx="0" cy="2" rx="20" ry="3.5" fill="url(#contact-shadow)" opacity=".8"/>')
 
 
 def leg():
-    return (f'<path d="M-8 -72 H8 L7 -8 H-6 Z" fill="{TROUSERS}"/>'
-            f'<path d="M-7 -10 H7 Q18 -8 18 0 H-7 Z" fill="{BOOT}"/>')
+    """A leg in brown cord trousers, a creased knee, a laced boot pointing ahead."""
+    return (FIGURE + f'<path d="M-8 -72 H8 Q9 -40 7 -9 H-6 Q-8 -40 -8 -72 Z" fill="url(#cloth)" {LINE}/>'
+            '<path d="M-4 -44 q4 -2 8 0" fill="none" stroke="#2a1a0c" stroke-width="1" opacity=".6"/>'
+            '<path d="M-6 -70 Q-7 -40 -5 -12" fill="none" stroke="#8a6444" stroke-width="1.2" opacity=".6"/>'
+            f'<path d="M-7 -12 H7 Q10 -7 16 -5 Q20 -3 19 0 H-7 Z" fill="url(#boot)" {LINE}/>'
+            '<path d="M-7 0 H19" stroke="#0e0804" stroke-width="2"/><path d="M1 -10 l3 2 M3 -12 l3 2" stroke="#8a6a4a" stroke-width=".8"/>')
 
 
 def arm():
-    return (f'<rect x="-5" y="-120" width="10" height="30" rx="5" fill="{SHIRT}"/>'
-            f'<circle cx="0" cy="-86" r="5" fill="{SKIN}"/>')
+    """An arm: the shirt's sleeve rolled to the elbow, the forearm, the hand."""
+    return (FIGURE + f'<path d="M-5 -120 Q0 -123 5 -120 L5 -100 Q0 -98 -5 -100 Z" fill="url(#shirt)" {LINE}/>'
+            '<path d="M-5 -102 Q0 -99 5 -102 L5 -99 Q0 -96 -5 -99 Z" fill="#d8ccb0"/>'
+            f'<path d="M-4 -99 L4 -99 L3.5 -86 Q0 -84 -3.5 -86 Z" fill="url(#skin)" {LINE}/>'
+            f'<ellipse cx="0" cy="-83" rx="4.5" ry="5" fill="url(#skin)" {LINE}/>')
 
 
 def traveller_back():
     """His body from behind: the hat's brim, the pack with its rolled red blanket, his shirt sleeves."""
-    return (f'<path d="M-18 -122 Q0 -130 18 -122 L16 -80 H-16 Z" fill="{VEST}"/>'
-            f'<rect x="-24" y="-120" width="8" height="34" rx="4" fill="{SHIRT}"/><rect x="16" y="-120" width="8" height="34" rx="4" fill="{SHIRT}"/>'
-            f'<circle cx="-20" cy="-84" r="4.5" fill="{SKIN}"/><circle cx="20" cy="-84" r="4.5" fill="{SKIN}"/>'
-            f'<rect x="-13" y="-124" width="26" height="38" rx="6" fill="{PACK}"/>'
-            '<rect x="-15" y="-130" width="30" height="10" rx="5" fill="#b8382a"/>'
-            f'<rect x="-4" y="-134" width="8" height="6" fill="{SKIN}"/><circle cx="0" cy="-140" r="10" fill="#8a5a32"/>'
-            f'<ellipse cx="0" cy="-146" rx="22" ry="5" fill="{HAT}"/><path d="M-11 -147 Q-10 -160 0 -160 Q10 -160 11 -147 Z" fill="{HAT}"/>'
-            '<rect x="-11" y="-151" width="22" height="3" fill="#8a3a1e"/>'
-            '<ellipse cx="0" cy="2" rx="18" ry="3.5" fill="#000" opacity=".25"/>')
+    return (FIGURE
+            + f'<path d="M-18 -121 Q0 -129 18 -121 L16 -78 H-16 Z" fill="url(#vest)" {LINE}/>'
+            f'<path d="M-24 -120 Q-20 -124 -16 -121 L-17 -100 H-24 Z" fill="url(#shirt)" {LINE}/>'
+            f'<path d="M24 -120 Q20 -124 16 -121 L17 -100 H24 Z" fill="url(#shirt)" {LINE}/>'
+            f'<path d="M-24 -100 H-17 L-18 -86 H-23 Z M24 -100 H17 L18 -86 H23 Z" fill="url(#skin)" {LINE}/>'
+            f'<circle cx="-20.5" cy="-83" r="4.5" fill="url(#skin)" {LINE}/><circle cx="20.5" cy="-83" r="4.5" fill="url(#skin)" {LINE}/>'
+            f'<rect x="-16" y="-80" width="32" height="6" fill="#3a2414" {LINE}/>'
+            '<path d="M-9 -124 V-84 M9 -124 V-84" stroke="#5e3c1e" stroke-width="3"/>'
+            f'<rect x="-13" y="-122" width="26" height="38" rx="6" fill="url(#pack)" {LINE}/>'
+            '<path d="M-13 -106 H13" stroke="#5e3c1e" stroke-width="2"/><rect x="-3" y="-104" width="6" height="5" fill="#c8a050"/>'
+            f'<rect x="-16" y="-131" width="32" height="11" rx="5.5" fill="url(#roll)" {LINE}/>'
+            '<path d="M-8 -131 v11 M8 -131 v11" stroke="#f0d0a0" stroke-width="1.4" opacity=".7"/>'
+            + f'<rect x="-4" y="-135" width="8" height="6" fill="url(#skin)"/>'
+            f'<path d="M-10 -140 Q-10 -150 0 -150 Q10 -150 10 -140 Q10 -133 0 -132 Q-10 -133 -10 -140 Z" fill="#6a4226" {LINE}/>'
+            + hat(0, -149, back=True)
+            + '<ellipse cx="0" cy="2" rx="18" ry="3.5" fill="url(#contact-shadow)" opacity=".8"/>')
 
 
 def back_leg():
-    return f'<path d="M-7 -72 H7 L6 -6 H-6 Z" fill="{TROUSERS}"/><rect x="-7" y="-8" width="14" height="9" rx="2" fill="{BOOT}"/>'
+    return (FIGURE + f'<path d="M-7 -72 H7 L6 -7 H-6 Z" fill="url(#cloth)" {LINE}/>'
+            f'<path d="M-7 -9 H7 Q8 -2 7 1 H-7 Q-8 -2 -7 -9 Z" fill="url(#boot)" {LINE}/>')
