@@ -12,9 +12,9 @@ import kitchen_things
 # How large each close-up shows its thing (against its close-up size), and how far it may
 # magnify the room to do so: the dial boxes stand small in the room, and their dials must
 # still be 52 units across.
-FRAMING = {"bell": (1.25, 5.5), "wheel": (1.05, 4.5), "barrel": (1.2, 4.5), "trapbox": (1.0, 4.6), "locker": (.95, 4.8),
-           "hammer": (1.9, 5), "symbol2": (1.6, 6), "stone": (1.15, 4.5), "colorbox": (1.0, 6),
-           "vegbox": (1.05, 4.5), "slidebox": (1.1, 4.5)}
+FRAMING = {"bell": (1.25, 5.5), "wheel": (1.05, 4.5), "barrel": (1.35, 4.5), "trapbox": (1.0, 4.6), "locker": (.95, 4.8),
+           "hammer": (1.9, 5), "symbol2": (1.6, 6), "stone": (1.15, 4.5), "colorbox": (1.15, 6),
+           "vegbox": (1.3, 4.5), "slidebox": (1.1, 4.5)}
 MINE = list(FRAMING)
 PUZZLES = ("puzzlebox", "box", "swappuzzle", "coinbox")
 # where each thing stands, as (room point, room scale)

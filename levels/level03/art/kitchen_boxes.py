@@ -98,8 +98,9 @@ def colour_box(pkg):
             poly([(-140, front_top), (-128, back), (-128, back + 6), (-140, front_top + 4)], "url(#kt-painted)"),
             inside,
             poly([(-132, back + 6), (132, back + 6), (120, back + 20), (-120, back + 20)], "#000", 'opacity=".5"'),
-            rect(-140, front_top, 280, foot - front_top, "url(#kt-painted)", 'rx="4" filter="url(#wood-relief)"'),
-            rect(-132, front_top + 8, 264, foot - front_top - 16, "none", 'stroke="#8a2a1a" stroke-width="2.5" rx="3"'),
+            rect(-140, front_top, 280, foot - front_top, "url(#kt-painted)", 'rx="4" filter="url(#bevel)"'),
+            rect(-136, front_top + 4, 272, foot - front_top - 8, "none", 'stroke="#3a5aa8" stroke-width="5" rx="3"'),
+            rect(-128, front_top + 12, 256, foot - front_top - 24, "none", 'stroke="#a8321e" stroke-width="1.8" rx="2"'),
             cool_edge(f"M-139 {front_top + 4} V{foot - 4}"),
             # trailing leaves and little flowers painted round the border
             "".join(f'<ellipse cx="{x}" cy="{foot - 12}" rx="6" ry="3" fill="#4a8a3a" transform="rotate({r} {x} {foot - 12})"/>'
@@ -110,7 +111,9 @@ def colour_box(pkg):
         face.append(f'<circle cx="{x}" cy="28" r="{DIAL_R + 4}" fill="#2a1408" opacity=".55"/>')
         face.append(dots(i + 1, x, -18, 4.4, "#3a1a0a"))
     picture(pkg, "kt-colourbox", (-150, -110, 300, 226), "".join(face), "the flower-painted colour box, its dots over the dials")
-    lid = (poly([(-140, front_top), (140, front_top), (128, back), (-128, back)], "url(#kt-painted)", 'filter="url(#wood-relief)"')
+    lid = (poly([(-140, front_top), (140, front_top), (128, back), (-128, back)], "url(#kt-painted)", 'filter="url(#bevel)"')
+           + poly([(-134, front_top - 4), (134, front_top - 4), (124, back + 4), (-124, back + 4)], "none",
+                  'stroke="#3a5aa8" stroke-width="4"')
            + poly([(-140, front_top), (140, front_top), (140, front_top + 6), (-140, front_top + 6)], "#6a2a16")
            + f'<g transform="translate(0 {(back + front_top) / 2}) scale(1 .45)">{flower("sunflower")}</g>'
            + "".join(f'<g transform="translate({x} {(back + front_top) / 2}) scale(.6 .3)">{flower(k)}</g>'
@@ -173,10 +176,13 @@ def trap_box(pkg):
 
 TRAY = (("m1", 1, -108, "gourd"), ("m2", 3, -36, "carrot"), ("m3", 2, 36, "apple"), ("m4", 4, 108, "beetroot"))
 HOLLOW = ('<filter id="kt-hollow" x="-.1" y="-.1" width="1.2" height="1.2" color-interpolation-filters="sRGB">'
-          '<feFlood flood-color="#2a1406" result="c"/><feComposite in="c" in2="SourceAlpha" operator="in" result="s"/>'
-          '<feMorphology in="SourceAlpha" operator="erode" radius="3" result="e"/>'
-          '<feOffset in="e" dx="2" dy="3" result="o"/><feFlood flood-color="#120802"/><feComposite in2="o" operator="in" result="d"/>'
-          '<feMerge><feMergeNode in="s"/><feMergeNode in="d"/></feMerge></filter>')
+          # the hollow's floor, darker under its upper left lip, and its lower right lip caught by the light
+          '<feFlood flood-color="#3a200c" result="c"/><feComposite in="c" in2="SourceAlpha" operator="in" result="s"/>'
+          '<feOffset in="SourceAlpha" dx="4" dy="5" result="o"/><feComposite in="SourceAlpha" in2="o" operator="out" result="lip"/>'
+          '<feFlood flood-color="#120802"/><feComposite in2="lip" operator="in" result="d"/>'
+          '<feOffset in="SourceAlpha" dx="-2" dy="-2" result="o2"/><feComposite in="SourceAlpha" in2="o2" operator="out" result="lit"/>'
+          '<feFlood flood-color="#f0d8a8" flood-opacity=".55"/><feComposite in2="lit" operator="in" result="l"/>'
+          '<feMerge><feMergeNode in="s"/><feMergeNode in="d"/><feMergeNode in="l"/></feMerge></filter>')
 VEG_SCALE = .62
 
 

@@ -47,7 +47,7 @@ THINGS = {
     "hammer": Thing((258, 292), .38, (120, 120), (236, 270, 44, 46)),
     "symbol2": Thing((360, 223), .22, (120, 120), (290, 208, 100, 44)),      # the link: the whole mantelpiece
     "stone": Thing((325, 362), .34, (300, 140), (274, 338, 102, 48)),        # the hearthstone
-    "colorbox": Thing((652, 192), .17, (300, 220), (627, 170, 50, 44)),      # on the dresser's shelf
+    "colorbox": Thing((652, 187), .2, (300, 220), (622, 165, 60, 44)),      # on the dresser's shelf
     "vegbox": Thing((500, 412), .3, (320, 200), (452, 384, 96, 56)),         # the tray on the table
     "slidebox": Thing((590, 466), .3, (260, 140), (551, 446, 78, 44)),       # the table's drawer
 }

@@ -171,6 +171,18 @@ def back_door():
     return "".join(out)
 
 
+def corner_posts():
+    """The farmhouse's oak frame showing in the daub: a post in each back corner and the wall plate
+    under the ceiling, darkened with age."""
+    out = []
+    for x in (R.x0, R.x1 - 9):
+        out.append(rect(x, CEIL_Y, 9, R.yf - CEIL_Y, "url(#kt-oak)", 'filter="url(#wood-relief-v)"'))
+        out.append(rect(x, CEIL_Y, 2, R.yf - CEIL_Y, "#000", 'opacity=".35"'))
+    out.append(rect(R.x0, CEIL_Y + 4, R.x1 - R.x0, 8, "url(#kt-oak)", 'filter="url(#wood-relief)"'))
+    out.append(rect(R.x0, CEIL_Y + 12, R.x1 - R.x0, 3, "#000", 'opacity=".35"'))
+    return "".join(out)
+
+
 def window():
     """A small deep-set window over the press: the cornflower noon sky, a green hill, the light."""
     x0, x1, y0, y1 = WINDOW
@@ -187,7 +199,9 @@ def window():
     sill = rect(x0 - 12, y1 + 8, x1 - x0 + 24, 6, "url(#kt-oak)", 'filter="url(#wood-relief)"')
     light = ('<g filter="url(#soft)">' + poly([(x0, y1), (x1, y1), (x1 + 140, R.yf + 90), (x0 + 30, R.yf + 90)],
                                               "url(#cool-beam)", 'opacity=".75"') + "</g>"
-             + glow((x0 + x1) / 2, (y0 + y1) / 2, 90, 70, "url(#cool-light)", .8))
+             + glow((x0 + x1) / 2, (y0 + y1) / 2, 90, 70, "url(#cool-light)", .8)
+             # where the beam falls on the tiles before the press
+             + glow(x0 + 110, R.yf + 40, 110, 30, "url(#cool-light)", .7))
     return reveal + sky + bars + sill + light
 
 
@@ -446,6 +460,7 @@ def backdrop():
     """main3's backdrop."""
     rng = random.Random(3303)
     out = [rect(0, 0, 800, 500, "#1a0c06"), side_wall(True), side_wall(False), back_wall(), floor(rng), ceiling(rng)]
+    out.append(corner_posts())
     out.append(window())
     out.append(back_door())
     out.append(pantry_door())

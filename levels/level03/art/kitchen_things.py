@@ -222,9 +222,9 @@ def barrel(pkg):
            + rect(-rx + 16, -5, 2 * rx - 32, 10, "url(#kt-oak)", 'opacity=".9"') + nails)
     picture(pkg, "kt-barrel-lid", cbox(2 * rx, 2 * ry), lid, "the barrel's nailed lid")
     # the gap under the rim at the front right, and the claw drawn in chalk round it
+    # the bar's claw end, outlined in chalk where it goes: its curled tip in the gap, the bar rising
     claw = (path("M0 0 q8 -4 18 0", "none", 'stroke="#0a0402" stroke-width="4"')
-            + path("M-6 6 q8 -18 30 -12 l50 -60", "none", CHALK.replace('stroke-width="2.4"', 'stroke-width="2.2"'))
-            + path("M4 14 q10 -16 32 -10 l50 -60", "none", CHALK.replace('stroke-width="2.4"', 'stroke-width="2.2"')))
+            + path("M-4 4 Q-8 -8 4 -12 Q14 -14 18 -6 L80 -70 L88 -62 L24 2 Q16 12 4 10 Q-2 9 -4 4 Z", "none", CHALK))
     picture(pkg, "kt-barrel-claw", (-14, -80, 110, 100), claw, "a gap under the rim, a crow bar's claw outlined in chalk")
     gx, gy = 40, top + ry - 2
     lid_at = (0, top)
@@ -235,7 +235,7 @@ def barrel(pkg):
             pic(f"{P}/kt-barrel-claw.svg", at=(gx, gy), frames=[1, 1]),
             pic(f"{P}/kt-barrel-lid.svg", at=lid_at, keys={5: {"at": list(lid_at), "rotate": 0},
                                                            8: {"at": [20, top - 30], "rotate": -8},
-                                                           13: {"at": [-150, 40], "rotate": -70}}),
+                                                           13: {"at": [-116, 50], "rotate": -74}}),
             item(None, of(19), (gx + 44, gy - 44), 1.1, [2, 12], rotate=-90,
                  keys={2: {"alpha": .3, "at": [gx + 80, gy - 80]}, 4: {"alpha": 1, "at": [gx + 44, gy - 44], "rotate": -90},
                        7: {"rotate": -74, "at": [gx + 40, gy - 52]},
