@@ -26,7 +26,6 @@ CRACK_AT = (0, -96)  # where the chisel's edge goes in
 # room gives it (kitchen_layout), centred on its origin.
 S = .85
 LIFT = 126
-DIAL_SCALE = 1.0
 
 
 def T(x, y):
@@ -239,7 +238,7 @@ def clip(pkg):
                       keys={21: {"scale": [1, 1]}, 28: {"scale": [1, .06]}}),
                 child(svg=f"{p}/pbox-lid-under.svg", input=False, pivot=hinge, frames=[29, 48],
                       keys={29: {"scale": [1, .08]}, 35: {"scale": [1, 1]}}),
-                *[{"name": f"N{k + 1}", "is": "pipdial", "at": T(x, DIAL_Y), "scale": DIAL_SCALE, "frames": [20, FRAMES]}
+                *[{"name": f"N{k + 1}", "is": "pipdial", "at": T(x, DIAL_Y), "frames": [20, FRAMES]}
                   for k, x in enumerate(DIAL_X)],
                 pic(f"{p}/pbox-clay-top.svg", frames=[1, 19], keys=fall(-10, -6)),
                 pic(f"{p}/pbox-clay-left.svg", frames=[1, 19], keys=fall(-60, -24)),
