@@ -103,7 +103,9 @@ class PackageBuilder(Containers):
         """The kit's heads-up display as layers, with slots that show the items at `slot_scale`
         (one for each kind unless `count` says), and the clips `slot` and `flyer` they need."""
         self.clips["slot"] = self.kinds_clip(slot_scale, 62)
-        self.clips["flyer"] = self.kinds_clip(slot_scale, None)  # the size of a slot's item, whose pictures it shares
+        # the size of a slot's item, whose pictures it shares; it only shows, so that a tap on what it
+        # passes over on its way to the bar reaches that
+        self.clips["flyer"] = dict(self.kinds_clip(slot_scale, None), input=False)
         return hud_layers(KIT, self.kit, "slot", "flyer", count or len(self.items))
 
     # ------------------------------------------------------------ close-ups

@@ -104,6 +104,7 @@ class Builder(unittest.TestCase):
         self.assertEqual(frames["row"]["count"], 5)
         self.assertEqual(slots["at"], [frames["at"][0] + 31, frames["at"][1] + 31], "each slot centred on its frame")
         self.assertEqual(pkg.clips["slot"]["frames"], 2)
+        self.assertIs(pkg.clips["flyer"]["input"], False, "the flying item never takes a tap from what it passes over")
 
     def test_a_missing_scene_is_refused_before_anything_is_written(self):
         with tempfile.TemporaryDirectory() as home:

@@ -41,8 +41,6 @@ class LevelPackage(PackageBuilder):
 def emit(pkg):
     # the kit's display as one placement, `hud`, that the level's settings name
     layers = [{"name": "hud", "input": False, "children": pkg.hud(count=SLOTS), "from": "game", "to": "iner4"}]
-    # the item flying to the bar only shows: a tap on what it passes over reaches that
-    pkg.clips["flyer"]["input"] = False
     order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 4)] + [f"zoom{i}" for i in range(1, 33)] + \
             [f"iner{i}" for i in range(1, 5)] + ["cong"]
     head = {"package": "quorvel3", "root": "gameMc", "sounds": SOUNDS}

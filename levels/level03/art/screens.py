@@ -1,8 +1,12 @@
 """The screens round the game: start, how to play, the heads-up display's first moment, the end.
-Each is a straw-gold plate with a painted gourd, over the garden at noon."""
+Each is a straw-gold plate with a painted gourd, over the garden at noon as the intro leaves it
+(intro.py makes that view, so it draws first)."""
+import random
+
 from drawing.framing import item
 from drawing.primitives import cbox, rect, text
 
+import intro
 import palette
 
 LINES = ["Tap what you see to look closer.", "Tap things to take them:", "they go into the bar on the right.",
@@ -39,24 +43,13 @@ def card(pkg, name, box, note, words):
     return name
 
 
-def bricks(x0, y0, x1, y1, w=34, h=15):
-    """Courses of clay bricks, each a little different in its firing, over a dark mortar."""
-    out = [rect(x0, y0, x1 - x0, y1 - y0, "#5a3424")]
-    shades = ("url(#terracotta)", "url(#daub)", "url(#terracotta)", "#b86a48", "#c98a68")
-    for r, y in enumerate(range(y0, y1, h)):
-        off = (r % 2) * w / 2
-        for i, x in enumerate(range(int(x0 - off), x1, w)):
-            out.append(rect(max(x, x0) + 1.5, y + 1.5, min(x + w, x1) - max(x, x0) - 3, h - 3, shades[(3 * r + 5 * i) % 5]))
-    return "".join(out)
-
-
 def pier(pkg):
     """A clay-brick gate pier under a terracotta cap, standing in the strip that the bar covers in the
     views, a gourd vine hanging from its top."""
     body = (palette.defs("terracotta", "daub", "leafgreen")
             + rect(700, 0, 14, 500, "#000", 'opacity=".35"')
-            + f'<g filter="url(#plaster-relief)">{bricks(712, 0, 800, 500)}</g>'
-            + rect(712, 0, 88, 500, "#2a1408", 'opacity=".18"')
+            + f'<g filter="url(#plaster-relief)">{intro.bricks(random.Random(7), 712, 0, 800, 500, w=22, h=11)}</g>'
+            + rect(712, 0, 88, 500, "#2a1408", 'opacity=".3"')
             + "".join(f'<ellipse cx="{x}" cy="{y}" rx="16" ry="10" fill="url(#leafgreen)" transform="rotate({a} {x} {y})" '
                       'filter="url(#foliage)"/>' for x, y, a in ((730, 14, 10), (720, 44, 30), (736, 76, -20), (716, 110, 50),
                                                                 (744, 140, 10), (724, 176, -40), (746, 206, 25)))
@@ -77,7 +70,7 @@ def draw(pkg):
     card(pkg, "instructions", (90, 40, 540, 360), "how to play", [(360, 110 + 42 * i, t, 20) for i, t in enumerate(LINES)])
     card(pkg, "endCard", (120, 40, 560, 270), "the end screen", [(400, 112, "The door is open", 34), (400, 170, "Score", 24)])
     pkg.svg("veil", (0, 0, 800, 500), rect(0, 0, 800, 500, "#140c04", 'opacity=".5"'), "the garden dimmed behind a card")
-    clips["bg_screens"] = {"input": False, "children": [{"is": "bg_main2"}, {"svg": f"{pkg.pics}/veil.svg", "input": False},
+    clips["bg_screens"] = {"input": False, "passes": False, "children": [{"is": "gardenView"}, {"svg": f"{pkg.pics}/veil.svg", "input": False},
                                                         {"is": "screenPier"}]}
     clips["playButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_play", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
     clips["continueButton"] = {"frames": 2, "children": [{"is": "plate_continue"}]}
@@ -86,7 +79,7 @@ def draw(pkg):
                                    "bold": True}, "input": False}
     pkg.svg("game-ground", (0, 0, 800, 500), rect(0, 0, 800, 500, "#2a1a0c"), "the ground under the heads-up display")
     clips["gameGround"] = {"svg": f"{pkg.pics}/game-ground.svg", "input": False}
-    scenes["add"] = {"things": [{"is": "bg_main2"}, {"is": "screenPier"}]}
+    scenes["add"] = {"things": [{"is": "gardenView"}, {"is": "screenPier"}]}
     scenes["start"] = {"things": [{"is": "bg_screens"}, {"is": "title"},
                                   {"name": "btnPlay", "is": "playButton", "at": [400, 300]},
                                   {"name": "btnContinue", "is": "continueButton", "at": [400, 390]}]}
