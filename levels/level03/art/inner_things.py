@@ -23,8 +23,10 @@ def ibox(pkg):
             '<rect x="-146" y="-86" width="292" height="178" rx="3" fill="url(#wool-red)" filter="url(#cloth-relief)"/>'
             '<rect x="-146" y="-86" width="292" height="30" fill="#000" opacity=".45"/>'
             '<path d="M-170 -100 Q-170 -110 -160 -110 H160" fill="none" stroke="#f0c890" stroke-width="2.5" opacity=".5"/>')
-    rosette = "".join(f'<ellipse cx="0" cy="-34" rx="11" ry="30" transform="rotate({a})" fill="none" stroke="#3a200c" '
-                      'stroke-width="3" opacity=".8"/>' for a in range(0, 360, 45))
+    # the rosette carved in the lid: each petal cut in, its lower edge catching the light
+    petal = '<ellipse cx="0" cy="-34" rx="11" ry="28" transform="rotate({a})" fill="{c}" opacity="{o}"/>'
+    rosette = ("".join(petal.format(a=a, c="#e8b07a", o=".45").replace('cy="-34"', 'cy="-32"') for a in range(0, 360, 45))
+               + "".join(petal.format(a=a, c="#3a200c", o=".75") for a in range(0, 360, 45)))
     lid = ('<rect x="-154" y="-96" width="308" height="198" rx="4" fill="url(#oak)" filter="url(#wood-relief)"/>'
            '<rect x="-154" y="-96" width="308" height="198" rx="4" fill="#fff" opacity=".05"/>'
            '<path d="M-154 -84 H154 M-154 90 H154" stroke="#2a1608" stroke-width="2" opacity=".7"/>'
@@ -74,7 +76,7 @@ def iorange(pkg):
         # the knife, its edge down, comes down through the lemon's middle
         item(None, of(27), (0, -190), 2, [2, 6], rotate=-135,
              keys={2: {"at": [0, -190], "alpha": 0}, 3: {"alpha": 1}, 5: {"at": [0, -40]}, 6: {"at": [0, -40], "alpha": 0}}),
-        pic(f"{p}/lemon-half-left.svg", at=(-30, 0), frames=[5, 10], keys={5: {"at": [-30, 0], "rotate": 0}, 9: {"at": [-130, 10], "rotate": -40}}),
-        pic(f"{p}/lemon-half-right.svg", at=(30, 0), frames=[5, 10], keys={5: {"at": [30, 0], "rotate": 0}, 9: {"at": [130, -6], "rotate": 40}}),
+        pic(f"{p}/lemon-half-left.svg", at=(-30, 0), frames=[5, 10], keys={5: {"at": [-30, 0], "rotate": 0}, 9: {"at": [-118, 10], "rotate": -40}}),
+        pic(f"{p}/lemon-half-right.svg", at=(30, 0), frames=[5, 10], keys={5: {"at": [30, 0], "rotate": 0}, 9: {"at": [112, -6], "rotate": 40}}),
         item("symbol4", of(33), (0, 4), 1.2, [10, 10])]}
     return "iorange"

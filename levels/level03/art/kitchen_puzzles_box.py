@@ -26,7 +26,6 @@ CRACK_AT = (0, -96)  # where the chisel's edge goes in
 # room gives it (kitchen_layout), centred on its origin.
 S = .85
 LIFT = 126
-DIAL_SCALE = 1.0
 
 
 def T(x, y):
@@ -49,12 +48,13 @@ def draw(pkg):
     pkg.svg("pbox-lid", *fit((-196, -256, 392, 102), look.lit(up(lid()))), "the puzzle box's lid, seen from above")
     pkg.svg("pbox-lid-under", *fit((-172, -366, 344, 118), look.lit(up(lid_under()))), "the lid's underside, the lid standing open")
     pkg.svg("pbox-floor", *fit((-160, -232, 320, 64), look.lit(up(false_floor()))), "the false floor of the box, three boards")
-    pkg.svg("pbox-peg", *fit((-164, -220, 328, 40), look.lit(up(peg()))), "the peg: a worn oak peg, an arrow carved along it")
+    # the peg's picture is as tall as its tap target: what it shows and what it takes agree
+    pkg.svg("pbox-peg", *fit((-164, -238, 328, 74), look.lit(up(peg()))), "the peg: a worn oak peg, an arrow carved along it")
     for name, body_, note in clay_pieces():
         pkg.svg(name, *fit((-214, -282, 428, 302), body_), note)
     pkg.svg("pbox-crack", *fit((-214, -282, 428, 302), crack_first()), "the crack in the clay, a chisel's outline scratched beside it")
     pkg.svg("pbox-cracks", *fit((-214, -282, 428, 302), cracks_after()), "the clay split by the blows")
-    pkg.clips["pbox-peg"] = {"svg": f"{pkg.pics}/pbox-peg.svg", "hit": [*T(-164, -237), 328 * S, 74 * S]}
+    pkg.clips["pbox-peg"] = {"svg": f"{pkg.pics}/pbox-peg.svg", "hit": [*T(-164, -238), 328 * S, 74 * S]}
     pkg.clips["puzzlebox"] = clip(pkg)
 
 
@@ -230,7 +230,7 @@ def clip(pkg):
     return {"frames": FRAMES, "labels": LABELS, "stops": [1, 10, 20, 36, 48], "svg": f"{p}/pbox-body.svg",
             "hit": [*T(-200, -270), 400 * S, 276 * S], "children": [
                 pic(f"{p}/pbox-floor.svg", frames=[1, 47], keys={42: {"at": [0, 0], "alpha": 1}, 47: {"at": [0, 22], "alpha": 0}}),
-                item("knob", "t-key", T(0, -204), round(1.1 * S, 3), [48, 48], rotate=-90),
+                item("knob", "t-key", T(0, -206), [.5, 1.15], [48, 48], rotate=-90),  # lying flat in the hollow
                 {"name": "estick", "is": "pbox-peg", "frames": [36, 36]},
                 pic(f"{p}/pbox-peg.svg", frames=[37, 44], keys={37: {"at": [0, 0], "alpha": 1}, 42: {"at": [170, -8], "alpha": 1},
                                                               44: {"at": [220, -12], "alpha": 0}}),
@@ -238,7 +238,7 @@ def clip(pkg):
                       keys={21: {"scale": [1, 1]}, 28: {"scale": [1, .06]}}),
                 child(svg=f"{p}/pbox-lid-under.svg", input=False, pivot=hinge, frames=[29, 48],
                       keys={29: {"scale": [1, .08]}, 35: {"scale": [1, 1]}}),
-                *[{"name": f"N{k + 1}", "is": "pipdial", "at": T(x, DIAL_Y), "scale": DIAL_SCALE, "frames": [20, FRAMES]}
+                *[{"name": f"N{k + 1}", "is": "pipdial", "at": T(x, DIAL_Y), "frames": [20, FRAMES]}
                   for k, x in enumerate(DIAL_X)],
                 pic(f"{p}/pbox-clay-top.svg", frames=[1, 19], keys=fall(-10, -6)),
                 pic(f"{p}/pbox-clay-left.svg", frames=[1, 19], keys=fall(-60, -24)),

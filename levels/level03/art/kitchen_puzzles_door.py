@@ -5,6 +5,7 @@ and the wheat fields in the noon sun."""
 import random
 
 from drawing.framing import child, item, pic
+from drawing.package import kit_body
 from drawing.perspective import path, poly, rect
 from drawing.primitives import cbox, text
 
@@ -19,7 +20,7 @@ COIN_SCALE = .42
 
 
 def slot_at(k):
-    return (-116 + 58 * ((k - 1) % 5), -62 + 76 * ((k - 1) // 5))
+    return (-116 + 58 * ((k - 1) % 5), -66 + 74 * ((k - 1) // 5))
 
 
 def opening():
@@ -33,11 +34,13 @@ def draw(pkg):
     pkg.svg("door-beyond", (x0, y0, x1 - x0, y1 - y0), fields((x0, y0, x1, y1)), "the lane and the wheat fields in the noon sun")
     pkg.svg("door-leaf", (x0, y0, x1 - x0 + 26, y1 - y0), look.lit(leaf((x0, y0, x1, y1))), "the front door: oak planks, iron straps")
     pkg.svg("door-plate", cbox(320, 230), look.lit(plate(False)), "the tithe lock's iron plate, its cover down")
-    pkg.svg("door-plate-full", (x0, -116, 340, 232), look.lit(f'<g transform="translate({-x0 - 170} 0)">' + plate(True)
-                                                           + "".join(placed_coin(k) for k in range(1, 11)) + ring() + "</g>"),
+    # its box starts at the hinge, about which it swings with the leaf
+    # the coins as the bar shows them, out of the hearth's tint, as they are on the frames before
+    full = look.lit(plate(True) + ring() + retracted_bolts(x1)) + "".join(placed_coin(k) for k in range(1, 11))
+    pkg.svg("door-plate-full", (x0, -150, x1 - x0 + 30, 300), full,
             "the lock full: ten coins in their slots, the cover up, the ring")
     pkg.svg("door-cover", (-40, -22, 80, 44), look.lit(cover()), "the cover over the pull ring")
-    pkg.svg("door-cover-up", (-46, -48, 92, 22), look.lit(cover_up()), "the cover swung up off the pull ring")
+    pkg.svg("door-cover-up", (-46, -38, 92, 16), look.lit(cover_up()), "the cover swung up off the pull ring")
     pkg.svg("door-ring", cbox(80, 90), look.lit(ring_at_origin()), "the iron pull ring")
     pkg.svg("door-bolt", (x1 - 70, -10, 100, 20), look.lit(bolt(x1)), "a bolt of the front door")
     sockets, laid = [], []
@@ -92,12 +95,15 @@ def slot(k):
 
 
 def placed_coin(k):
-    """A coin seated in its slot, for the picture of the full lock."""
+    """A coin seated in its slot, for the picture of the full lock: the coin's own picture."""
     x, y = slot_at(k)
     s = 120 * COIN_SCALE
-    return (slot(k).join([f'<g transform="translate({x} {y})">', "</g>"])
-            + f'<use href="#gold-coin" x="{x - s / 2:g}" y="{y - s / 2:g}" width="{s:g}" height="{s:g}"/>'
-            + text(x, y + 7.5 if k < 10 else y + 7, str(k), 21 if k < 10 else 18, "#5e3a04"))
+    coin = kit_body(f"items/{of(COIN_KINDS[k - 1])}.svg")
+    return f'<g transform="translate({x - s / 2:g} {y - s / 2:g}) scale({COIN_SCALE})">{coin}</g>'
+
+
+def retracted_bolts(x1):
+    return "".join(f'<g transform="translate(-44 {y})">{bolt(x1)}</g>' for y in (-132, 132))
 
 
 def cover():
@@ -110,9 +116,9 @@ def cover():
 def cover_up():
     """The cover turned up on its hinge: its underside, darker, standing over the ring."""
     # turned out square to the door on its hinge, it shows its edge and a sliver of its top
-    return ('<rect x="-42" y="-44" width="84" height="14" rx="3" fill="url(#iron)" filter="url(#metal-relief)"/>'
-            '<rect x="-42" y="-34" width="84" height="4" fill="#000" opacity=".45"/>'
-            '<path d="M-40 -43 H40" stroke="#c8ccd4" stroke-width="1.5" opacity=".6"/>')
+    return ('<rect x="-42" y="-35" width="84" height="11" rx="3" fill="url(#iron)" filter="url(#metal-relief)"/>'
+            '<rect x="-42" y="-27" width="84" height="3" fill="#000" opacity=".45"/>'
+            '<path d="M-40 -34 H40" stroke="#c8ccd4" stroke-width="1.5" opacity=".6"/>')
 
 
 def ring_at_origin():

@@ -49,7 +49,7 @@ def draw(pkg):
     pkg.marked_tile("tile", faces, TILE, ring, "a glazed tile", starts=sorted(set(START.values())))
     pkg.svg("swap-niche", cbox(W, H), look.lit(niche()), "the niche behind the tile panel, in the chimney breast")
     pkg.svg("swap-panel", cbox(W + 8, H + 8), look.lit(panel(None)), "the tile panel's oak frame and its bed, grooves between the tiles")
-    pkg.svg("swap-panel-goal", cbox(W + 8, H + 8), look.lit(panel(GOAL)), "the tile panel, its animals on their goal tiles")
+    pkg.svg("swap-panel-goal", cbox(W + 8, H + 8), look.lit(panel(GOAL)) + arrows(), "the tile panel, its animals on their goal tiles")
     pkg.svg("swap-panel-edge", (-W / 2 - 20, -H / 2 - 6, 24, H + 12), look.lit(look.defs("dark-oak") +
         rect(-W / 2 - 18, -H / 2, 18, H, "url(#dark-oak)", 'filter="url(#wood-relief-v)"')), "the panel's edge, swung out")
     pkg.svg("swap-arrows", cbox(W, H), arrows(), "copper arrows on the links that go one way")
