@@ -54,6 +54,24 @@ def walk_keys(frames, swing, phase=0.0, step=2):
     return {f: {"rotate": round(swing * math.sin(phase + (f - a) * math.pi / 4), 1)} for f in range(a, b + 1, step)}
 
 
+def bobbing(waypoints, lift=2.5):
+    """Keys along straight legs between `waypoints` (frame: (feet, scale)), one a frame, the
+    body highest as his legs pass each other, as a walker's is."""
+    frames = sorted(waypoints)
+    keys = {}
+    for a, b in zip(frames, frames[1:]):
+        (pa, sa), (pb, sb) = waypoints[a], waypoints[b]
+        for f in range(a, b + (1 if b == frames[-1] else 0)):
+            t = (f - a) / (b - a)
+            sc = sa + t * (sb - sa)
+            up = lift * sc * abs(math.cos((f - 1) * math.pi / 4)) if f < frames[-1] else 0
+            keys[f] = {"at": [round(pa[0] + t * (pb[0] - pa[0]), 1), round(pa[1] + t * (pb[1] - pa[1]) - up, 1)],
+                       "scale": round(sc, 3)}
+    last = frames[-1]
+    keys[last] = {"at": list(waypoints[last][0]), "scale": waypoints[last][1]}
+    return keys
+
+
 def side_walker(pkg, frames, path_keys):
     """The traveller seen from his left as he walks along the lane: legs and arms swing about his hips
     and shoulders; `path_keys` move the whole figure (its feet)."""
@@ -99,10 +117,8 @@ def man_children(pkg):
     backdrop = {"svg": f"{P}/main1.svg", "input": False, "keys": zoomed({}, ((0, 0), (1, 1)))}
     # on the lane: from the far end, growing as he comes closer, to the gate; he lifts the latch, pushes
     # the gate open and steps into the gateway
-    outside = side_walker(pkg, (1, 43), {1: {"at": [30, 335], "scale": 0.32}, 10: {"at": [112, 375], "scale": 0.6},
-                                         26: {"at": [300, 392], "scale": 1.0},
-                                         32: {"at": [352, 390], "scale": 1.0}, 40: {"at": [356, 390]},
-                                         43: {"at": [394, 374], "scale": 0.93}})
+    lane_walk = bobbing({1: ((30, 335), 0.32), 10: ((112, 375), 0.6), 26: ((300, 392), 1.0), 32: ((352, 390), 1.0)})
+    outside = side_walker(pkg, (1, 43), {**lane_walk, 40: {"at": [356, 390]}, 43: {"at": [394, 374], "scale": 0.93}})
     latch_keys = zoomed({33: {"rotate": 0}, 34: {"rotate": -28, "visible": True}, 35: {"visible": False},
                          52: {"rotate": -28, "visible": True}, 55: {"rotate": 0}}, (LATCH, (1, 1)))
     bar = {"svg": f"{P}/lane-latch.svg", "input": False, "pivot": list(LATCH), "keys": latch_keys}
