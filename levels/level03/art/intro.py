@@ -24,6 +24,7 @@ WALL_TOP, WALL_FOOT = 168, 362
 def draw(pkg):
     pkg.room_svg("main1", lane(), "the sunken lane at noon: the garden's clay-brick wall, its plank gate, the farmhouse roof")
     pkg.svg("lane-gate", HOLE, gate_leaf(), "the plank gate, seen from the lane")
+    pkg.svg("lane-sunwash", (0, 0, 800, 500), rect(0, 0, 800, 500, "#fff2d0"), "the garden's noon light, all over the view")
     pkg.svg("lane-latch", (LATCH[0] - 4, LATCH[1] - 8, 38, 16), latch(), "the gate's iron thumb latch")
     pkg.svg("traveller-side", (-30, -152, 60, 156), traveller_side(), "the traveller walking, seen from his left")
     pkg.svg("traveller-leg", (-10, -74, 30, 78), leg(), "the traveller's leg")
@@ -122,12 +123,16 @@ def man_children(pkg):
     latch_keys = zoomed({33: {"rotate": 0}, 34: {"rotate": -28, "visible": True}, 35: {"visible": False},
                          52: {"rotate": -28, "visible": True}, 55: {"rotate": 0}}, (LATCH, (1, 1)))
     bar = {"svg": f"{P}/lane-latch.svg", "input": False, "pivot": list(LATCH), "keys": latch_keys}
-    # the view goes through the gateway: the garden comes up over the lane as main2 shows it
+    # the view goes through the gateway: the garden comes up over the lane as main2 shows it (never
+    # so small that its plain strip, which the bar covers, comes out left of the bar)
     garden = {"is": "gardenView", "frames": [60, 72], "input": False,
-              "keys": {60: {"alpha": 0, "at": [round(GATE_MID[0] * 0.1, 1), round(GATE_MID[1] * 0.1, 1)], "scale": 0.9},
-                       68: {"alpha": 1, "at": [round(GATE_MID[0] * 0.02, 1), round(GATE_MID[1] * 0.02, 1)], "scale": 0.98},
+              "keys": {60: {"alpha": 0, "at": [round(GATE_MID[0] * 0.05, 1), round(GATE_MID[1] * 0.05, 1)], "scale": 0.95},
+                       68: {"alpha": 1, "at": [round(GATE_MID[0] * 0.01, 1), round(GATE_MID[1] * 0.01, 1)], "scale": 0.99},
                        70: {"at": [0, 0], "scale": 1}}}
-    return [beyond, inside, gate, backdrop, outside, bar, garden]
+    # the noon light in the garden, which the eye meets as it comes in out of the lane's shade
+    light = {"svg": f"{P}/lane-sunwash.svg", "input": False, "frames": [60, 70],
+             "keys": {60: {"alpha": 0}, 64: {"alpha": 0.5}, 70: {"alpha": 0}}}
+    return [beyond, inside, gate, backdrop, outside, bar, garden, light]
 
 
 def garden_view(pkg):
