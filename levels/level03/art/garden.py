@@ -33,6 +33,8 @@ LOOSE = {
 # the things with states: clip -> (close-up, room point, room scale)
 THINGS = {"pot": ("zoom28", (558, 243), .24), "symbolbox": ("zoom30", bd.NICHE, .2),
           "circlebox": ("zoom12", (664, 178), .22), "starstone": ("zoom22", (378, 438), .46)}
+CARROT_TOP = (-2, -67)        # the carrot's shoulder in its clip, where its top springs from
+BEET_CROWN = (-24, -26)       # the beetroot's crown in its clip, where its leaves spring from
 BOARD = ((666, 252), 1.0)    # the small planting board on the shed door (drawn at room size)
 TABLE_TOP = ((251, 346), .27)  # what zoom27 frames: the garden table's board, the lemon and the knife on it
 
@@ -99,12 +101,16 @@ def svg(pkg, name, box, body, note):
 
 
 def pictures(pkg):
-    svg(pkg, "g-soil-lip", (-58, -10, 116, 38), th.soil_lip(), "the soil heaped in front of the carrot")
-    svg(pkg, "g-water-film", cbox(70, 70), th.water_film(30), "still water over the coin in the bird bath")
-    svg(pkg, "g-glint", cbox(34, 34), th.glint(15), "the sun glinting on gold")
+    svg(pkg, "g-soil-lip", (-40, -2, 80, 46), th.soil_lip(), "the soil round the carrot's lower half, in front of it")
+    svg(pkg, "g-carrot-hole", (-46, -4, 92, 26), th.carrot_hole(), "the hole the carrot stands in, and its shade")
+    svg(pkg, "g-carrot-top", (-70, -64, 140, 70), th.carrot_top(), "the carrot's feathery top")
+    svg(pkg, "g-beet-leaves", (-84, -48, 92, 80), th.beet_leaves(), "the pulled beetroot's leaves")
+    svg(pkg, "g-water-film", cbox(236, 82), th.water_film(), "still water over the coin in the bird bath")
     svg(pkg, "g-thorns", (-76, -30, 160, 60), th.thorn_snag(), "a bramble cane, its thorns through the paper")
     svg(pkg, "g-nail", cbox(16, 16), th.nail(), "a nail")
     svg(pkg, "g-lying-shadow", cbox(120, 36), shadow(0, 0, 50, 11, .75), "the shadow of a thing lying on a board or a bed's edge")
+    svg(pkg, "g-resting-shadow", cbox(110, 30), shadow(0, 0, 48, 10, 1) + shadow(0, -2, 30, 5, .8),
+        "the dark shade right under a round thing resting on a plank")
 
 
 # ---------------------------------------------------------------- loose items
@@ -112,17 +118,24 @@ def pictures(pkg):
 def loose(pkg):
     """Each loose item as it lies: the item picture, and what it lies in or is caught on."""
     P = pkg.pics
-    lying = [pic(f"{P}/g-lying-shadow.svg", at=(4, 26))]
-    extra_under = {"orange": lying, "knife": lying, "chisel": lying,
-                   "onion": lying}
+    # where the item picture sits in its clip, and its lying shadow under it, so that it rests on
+    # what carries it: the beetroot on the bed's far plank, the chisel on the bench's top
+    rest = {"orange": ((0, 0), (4, 26)), "knife": ((0, 0), (4, 26)), "chisel": ((0, 12), (4, 24)),
+            "onion": ((0, -29), (8, 8))}
+    extra_under = {name: [pic(f"{P}/g-lying-shadow.svg", at=sh)] for name, (_, sh) in rest.items()}
+    extra_under["onion"].append(pic(f"{P}/g-resting-shadow.svg", at=(10, 8)))
+    extra_under["carrot"] = [pic(f"{P}/g-carrot-hole.svg", at=(0, 0))]
     extra_over = {
-        "carrot": [pic(f"{P}/g-soil-lip.svg", at=(4, 30))],
-        "coin8": [pic(f"{P}/g-water-film.svg", at=(0, 0)), pic(f"{P}/g-glint.svg", at=(-16, -14))],
+        "carrot": [pic(f"{P}/g-soil-lip.svg", at=(0, 0)), pic(f"{P}/g-carrot-top.svg", at=CARROT_TOP)],
+        "onion": [pic(f"{P}/g-beet-leaves.svg", at=BEET_CROWN)],
+        "coin8": [pic(f"{P}/g-water-film.svg", at=(0, 0))],
         "bp3": [pic(f"{P}/g-thorns.svg", at=(0, -14))],
         "bp1": [pic(f"{P}/g-nail.svg", at=(-36, -36)), pic(f"{P}/g-nail.svg", at=(30, -38))],
     }
+    offset = {name: at for name, (at, _) in rest.items()}
+    offset["carrot"] = (0, -30)
     for name, (_, _, _, kind, turn) in LOOSE.items():
-        shown = item(None, of(kind), (0, -14) if name == "carrot" else (0, 0), rotate=turn or None)
+        shown = item(None, of(kind), offset.get(name, (0, 0)), rotate=turn or None)
         if name == "coin8":   # lying flat under the water, seen from above and in front
             shown = dict(shown, scale=[1, .6])
         ch = extra_under.get(name, []) + [shown] + extra_over.get(name, [])

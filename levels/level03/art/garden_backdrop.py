@@ -28,6 +28,7 @@ POST_FAR = (246, 322)
 BATH = (520, 364)         # the bird bath's bowl, its middle
 BEDS = {"carrot": [(96, 412), (298, 412), (300, 494), (70, 494)],
         "beet": [(474, 412), (590, 412), (600, 494), (486, 494)]}
+BEET_PULLED = 540         # where the beetroot lying on its bed's far plank was pulled
 NICHE = (58, 292)         # the niche in the garden wall, its middle
 APPLE = (530, 316)        # the apple tree's foot
 BARROW = (668, 474)       # where the wheelbarrow stands
@@ -170,7 +171,7 @@ def door():
            path(f"M{a + 5} {FOOT - 11} H{b - 4}", "none", 'stroke="#4a1a0c" stroke-width="1"'),
            glow((a + b) / 2 + 6, FOOT - 30, 24, 22, op=.9),
            # a copper pan glinting on the far wall
-           '<circle cx="444" cy="236" r="6" fill="url(#copper)"/><path d="M444 230 v-12" stroke="#3a2010" stroke-width="2"/>',
+           pan(444, 238),
            # the door leaf swung in, seen edge-on and in perspective
            poly([(a, top), (a + 16, top + 8), (a + 16, FOOT - 10), (a, FOOT)], "url(#oak)", 'filter="url(#wood-relief-v)"'),
            poly([(a, top), (a + 16, top + 8), (a + 16, FOOT - 10), (a, FOOT)], "#000", 'opacity=".35"'),
@@ -184,6 +185,18 @@ def door():
            # the hearth's glow spilling out over the step
            glow((a + b) / 2, FOOT + 6, 44, 10, op=.45)]
     return "".join(out)
+
+
+def pan(x, y):
+    """A copper frying pan hung flat on the kitchen's far wall by its handle's hole on a nail:
+    a shallow dish seen face on, its rim lit, its dark hollow, its shadow on the wall."""
+    return (f'<ellipse cx="{x + 1.5}" cy="{y + 1.5}" rx="6.4" ry="6.4" fill="#1a0a04" opacity=".45"/>'
+            f'<path d="M{x - 1.2} {y - 5.5} L{x - 1} {y - 15} L{x + 1} {y - 15} L{x + 1.2} {y - 5.5} Z" fill="#6a3a1a"/>'
+            f'<circle cx="{x}" cy="{y - 13.5}" r=".8" fill="#1a0a04"/>'
+            f'<circle cx="{x}" cy="{y}" r="6" fill="#8a4a22"/>'
+            f'<circle cx="{x}" cy="{y}" r="4.6" fill="#4a200c"/>'
+            f'<circle cx="{x + .6}" cy="{y + .6}" r="3.6" fill="#5e2c12"/>'
+            f'<path d="M{x - 5.4} {y - 1.6} A6 6 0 0 1 {x + 1.6} {y - 5.6}" fill="none" stroke="#f0b070" stroke-width="1" opacity=".8"/>')
 
 
 def lavender(x0, x1):
@@ -347,11 +360,15 @@ def apple_tree():
     red fruit, one low branch reaching left towards the door (its apple is a clip)."""
     rng = random.Random(23)
     x, y = APPLE
+    limbs = (f"M{x} {y - 92} C{x - 14} {y - 104} {x - 40} {y - 118} {x - 58} {y - 117} M{x + 4} {y - 96} C{x + 20} {y - 110} "
+             f"{x + 40} {y - 112} {x + 56} {y - 108}")
     out = [f'<ellipse cx="{x + 6}" cy="{y - 2}" rx="40" ry="7" fill="url(#contact-shadow)"/>',
            path(f"M{x - 8} {y} C{x - 4} {y - 40} {x - 12} {y - 70} {x - 4} {y - 100} L{x + 8} {y - 100} "
                 f"C{x + 4} {y - 70} {x + 12} {y - 40} {x + 10} {y} Z", "url(#bark)", 'filter="url(#bark-relief)"'),
-           path(f"M{x} {y - 92} C{x - 14} {y - 104} {x - 40} {y - 118} {x - 58} {y - 117} M{x + 4} {y - 96} C{x + 20} {y - 110} "
-                f"{x + 40} {y - 112} {x + 56} {y - 108}", "none", 'stroke="url(#bark)" stroke-width="6" stroke-linecap="round"')]
+           # the limbs round, not flat: shaded under, lit along the top
+           path(limbs, "none", 'stroke="#3a2616" stroke-width="6" stroke-linecap="round" transform="translate(0 1.5)"'),
+           path(limbs, "none", 'stroke="url(#bark)" stroke-width="5" stroke-linecap="round"'),
+           path(limbs, "none", 'stroke="#d8c0a0" stroke-width="1.2" stroke-linecap="round" opacity=".35" transform="translate(0 -1.5)"')]
     blobs = []
     for _ in range(60):
         a, r = rng.uniform(0, 2 * math.pi), rng.uniform(0, 1) ** .6
@@ -509,14 +526,16 @@ def ground_and_path():
     return "".join(out)
 
 
-def bed(points, kind):
-    """A raised bed edged with planks, its soil in furrows, its crop in rows."""
+def bed(points, kind, gap=None):
+    """A raised bed edged with planks, its soil in furrows, its crop in rows; `gap` is the x in
+    its first row where a root has been pulled, left bare so that the plank behind shows."""
     rng = random.Random(len(kind) * 13)
     (ax, ay), (bx, by), (cx, cy), (dx, dy) = points
     out = [poly([(ax - 6, ay - 6), (bx + 6, by - 6), (cx + 8, cy + 8), (dx - 8, dy + 8)], "url(#weathered)", 'filter="url(#wood-relief)"'),
            poly(points, "url(#gSoil)", 'filter="url(#plaster-relief)"')]
-    rows, crop = 4, []
+    rows = 4
     for r in range(rows):
+        crop = []
         t = (r + .5) / rows
         l = (ax + (dx - ax) * t, ay + (dy - ay) * t)
         rr = (bx + (cx - bx) * t, by + (cy - by) * t)
@@ -526,40 +545,77 @@ def bed(points, kind):
         for k in range(n):
             x = l[0] + (rr[0] - l[0]) * (k + .5) / n + rng.uniform(-3, 3)
             y = l[1] + (rr[1] - l[1]) * (k + .5) / n
+            if r == 0 and gap is not None and abs(x - gap) < 16:
+                crop.append(("", f'<ellipse cx="{f(x)}" cy="{f(y + 1)}" rx="{f(4 * s)}" ry="{f(1.8 * s)}" fill="#24140a" opacity=".6"/>'))
+                continue
             crop.append(_carrot_top(rng, x, y, s) if kind == "carrot" else _beet_top(rng, x, y, s))
-    out.append(f'<g filter="url(#foliage)">{"".join(c[0] for c in crop)}</g>' if kind != "carrot" else "".join(c[0] for c in crop))
-    out.append("".join(c[1] for c in crop))
+        # row by row, so that a nearer row's leaves cover the veins and shoulders of the one behind
+        tops = "".join(c[0] for c in crop)
+        out.append(tops)
+        out.append("".join(c[1] for c in crop))
     return "".join(out)
 
 
 def _carrot_top(rng, x, y, s):
-    """A carrot's feathery top, three fronds each with its leaflets, over its orange shoulder."""
-    fronds = []
-    for a in (-34, -6, 24):
+    """A carrot's feathery top: four arching fronds, each a stalk with pairs of leaflets that
+    shorten to its tip, a dark underside under a lit face so the tuft has body, over its
+    orange shoulder."""
+    dark, lit = [], []
+    for a in (-40, -14, 12, 38):
         a = math.radians(a + rng.uniform(-8, 8) - 90)
-        ln = (14 + rng.uniform(0, 5)) * s
-        ex, ey = x + ln * math.cos(a), y + ln * math.sin(a)
-        fronds.append(f'<path d="M{f(x)} {f(y)} L{f(ex)} {f(ey)}" stroke="#4a8a2a" stroke-width="{f(1.1 * s)}"/>')
-        for k in (.45, .7, .92):
-            px, py = x + (ex - x) * k, y + (ey - y) * k
-            for side in (-1, 1):
-                b = a + side * 1.0
-                fronds.append(f'<path d="M{f(px)} {f(py)} l{f(4 * s * math.cos(b))} {f(4 * s * math.sin(b))}" stroke="#6aaa3a" '
-                              f'stroke-width="{f(1.3 * s)}" stroke-linecap="round"/>')
-    return "".join(fronds), f'<ellipse cx="{f(x)}" cy="{f(y + 1)}" rx="{f(2.4 * s)}" ry="{f(1.8 * s)}" fill="#e8802a"/>'
+        ln = (15 + rng.uniform(0, 5)) * s
+        bend = rng.choice((-1, 1)) * .25
+        pts = [(x + ln * t * math.cos(a + bend * t), y + ln * t * math.sin(a + bend * t)) for t in (0, .33, .66, 1)]
+        stalk = "M" + " L".join(f"{f(px)} {f(py)}" for px, py in pts)
+        dark.append(f'<path d="{stalk}" fill="none" stroke="#2e5a1c" stroke-width="{f(1.3 * s)}"/>')
+        lit.append(f'<path d="{stalk}" fill="none" stroke="#6a9a3a" stroke-width="{f(.6 * s)}"/>')
+        for k in (.3, .5, .7, .88, 1.0):
+            px, py = x + ln * k * math.cos(a + bend * k), y + ln * k * math.sin(a + bend * k)
+            size = (1.25 - .6 * k) * s
+            for side in ((-1, 1) if k < 1 else (0,)):
+                b = math.degrees(a + bend * k + side * .9)
+                lx, ly = px + 1.9 * size * math.cos(math.radians(b)), py + 1.9 * size * math.sin(math.radians(b))
+                dark.append(_leaflet(lx + .5 * s, ly + .6 * s, b, size, "#2a4e18"))
+                lit.append(_leaflet(lx, ly, b, size, rng.choice(("#5e9a32", "#72ae3e", "#4e8a2c"))))
+    shoulder = (f'<ellipse cx="{f(x + .4 * s)}" cy="{f(y + 1.6 * s)}" rx="{f(3.4 * s)}" ry="{f(1.2 * s)}" fill="#24140a" opacity=".5"/>'
+                f'<ellipse cx="{f(x)}" cy="{f(y + 1)}" rx="{f(2.4 * s)}" ry="{f(1.8 * s)}" fill="#e8802a"/>')
+    return "".join(dark) + "".join(lit), shoulder
+
+
+def _leaflet(x, y, turn, size, fill):
+    return (f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(2.2 * size)}" ry="{f(.9 * size)}" fill="{fill}" '
+            f'transform="rotate({f(turn)} {f(x)} {f(y)})"/>')
 
 
 def _beet_top(rng, x, y, s):
-    """A beetroot's broad leaves on red stalks, and its crimson shoulder in the soil."""
-    leaves = []
-    for a, tone in ((-30, "#3a7a3a"), (28, "#4a8a3e"), (-2, "#5a9a44")):
+    """A beetroot's broad leaves on red stalks, each leaf pointed, dark under and lit above, a
+    fine red midrib and faint side veins on it, and its crimson shoulder in the soil."""
+    leaves, veins = [], []
+    for a, tone in ((-36, "#3a7a3a"), (32, "#4a8a3e"), (-4, "#5a9a44")):
         a = math.radians(a + rng.uniform(-8, 8) - 90)
-        cx, cy = x + 9 * s * math.cos(a), y + 11 * s * math.sin(a)
-        leaves.append(f'<path d="M{f(x)} {f(y)} L{f(cx)} {f(cy)}" stroke="#a0202e" stroke-width="{f(1.4 * s)}"/>'
-                      f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(3.6 * s)}" ry="{f(6.5 * s)}" fill="{tone}" '
-                      f'transform="rotate({f(math.degrees(a) + 90)} {f(cx)} {f(cy)})"/>')
-    return "".join(leaves), (f'<path d="M{f(x - 2.6 * s)} {f(y + 1.5)} A{f(2.6 * s)} {f(2.2 * s)} 0 0 1 {f(x + 2.6 * s)} {f(y + 1.5)} Z" '
-                             'fill="#7a1028"/>')
+        ca, sa = math.cos(a), math.sin(a)
+        bx, by = x + 4 * s * ca, y + 5 * s * sa          # where the stalk meets the leaf
+        tx, ty = x + 16 * s * ca, y + 18 * s * sa        # the leaf's tip
+        nx, ny = -sa * 5.4 * s, ca * 5.4 * s             # half the leaf's width, across it
+        mx, my = (bx + tx) / 2, (by + ty) / 2
+        blade = (f'M{f(bx)} {f(by)} Q{f(mx + nx * 1.3)} {f(my + ny * 1.3)} {f(tx)} {f(ty)} '
+                 f'Q{f(mx - nx * 1.3)} {f(my - ny * 1.3)} {f(bx)} {f(by)} Z')
+        leaves.append(f'<path d="{blade}" fill="#1e4a1e" transform="translate({f(.6 * s)} {f(.8 * s)})"/>'
+                      f'<path d="{blade}" fill="{tone}"/>'
+                      f'<path d="M{f(bx)} {f(by)} Q{f(mx + nx * 1.1)} {f(my + ny * 1.1)} {f(tx)} {f(ty)} Q{f(mx + nx * .3)} {f(my + ny * .3)} '
+                      f'{f(bx)} {f(by)} Z" fill="#9ac86a" opacity=".3"/>')
+        veins.append(f'<path d="M{f(x)} {f(y)} L{f(bx)} {f(by)}" stroke="#a0202e" stroke-width="{f(1.4 * s)}" stroke-linecap="round"/>'
+                     f'<path d="M{f(bx)} {f(by)} L{f(tx - (tx - bx) * .15)} {f(ty - (ty - by) * .15)}" stroke="#9a2036" '
+                     f'stroke-width="{f(.45 * s)}" stroke-linecap="round" opacity=".85"/>')
+        side = []
+        for k in (.3, .55, .78):
+            px, py = bx + (tx - bx) * k, by + (ty - by) * k
+            for d in (-1, 1):
+                side.append(f"M{f(px)} {f(py)} l{f(d * nx * .55 + (tx - bx) * .12)} {f(d * ny * .55 + (ty - by) * .12)}")
+        veins.append(f'<path d="{" ".join(side)}" fill="none" stroke="#8a2a3a" stroke-width="{f(.25 * s)}" opacity=".45"/>')
+    shoulder = (f'<path d="M{f(x - 2.6 * s)} {f(y + 1.5)} A{f(2.6 * s)} {f(2.2 * s)} 0 0 1 {f(x + 2.6 * s)} {f(y + 1.5)} Z" '
+                'fill="#7a1028"/>')
+    return "".join(leaves) + "".join(veins), shoulder
 
 
 def bean_poles():
@@ -630,6 +686,6 @@ def backdrop():
     return "".join([
         f"<defs>{DEFS}</defs>", sky(), ground_and_path(), roof(), house_wall(), garden_wall(),
         apple_tree(), shed(), bench(), bird_bath(), pergola(), bean_poles(), table_and_lemon(),
-        bed(BEDS["carrot"], "carrot"), bed(BEDS["beet"], "beet"), bramble(), barrow(),
+        bed(BEDS["carrot"], "carrot"), bed(BEDS["beet"], "beet", gap=BEET_PULLED), bramble(), barrow(),
         # the high sun's warmth over all; the vignette
         glow(420, 200, 420, 200, "url(#warm-light)", .35), rect(0, 0, 800, 500, "#fff2c8", 'opacity=".05"'), vignette(op=.55)])

@@ -238,23 +238,93 @@ def star_hollow():
 
 # ---------------------------------------------------------------- the bits the loose items lie in
 
+SOIL = "#48321f"   # the beds' soil as the noon light leaves it
+
+
+def carrot_hole():
+    """Under the pulled carrot: the dark hole it stands in, and the shade it throws on the soil."""
+    return ('<ellipse cx="8" cy="10" rx="36" ry="10" fill="url(#contact-shadow)" opacity=".8"/>'
+            '<ellipse cx="3" cy="4" rx="18" ry="6" fill="#1a0e06"/>')
+
+
 def soil_lip():
-    """The soil heaped in front of the carrot, over its buried tip: a low mound, crumbs on it."""
-    return ('<path d="M-54 12 Q-40 0 -20 -2 Q0 -8 20 -2 Q40 0 54 12 Q30 24 0 24 Q-30 24 -54 12 Z" fill="#6a4a32" filter="url(#plaster-relief)"/>'
-            '<path d="M-40 4 Q-20 -4 0 -5 Q20 -4 34 2" fill="none" stroke="#8a6a4a" stroke-width="3" opacity=".7" stroke-linecap="round"/>'
-            + "".join(f'<ellipse cx="{x}" cy="{y}" rx="3" ry="2" fill="#4a3020"/>' for x, y in ((-30, 12), (-10, 16), (14, 14), (32, 10), (0, 6))))
+    """The front of the hole round the carrot's lower half: a low heap of loosened soil of the
+    bed's own colour at the rim, fading into the bed, with crumbs lit from above."""
+    rng = random.Random(71)
+    out = [f'<radialGradient id="soilLip" cx=".5" cy=".3" r=".7"><stop offset="0" stop-color="{SOIL}"/>'
+           f'<stop offset=".6" stop-color="{SOIL}"/><stop offset="1" stop-color="{SOIL}" stop-opacity="0"/></radialGradient>',
+           '<path d="M-36 12 Q-28 2 -16 4 Q3 11 22 4 Q32 2 38 12 Q34 40 4 42 Q-32 40 -36 12 Z" fill="url(#soilLip)"/>',
+           '<path d="M-16 4 Q3 11 22 4 Q16 13 3 14 Q-10 13 -16 4 Z" fill="#5a4230"/>',
+           '<path d="M-18 5 Q3 12 24 5" fill="none" stroke="#7a5c40" stroke-width="2.2" opacity=".7" stroke-linecap="round"/>']
+    for _ in range(10):
+        x, y = rng.uniform(-26, 30), rng.uniform(8, 24)
+        r = rng.uniform(1.4, 2.8)
+        out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#2e1e12"/>'
+                   f'<circle cx="{f(x - r * .3)}" cy="{f(y - r * .3)}" r="{f(r * .6)}" fill="#6a4e36"/>')
+    return "".join(out)
 
 
-def water_film(r):
-    """A thin film of still water over a thing lying in the bird bath: the sky's blue, a glint."""
-    return (f'<circle r="{r}" fill="#6a9ad8" opacity=".28"/>'
-            f'<path d="M{-r * .6} {-r * .3} Q0 {-r * .7} {r * .6} {-r * .3}" fill="none" stroke="#fff" stroke-width="3" opacity=".55"/>')
+def carrot_top():
+    """The pulled carrot's feathery top, drawn over the small one of its picture: fronds of
+    paired leaflets fanning up from its shoulder, dark under and lit above."""
+    rng = random.Random(73)
+    dark, lit = [], []
+    for a in (-52, -30, -10, 10, 30, 50):
+        a = math.radians(a + rng.uniform(-5, 5) - 90)
+        ln = rng.uniform(46, 58)
+        bend = (.3 if a < -math.pi / 2 else -.3) * rng.uniform(.6, 1)
+        pts = [(ln * t * math.cos(a + bend * t), ln * t * math.sin(a + bend * t)) for t in (0, .25, .5, .75, 1)]
+        stalk = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts)
+        dark.append(f'<path d="{stalk}" fill="none" stroke="#1e4412" stroke-width="3.4" stroke-linecap="round"/>')
+        lit.append(f'<path d="{stalk}" fill="none" stroke="#6aa03a" stroke-width="1.6" stroke-linecap="round"/>')
+        for k in (.25, .4, .55, .7, .84, .96):
+            x, y = ln * k * math.cos(a + bend * k), ln * k * math.sin(a + bend * k)
+            size = 1.3 - .7 * k
+            for side in (-1, 1):
+                turn = a + bend * k + side * .85
+                lx, ly = x + 6 * size * math.cos(turn), y + 6 * size * math.sin(turn)
+                for dx, fill in ((1.2, "#1e4412"), (0, rng.choice(("#5e9a32", "#72ae3e", "#4e8a2c")))):
+                    (dark if dx else lit).append(
+                        f'<ellipse cx="{f(lx + dx)}" cy="{f(ly + dx)}" rx="{f(7 * size)}" ry="{f(2.8 * size)}" fill="{fill}" '
+                        f'transform="rotate({f(math.degrees(turn))} {f(lx + dx)} {f(ly + dx)})"/>')
+    return "".join(dark) + "".join(lit)
 
 
-def glint(r=14):
-    """A four-pointed sparkle: sun on gold."""
-    return (f'<path d="M0 {-r} L{r * .18} {-r * .18} L{r} 0 L{r * .18} {r * .18} L0 {r} L{-r * .18} {r * .18} L{-r} 0 '
-            f'L{-r * .18} {-r * .18} Z" fill="#fffbe0"/><circle r="{r * .25}" fill="#fff"/>')
+def beet_leaves():
+    """The pulled beetroot's leaves, drawn over the small ones of its picture: three broad leaves on
+    red stalks flopped back from its crown over the plank and the grass, each with a red midrib
+    and side veins."""
+    out = []
+    for turn, ln, tone in ((-150, 58, "#3e7e3a"), (-178, 66, "#4a8a3e"), (160, 54, "#5a9a44")):
+        a = math.radians(turn)
+        ca, sa = math.cos(a), math.sin(a)
+        bx, by, tx, ty = 16 * ca, 16 * sa, ln * ca, ln * sa
+        nx, ny = -sa * 13, ca * 13
+        mx, my = (bx + tx) / 2, (by + ty) / 2
+        blade = f"M{f(bx)} {f(by)} Q{f(mx + nx * 1.3)} {f(my + ny * 1.3)} {f(tx)} {f(ty)} Q{f(mx - nx * 1.3)} {f(my - ny * 1.3)} {f(bx)} {f(by)} Z"
+        side = " ".join(f"M{f(bx + (tx - bx) * k)} {f(by + (ty - by) * k)} l{f(d * nx * .6 + (tx - bx) * .14)} {f(d * ny * .6 + (ty - by) * .14)}"
+                        for k in (.25, .45, .65, .82) for d in (-1, 1))
+        out.append(f'<path d="{blade}" fill="#1e4a1e" transform="translate(2 3)"/><path d="{blade}" fill="{tone}"/>'
+                   f'<path d="M{f(bx)} {f(by)} Q{f(mx + nx * 1.1)} {f(my + ny * 1.1)} {f(tx)} {f(ty)} Q{f(mx + nx * .3)} {f(my + ny * .3)} '
+                   f'{f(bx)} {f(by)} Z" fill="#a8d078" opacity=".3"/>'
+                   f'<path d="M0 0 L{f(bx)} {f(by)}" stroke="#a0202e" stroke-width="4" stroke-linecap="round"/>'
+                   f'<path d="M{f(bx)} {f(by)} L{f(tx - (tx - bx) * .12)} {f(ty - (ty - by) * .12)}" stroke="#a82438" stroke-width="1.6" stroke-linecap="round"/>'
+                   f'<path d="{side}" fill="none" stroke="#8a2a3a" stroke-width=".9" opacity=".5"/>')
+    return "".join(out)
+
+
+def water_film():
+    """Still water over the coin lying in the bird bath: the basin's own blue laid thinly over it,
+    fading out at its edge into the water round it, and the rings of a ripple running out over
+    coin and water alike, so that the coin lies under the surface, not on it."""
+    ring = 'fill="none" stroke="#f4faff" stroke-linecap="round"'
+    return ('<radialGradient id="waterFilm"><stop offset="0" stop-color="#4a7ac8" stop-opacity=".2"/>'
+            '<stop offset=".75" stop-color="#4a7ac8" stop-opacity=".34"/><stop offset="1" stop-color="#5a86c8" stop-opacity="0"/></radialGradient>'
+            '<ellipse rx="66" ry="40" fill="url(#waterFilm)"/>'
+            f'<path d="M-84 -4 A86 24 0 0 1 70 -18" {ring} stroke-width="2.4" opacity=".5"/>'
+            f'<path d="M-70 14 A86 24 0 0 0 82 8" {ring} stroke-width="1.6" opacity=".35"/>'
+            f'<path d="M-112 2 A114 30 0 0 1 96 -20" {ring} stroke-width="1.6" opacity=".3"/>'
+            f'<path d="M-30 -16 Q0 -24 30 -18" {ring} stroke-width="4" opacity=".45"/>')
 
 
 def thorn_snag():
