@@ -104,7 +104,7 @@ def pictures(pkg):
     svg(pkg, "g-soil-lip", (-40, -2, 80, 46), th.soil_lip(), "the soil round the carrot's lower half, in front of it")
     svg(pkg, "g-carrot-hole", (-46, -4, 92, 26), th.carrot_hole(), "the hole the carrot stands in, and its shade")
     svg(pkg, "g-carrot-top", (-70, -64, 140, 70), th.carrot_top(), "the carrot's feathery top")
-    svg(pkg, "g-beet-leaves", (-84, -48, 92, 80), th.beet_leaves(), "the pulled beetroot's leaves")
+    svg(pkg, "g-beet-leaves", (-84, -70, 92, 102), th.beet_leaves(), "the pulled beetroot's leaves")
     svg(pkg, "g-water-film", cbox(236, 82), th.water_film(), "still water over the coin in the bird bath")
     svg(pkg, "g-thorns", (-76, -30, 160, 60), th.thorn_snag(), "a bramble cane, its thorns through the paper")
     svg(pkg, "g-nail", cbox(16, 16), th.nail(), "a nail")
@@ -123,7 +123,7 @@ def loose(pkg):
     rest = {"orange": ((0, 0), (4, 26)), "knife": ((0, 0), (4, 26)), "chisel": ((0, 12), (4, 24)),
             "onion": ((0, -29), (8, 8))}
     extra_under = {name: [pic(f"{P}/g-lying-shadow.svg", at=sh)] for name, (_, sh) in rest.items()}
-    extra_under["onion"].append(pic(f"{P}/g-resting-shadow.svg", at=(10, 8)))
+    extra_under["onion"].append(pic(f"{P}/g-resting-shadow.svg", at=(12, 13)))
     extra_under["carrot"] = [pic(f"{P}/g-carrot-hole.svg", at=(0, 0))]
     extra_over = {
         "carrot": [pic(f"{P}/g-soil-lip.svg", at=(0, 0)), pic(f"{P}/g-carrot-top.svg", at=CARROT_TOP)],

@@ -295,7 +295,7 @@ def beet_leaves():
     red stalks flopped back from its crown over the plank and the grass, each with a red midrib
     and side veins."""
     out = []
-    for turn, ln, tone in ((-150, 58, "#3e7e3a"), (-178, 66, "#4a8a3e"), (160, 54, "#5a9a44")):
+    for turn, ln, tone in ((-122, 54, "#3a7636"), (-150, 58, "#3e7e3a"), (-178, 66, "#4a8a3e"), (160, 54, "#5a9a44")):
         a = math.radians(turn)
         ca, sa = math.cos(a), math.sin(a)
         bx, by, tx, ty = 16 * ca, 16 * sa, ln * ca, ln * sa
