@@ -321,6 +321,8 @@ def water_film():
     return ('<radialGradient id="waterFilm"><stop offset="0" stop-color="#4a7ac8" stop-opacity=".2"/>'
             '<stop offset=".75" stop-color="#4a7ac8" stop-opacity=".34"/><stop offset="1" stop-color="#5a86c8" stop-opacity="0"/></radialGradient>'
             '<ellipse rx="66" ry="40" fill="url(#waterFilm)"/>'
+            # the water's blue over the shade the coin throws on the basin's floor
+            '<ellipse cx="3" cy="5" rx="52" ry="32" fill="none" stroke="#5a86c8" stroke-width="9" opacity=".5"/>'
             f'<path d="M-84 -4 A86 24 0 0 1 70 -18" {ring} stroke-width="2.4" opacity=".5"/>'
             f'<path d="M-70 14 A86 24 0 0 0 82 8" {ring} stroke-width="1.6" opacity=".35"/>'
             f'<path d="M-112 2 A114 30 0 0 1 96 -20" {ring} stroke-width="1.6" opacity=".3"/>'
