@@ -106,6 +106,7 @@ def pictures(pkg):
     svg(pkg, "g-carrot-top", (-70, -64, 140, 70), th.carrot_top(), "the carrot's feathery top")
     svg(pkg, "g-beet-leaves", (-84, -70, 92, 102), th.beet_leaves(), "the pulled beetroot's leaves")
     svg(pkg, "g-water-film", cbox(236, 82), th.water_film(), "still water over the coin in the bird bath")
+    svg(pkg, "g-straw-over", (-96, 6, 192, 68), th.straw_over(), "straws over the medallion's lower edge")
     svg(pkg, "g-thorns", (-76, -30, 160, 60), th.thorn_snag(), "a bramble cane, its thorns through the paper")
     svg(pkg, "g-nail", cbox(16, 16), th.nail(), "a nail")
     svg(pkg, "g-lying-shadow", cbox(120, 36), shadow(0, 0, 50, 11, .75), "the shadow of a thing lying on a board or a bed's edge")
@@ -124,11 +125,13 @@ def loose(pkg):
             "onion": ((0, -29), (8, 8))}
     extra_under = {name: [pic(f"{P}/g-lying-shadow.svg", at=sh)] for name, (_, sh) in rest.items()}
     extra_under["onion"].append(pic(f"{P}/g-resting-shadow.svg", at=(12, 13)))
+    extra_under["symbol1"] = [pic(f"{P}/g-lying-shadow.svg", at=(6, 40))]
     extra_under["carrot"] = [pic(f"{P}/g-carrot-hole.svg", at=(0, 0))]
     extra_over = {
         "carrot": [pic(f"{P}/g-soil-lip.svg", at=(0, 0)), pic(f"{P}/g-carrot-top.svg", at=CARROT_TOP)],
         "onion": [pic(f"{P}/g-beet-leaves.svg", at=BEET_CROWN)],
         "coin8": [pic(f"{P}/g-water-film.svg", at=(0, 0))],
+        "symbol1": [pic(f"{P}/g-straw-over.svg", at=(0, 0))],
         "bp3": [pic(f"{P}/g-thorns.svg", at=(0, -14))],
         "bp1": [pic(f"{P}/g-nail.svg", at=(-36, -36)), pic(f"{P}/g-nail.svg", at=(30, -38))],
     }

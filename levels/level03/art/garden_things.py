@@ -329,6 +329,21 @@ def water_film():
             f'<path d="M-30 -16 Q0 -24 30 -18" {ring} stroke-width="4" opacity=".45"/>')
 
 
+def straw_over():
+    """Straws lying over the medallion's lower edge, so that it sits down in the barrow's straw."""
+    rng = random.Random(79)
+    out = []
+    for _ in range(16):
+        x, y = rng.uniform(-60, 60), rng.uniform(22, 52)
+        a, ln = rng.uniform(-.5, .5), rng.uniform(34, 62)
+        dx, dy = ln * math.cos(a) / 2, ln * math.sin(a) / 2
+        tone = rng.choice(("#e4d08e", "#c0a060", "#d8c07a", "#cfb06a"))
+        out.append(f'<path d="M{f(x - dx + 1.5)} {f(y - dy + 2)} L{f(x + dx + 1.5)} {f(y + dy + 2)}" stroke="#5a4418" stroke-width="4" '
+                   f'stroke-linecap="round" opacity=".4"/>'
+                   f'<path d="M{f(x - dx)} {f(y - dy)} L{f(x + dx)} {f(y + dy)}" stroke="{tone}" stroke-width="3.6" stroke-linecap="round"/>')
+    return "".join(out)
+
+
 def thorn_snag():
     """A bramble cane across the torn corner, its thorns through the paper."""
     return ('<path d="M-70 20 Q-10 -20 70 -6" fill="none" stroke="#6a2a3a" stroke-width="6" stroke-linecap="round"/>'
