@@ -110,6 +110,7 @@ def pictures(pkg):
     svg(pkg, "g-thorns", (-76, -30, 160, 60), th.thorn_snag(), "a bramble cane, its thorns through the paper")
     svg(pkg, "g-nail", cbox(16, 16), th.nail(), "a nail")
     svg(pkg, "g-lying-shadow", cbox(120, 36), shadow(0, 0, 50, 11, .75), "the shadow of a thing lying on a board or a bed's edge")
+    svg(pkg, "g-foot-shadow", cbox(48, 16), shadow(0, 0, 22, 6, .95), "the shade at the foot of a thing leant on a wall")
     svg(pkg, "g-resting-shadow", cbox(110, 30), shadow(0, 0, 48, 10, 1) + shadow(0, -2, 30, 5, .8),
         "the dark shade right under a round thing resting on a plank")
 
@@ -125,6 +126,7 @@ def loose(pkg):
             "onion": ((0, -29), (8, 8))}
     extra_under = {name: [pic(f"{P}/g-lying-shadow.svg", at=sh)] for name, (_, sh) in rest.items()}
     extra_under["onion"].append(pic(f"{P}/g-resting-shadow.svg", at=(12, 13)))
+    extra_under["rod"] = [pic(f"{P}/g-foot-shadow.svg", at=(22, 64))]
     extra_under["symbol1"] = [pic(f"{P}/g-lying-shadow.svg", at=(6, 40))]
     extra_under["carrot"] = [pic(f"{P}/g-carrot-hole.svg", at=(0, 0))]
     extra_over = {
