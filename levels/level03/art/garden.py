@@ -107,6 +107,7 @@ def pictures(pkg):
     svg(pkg, "g-beet-leaves", (-84, -70, 92, 102), th.beet_leaves(), "the pulled beetroot's leaves")
     svg(pkg, "g-water-film", cbox(236, 82), th.water_film(), "still water over the coin in the bird bath")
     svg(pkg, "g-straw-over", (-96, 6, 192, 68), th.straw_over(), "straws over the medallion's lower edge")
+    svg(pkg, "g-bean-tangle", (-56, -92, 112, 176), th.bean_tangle(), "the runner bean's stem twined round the hazel stick")
     svg(pkg, "g-thorns", (-76, -30, 160, 60), th.thorn_snag(), "a bramble cane, its thorns through the paper")
     svg(pkg, "g-nail", cbox(16, 16), th.nail(), "a nail")
     svg(pkg, "g-lying-shadow", cbox(120, 36), shadow(0, 0, 50, 11, .75), "the shadow of a thing lying on a board or a bed's edge")
@@ -133,6 +134,7 @@ def loose(pkg):
         "carrot": [pic(f"{P}/g-soil-lip.svg", at=(0, 0)), pic(f"{P}/g-carrot-top.svg", at=CARROT_TOP)],
         "onion": [pic(f"{P}/g-beet-leaves.svg", at=BEET_CROWN)],
         "coin8": [pic(f"{P}/g-water-film.svg", at=(0, 0))],
+        "stick": [pic(f"{P}/g-bean-tangle.svg", at=(0, 0))],
         "symbol1": [pic(f"{P}/g-straw-over.svg", at=(0, 0))],
         "bp3": [pic(f"{P}/g-thorns.svg", at=(0, -14))],
         "bp1": [pic(f"{P}/g-nail.svg", at=(-36, -36)), pic(f"{P}/g-nail.svg", at=(30, -38))],

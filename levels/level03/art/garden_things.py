@@ -344,6 +344,22 @@ def straw_over():
     return "".join(out)
 
 
+def bean_tangle():
+    """The runner bean's stem twined round the hazel stick, holding it up among the poles: the
+    stem passing over it twice, its heart-shaped leaves and a scarlet flower."""
+    stem = "M-34 70 C-10 56 22 44 16 22 C10 4 -24 -4 -18 -26 C-12 -46 20 -48 30 -70"
+    out = [f'<path d="{stem}" fill="none" stroke="#1e3a12" stroke-width="6.5" stroke-linecap="round" transform="translate(1.5 2)" opacity=".5"/>',
+           f'<path d="{stem}" fill="none" stroke="#3e6a24" stroke-width="5" stroke-linecap="round"/>']
+    for x, y, turn, k in ((24, 30, 40, 1.0), (-28, -14, -50, .9), (30, -56, 30, .8)):
+        leaf = "M0 0 C-10 -4 -16 -18 -8 -26 C-4 -30 0 -26 0 -22 C0 -26 4 -30 8 -26 C16 -18 10 -4 0 0 Z"
+        out.append(f'<g transform="translate({x} {y}) rotate({turn}) scale({k})">'
+                   f'<path d="{leaf}" fill="#1e3a12" transform="translate(1.5 2)" opacity=".5"/>'
+                   f'<path d="{leaf}" fill="url(#leaf-dark)"/>'
+                   '<path d="M0 -2 L0 -22" stroke="#2a4a1a" stroke-width="1" opacity=".6"/></g>')
+    out.append('<circle cx="-20" cy="-30" r="4" fill="#e04a2a"/><circle cx="-16" cy="-33" r="3" fill="#f06a3a"/>')
+    return "".join(out)
+
+
 def thorn_snag():
     """A bramble cane across the torn corner, its thorns through the paper."""
     return ('<path d="M-70 20 Q-10 -20 70 -6" fill="none" stroke="#6a2a3a" stroke-width="6" stroke-linecap="round"/>'
