@@ -5,6 +5,8 @@ the room shows a copy of it that takes no tap, under the link to its close-up, a
 is the backdrop magnified about its thing. The links' boxes are laid out by hand, so that each
 is at least 44 x 44, clear of the heads-up display and of every other link.
 """
+import random
+
 from drawing.framing import Q0, at_zoom, child, item, link, magnify, pic
 from drawing.primitives import cbox, shadow
 
@@ -103,6 +105,9 @@ def svg(pkg, name, box, body, note):
 def pictures(pkg):
     svg(pkg, "g-soil-lip", (-40, -2, 80, 46), th.soil_lip(), "the soil round the carrot's lower half, in front of it")
     svg(pkg, "g-carrot-hole", (-46, -4, 92, 26), th.carrot_hole(), "the hole the carrot stands in, and its shade")
+    for k in (1, 2):   # the bed's own carrots, at their size in the bed, drawn to the carrot clip's scale
+        tops, shoulder = bd.bed_carrot(random.Random(k), 0, 0, 1.2 / LOOSE["carrot"][2])
+        svg(pkg, f"g-carrot-sprig-{k}", (-40, -76, 80, 84), tops + shoulder, "a carrot of the bed growing in front of the pulled one")
     svg(pkg, "g-carrot-top", (-70, -64, 140, 70), th.carrot_top(), "the carrot's feathery top")
     svg(pkg, "g-beet-leaves", (-84, -70, 92, 102), th.beet_leaves(), "the pulled beetroot's leaves")
     svg(pkg, "g-water-film", cbox(236, 82), th.water_film(), "still water over the coin in the bird bath")
@@ -131,7 +136,9 @@ def loose(pkg):
     extra_under["symbol1"] = [pic(f"{P}/g-lying-shadow.svg", at=(6, 40))]
     extra_under["carrot"] = [pic(f"{P}/g-carrot-hole.svg", at=(0, 0))]
     extra_over = {
-        "carrot": [pic(f"{P}/g-soil-lip.svg", at=(0, 0)), pic(f"{P}/g-carrot-top.svg", at=CARROT_TOP)],
+        # two of the bed's nearer carrots grow up in front of the hole's rim, so that it lies in the bed
+        "carrot": [pic(f"{P}/g-soil-lip.svg", at=(0, 0)), pic(f"{P}/g-carrot-top.svg", at=CARROT_TOP),
+                   pic(f"{P}/g-carrot-sprig-1.svg", at=(-38, 50)), pic(f"{P}/g-carrot-sprig-2.svg", at=(40, 54))],
         "onion": [pic(f"{P}/g-beet-leaves.svg", at=BEET_CROWN)],
         "coin8": [pic(f"{P}/g-water-film.svg", at=(0, 0))],
         "stick": [pic(f"{P}/g-bean-tangle.svg", at=(0, 0))],

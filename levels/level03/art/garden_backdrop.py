@@ -548,7 +548,7 @@ def bed(points, kind, gap=None):
             if r == 0 and gap is not None and abs(x - gap) < 16:
                 crop.append(("", f'<ellipse cx="{f(x)}" cy="{f(y + 1)}" rx="{f(4 * s)}" ry="{f(1.8 * s)}" fill="#24140a" opacity=".6"/>'))
                 continue
-            crop.append(_carrot_top(rng, x, y, s) if kind == "carrot" else _beet_top(rng, x, y, s))
+            crop.append(bed_carrot(rng, x, y, s) if kind == "carrot" else _beet_top(rng, x, y, s))
         # row by row, so that a nearer row's leaves cover the veins and shoulders of the one behind
         tops = "".join(c[0] for c in crop)
         out.append(tops)
@@ -556,7 +556,7 @@ def bed(points, kind, gap=None):
     return "".join(out)
 
 
-def _carrot_top(rng, x, y, s):
+def bed_carrot(rng, x, y, s):
     """A carrot's feathery top: four arching fronds, each a stalk with pairs of leaflets that
     shorten to its tip, a dark underside under a lit face so the tuft has body, over its
     orange shoulder."""
