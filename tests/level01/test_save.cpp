@@ -33,7 +33,7 @@ int count(Harness& h, int kind) {
 }
 
 TEST(SaveFile, ARecordWithNothingButItsMarkContinuesANewLookingGame) {
-  Harness h(Harness::Source::Any, saved(Object{{"saved", "saved"}}));
+  Harness h(saved(Object{{"saved", "saved"}}));
   h.enter();
   ASSERT_TRUE(h.at("btnContinue").visible());
   h.cont();
@@ -45,7 +45,7 @@ TEST(SaveFile, ARecordWithNothingButItsMarkContinuesANewLookingGame) {
 }
 
 TEST(SaveFile, WrongTypesForeignKeysAndUnusableSlotsAreSetAside) {
-  Harness h(Harness::Source::Any, saved(Object{{"saved", "saved"},
+  Harness h(saved(Object{{"saved", "saved"},
                                                {"labelname", 42},
                                                {"timeCount", "a while"},
                                                {"obj_hit5", "yes"},
@@ -86,7 +86,7 @@ TEST(SaveFile, ASlotEntryOfTheWrongFormMakesTheSaveDamaged) {
     MemoryStorage storage =
         saved(Object{{"saved", "saved"}, {"woodenstand_taken12", true}, {"inven1", entry}});
     const Bytes damaged = storage.files["quorvel1.conf"];
-    Harness h(Harness::Source::Any, storage);
+    Harness h(storage);
     h.enter();
     EXPECT_FALSE(h.at("btnContinue").visible());
     EXPECT_EQ(h.storage().files["quorvel1.conf.damaged"], damaged);
@@ -99,7 +99,7 @@ TEST(SaveFile, ASlotEntryOfTheWrongFormMakesTheSaveDamaged) {
 TEST(SaveFile, AnItemInTheBarWhoseFlagIsMissingIsNotGivenTwice) {
   Object record{{"saved", "saved"},   {"labelname", "main2"}, {"woodenstand_taken9", true},
                 {"clickFinn1", true}, {"clickFinn2", true},   {"inven1", slot(Bow)}};
-  Harness h(Harness::Source::Any, saved(record));
+  Harness h(saved(record));
   h.enter();
   h.cont();
   EXPECT_EQ(h.label(), "main2");
@@ -115,7 +115,7 @@ TEST(SaveFile, AnItemInTheBarWhoseFlagIsMissingIsNotGivenTwice) {
 
 TEST(SaveFile, AViewThatIsNoSceneOrCloseUpResumesInTheHall) {
   for (const char* label : {"iner3", "zoom99", "cong", ""}) {
-    Harness h(Harness::Source::Any, saved(Object{{"saved", "saved"}, {"labelname", label}}));
+    Harness h(saved(Object{{"saved", "saved"}, {"labelname", label}}));
     h.enter();
     h.cont();
     EXPECT_EQ(h.label(), "main1") << label;
@@ -134,7 +134,7 @@ TEST(SaveFile, AGameSavedInAnInnerViewContinuesWhereTheViewWasOpened) {
   h.settle();
   ASSERT_EQ(h.label(), "iner1");
   h.level().saveData();
-  Harness again(Harness::Source::Any, h.storage());
+  Harness again(h.storage());
   again.enter();
   again.cont();
   EXPECT_EQ(again.label(), "zoom7");

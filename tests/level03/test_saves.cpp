@@ -36,7 +36,7 @@ TEST(Saves, ASaveThatLostATakenItemIsKeptAside) {
 TEST(Saves, AnItemUsedThatASaveStillHoldsLeavesTheBar) {
   Farm farm(savedGame(
       {{"saved", "saved"}, {"labelname", "main3"}, {"key_Hit1", true}, {"inven1", slotEntry(Key)}}));
-  farm.cont();
+  farm.continueGame();
   EXPECT_FALSE(farm.inBar(Key));
   EXPECT_TRUE(farm.level().key_taken1);
   EXPECT_EQ(farm.failures(), 0);

@@ -1,0 +1,86 @@
+// The set-up of a level's own tests: one strict run of the level (a failing script fails the test)
+// on its packed package, with a silent sound panel, played through real pointer input. Taps fail
+// the test when their target is hidden or covered, as they would fail a player. Each level's
+// fixture is a `GameOf` its own level class, which opens up the calls that tests make directly.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "support/level_play.h"
+#include "support/level_run.h"
+
+namespace qv::testing {
+
+class LevelGame {
+ public:
+  // `library`: another timeline for the package (one cut down by a test).
+  LevelGame(const LevelFactory& make, const std::string& packagesDir, MemoryStorage storage,
+            const Library* library);
+  ~LevelGame();
+
+  LevelRun& run() { return *run_; }
+  Stage& stage() { return run_->stage(); }
+  Clip& clip() { return run_->clip(); }
+  Clip& at(std::string_view path) { return run_->at(path); }
+  std::string label() { return run_->label(); }
+  MemoryStorage& storage() { return run_->storage(); }
+  const Library& library() const { return run_->library(); }
+  int failures() const { return run_->failures(); }
+
+  void enter();         // the first entry: "add", then the start screen
+  void play();          // Play, then the instructions' back button
+  void cont();          // Continue
+  void newGame();       // the first entry and Play
+  void continueGame();  // the first entry and Continue
+  void settle() { run_->settle(); }
+  void wait(std::uint64_t ms) { run_->wait(ms); }
+  // Jumps straight to a view, as a saved game would resume there.
+  void show(std::string_view label) { run_->show(std::string(label)); }
+
+  // A press and a release at the centre of what `path` shows, which must take them there.
+  void tap(std::string_view path);
+  // The press alone, and its release where it was pressed.
+  void press(std::string_view path);
+  void release();
+  // Drags the slot holding `kind` onto the centre of `path` and lets go there.
+  void use(int kind, std::string_view path) { useItem(*run_, kind, path); }
+  // A press on the slot holding `kind`, let go at once.
+  void pressItem(int kind);
+  // Taps `dial` until it shows `frame` (at most as many taps as it has frames).
+  void turn(std::string_view dial, int frame) { turnDial(*run_, dial, frame); }
+
+  Point middle(const Clip& c) const { return middleOf(c); }
+  Point slotMiddle(int kind) { return qv::testing::slotMiddle(*run_, kind); }
+  // Whether a tap at the centre of `path` would reach it.
+  bool reachable(std::string_view path) { return qv::testing::reachable(*run_, path); }
+  int itemsInBar() { return qv::testing::itemsInBar(run_->level()); }
+  // How often a sound of the package, by its name there, has played.
+  int played(const std::string& sound) const { return run_->played(sound); }
+
+ private:
+  std::unique_ptr<LevelRun> run_;
+  Point pressed_{};
+};
+
+// `L`: the level class with the calls tests make directly opened up (`clickFunction`, `holds`).
+template <class L>
+class GameOf : public LevelGame {
+ public:
+  explicit GameOf(const std::string& packagesDir, MemoryStorage storage = {},
+                  const Library* library = nullptr)
+      : LevelGame([](LevelDevices d) { return std::make_unique<L>(d, silentPanel()); }, packagesDir,
+                  std::move(storage), library) {}
+
+  L& level() { return static_cast<L&>(run().level()); }
+  // The item flies into the bar, as its pickup gives it.
+  void give(int kind, fw::Flag& taken) {
+    level().clickFunction(kind, taken);
+    settle();
+  }
+  bool inBar(int kind) { return level().holds(kind); }
+};
+
+}  // namespace qv::testing
