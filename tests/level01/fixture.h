@@ -19,14 +19,9 @@ inline std::unique_ptr<Package> packedPackage() {
 }
 
 // The level with the calls that tests make directly.
-struct Level1 : GameMc1 {
-  using GameMc1::clickFunction;
-  using GameMc1::GameMc1;
-  using GameMc1::goTo;
-  using GameMc1::holds;
-};
+using Level1 = qv::testing::Opened<GameMc1>;
 
-struct Harness : qv::testing::GameOf<Level1> {
+struct Harness : qv::testing::GameOf<GameMc1> {
   explicit Harness(MemoryStorage storage = {}) : GameOf(QUORVELS_PACKAGES_DIR, std::move(storage)) {}
 };
 

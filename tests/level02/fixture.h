@@ -18,13 +18,9 @@ inline MemoryStorage savedGame(amf::Object record) {
 }
 
 // The level with the calls that tests make directly.
-struct Level2 : GameMc2 {
-  using GameMc2::clickFunction;
-  using GameMc2::GameMc2;
-  using GameMc2::holds;
-};
+using Level2 = qv::testing::Opened<GameMc2>;
 
-struct Cove : qv::testing::GameOf<Level2> {
+struct Cove : qv::testing::GameOf<GameMc2> {
   explicit Cove(MemoryStorage storage = {}) : GameOf(QUORVELS_PACKAGES_DIR, std::move(storage)) {}
 };
 

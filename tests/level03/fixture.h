@@ -21,14 +21,9 @@ inline MemoryStorage savedGame(amf::Object record) {
 }
 
 // The level with the calls that tests make directly.
-struct Level3 : GameMc3 {
-  using GameMc3::clickFunction;
-  using GameMc3::GameMc3;
-  using GameMc3::holds;
-  using GameMc3::onFrame;
-};
+using Level3 = qv::testing::Opened<GameMc3>;
 
-class Farm : public qv::testing::GameOf<Level3> {
+class Farm : public qv::testing::GameOf<GameMc3> {
  public:
   explicit Farm(MemoryStorage storage = {}, const Library* library = nullptr)
       : GameOf(QUORVELS_PACKAGES_DIR, std::move(storage), library) {}

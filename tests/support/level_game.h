@@ -1,7 +1,7 @@
 // The set-up of a level's own tests: one strict run of the level (a failing script fails the test)
 // on its packed package, with a silent sound panel, played through real pointer input. Taps fail
 // the test when their target is hidden or covered, as they would fail a player. Each level's
-// fixture is a `GameOf` its own level class, which opens up the calls that tests make directly.
+// fixture is a `GameOf` its own level class.
 #pragma once
 
 #include <cstdint>
@@ -65,16 +65,26 @@ class LevelGame {
   Point pressed_{};
 };
 
-// `L`: the level class with the calls tests make directly opened up (`clickFunction`, `holds`).
-template <class L>
+// The level class `G` with the framework's calls that tests make directly opened up.
+template <class G>
+struct Opened : G {
+  using G::clickFunction;
+  using G::G;
+  using G::goTo;
+  using G::holds;
+  using G::onFrame;
+};
+
+// A run of the level class `G`, opened up.
+template <class G>
 class GameOf : public LevelGame {
  public:
   explicit GameOf(const std::string& packagesDir, MemoryStorage storage = {},
                   const Library* library = nullptr)
-      : LevelGame([](LevelDevices d) { return std::make_unique<L>(d, silentPanel()); }, packagesDir,
+      : LevelGame([](LevelDevices d) { return std::make_unique<Opened<G>>(d, silentPanel()); }, packagesDir,
                   std::move(storage), library) {}
 
-  L& level() { return static_cast<L&>(run().level()); }
+  Opened<G>& level() { return static_cast<Opened<G>&>(run().level()); }
   // The item flies into the bar, as its pickup gives it.
   void give(int kind, fw::Flag& taken) {
     level().clickFunction(kind, taken);
