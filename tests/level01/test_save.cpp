@@ -46,19 +46,19 @@ TEST(SaveFile, ARecordWithNothingButItsMarkContinuesANewLookingGame) {
 
 TEST(SaveFile, WrongTypesForeignKeysAndUnusableSlotsAreSetAside) {
   Harness h(saved(Object{{"saved", "saved"},
-                                               {"labelname", 42},
-                                               {"timeCount", "a while"},
-                                               {"obj_hit5", "yes"},
-                                               {"num4_Corrected", 1},
-                                               {"Clue1_Saw", true},
-                                               {"sy_hit3", true},  // a flag of another level
-                                               {"inven2", slot(Bow)},
-                                               {"inven3", slot(Bow)},      // the same kind twice
-                                               {"inven4", slot(Arrow29)},  // a kind play never hands out
-                                               {"inven5", slot(35)},
-                                               {"inven7", Array{true, true, 12, "i13"}},
-                                               {"inven8", slot(Sword)},
-                                               {"inven60", slot(Key)}}));  // past the bar's last slot
+                         {"labelname", 42},
+                         {"timeCount", "a while"},
+                         {"obj_hit5", "yes"},
+                         {"num4_Corrected", 1},
+                         {"Clue1_Saw", true},
+                         {"sy_hit3", true},  // a flag of another level
+                         {"inven2", slot(Bow)},
+                         {"inven3", slot(Bow)},      // the same kind twice
+                         {"inven4", slot(Arrow29)},  // a kind play never hands out
+                         {"inven5", slot(35)},
+                         {"inven7", Array{true, true, 12, "i13"}},
+                         {"inven8", slot(Sword)},
+                         {"inven60", slot(Key)}}));  // past the bar's last slot
   h.enter();
   h.cont();
   EXPECT_EQ(h.label(), "main1");
