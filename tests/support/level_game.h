@@ -4,6 +4,8 @@
 // fixture is a `GameOf` its own level class.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -92,5 +94,22 @@ class GameOf : public LevelGame {
   }
   bool inBar(int kind) { return level().holds(kind); }
 };
+
+// The first entry of the fixture `Game` on a save of level `number` holding `record`: whether it
+// offers Continue. A save it refuses is kept aside whole ("quorvelN.conf.damaged"), and no script
+// fails either way.
+template <class Game>
+bool offersContinue(int number, amf::Object record) {
+  const std::string file = "quorvel" + std::to_string(number) + ".conf";
+  MemoryStorage storage = savedGame(number, std::move(record));
+  const auto written = storage.files[file];
+  Game game(std::move(storage));
+  game.enter();
+  const bool offered = game.at("btnContinue").visible();
+  EXPECT_EQ(game.storage().files.contains(file + ".damaged"), !offered);
+  if (!offered) EXPECT_EQ(game.storage().files[file + ".damaged"], written);
+  EXPECT_EQ(game.failures(), 0);
+  return offered;
+}
 
 }  // namespace qv::testing
