@@ -133,7 +133,12 @@ def drum_body():
     """The round oak seed drum hung on the shed wall, face on, its lid off: the inside, seeds."""
     r = DRUM_R
     rng = random.Random(41)
-    return (f'<circle cx="6" cy="8" r="{r + 6}" fill="#000" opacity=".35"/>'
+    # hung by a leather loop from a nail in the shed's planks
+    strap = (f'<path d="M-12 {-r + 2} L-5 {-r - 19} L5 {-r - 19} L12 {-r + 2} Z" fill="#000" opacity=".3" transform="translate(3 3)"/>'
+             f'<path d="M-12 {-r + 2} L-5 {-r - 19} L5 {-r - 19} L12 {-r + 2} Z" fill="#6a4022"/>'
+             f'<path d="M-4 {-r - 17} L-8 {-r + 2}" stroke="#a07048" stroke-width="1.5" opacity=".6"/>'
+             f'<circle cy="{-r - 17}" r="4" fill="url(#iron)"/><circle cx="-1" cy="{-r - 18}" r="1.4" fill="#d8d0c8" opacity=".6"/>')
+    return (strap + f'<circle cx="6" cy="8" r="{r + 6}" fill="#000" opacity=".35"/>'
             + f'<circle r="{r + 4}" fill="url(#oak)" filter="url(#wood-relief)"/>'
             + "".join(f'<path d="M{f((r + 4) * math.cos(a))} {f((r + 4) * math.sin(a))} L{f((r - 6) * math.cos(a))} {f((r - 6) * math.sin(a))}" '
                       'stroke="#3a2210" stroke-width="2"/>' for a in (k * math.pi / 8 for k in range(16)))
