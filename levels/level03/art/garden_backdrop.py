@@ -291,10 +291,12 @@ def _brick_shapes(at, xb, hb, rows):
 
 
 def niche_frame(at):
-    """The niche let into the wall, its sill of stone; the box within it is a clip."""
+    """The niche let into the wall, its sill of stone at the height of the box's foot, so that the
+    box (a clip) stands on it; the sill's shade under the box's front."""
     x, y = NICHE
-    return (poly([(x - 30, y - 38), (x + 26, y - 34), (x + 26, y + 30), (x - 30, y + 36)], "#2a1610")
-            + poly([(x - 36, y + 36), (x + 30, y + 30), (x + 32, y + 38), (x - 38, y + 45)], "url(#sandstone)", 'filter="url(#stone-room)"')
+    return (poly([(x - 30, y - 38), (x + 26, y - 34), (x + 26, y + 24.5), (x - 30, y + 26)], "#2a1610")
+            + poly([(x - 36, y + 26), (x + 30, y + 24.5), (x + 32, y + 33), (x - 38, y + 38)], "url(#sandstone)", 'filter="url(#stone-room)"')
+            + f'<ellipse cx="{x + 1}" cy="{y + 26.5}" rx="31" ry="3" fill="url(#contact-shadow)"/>'
             + poly([(x - 36, y - 44), (x + 30, y - 39), (x + 30, y - 33), (x - 36, y - 38)], "url(#sandstone)"))
 
 
