@@ -429,6 +429,9 @@ def planting_board():
         for r in range(2):
             for c in range(4):
                 out.append(flower(FLOWERS[dots], x + 32 + 37 * c + (r % 2) * 14, y + 50 + 34 * r, 1.1))
+    for x, y in ((-210, -158), (210, -158), (-210, 158), (210, 158)):   # nailed to the shed door
+        out.append(f'<circle cx="{x + 1.5}" cy="{y + 2}" r="6" fill="#000" opacity=".35"/><circle cx="{x}" cy="{y}" r="5.5" fill="url(#iron)"/>'
+                   f'<circle cx="{x - 1.5}" cy="{y - 1.5}" r="2" fill="#d8d0c8" opacity=".5"/>')
     return "".join(out)
 
 
@@ -441,5 +444,5 @@ def planting_board_small():
            '<path d="M-9 -12 q2 -1.5 4 0 t4 0 t4 0 t4 0" fill="none" stroke="#3a2410" stroke-width=".7" opacity=".6"/>']
     for colour, (x, y) in (("#f4c020", (-6.5, -4)), ("#fbfaf2", (6.5, -4)), ("#d8281c", (-6.5, 8)), ("#3a6ad8", (6.5, 8))):
         out.append(f'<ellipse cx="{x}" cy="{y}" rx="4.5" ry="3" fill="{colour}" opacity=".55"/>')
-    out.append('<circle cx="0" cy="-17" r="1.2" fill="#2a2420"/>')
+    out += [f'<circle cx="{x}" cy="{y}" r=".9" fill="#2a2420"/>' for x in (-14.5, 14.5) for y in (-17.2, 17.2)]
     return "".join(out)
