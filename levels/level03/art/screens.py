@@ -89,11 +89,12 @@ def draw(pkg):
     card(pkg, "instructions", (90, 40, 540, 360), "how to play", [(360, y, t, 20) for y, t in zip(INSTRUCTION_Y, LINES)],
          [(150, 100, 0.55), (570, 100, 0.55)])
     card(pkg, "endCard", (120, 40, 560, 270), "the end screen", [(400, 112, "The door is open", 34), (400, 170, "Score", 24)])
-    # darker towards the edges and the foot, where the buttons stand over the beds
+    # darker towards the edges and the foot, where the buttons stand over the beds; a smooth fall
+    # needs few pixels, so it is drawn an eighth of the stage's size and placed eight times as large
     veil = ('<defs><radialGradient id="veil-fall" cx=".45" cy=".4" r=".75"><stop offset="0" stop-color="#140c04" stop-opacity=".42"/>'
-            '<stop offset="1" stop-color="#140c04" stop-opacity=".72"/></radialGradient></defs>' + rect(0, 0, 800, 500, "url(#veil-fall)"))
-    pkg.svg("veil", (0, 0, 800, 500), veil, "the garden dimmed behind a card")
-    clips["bg_screens"] = {"input": False, "passes": False, "children": [{"is": "gardenView"}, {"svg": f"{pkg.pics}/veil.svg", "input": False},
+            '<stop offset="1" stop-color="#140c04" stop-opacity=".72"/></radialGradient></defs>' + rect(0, 0, 100, 62.5, "url(#veil-fall)"))
+    pkg.svg("veil", (0, 0, 100, 62.5), veil, "the garden dimmed behind a card")
+    clips["bg_screens"] = {"input": False, "passes": False, "children": [{"is": "gardenView"}, {"svg": f"{pkg.pics}/veil.svg", "input": False, "scale": 8},
                                                         {"is": "screenPier"}]}
     clips["playButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_play", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
     clips["continueButton"] = {"frames": 2, "children": [{"is": "plate_continue"}]}
