@@ -2,7 +2,7 @@
 garden's clay-brick wall, the traveller at its far end; he walks up to the plank gate and pushes
 it open (2-40), steps through and walks off up the garden, out of sight behind the wall (41-56),
 leaving the gate open; the view follows him in through the gateway, which grows until it is
-wider than the stage, the garden settling behind it (57-69), and frame 72 is the garden as main2
+wider than the stage, the garden settling behind it (57-70), and frame 72 is the garden as main2
 first shows it.
 
 The lane's picture has the gateway cut out of it: what lies beyond (the garden, the gate's leaf
@@ -35,7 +35,7 @@ def draw(pkg):
 
 # ---------------------------------------------------------------- the timeline
 
-IN_FROM, IN_TO = 57, 69  # the view goes in through the gateway
+IN_FROM, IN_TO = 57, 70  # the view goes in through the gateway
 Z_END = 9.0  # the lane's magnification once the gateway is wider than the stage
 S0 = 0.4  # the garden's scale as seen through the gateway from the lane
 ANCHOR0 = (400, 290)  # the garden's point seen at GATE_MID from the lane
