@@ -181,8 +181,7 @@ def side_body():
         '<path d="M3 -131 Q9 -127 13 -131 Q12 -134 9 -133 Z" fill="#5a3620" opacity=".8"/>'
         '<ellipse cx="1" cy="-138" rx="2" ry="3" fill="#b87a58"/><circle cx="10" cy="-141" r="1.2" fill="#2a1a10"/>'
         '<path d="M8 -144.5 h4" stroke="#5a3a22" stroke-width="1"/>'
-        '<path d="M-6 -148 H17 L16.5 -140 Q6 -138 -6 -141 Z" fill="#3a1e0c" opacity=".38"/>'
-        '<path d="M13 -134 Q16 -133 16.5 -136" fill="none" stroke="#ffe8c8" stroke-width="1" opacity=".7"/>'
+        '<path d="M-6 -148 H17 L16.5 -139 Q6 -137 -6 -140 Z" fill="#3a1e0c" opacity=".5"/>'
         + hat(3, -149))
 
 
