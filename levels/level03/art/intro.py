@@ -10,7 +10,6 @@ and the traveller once he is through) is drawn under it and seen through the hol
 import math
 import random
 
-from drawing.framing import child
 from drawing.perspective import glow, path, poly, rect
 
 import intro_traveller
