@@ -34,6 +34,17 @@ def cool_edge(d, width=3):
     return path(d, "none", f'stroke="#c4dcf4" stroke-width="{width}" opacity=".4" stroke-linecap="round"')
 
 
+def contact(cx, cy, half_w, depth, op=1.0):
+    """What a thing standing on the floor casts round its foot, whose footprint is an ellipse
+    about (cx, cy) `half_w` wide and `depth` deep: a broad soft shadow falling away from the
+    window's light to the right, and a dark seam where it touches."""
+    return (shadow(cx + half_w * .4, cy + depth * .6, half_w * 1.6, depth * 1.8 + half_w * .22, op)
+            + shadow(cx + half_w * .22, cy + depth * .5, half_w * 1.35, depth * 1.5 + half_w * .14, op)
+            + shadow(cx + half_w * .1, cy + depth * .3, half_w * 1.15, depth * 1.3 + half_w * .08, op)
+            + f'<ellipse cx="{f(cx + 3)}" cy="{f(cy + 2)}" rx="{f(half_w * 1.06)}" ry="{f(depth + 7)}" fill="#0a0402" '
+            f'opacity="{.9 * op:.2f}" filter="url(#soft)"/>')
+
+
 def loose(pkg, name, kind, turn=0, shadow_at=(4, 40), scale=1.0):
     """A loose item lying where it is found: its picture on its shadow."""
     sx, sy = shadow_at
@@ -42,8 +53,9 @@ def loose(pkg, name, kind, turn=0, shadow_at=(4, 40), scale=1.0):
         pic(f"{pkg.pics}/kt-shadow-{name}.svg"), item(None, of(kind), (0, 0), scale, rotate=turn or None)]}
 
 
-def hanging(pkg, name, kind, turn):
-    """A loose item hanging on a hook on the wall: its picture over the soft shadow it casts there."""
+def hanging(pkg, name, kind, turn, front=""):
+    """A loose item hanging on a hook on the wall: its picture over the soft shadow it casts there,
+    and `front`, what of the hook passes in front of it."""
     sil = ('<filter id="kt-wallshadow" x="-.2" y="-.2" width="1.4" height="1.4"><feFlood flood-color="#1a0a04"/>'
            '<feComposite in2="SourceAlpha" operator="in"/><feGaussianBlur stdDeviation="3"/></filter>')
     body = (f'<defs>{sil}</defs><g filter="url(#kt-wallshadow)" opacity=".55" transform="translate(7 9) rotate({turn}) translate(-60 -60)">'
@@ -51,6 +63,9 @@ def hanging(pkg, name, kind, turn):
     pkg.svg(f"kt-shadow-{name}", (-80, -80, 170, 170), body, f"the shadow the {name} casts on the wall")
     pkg.clips[name] = {"passes": False, "hit": [-60, -60, 120, 120], "children": [
         pic(f"{pkg.pics}/kt-shadow-{name}.svg"), item(None, of(kind), (0, 0), 1.0, rotate=turn)]}
+    if front:
+        pkg.svg(f"kt-front-{name}", (-60, -60, 120, 120), front, f"the hook in front of the {name}")
+        pkg.clips[name]["children"].append(pic(f"{pkg.pics}/kt-front-{name}.svg"))
 
 
 # ---------------------------------------------------------------- the cheese press (zoom7)
@@ -197,7 +212,7 @@ def barrel(pkg):
                      for k in range(-84, 90, 17))
     hoops = "".join(path(f"M{-rx - 6 * w:.1f} {y} Q0 {y + 22} {rx + 6 * w:.1f} {y}", "none", 'stroke="url(#iron)" stroke-width="8"')
                     for y, w in ((top + 14, 0), (top + 60, 1), (60, 1), (foot - 18, 0)))
-    body = (shadow(10, foot + 6, 130, 20, .85)
+    body = (contact(0, foot, rx, 14)
             + path(f"M{-rx} {top} Q{-rx - 18} 20 {-rx} {foot} Q0 {foot + 24} {rx} {foot} Q{rx + 18} 20 {rx} {top} Z", "url(#kt-oak)",
                    'filter="url(#wood-relief-v)"')
             + staves + hoops
@@ -209,7 +224,7 @@ def barrel(pkg):
     # the open barrel's dark inside, shown under the lid
     inside = (f'<ellipse cx="0" cy="{top}" rx="{rx}" ry="{ry}" fill="#2a1408"/>'
               f'<ellipse cx="0" cy="{top + 4}" rx="{rx - 8}" ry="{ry - 6}" fill="#0a0402"/>')
-    picture(pkg, "kt-barrel", (-140, -130, 280, 300), body + inside, "the cider barrel, standing on its end")
+    picture(pkg, "kt-barrel", (-160, -130, 380, 335), body + inside, "the cider barrel, standing on its end")
     rim = (f'<path d="M{-rx} {top} A{rx} {ry} 0 0 0 {rx} {top} L{rx} {top + 10} A{rx} {ry} 0 0 1 {-rx} {top + 10} Z" '
            'fill="url(#kt-oak)" filter="url(#wood-relief)"/>'
            + path(f"M{-rx} {top + 8} A{rx} {ry} 0 0 0 {rx} {top + 8}", "none", 'stroke="url(#iron)" stroke-width="6"'))
