@@ -222,11 +222,12 @@ def veg_tray(pkg):
 # ---------------------------------------------------------------- the table's drawer (zoom16)
 
 def table_drawer(pkg):
-    """`slidebox`: the table's drawer pulled half out, the jagged torn strip lying in it."""
+    """`slidebox`: the table's drawer pulled half out, the jagged torn strip lying in it, flat on
+    its bottom as the drawer is seen from above."""
     P = pkg.pics
     body = kitchen_room.drawer_inside()
     picture(pkg, "kt-drawer", (-128, -44, 256, 60), body, "the drawer's inside, pulled half out of the table")
     front = kitchen_room.drawer_front()
     picture(pkg, "kt-drawer-front", (-130, 8, 260, 56), front, "the drawer's front")
     pkg.clips["slidebox"] = {"svg": f"{P}/kt-drawer.svg", "input": False, "children": [
-        item("bp2", of(15), (0, -14), .72, rotate=-8), pic(f"{P}/kt-drawer-front.svg")]}
+        item("bp2", of(15), (0, -16), [.8, .44], rotate=-4), pic(f"{P}/kt-drawer-front.svg")]}

@@ -446,6 +446,9 @@ def dresser():
         out.append(rect(x, rtop, 8, top - 12 - rtop, "url(#kt-oak)", 'filter="url(#wood-relief-v)"'))
     out.append(rect(r0 - 6, rtop - 12, r1 - r0 + 12, 14, "url(#kt-oak)", 'filter="url(#wood-relief)"'))
     for y in D["shelves"]:
+        # each shelf's top, seen a little from above, that what stands on it stands on
+        out.append(poly([(r0 + 8, y), (r1 - 8, y), (r1 - 8, y - 7), (r0 + 8, y - 7)], "#6a4226"))
+        out.append(poly([(r0 + 8, y - 7), (r1 - 8, y - 7), (r1 - 8, y - 5), (r0 + 8, y - 5)], "#000", 'opacity=".3"'))
         out.append(rect(r0, y, r1 - r0, 6, "url(#kt-oak)", 'filter="url(#wood-relief)"'))
         out.append(rect(r0 + 8, y + 6, r1 - r0 - 16, 4, "#000", 'opacity=".4"'))
     # plates on the top shelf, leaning back on their rail
