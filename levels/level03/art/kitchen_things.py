@@ -74,6 +74,7 @@ PRESS_HUB = (0, -96)       # the wheel's hub, on the press's head
 PRESS_RISE = 74            # how far the board rises
 SOCKET_ANGLE = -30         # the spoke that ends in the socket, degrees from the right, clockwise
 WHEEL_R = 60
+PRESS_FOOT = 222           # its legs' foot on the floor, just in front of the back wall's foot
 
 
 def press(pkg):
@@ -82,11 +83,13 @@ def press(pkg):
     turns twice, the screw winds up, the board rises off the cheese: the key lies on it."""
     P = pkg.pics
     hx, hy = PRESS_HUB
-    frame = [shadow(0, 186, 150, 14, .8),
+    # it stands on four stout legs on the tiles, a little out from the wall
+    frame = [contact(0, PRESS_FOOT - 6, 136, 8),
+             "".join(rect(x, 176, 20, PRESS_FOOT - 176, "url(#kt-oak)", 'filter="url(#wood-relief-v)"')
+                     + rect(x, 176, 20, PRESS_FOOT - 176, "#000", 'opacity=".35"') for x in (-134, 114)),
              # the base and its tray, the round cheese in its cloth on it
              rect(-138, 150, 276, 30, "url(#kt-oak)", 'rx="3" filter="url(#wood-relief)"'),
              poly([(-130, 150), (130, 150), (120, 136), (-120, 136)], "url(#kt-scrubbed)"),
-             rect(-134, 178, 20, 12, "#1a0c06"), rect(114, 178, 20, 12, "#1a0c06"),
              rect(-74, 84, 148, 58, "#e8d49a", 'filter="url(#cloth-relief)"'),
              '<ellipse cx="0" cy="142" rx="74" ry="9" fill="#c8a860"/>',
              '<ellipse cx="0" cy="84" rx="74" ry="10" fill="#f2e2b0"/>',
@@ -102,7 +105,7 @@ def press(pkg):
              "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#iron)"/>' for x in (-116, 116) for y in (-110, -90)),
              # the iron nut under the head that the screw turns in
              rect(-18, -78, 36, 12, "url(#iron)", 'filter="url(#metal-relief)"')]
-    picture(pkg, "kt-press", (-152, -240, 304, 440), "".join(frame), "the cheese press: base, cheese, uprights, head")
+    picture(pkg, "kt-press", (-170, -240, 450, 510), "".join(frame), "the cheese press: base, cheese, uprights, head")
     # the screw and the board it presses down, one piece that rises
     threads = "".join(path(f"M-7 {y} l14 -5", "none", 'stroke="#1a1410" stroke-width="1.6"') for y in range(-150, 58, 8))
     screw = (rect(-8, -160, 16, 222, "url(#iron)", 'filter="url(#metal-relief)"') + threads
