@@ -244,6 +244,9 @@ def barrel(pkg):
     claw = (path("M0 0 q8 -4 18 0", "none", 'stroke="#0a0402" stroke-width="4"')
             + path("M-4 4 Q-8 -8 4 -12 Q14 -14 18 -6 L80 -70 L88 -62 L24 2 Q16 12 4 10 Q-2 9 -4 4 Z", "none", CHALK))
     picture(pkg, "kt-barrel-claw", (-14, -80, 110, 100), claw, "a gap under the rim, a crow bar's claw outlined in chalk")
+    # where the lid, laid against the barrel's left, meets the floor
+    lid_shadow = contact(-112, foot + 2, 22, 9) + shadow(-96, foot - 40, 20, 70, .6)
+    picture(pkg, "kt-barrel-lid-shadow", (-160, 40, 120, 140), lid_shadow, "the shadow of the lid laid against the barrel")
     gx, gy = 40, top + ry - 2
     lid_at = (0, top)
     pkg.clips["barrel"] = {
@@ -251,6 +254,7 @@ def barrel(pkg):
             item("box1", of(20), (0, top - 8), 1.0, [14, 14]),
             pic(f"{P}/kt-barrel-rim.svg", frames=[10, 14]),
             pic(f"{P}/kt-barrel-claw.svg", at=(gx, gy), frames=[1, 1]),
+            pic(f"{P}/kt-barrel-lid-shadow.svg", frames=[13, 14]),
             pic(f"{P}/kt-barrel-lid.svg", at=lid_at, keys={5: {"at": list(lid_at), "rotate": 0},
                                                            8: {"at": [20, top - 30], "rotate": -8},
                                                            13: {"at": [-116, 50], "rotate": -74}}),
