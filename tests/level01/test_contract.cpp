@@ -82,9 +82,7 @@ TEST(Contract, APieceThatWouldStopAtAnotherStageFailsItsView) {
   for (auto& [label, frame] : symbolToChange(lib, "main2", "bird").labels)
     if (label == "s2") frame = 8;
   qv::testing::LevelRun run(
-      [](LevelDevices d) {
-        return std::make_unique<Level1>(d, [](Clip&, SoundSettings&) { return std::make_unique<NoPanel>(); });
-      },
+      [](LevelDevices d) { return std::make_unique<Level1>(d, qv::testing::silentPanel()); },
       QUORVELS_PACKAGES_DIR, {}, &lib);
   run.enter();
   run.play();

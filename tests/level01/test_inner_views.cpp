@@ -58,7 +58,7 @@ TEST_F(InnerViews, AtGameEntryEveryEmptiedContainerAndUsedClueGoes) {
   l().num1_Corrected = true;
   l().puzzlesolved6 = true;
   l().saveData();
-  Harness again(Harness::Source::Any, h.storage());
+  Harness again(h.storage());
   again.enter();
   again.cont();
   for (int gone : {WoodenBox, Bag6, Bag24, Bag25, CluePaper, Scroll, RuneStone})

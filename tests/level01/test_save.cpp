@@ -33,7 +33,7 @@ int count(Harness& h, int kind) {
 }
 
 TEST(SaveFile, ARecordWithNothingButItsMarkContinuesANewLookingGame) {
-  Harness h(Harness::Source::Any, saved(Object{{"saved", "saved"}}));
+  Harness h(saved(Object{{"saved", "saved"}}));
   h.enter();
   ASSERT_TRUE(h.at("btnContinue").visible());
   h.cont();
@@ -45,20 +45,20 @@ TEST(SaveFile, ARecordWithNothingButItsMarkContinuesANewLookingGame) {
 }
 
 TEST(SaveFile, WrongTypesForeignKeysAndUnusableSlotsAreSetAside) {
-  Harness h(Harness::Source::Any, saved(Object{{"saved", "saved"},
-                                               {"labelname", 42},
-                                               {"timeCount", "a while"},
-                                               {"obj_hit5", "yes"},
-                                               {"num4_Corrected", 1},
-                                               {"Clue1_Saw", true},
-                                               {"sy_hit3", true},  // a flag of another level
-                                               {"inven2", slot(Bow)},
-                                               {"inven3", slot(Bow)},      // the same kind twice
-                                               {"inven4", slot(Arrow29)},  // a kind play never hands out
-                                               {"inven5", slot(35)},
-                                               {"inven7", Array{true, true, 12, "i13"}},
-                                               {"inven8", slot(Sword)},
-                                               {"inven60", slot(Key)}}));  // past the bar's last slot
+  Harness h(saved(Object{{"saved", "saved"},
+                         {"labelname", 42},
+                         {"timeCount", "a while"},
+                         {"obj_hit5", "yes"},
+                         {"num4_Corrected", 1},
+                         {"Clue1_Saw", true},
+                         {"sy_hit3", true},  // a flag of another level
+                         {"inven2", slot(Bow)},
+                         {"inven3", slot(Bow)},      // the same kind twice
+                         {"inven4", slot(Arrow29)},  // a kind play never hands out
+                         {"inven5", slot(35)},
+                         {"inven7", Array{true, true, 12, "i13"}},
+                         {"inven8", slot(Sword)},
+                         {"inven60", slot(Key)}}));  // past the bar's last slot
   h.enter();
   h.cont();
   EXPECT_EQ(h.label(), "main1");
@@ -82,16 +82,9 @@ TEST(SaveFile, WrongTypesForeignKeysAndUnusableSlotsAreSetAside) {
 // A slot entry of the wrong form would drop its item while the item's flag stays set, and the
 // level could not be finished: the save is damaged instead, kept aside, and a new game begins.
 TEST(SaveFile, ASlotEntryOfTheWrongFormMakesTheSaveDamaged) {
-  for (const Value& entry : {Value("junk"), Value(Array{true, true, 12})}) {
-    MemoryStorage storage =
-        saved(Object{{"saved", "saved"}, {"woodenstand_taken12", true}, {"inven1", entry}});
-    const Bytes damaged = storage.files["quorvel1.conf"];
-    Harness h(Harness::Source::Any, storage);
-    h.enter();
-    EXPECT_FALSE(h.at("btnContinue").visible());
-    EXPECT_EQ(h.storage().files["quorvel1.conf.damaged"], damaged);
-    EXPECT_EQ(h.failures(), 0);
-  }
+  for (const Value& entry : {Value("junk"), Value(Array{true, true, 12})})
+    EXPECT_FALSE(qv::testing::offersContinue<Harness>(
+        1, Object{{"saved", "saved"}, {"woodenstand_taken12", true}, {"inven1", entry}}));
 }
 
 // A game saved while the Bow flew back from the bird, by a build that wrote the slot but not the
@@ -99,7 +92,7 @@ TEST(SaveFile, ASlotEntryOfTheWrongFormMakesTheSaveDamaged) {
 TEST(SaveFile, AnItemInTheBarWhoseFlagIsMissingIsNotGivenTwice) {
   Object record{{"saved", "saved"},   {"labelname", "main2"}, {"woodenstand_taken9", true},
                 {"clickFinn1", true}, {"clickFinn2", true},   {"inven1", slot(Bow)}};
-  Harness h(Harness::Source::Any, saved(record));
+  Harness h(saved(record));
   h.enter();
   h.cont();
   EXPECT_EQ(h.label(), "main2");
@@ -115,7 +108,7 @@ TEST(SaveFile, AnItemInTheBarWhoseFlagIsMissingIsNotGivenTwice) {
 
 TEST(SaveFile, AViewThatIsNoSceneOrCloseUpResumesInTheHall) {
   for (const char* label : {"iner3", "zoom99", "cong", ""}) {
-    Harness h(Harness::Source::Any, saved(Object{{"saved", "saved"}, {"labelname", label}}));
+    Harness h(saved(Object{{"saved", "saved"}, {"labelname", label}}));
     h.enter();
     h.cont();
     EXPECT_EQ(h.label(), "main1") << label;
@@ -134,7 +127,7 @@ TEST(SaveFile, AGameSavedInAnInnerViewContinuesWhereTheViewWasOpened) {
   h.settle();
   ASSERT_EQ(h.label(), "iner1");
   h.level().saveData();
-  Harness again(Harness::Source::Any, h.storage());
+  Harness again(h.storage());
   again.enter();
   again.cont();
   EXPECT_EQ(again.label(), "zoom7");

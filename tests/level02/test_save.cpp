@@ -80,16 +80,7 @@ TEST(SaveFile, ASaveThatLostATakenItemIsKeptAside) {
       {{{"saved", "saved"}, {"clue_taken1", true}, {"puzzlesolved20", true}}, true},
       {{{"saved", "saved"}, {"button_taken2", true}, {"inven2", slotEntry(Button22)}}, false},
   };
-  for (const Case& c : cases) {
-    MemoryStorage storage = savedGame(c.record);
-    const auto written = storage.files["quorvel2.conf"];
-    Cove cove(storage);
-    cove.run().enter();
-    EXPECT_EQ(cove.at("btnContinue").visible(), c.continues);
-    EXPECT_EQ(cove.storage().files.contains("quorvel2.conf.damaged"), !c.continues);
-    if (!c.continues) EXPECT_EQ(cove.storage().files["quorvel2.conf.damaged"], written);
-    EXPECT_EQ(cove.failures(), 0);
-  }
+  for (const Case& c : cases) EXPECT_EQ(qv::testing::offersContinue<Cove>(2, c.record), c.continues);
 }
 
 // The keys are written with their capitals, as the level's own build reads them back.

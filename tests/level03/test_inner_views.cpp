@@ -57,7 +57,7 @@ TEST_F(NewGame, AGameSavedInTheLemonsViewAfterItsSunComesBackWithoutTheLemon) {
   l().saveData();
 
   Farm again(farm.run().storage());
-  again.cont();
+  again.continueGame();
   EXPECT_EQ(again.label(), "zoom27");
   EXPECT_FALSE(again.inBar(Lemon));
   EXPECT_TRUE(again.inBar(SunMedal));

@@ -74,7 +74,7 @@ TEST(PuzzleBox, ContinuedAfterTheLockItStandsOnThePegWithItLive) {
                        {"chisel_Hit", true},
                        {"hammer_Hit", true},
                        {"puzzlesolved1", true}}));
-  farm.cont();
+  farm.continueGame();
   ASSERT_EQ(farm.label(), "zoom11");
   EXPECT_EQ(farm.at("puzzlebox").label(), "t");
   EXPECT_EQ(dialFaces(farm), (std::vector<int>{1, 6, 3, 5}));
@@ -94,7 +94,7 @@ TEST(PuzzleBox, OnceTheOpenerIsTakenItShowsTheEmptyBoxHereAndInTheKitchen) {
                        {"estick_click", true},
                        {"knob_taken", true},
                        {"inven1", slotEntry(WoodOpener)}}));
-  farm.cont();
+  farm.continueGame();
   for (const char* view : {"zoom11", "main3"}) {
     SCOPED_TRACE(view);
     if (farm.label() != view) {

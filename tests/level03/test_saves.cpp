@@ -23,20 +23,14 @@ TEST(Saves, ASaveThatLostATakenItemIsKeptAside) {
        true},
       {{{"saved", "saved"}, {"bp_taken1", true}, {"puzzlesolved3", true}}, true},
   };
-  for (const Case& c : cases) {
-    MemoryStorage storage = savedGame(c.record);
-    Farm farm(storage);
-    farm.run().enter();
-    EXPECT_EQ(farm.at("btnContinue").visible(), c.continues);
-    EXPECT_EQ(farm.run().storage().files.contains("quorvel3.conf.damaged"), !c.continues);
-  }
+  for (const Case& c : cases) EXPECT_EQ(qv::testing::offersContinue<Farm>(3, c.record), c.continues);
 }
 
 // An item used that a save still holds leaves the bar at the game entry, and counts as taken.
 TEST(Saves, AnItemUsedThatASaveStillHoldsLeavesTheBar) {
   Farm farm(savedGame(
       {{"saved", "saved"}, {"labelname", "main3"}, {"key_Hit1", true}, {"inven1", slotEntry(Key)}}));
-  farm.cont();
+  farm.continueGame();
   EXPECT_FALSE(farm.inBar(Key));
   EXPECT_TRUE(farm.level().key_taken1);
   EXPECT_EQ(farm.failures(), 0);

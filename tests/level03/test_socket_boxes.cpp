@@ -148,7 +148,7 @@ TEST_F(NewGame, ASaveBeforeTheJoinedPaperIsShownStillOpensTheTrapBox) {
   l().saveData();
 
   Farm again(farm.run().storage());
-  again.cont();
+  again.continueGame();
   EXPECT_TRUE(again.level().trapclue_saw);
   again.show("zoom18");
   int k = 1;

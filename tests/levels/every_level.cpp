@@ -1,13 +1,18 @@
 // The checks every level needs, over every level the app knows, each on its packed package:
 // every view entered with no script failing, in its first state and with everything done; the
 // views reaching nothing beyond what the rules say they need; every hotspot tappable; a save
-// file with foreign and wrongly typed keys; a saved view continuing where it may.
+// file with foreign and wrongly typed keys; a saved view continuing where it may; and the level's
+// walkthrough, where it has one, played to the end screen.
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
 
 #include "app/level_classes.h"
 #include "platform/amf/codec.h"
 #include "support/level_run.h"
 #include "support/needed_only.h"
+#include "support/walkthrough_play.h"
 #include "testlevel/test_level.h"
 
 namespace qv::testing {
@@ -18,6 +23,11 @@ struct KnownLevel {
   std::string name;
   LevelFactory make;
 };
+
+// Named by its class in the tests' names and messages.
+void PrintTo(const KnownLevel& known, std::ostream* out) {
+  *out << known.name;
+}
 
 std::vector<KnownLevel> knownLevels() {
   std::vector<KnownLevel> out;
@@ -207,7 +217,53 @@ TEST_P(EveryLevel, ASavedViewContinuesWhereItMay) {
   }
 }
 
+// The level's walkthrough, levels/levelNN/walkthrough.txt for the class GameMcN (the framework's
+// test level has none there), played step by step through real input from a new game to the end
+// screen (see support/walkthrough_play.h).
+std::string walkthroughOf(const KnownLevel& known) {
+  const auto digits = known.name.find_first_of("0123456789");
+  if (digits == std::string::npos) return {};
+  char folder[16];
+  std::snprintf(folder, sizeof folder, "level%02d", std::stoi(known.name.substr(digits)));
+  return std::string(QUORVELS_SOURCE_DIR) + "/levels/" + folder + "/walkthrough.txt";
+}
+
+std::vector<KnownLevel> walkedLevels() {
+  std::vector<KnownLevel> out;
+  for (const KnownLevel& known : knownLevels())
+    if (const std::string file = walkthroughOf(known); !file.empty() && std::filesystem::exists(file))
+      out.push_back(known);
+  return out;
+}
+
+class Walkthrough : public ::testing::TestWithParam<KnownLevel> {
+ protected:
+  void play(bool restart, const Library* library = nullptr) {
+    playWalkthrough(walkthroughOf(GetParam()), GetParam().make, QUORVELS_PACKAGES_DIR, restart, library);
+  }
+};
+
+TEST_P(Walkthrough, TheWalkthroughFinishesTheLevel) {
+  play(false);
+}
+
+TEST_P(Walkthrough, ItFinishesItTooWhenTheGameIsSavedAndContinuedAfterEveryGoal) {
+  play(true);
+}
+
+// Every stage of every puzzle reached in play, on the package cut down to the names the rules
+// say they need: a stage that reaches a clip its declarations do not name fails here.
+TEST_P(Walkthrough, ItFinishesItOnThePackageCutDownToWhatTheRulesNeed) {
+  const Library cut = [&] {
+    KnownRun whole(GetParam());
+    return onlyWhatIsNeeded(whole.package().library(), whole.level().requires_(whole.level().settings().hud));
+  }();
+  play(false, &cut);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(knownLevels()),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Levels, Walkthrough, ::testing::ValuesIn(walkedLevels()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

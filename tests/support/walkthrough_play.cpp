@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -27,6 +28,12 @@ struct Runner {
     }
     if (const fw::Flag* f = run->level().flagRegistry().find(first)) return f->value();
     return run->label() == first;
+  }
+
+  // A clip named after a view of the level clip: a link, which a tap follows by a jump too.
+  bool isLink(const std::string& target) {
+    const std::vector<std::string> views = run->views();
+    return std::find(views.begin(), views.end(), target) != views.end();
   }
 
   void awaitInput() {
@@ -58,7 +65,7 @@ struct Runner {
     std::string verb, target, word;
     words >> verb >> target;
     if (verb != "wait" && verb != "expect") awaitInput();
-    if (verb == "go") {
+    if (verb == "go" || (verb == "tap" && isLink(target))) {
       run->show(target);
     } else if (verb == "tap") {
       tapOn(*run, target);

@@ -1,7 +1,8 @@
 // A level's walkthrough played by a test, step by step through real input, from a new game to the
 // end screen. Views are entered by a jump rather than by their links (the playtest tool finds
-// those), so it plays as well on a package cut down to what the rules need; every other step is
-// the tool's: each waits for input to come back and settles after itself.
+// and taps those), for a `go` and for a `tap` on a link alike, so it plays as well on a package
+// cut down to what the rules need, which keeps no links; every other step is the tool's: each
+// waits for input to come back and settles after itself.
 #pragma once
 
 #include <memory>
