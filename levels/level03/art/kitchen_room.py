@@ -120,7 +120,8 @@ def herb_bunch(x, n, kind, seed):
         a = (i / (n * 2 - 1) - .5) * 2            # -1 (left) .. 1 (right)
         length = rng.uniform(26, 36) * (1 - .18 * abs(a))
         sprigs.append((a * 13 + rng.uniform(-2, 2), length, i % 2))
-    def sprig(dx, length, front, dark):
+
+    def sprig(dx, length, dark):
         # a stem bending out from the tie, and its leaves in pairs along it, drooping
         ex, ey = x + dx * 1.05, tie + length
         mx, my = x + dx * .35, tie + length * .45
@@ -144,8 +145,9 @@ def herb_bunch(x, n, kind, seed):
             out.append(f'<path d="M{f(ex)} {f(ey - 6)} L{f(ex + dx * .04)} {f(ey + 3)}" stroke="{"#6a5a80" if dark else "#9a86b0"}" '
                        'stroke-width="2.6" stroke-linecap="round"/>')
         return "".join(out)
-    body = [sprig(dx, length * .92, 0, True) for dx, length, front in sprigs if not front]
-    body += [sprig(dx * .85, length, 1, False) for dx, length, front in sprigs if front]
+    # every other sprig behind, darker and shorter; the rest in front
+    body = [sprig(dx, length * .92, True) for dx, length, front in sprigs if not front]
+    body += [sprig(dx * .85, length, False) for dx, length, front in sprigs if front]
     bunch = "".join(body)
     return (f'<g opacity=".45" filter="url(#kt-castshadow)" transform="translate(5 4)">{bunch}</g>'
             + f'<path d="M{x} {y} V{tie + 4}" fill="none" stroke="#8a6a3a" stroke-width="1"/>'
@@ -157,7 +159,7 @@ def herb_bunch(x, n, kind, seed):
                       for k in range(3)))
 
 
-def hanging_herbs(rng):
+def hanging_herbs():
     """Bunches of drying herbs and a string of onions from the beam: life over the room."""
     out = [f"<defs>{CAST_SHADOW}</defs>"] + [herb_bunch(x, n, kind, 7 + i) for i, (x, n, kind) in enumerate(HERBS)]
     # a string of onions on the breast's right, golden skins
@@ -573,7 +575,7 @@ def backdrop():
     out.append(hearth(rng))
     out.append(dresser())
     out.append(harvest_slate())
-    out.append(hanging_herbs(rng))
+    out.append(hanging_herbs())
     out.append(rag_rug())
     out.append(table())
     # the noon light through the back door, pooled on the tiles inside it
