@@ -1,17 +1,18 @@
 """The intro, main1: `man`, 72 frames that play through. The sunken lane at noon outside the
 garden's clay-brick wall, the traveller at its far end; he walks up to the plank gate and pushes
-it open (2-40), steps through and the gate swings shut behind him, its latch dropping on the lane
-side (41-56); the view follows him in through the gateway (57-72), and frame 72 is the garden as
-main2 first shows it.
+it open (2-40), steps through and walks off up the garden, out of sight behind the wall (41-56),
+leaving the gate open; the view follows him in through the gateway, which grows until it is
+wider than the stage, the garden settling behind it (57-70), and frame 72 is the garden as main2
+first shows it.
 
 The lane's picture has the gateway cut out of it: what lies beyond (the garden, the gate's leaf
 and the traveller once he is through) is drawn under it and seen through the hole."""
 import math
 import random
 
-from drawing.framing import child
 from drawing.perspective import glow, path, poly, rect
 
+import intro_traveller
 import palette
 
 HOLE = (348, 196, 104, 166)  # the gateway, x, y, w, h
@@ -24,13 +25,8 @@ WALL_TOP, WALL_FOOT = 168, 362
 def draw(pkg):
     pkg.room_svg("main1", lane(), "the sunken lane at noon: the garden's clay-brick wall, its plank gate, the farmhouse roof")
     pkg.svg("lane-gate", HOLE, gate_leaf(), "the plank gate, seen from the lane")
-    pkg.svg("lane-sunwash", (0, 0, 800, 500), rect(0, 0, 800, 500, "#fff2d0"), "the garden's noon light, all over the view")
     pkg.svg("lane-latch", (LATCH[0] - 4, LATCH[1] - 8, 38, 16), latch(), "the gate's iron thumb latch")
-    pkg.svg("traveller-side", (-30, -152, 60, 156), traveller_side(), "the traveller walking, seen from his left")
-    pkg.svg("traveller-leg", (-10, -74, 30, 78), leg(), "the traveller's leg")
-    pkg.svg("traveller-arm", (-7, -120, 14, 42), arm(), "the traveller's arm")
-    pkg.svg("traveller-back", (-26, -152, 52, 156), traveller_back(), "the traveller walking away, seen from behind")
-    pkg.svg("traveller-back-leg", (-8, -74, 16, 78), back_leg(), "the traveller's leg, from behind")
+    intro_traveller.draw(pkg)
     garden_view(pkg)
     pkg.clips["man"] = {"frames": 72, "stops": [72], "children": man_children(pkg)}
     pkg.scenes["main1"] = {"things": [{"name": "man", "is": "man"}]}
@@ -38,34 +34,83 @@ def draw(pkg):
 
 # ---------------------------------------------------------------- the timeline
 
-def zoomed(keys, base, at_frame=57, to_frame=68, z=2.6):
-    """Keys that close in on the gateway over frames 57-68: the pose `base` (at, scale) magnified
-    `z` times about GATE_MID, the same for every layer so that they move as one picture."""
+IN_FROM, IN_TO = 57, 70  # the view goes in through the gateway
+Z_END = 9.0  # the lane's magnification once the gateway is wider than the stage
+S0 = 0.4  # the garden's scale as seen through the gateway from the lane
+ANCHOR0 = (400, 290)  # the garden's point seen at GATE_MID from the lane
+
+
+def camera(f):
+    """The lane's magnification about GATE_MID at frame f: a steady walk in, which the wall's
+    nearness makes faster and faster (the gateway grows as 1 / distance), starting gently."""
+    u = min(1.0, max(0.0, (f - IN_FROM) / (IN_TO - IN_FROM))) ** 1.25
+    return 1 / (1 - u * (1 - 1 / Z_END))
+
+
+def garden_pose(z):
+    """The garden's scale and top left at lane magnification z: the smallest scale, from S0 up to 1,
+    whose picture still fills the part of the gateway that is on the stage (its foreground lies just
+    inside the gate, so it grows as the wall does until it is full size, and then stands while the
+    gateway opens out past the stage's edges)."""
+    hx, hy, hw, hh = HOLE
+    cx, cy = GATE_MID
+    left, right = max(0, cx + z * (hx - cx)), min(800, cx + z * (hx + hw - cx))
+    top, bottom = max(0, cy + z * (hy - cy)), min(500, cy + z * (hy + hh - cy))
+
+    def pose(s):
+        t = (s - S0) / (1 - S0)
+        ax, ay = ANCHOR0[0] + t * (cx - ANCHOR0[0]), ANCHOR0[1] + t * (cy - ANCHOR0[1])
+        return s, (cx - s * ax, cy - s * ay)
+
+    def fills(s):
+        s, (x, y) = pose(s)
+        return x <= left + 0.5 and y <= top + 0.5 and x + 800 * s >= right - 0.5 and y + 500 * s >= bottom - 0.5
+
+    lo, hi = S0, 1.0
+    if fills(lo):
+        return pose(lo)
+    for _ in range(40):
+        mid = (lo + hi) / 2
+        lo, hi = (lo, mid) if fills(mid) else (mid, hi)
+    return pose(1.0 if hi > 0.995 else hi)
+
+
+def lane_keys(base, keys=None, hide=True):
+    """Keys that carry a lane layer at pose `base` (at, scale) in through the gateway with the view,
+    one a frame, after `keys` of its own; it is hidden once the gateway is wider than the stage."""
     (x, y), (sx, sy) = base
     cx, cy = GATE_MID
-    keys = dict(keys)
-    keys[at_frame] = dict(keys.get(at_frame, {}), at=[x, y], scale=[sx, sy])
-    keys[to_frame] = {"at": [round(cx + z * (x - cx), 1), round(cy + z * (y - cy), 1)], "scale": [round(sx * z, 3), round(sy * z, 3)]}
+    keys = dict(keys or {})
+    for f in range(IN_FROM, IN_TO + 1):
+        z = camera(f)
+        keys[f] = {"at": [round(cx + z * (x - cx), 1), round(cy + z * (y - cy), 1)], "scale": [round(sx * z, 3), round(sy * z, 3)]}
+    if hide:
+        keys[IN_TO]["visible"] = False
     return keys
 
 
-def walk_keys(frames, swing, phase=0.0, step=2):
-    """A leg's or an arm's swing while walking: `swing` degrees either way, a stride every 8 frames."""
-    a, b = frames
-    return {f: {"rotate": round(swing * math.sin(phase + (f - a) * math.pi / 4), 1)} for f in range(a, b + 1, step)}
+def garden_keys():
+    keys = {1: {"at": list(garden_pose(1)[1]), "scale": S0}}
+    for f in range(IN_FROM, IN_TO + 1):
+        s, (x, y) = garden_pose(camera(f))
+        keys[f] = {"at": [round(x, 2), round(y, 2)], "scale": round(s, 4)}
+    keys[IN_TO] = {"at": [0, 0], "scale": 1}
+    return keys
 
 
 def bobbing(waypoints, lift=2.5):
     """Keys along straight legs between `waypoints` (frame: (feet, scale)), one a frame, the
-    body highest as his legs pass each other, as a walker's is."""
+    body highest as his legs pass each other, as a walker's is (`lift` 0 for his shadow, which
+    stays on the ground)."""
     frames = sorted(waypoints)
     keys = {}
     for a, b in zip(frames, frames[1:]):
         (pa, sa), (pb, sb) = waypoints[a], waypoints[b]
-        for f in range(a, b + (1 if b == frames[-1] else 0)):
+        walking = math.dist(pa, pb) > 1.5 * (b - a)
+        for f in range(a, b):
             t = (f - a) / (b - a)
             sc = sa + t * (sb - sa)
-            up = lift * sc * abs(math.cos((f - 1) * math.pi / 4)) if f < frames[-1] else 0
+            up = walking * lift * sc * abs(math.cos((f - 1) * 2 * math.pi / intro_traveller.STRIDE))
             keys[f] = {"at": [round(pa[0] + t * (pb[0] - pa[0]), 1), round(pa[1] + t * (pb[1] - pa[1]) - up, 1)],
                        "scale": round(sc, 3)}
     last = frames[-1]
@@ -73,66 +118,33 @@ def bobbing(waypoints, lift=2.5):
     return keys
 
 
-def side_walker(pkg, frames, path_keys):
-    """The traveller seen from his left as he walks along the lane: legs and arms swing about his hips
-    and shoulders; `path_keys` move the whole figure (its feet)."""
-    a, b = frames
-    P = pkg.pics
-    arm_far = {**walk_keys((1, 32), 16, math.pi), 33: {"rotate": -10}, 36: {"rotate": -78}, 40: {"rotate": -70}, 42: {"rotate": -30}}
-    arm_near = {**walk_keys((1, 32), 16), 33: {"rotate": -20}, 36: {"rotate": -84}, 40: {"rotate": -80}, 42: {"rotate": -40},
-                44: {"rotate": 10}}
-    leg_far = {**walk_keys((1, 32), 20, math.pi), 33: {"rotate": 0}, 41: {"rotate": 0}, 43: {"rotate": 14}, 45: {"rotate": -10}}
-    leg_near = {**walk_keys((1, 32), 20), 33: {"rotate": 0}, 41: {"rotate": 0}, 43: {"rotate": -14}, 45: {"rotate": 10}}
-    limb = lambda pic, keys: {"svg": f"{P}/{pic}.svg", "input": False, "frames": [1, 72], "keys": keys}
-    # the arm nearest us swings against the leg nearest us, and pushes the gate from frame 34
-    parts = [limb("traveller-arm", arm_far), limb("traveller-leg", leg_far), {"svg": f"{P}/traveller-side.svg", "input": False},
-             limb("traveller-leg", leg_near), limb("traveller-arm", arm_near)]
-    for p, x in ((parts[0], -2), (parts[4], 2)):
-        p["pivot"], p["at"] = [0, -118], [x, -118]
-    for p, x in ((parts[1], -2), (parts[3], 2)):
-        p["pivot"], p["at"] = [0, -72], [x, -72]
-    pkg.clips["travellerSide"] = {"frames": 72, "input": False, "children": parts}
-    return {"is": "travellerSide", "frames": [a, b], "keys": path_keys}
-
-
-def back_walker(pkg, frames, path_keys):
-    """The traveller from behind, walking away from us into the garden."""
-    P = pkg.pics
-    legs = [{"svg": f"{P}/traveller-back-leg.svg", "input": False, "pivot": [0, -72], "at": [x, -72], "frames": [1, 72],
-             "keys": {f: {"scale": [1, round(1 - 0.12 * (1 + math.sin(ph + f * math.pi / 4)) / 2, 3)]} for f in range(40, 57, 2)}}
-            for x, ph in ((-7, 0), (7, math.pi))]
-    pkg.clips["travellerBack"] = {"frames": 72, "input": False, "children": legs + [{"svg": f"{P}/traveller-back.svg", "input": False}]}
-    return {"is": "travellerBack", "frames": list(frames), "keys": path_keys}
+# on the lane: from its far end, growing as he comes closer, up to the gate (1-32); he lifts the
+# latch and pushes the gate open, and steps into the gateway (33-43)
+LANE_WALK = {1: ((30, 335), 0.32), 10: ((112, 375), 0.6), 26: ((300, 392), 1.0), 32: ((352, 390), 1.0),
+             40: ((356, 390), 1.0), 43: ((394, 374), 0.93)}
+# once through, from behind: up the garden path and off to the right, out of sight behind the pier
+GARDEN_WALK = {44: ((402, 363), 0.86), 56: ((486, 328), 0.6)}
 
 
 def man_children(pkg):
     P = pkg.pics
-    # beyond the gateway, seen through it while the gate is open: the garden from the gate, small
-    s0 = 0.4
-    beyond = {"is": "gardenView", "frames": [1, 56], "at": [round(GATE_MID[0] - s0 * 400, 1), round(GATE_MID[1] - s0 * 290, 1)],
-              "scale": s0, "input": False}
-    # the traveller once through: from behind, walking away up the garden's path, gone as the gate shuts
-    inside = back_walker(pkg, (44, 56), {44: {"at": [402, 372], "scale": 0.9}, 56: {"at": [412, 318], "scale": 0.5}})
-    swing = {33: {"scale": [1, 1]}, 40: {"scale": [0.14, 1]}, 46: {"scale": [0.14, 1]}, 54: {"scale": [1, 1]}}
-    gate = {"svg": f"{P}/lane-gate.svg", "input": False, "pivot": [HINGE[0], HINGE[1]], "keys": zoomed(swing, (HINGE, (1, 1)))}
-    backdrop = {"svg": f"{P}/main1.svg", "input": False, "keys": zoomed({}, ((0, 0), (1, 1)))}
-    # on the lane: from the far end, growing as he comes closer, to the gate; he lifts the latch, pushes
-    # the gate open and steps into the gateway
-    lane_walk = bobbing({1: ((30, 335), 0.32), 10: ((112, 375), 0.6), 26: ((300, 392), 1.0), 32: ((352, 390), 1.0)})
-    outside = side_walker(pkg, (1, 43), {**lane_walk, 40: {"at": [356, 390]}, 43: {"at": [394, 374], "scale": 0.93}})
-    latch_keys = zoomed({33: {"rotate": 0}, 34: {"rotate": -28, "visible": True}, 35: {"visible": False},
-                         52: {"rotate": -28, "visible": True}, 55: {"rotate": 0}}, (LATCH, (1, 1)))
-    bar = {"svg": f"{P}/lane-latch.svg", "input": False, "pivot": list(LATCH), "keys": latch_keys}
-    # the view goes through the gateway: the garden comes up over the lane as main2 shows it (never
-    # so small that its plain strip, which the bar covers, comes out left of the bar)
-    garden = {"is": "gardenView", "frames": [60, 72], "input": False,
-              "keys": {60: {"alpha": 0, "at": [round(GATE_MID[0] * 0.05, 1), round(GATE_MID[1] * 0.05, 1)], "scale": 0.95},
-                       68: {"alpha": 1, "at": [round(GATE_MID[0] * 0.01, 1), round(GATE_MID[1] * 0.01, 1)], "scale": 0.99},
-                       70: {"at": [0, 0], "scale": 1}}}
-    # the noon light in the garden, which the eye meets as it comes in out of the lane's shade
-    light = {"svg": f"{P}/lane-sunwash.svg", "input": False, "frames": [60, 70],
-             "keys": {60: {"alpha": 0}, 64: {"alpha": 0.5}, 70: {"alpha": 0}}}
-    return [beyond, inside, gate, backdrop, outside, bar, garden, light]
+    side, back = intro_traveller.side_clip(pkg), intro_traveller.back_clip(pkg, 14)
+    shadow = f"{P}/traveller-shadow.svg"
+    # the garden, seen through the gateway while the gate is open; as the view goes in it comes up
+    # to the garden as main2 shows it
+    garden = {"is": "gardenView", "input": False, "keys": garden_keys()}
+    inside = [{"svg": shadow, "input": False, "frames": [44, 56], "keys": bobbing(GARDEN_WALK, 0)},
+              {"is": back, "input": False, "frames": [44, 56], "keys": bobbing(GARDEN_WALK)}]
+    # the gate swings open into the garden and stays open: he leaves it so, for the view to follow
+    swing = {33: {"scale": [1, 1]}, 40: {"scale": [0.14, 1]}}
+    gate = {"svg": f"{P}/lane-gate.svg", "input": False, "pivot": list(HINGE), "keys": lane_keys((HINGE, (0.14, 1)), swing)}
+    backdrop = {"svg": f"{P}/main1.svg", "input": False, "keys": lane_keys(((0, 0), (1, 1)))}
+    outside = [{"svg": shadow, "input": False, "frames": [1, 43], "keys": bobbing(LANE_WALK, 0)},
+               {"is": side, "input": False, "frames": [1, 43], "keys": bobbing(LANE_WALK)}]
+    # the latch bar, lifted by his thumb, then carried round with the leaf
+    bar = {"svg": f"{P}/lane-latch.svg", "input": False, "pivot": list(LATCH), "frames": [1, 40],
+           "keys": {1: {"rotate": 0}, 33: {"rotate": 0}, 34: {"rotate": -28}, 35: {"visible": False}}}
+    return [garden] + inside + [gate, backdrop] + outside + [bar]
 
 
 def garden_view(pkg):
@@ -307,99 +319,3 @@ def latch():
     return (f'<rect x="{x - 3}" y="{y - 3}" width="32" height="6" rx="2" fill="#2a2a2e"/>'
             f'<circle cx="{x}" cy="{y}" r="3.5" fill="#4a4a50"/>'
             f'<path d="M{x + 24} {y - 7} v14" stroke="#1a1a1e" stroke-width="3"/>')
-
-
-LINE = 'stroke="#2a1a10" stroke-width="1.2" stroke-opacity=".55"'
-
-
-def shade(gid, light, mid, dark):
-    """A gradient lit from the upper left, as the noon sun falls a little behind the viewer."""
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2=".8" y2="1"><stop offset="0" stop-color="{light}"/>'
-            f'<stop offset=".5" stop-color="{mid}"/><stop offset="1" stop-color="{dark}"/></linearGradient>')
-
-
-FIGURE = ("<defs>" + shade("skin", "#f2c49c", "#dca07a", "#a86e4e") + shade("hat", "#fbe6a0", "#e6c264", "#b08a36")
-          + shade("shirt", "#fffaf0", "#ece0c8", "#b8aa90") + shade("vest", "#6ab08a", "#3e7a5a", "#244a36")
-          + shade("cloth", "#7a5436", "#56381f", "#301e10") + shade("pack", "#c08a52", "#9a6a3a", "#5e3c1e")
-          + shade("roll", "#e05a40", "#b8382a", "#7a1e16") + shade("boot", "#5a3a22", "#34200f", "#1a0f06") + "</defs>")
-
-
-def hat(cx, cy, back=False):
-    """A wide straw hat, its crown banded in terracotta, its weave just showing."""
-    crown = (f'<path d="M{cx - 11} {cy} Q{cx - 11} {cy - 14} {cx} {cy - 15} Q{cx + 11} {cy - 14} {cx + 11} {cy} Z" fill="url(#hat)" {LINE}/>'
-             f'<rect x="{cx - 11}" y="{cy - 4}" width="22" height="4" fill="#a8482a"/>')
-    brim = f'<ellipse cx="{cx}" cy="{cy + 1}" rx="{21 if back else 23}" ry="4.5" fill="url(#hat)" {LINE}/>'
-    weave = "".join(f'<path d="M{cx - 18 + 6 * i} {cy - 1} l2 4" stroke="#a8802e" stroke-width=".8" opacity=".7"/>' for i in range(7))
-    return brim + weave + crown + f'<path d="M{cx - 8} {cy - 12} q4 -3 9 -2" fill="none" stroke="#fff8d8" stroke-width="1.4" opacity=".7"/>'
-
-
-def traveller_side():
-    """His body from his left: a straw hat, a linen shirt with its sleeves rolled, a jade waistcoat,
-    a leather pack with a red blanket rolled on top. The arm and legs on our side are drawn apart so
-    that they swing."""
-    return (FIGURE
-            # the pack on his back, its strap over his shoulder, the blanket rolled on it
-            + f'<rect x="-29" y="-124" width="20" height="46" rx="6" fill="url(#pack)" {LINE}/>'
-            '<path d="M-28 -112 H-10" stroke="#5e3c1e" stroke-width="2"/><rect x="-22" y="-110" width="6" height="5" fill="#c8a050"/>'
-            f'<rect x="-31" y="-133" width="25" height="11" rx="5.5" fill="url(#roll)" {LINE}/>'
-            '<path d="M-24 -133 v11 M-14 -133 v11" stroke="#f0d0a0" stroke-width="1.4" opacity=".7"/>'
-            # the shirt under the waistcoat, the waistcoat, its buttons, the belt
-            + f'<path d="M-11 -121 Q0 -128 11 -121 L13 -80 H-12 Z" fill="url(#shirt)" {LINE}/>'
-            f'<path d="M-11 -121 Q-2 -125 6 -123 L9 -106 Q12 -92 13 -80 H-12 Z" fill="url(#vest)" {LINE}/>'
-            '<circle cx="8.5" cy="-110" r="1.2" fill="#e8d8a0"/><circle cx="10" cy="-100" r="1.2" fill="#e8d8a0"/>'
-            '<circle cx="11" cy="-90" r="1.2" fill="#e8d8a0"/>'
-            '<path d="M-6 -123 Q0 -108 9 -96" fill="none" stroke="#5e3c1e" stroke-width="3.5"/>'
-            f'<rect x="-12" y="-81" width="26" height="6" fill="#3a2414" {LINE}/><rect x="8" y="-80.5" width="5" height="5" fill="none" '
-            'stroke="#c8a050" stroke-width="1.2"/>'
-            # the neck and head: ear, nose, the hair under the hat, a short beard
-            + f'<path d="M-2 -131 h8 v9 h-8 Z" fill="url(#skin)"/>'
-            f'<path d="M-6 -140 Q-6 -150 4 -150 Q14 -150 15 -141 L17 -136 L14 -135 Q14 -128 6 -127 Q-4 -127 -6 -134 Z" '
-            f'fill="url(#skin)" {LINE}/>'
-            '<path d="M-6 -140 Q-7 -134 -3 -131 L1 -134 Q-1 -139 0 -143 Z" fill="#6a4226"/>'
-            '<path d="M3 -131 Q9 -127 13 -131 Q12 -134 9 -133 Z" fill="#6a4226" opacity=".75"/>'
-            '<ellipse cx="1" cy="-138" rx="2" ry="3" fill="#c88a66"/><circle cx="10" cy="-141" r="1.2" fill="#2a1a10"/>'
-            '<path d="M8 -144.5 h4" stroke="#5a3a22" stroke-width="1"/>'
-            + hat(3, -149)
-            + '<ellipse cx="0" cy="2" rx="20" ry="3.5" fill="url(#contact-shadow)" opacity=".8"/>')
-
-
-def leg():
-    """A leg in brown cord trousers, a creased knee, a laced boot pointing ahead."""
-    return (FIGURE + f'<path d="M-8 -72 H8 Q9 -40 7 -9 H-6 Q-8 -40 -8 -72 Z" fill="url(#cloth)" {LINE}/>'
-            '<path d="M-4 -44 q4 -2 8 0" fill="none" stroke="#2a1a0c" stroke-width="1" opacity=".6"/>'
-            '<path d="M-6 -70 Q-7 -40 -5 -12" fill="none" stroke="#8a6444" stroke-width="1.2" opacity=".6"/>'
-            f'<path d="M-7 -12 H7 Q10 -7 16 -5 Q20 -3 19 0 H-7 Z" fill="url(#boot)" {LINE}/>'
-            '<path d="M-7 0 H19" stroke="#0e0804" stroke-width="2"/><path d="M1 -10 l3 2 M3 -12 l3 2" stroke="#8a6a4a" stroke-width=".8"/>')
-
-
-def arm():
-    """An arm: the shirt's sleeve rolled to the elbow, the forearm, the hand."""
-    return (FIGURE + f'<path d="M-5 -120 Q0 -123 5 -120 L5 -100 Q0 -98 -5 -100 Z" fill="url(#shirt)" {LINE}/>'
-            '<path d="M-5 -102 Q0 -99 5 -102 L5 -99 Q0 -96 -5 -99 Z" fill="#d8ccb0"/>'
-            f'<path d="M-4 -99 L4 -99 L3.5 -86 Q0 -84 -3.5 -86 Z" fill="url(#skin)" {LINE}/>'
-            f'<ellipse cx="0" cy="-83" rx="4.5" ry="5" fill="url(#skin)" {LINE}/>')
-
-
-def traveller_back():
-    """His body from behind: the hat's brim, the pack with its rolled red blanket, his shirt sleeves."""
-    return (FIGURE
-            + f'<path d="M-18 -121 Q0 -129 18 -121 L16 -78 H-16 Z" fill="url(#vest)" {LINE}/>'
-            f'<path d="M-24 -120 Q-20 -124 -16 -121 L-17 -100 H-24 Z" fill="url(#shirt)" {LINE}/>'
-            f'<path d="M24 -120 Q20 -124 16 -121 L17 -100 H24 Z" fill="url(#shirt)" {LINE}/>'
-            f'<path d="M-24 -100 H-17 L-18 -86 H-23 Z M24 -100 H17 L18 -86 H23 Z" fill="url(#skin)" {LINE}/>'
-            f'<circle cx="-20.5" cy="-83" r="4.5" fill="url(#skin)" {LINE}/><circle cx="20.5" cy="-83" r="4.5" fill="url(#skin)" {LINE}/>'
-            f'<rect x="-16" y="-80" width="32" height="6" fill="#3a2414" {LINE}/>'
-            '<path d="M-9 -124 V-84 M9 -124 V-84" stroke="#5e3c1e" stroke-width="3"/>'
-            f'<rect x="-13" y="-122" width="26" height="38" rx="6" fill="url(#pack)" {LINE}/>'
-            '<path d="M-13 -106 H13" stroke="#5e3c1e" stroke-width="2"/><rect x="-3" y="-104" width="6" height="5" fill="#c8a050"/>'
-            f'<rect x="-16" y="-131" width="32" height="11" rx="5.5" fill="url(#roll)" {LINE}/>'
-            '<path d="M-8 -131 v11 M8 -131 v11" stroke="#f0d0a0" stroke-width="1.4" opacity=".7"/>'
-            + f'<rect x="-4" y="-135" width="8" height="6" fill="url(#skin)"/>'
-            f'<path d="M-10 -140 Q-10 -150 0 -150 Q10 -150 10 -140 Q10 -133 0 -132 Q-10 -133 -10 -140 Z" fill="#6a4226" {LINE}/>'
-            + hat(0, -149, back=True)
-            + '<ellipse cx="0" cy="2" rx="18" ry="3.5" fill="url(#contact-shadow)" opacity=".8"/>')
-
-
-def back_leg():
-    return (FIGURE + f'<path d="M-7 -72 H7 L6 -7 H-6 Z" fill="url(#cloth)" {LINE}/>'
-            f'<path d="M-7 -9 H7 Q8 -2 7 1 H-7 Q-8 -2 -7 -9 Z" fill="url(#boot)" {LINE}/>')

@@ -1,7 +1,7 @@
 """The farm kitchen (main3): its backdrop, its things standing where kitchen_layout puts them,
 their links, and the close-ups of the things drawn here. The puzzles' own close-ups (the puzzle
 box, the hen, the tile panel and the front door) are kitchen_puzzles'."""
-from drawing.framing import link
+from drawing.framing import link, magnify
 
 import kitchen_boxes
 import kitchen_layout as L
@@ -30,7 +30,7 @@ def draw(pkg):
     kitchen_things.barrel(pkg)
     kitchen_things.hearthstone(pkg)
     kitchen_things.bell(pkg)
-    kitchen_things.hanging(pkg, "hammer", 9, 32)
+    kitchen_things.hanging(pkg, "hammer", 9, 32, front=kitchen_room.hook_rod())
     kitchen_things.loose(pkg, "symbol2", 25, shadow_at=(0, 46), scale=.9)
     kitchen_boxes.dials(pkg)
     kitchen_boxes.colour_box(pkg)
@@ -41,8 +41,36 @@ def draw(pkg):
     slate = pkg.svg("kt-harvest-slate", (L.SLATE[0] - 2, L.SLATE[1] - 2, L.SLATE[2] - L.SLATE[0] + 10, L.SLATE[3] - L.SLATE[1] + 10),
                     kitchen_room.with_fills(kitchen_room.harvest_slate()), "the harvest slate")
     pkg.clips["harvestSlate"] = {"svg": slate, "input": False}
+    sharp_copies(pkg)
     room(pkg)
     closeups(pkg)
+
+
+# What a close-up lays over its magnified backdrop where the backdrop magnified would blur what
+# the player looks at: the herbs by the spice cupboard, the hammer's hook, and a stretch of the
+# floor at the barrel's scale under it. Each is drawn at the close-up's magnification, so that it
+# is baked as sharp as the close-up shows it.
+def sharp_copies(pkg):
+    """The parts of the backdrop drawn again alone for a close-up to lay over it: name, the thing
+    whose close-up shows it, its box in room units, its body in room units, and a note."""
+    x, n, kind = kitchen_room.HERBS[0]
+    hx, hy = L.THINGS["hammer"].at
+    for name, thing, box, body, note in (
+            ("herbs0", "locker", (x - 26, kitchen_room.CEIL_Y, 56, 72),
+             f"<defs>{kitchen_room.CAST_SHADOW}</defs>" + kitchen_room.herb_bunch(x, n, kind, 7), f"a bunch of {kind} hung to dry"),
+            ("hammerHook", "hammer", (hx - 10, hy - 16, 20, 12), kitchen_room.hammer_hook(), "the hammer's iron hook"),
+            ("barrelFloor", "barrel", kitchen_room.BARREL_FLOOR, kitchen_room.with_fills(kitchen_room.barrel_floor()),
+             "quarry tiles round the barrel's foot")):
+        t = L.THINGS[thing]
+        want, mmax = FRAMING[thing]
+        _, m = magnify(t.at, t.scale, want=want, mmax=mmax)
+        big = tuple(round(v * m, 1) for v in box)
+        svg = pkg.svg(f"kt-{name}", big, f'<g transform="scale({m:g})">{body}</g>', note)
+        pkg.clips[name] = {"svg": svg, "input": False}
+        UNDER[thing] = [{"is": name, "at": (0, 0), "scale": round(1 / m, 5)}]
+
+
+UNDER = {}
 
 
 def room(pkg):
@@ -64,4 +92,4 @@ def closeups(pkg):
     for name in MINE:
         t = L.THINGS[name]
         want, mmax = FRAMING[name]
-        pkg.closeup(L.LINKS[name], "main3", [(name, name, t.at, t.scale)], want=want, mmax=mmax)
+        pkg.closeup(L.LINKS[name], "main3", [(name, name, t.at, t.scale)], want=want, mmax=mmax, under=UNDER.get(name, ()))

@@ -9,7 +9,7 @@ from drawing.primitives import cbox, shadow
 
 import kitchen_room
 from items import of
-from kitchen_things import cool_edge, lit, picture
+from kitchen_things import contact, cool_edge, lit, picture
 
 DIAL_X = (-96, -32, 32, 96)   # the four dials of a dial box, left to right
 DIAL_R = 28                   # 56 units across at close-up size
@@ -94,7 +94,7 @@ def colour_box(pkg):
     P = pkg.pics
     back, front_top, foot = -96, -44, 100
     inside = poly([(-132, back + 6), (132, back + 6), (136, front_top), (-136, front_top)], "#120804")
-    face = [shadow(6, foot + 4, 170, 12, .8),
+    face = [contact(0, foot - 4, 141, 6, .8),
             poly([(-140, front_top), (-128, back), (-128, back + 6), (-140, front_top + 4)], "url(#kt-painted)"),
             inside,
             poly([(-132, back + 6), (132, back + 6), (120, back + 20), (-120, back + 20)], "#000", 'opacity=".5"'),
@@ -110,7 +110,7 @@ def colour_box(pkg):
     for i, x in enumerate(DIAL_X):
         face.append(f'<circle cx="{x}" cy="28" r="{DIAL_R + 4}" fill="#2a1408" opacity=".55"/>')
         face.append(dots(i + 1, x, -18, 4.4, "#3a1a0a"))
-    picture(pkg, "kt-colourbox", (-150, -110, 300, 226), "".join(face), "the flower-painted colour box, its dots over the dials")
+    picture(pkg, "kt-colourbox", (-240, -110, 540, 300), "".join(face), "the flower-painted colour box, its dots over the dials")
     lid = (poly([(-140, front_top), (140, front_top), (128, back), (-128, back)], "url(#kt-painted)", 'filter="url(#bevel)"')
            + poly([(-134, front_top - 4), (134, front_top - 4), (124, back + 4), (-124, back + 4)], "none",
                   'stroke="#3a5aa8" stroke-width="4"')
@@ -139,9 +139,9 @@ def trap_box(pkg):
     P = pkg.pics
     back, eave, foot = -104, -6, 100
     door_hole = f"M-30 {foot} V50 A30 30 0 0 1 30 50 V{foot} Z"
-    inside = (shadow(8, foot + 4, 170, 12, .8) + rect(-40, 10, 80, foot - 10, "#0a0402")
+    inside = (contact(0, foot - 4, 141, 6) + rect(-40, 10, 80, foot - 10, "#0a0402")
               + path(door_hole, "#0a0402") + f'<ellipse cx="0" cy="{foot - 8}" rx="26" ry="6" fill="#2a1408"/>')
-    picture(pkg, "kt-trapbox", (-152, 6, 304, 112), inside, "the dark inside of the mouse-trap box")
+    picture(pkg, "kt-trapbox", (-240, 6, 540, 180), inside, "the dark inside of the mouse-trap box")
     front = [
         # the roof, seen from above, and its ridge at the back
         poly([(-144, eave), (144, eave), (130, back), (-130, back)], "url(#kt-oak)", 'filter="url(#wood-relief)"'),
@@ -222,11 +222,12 @@ def veg_tray(pkg):
 # ---------------------------------------------------------------- the table's drawer (zoom16)
 
 def table_drawer(pkg):
-    """`slidebox`: the table's drawer pulled half out, the jagged torn strip lying in it."""
+    """`slidebox`: the table's drawer pulled half out, the jagged torn strip lying in it, flat on
+    its bottom as the drawer is seen from above."""
     P = pkg.pics
     body = kitchen_room.drawer_inside()
     picture(pkg, "kt-drawer", (-128, -44, 256, 60), body, "the drawer's inside, pulled half out of the table")
     front = kitchen_room.drawer_front()
     picture(pkg, "kt-drawer-front", (-130, 8, 260, 56), front, "the drawer's front")
     pkg.clips["slidebox"] = {"svg": f"{P}/kt-drawer.svg", "input": False, "children": [
-        item("bp2", of(15), (0, -14), .72, rotate=-8), pic(f"{P}/kt-drawer-front.svg")]}
+        item("bp2", of(15), (0, -16), [.8, .44], rotate=-4), pic(f"{P}/kt-drawer-front.svg")]}

@@ -72,7 +72,9 @@ def pip_dial(pkg):
 
 def body():
     x0, y0, x1, y1 = FRONT
-    out = [look.defs("dark-oak"), shadow(8, 4, 226, 20, .85)]
+    # its shadow on the worktop, and the dark seam where it stands
+    out = [look.defs("dark-oak"), shadow(14, 4, 198, 15, 1), shadow(8, 2, 184, 10, .9),
+           '<ellipse cx="2" cy="0" rx="178" ry="6" fill="#0a0402" opacity=".75" filter="url(#soft)"/>']
     # inside, seen only once the lid is up: the back wall, then the hollow under the false floor
     out.append(poly(TOP, "#1a0e06"))
     out.append(poly(OPENING, "url(#dark-oak)", 'filter="url(#wood-relief)"'))

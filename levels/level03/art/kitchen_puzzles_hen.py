@@ -8,6 +8,7 @@ from drawing.perspective import path, poly, rect
 from drawing.primitives import shadow
 
 import kitchen_puzzles_look as look
+from kitchen_things import contact
 
 RIM_Y = 14  # the nest box's top edge; the straw heaps above it
 COIN_AT = (54, 0)
@@ -18,7 +19,7 @@ ASIDE = (-196, FLOOR_Y)  # where she stands once off the nest
 
 def draw(pkg):
     rng = random.Random(1901)
-    pkg.svg("hen-nest", (-150, -60, 300, 190), look.lit(nest_back(rng)), "the nest box: oak boards, straw heaped in it")
+    pkg.svg("hen-nest", (-200, -60, 470, 235), look.lit(nest_back(rng)), "the nest box: oak boards, straw heaped in it")
     pkg.svg("hen-nest-front", (-150, -20, 300, 150), look.lit(nest_front(rng)), "the nest box's front board and the straw over its rim")
     pkg.svg("hen-hollow", (-90, -30, 180, 60), look.lit(hollow(rng)), "the hollow she leaves in the straw")
     pkg.svg("hen-sit", (-110, -170, 230, 190), look.lit(hen(False)), "a brown hen sitting on her nest, facing left")
@@ -54,7 +55,7 @@ def straws(rng, n, x0, x1, y0, y1, width=2.4, light=.5):
 
 
 def nest_back(rng):
-    out = [look.defs("straw", "dark-oak"), shadow(0, FLOOR_Y + 4, 160, 16, .9)]
+    out = [look.defs("straw", "dark-oak"), contact(0, FLOOR_Y - 4, 127, 7)]
     # the box's back board and its inside, behind the straw
     out.append(poly([(-124, RIM_Y), (-104, -26), (104, -26), (124, RIM_Y)], "url(#dark-oak)", 'filter="url(#wood-relief)"'))
     out.append(path("M-128 12 C-110 -40 -60 -52 0 -50 C60 -52 112 -40 128 12 Z", "url(#straw)"))

@@ -97,17 +97,71 @@ def ceiling(rng):
     return "".join(out)
 
 
-def hanging_herbs(rng):
+HERBS = ((252, 5, "sage"), (462, 4, "thyme"), (596, 6, "lavender"))   # each bunch: its x on the beam, sprigs, kind
+HERB_TONES = {"sage": ("#7a8a5a", "#5e6e44", "#98a478"), "thyme": ("#5e6a34", "#48542a", "#7e8a4a"),
+              "lavender": ("#6a7a4e", "#526040", "#8a9468")}
+
+
+# what a thing hung on the wall casts on it: its silhouette, dark and soft
+CAST_SHADOW = ('<filter id="kt-castshadow" x="-.3" y="-.3" width="1.6" height="1.6"><feFlood flood-color="#1a0a04"/>'
+               '<feComposite in2="SourceAlpha" operator="in"/><feGaussianBlur stdDeviation="1.6"/></filter>')
+
+
+def herb_bunch(x, n, kind, seed):
+    """A bunch of herbs hung upside down to dry: its stems gathered and tied with string under the
+    beam, the sprigs fanning out below, their leaves curled and dulled; the sprigs at the back
+    darker than those in front, and the bunch's shadow on the wall behind it."""
+    rng = random.Random(seed)
+    leaf, back, light = HERB_TONES[kind]
+    y = CEIL_Y + 2
+    tie = y + 22
+    sprigs = []
+    for i in range(n * 2):
+        a = (i / (n * 2 - 1) - .5) * 2            # -1 (left) .. 1 (right)
+        length = rng.uniform(26, 36) * (1 - .18 * abs(a))
+        sprigs.append((a * 13 + rng.uniform(-2, 2), length, i % 2))
+
+    def sprig(dx, length, dark):
+        # a stem bending out from the tie, and its leaves in pairs along it, drooping
+        ex, ey = x + dx * 1.05, tie + length
+        mx, my = x + dx * .35, tie + length * .45
+        stem = "#6a5a30" if not dark else "#3a3218"
+        out = [f'<path d="M{f(x + dx * .08)} {tie + 3} Q{f(mx)} {f(my)} {f(ex)} {f(ey)}" fill="none" stroke="{stem}" '
+               'stroke-width="1.1" stroke-linecap="round"/>']
+        for k in range(3, 8):
+            t = k / 7.6
+            px = (1 - t) ** 2 * (x + dx * .08) + 2 * (1 - t) * t * mx + t * t * ex
+            py = (1 - t) ** 2 * (tie + 3) + 2 * (1 - t) * t * my + t * t * ey
+            s = 1.8 + t * 1.4 if kind != "thyme" else 1.2 + t * .7
+            c = back if dark else rng.choice((leaf, leaf, light))
+            for side in (-1, 1):
+                rot = side * rng.uniform(30, 60) + dx * 2
+                lx, ly = px + side * s * .6, py + s * .3
+                out.append(f'<g transform="rotate({f(rot)} {f(px)} {f(py)})"><ellipse cx="{f(lx)}" cy="{f(ly)}" rx="{f(s * .4)}" '
+                           f'ry="{f(s)}" fill="{c}" stroke="#2a2a12" stroke-width=".3" stroke-opacity=".8"/>'
+                           f'<path d="M{f(lx)} {f(ly - s * .8)} V{f(ly + s * .8)}" stroke="#2a2a12" stroke-width=".22" opacity=".6"/></g>')
+        if kind == "lavender":
+            # the flower spikes at the sprig's tip, faded to a greyish mauve
+            out.append(f'<path d="M{f(ex)} {f(ey - 6)} L{f(ex + dx * .04)} {f(ey + 3)}" stroke="{"#6a5a80" if dark else "#9a86b0"}" '
+                       'stroke-width="2.6" stroke-linecap="round"/>')
+        return "".join(out)
+    # every other sprig behind, darker and shorter; the rest in front
+    body = [sprig(dx, length * .92, True) for dx, length, front in sprigs if not front]
+    body += [sprig(dx * .85, length, False) for dx, length, front in sprigs if front]
+    bunch = "".join(body)
+    return (f'<g opacity=".45" filter="url(#kt-castshadow)" transform="translate(5 4)">{bunch}</g>'
+            + f'<path d="M{x} {y} V{tie + 4}" fill="none" stroke="#8a6a3a" stroke-width="1"/>'
+            + bunch
+            # the stems' cut ends above the tie, and the string wound round them
+            + f'<path d="M{x - 3} {tie - 3} L{x - 2} {tie + 5} M{x} {tie - 4} V{tie + 5} M{x + 3} {tie - 3} L{x + 2} {tie + 5}" '
+            'stroke="#6a5a30" stroke-width="1.4" stroke-linecap="round"/>'
+            + "".join(f'<path d="M{x - 3.6} {f(tie + k * 1.6)} q3.6 1.4 7.2 0" fill="none" stroke="#c8a878" stroke-width="1.1"/>'
+                      for k in range(3)))
+
+
+def hanging_herbs():
     """Bunches of drying herbs and a string of onions from the beam: life over the room."""
-    out = []
-    for x, n in ((252, 5), (462, 4), (596, 6)):
-        y = CEIL_Y + 2
-        out.append(path(f"M{x} {y} V{y + 26}", "none", 'stroke="#3a2a18" stroke-width="1.2"'))
-        for i in range(n):
-            a = (i - (n - 1) / 2) * 9
-            out.append(path(f"M{x} {y + 24} q{f(a * .4)} 14 {f(a * .9)} 34", "none",
-                            f'stroke="{rng.choice(["#5e7a3a", "#6e8a44", "#4a6630"])}" stroke-width="3" stroke-linecap="round"'))
-        out.append(rect(x - 4, y + 20, 8, 6, "#c8a878"))
+    out = [f"<defs>{CAST_SHADOW}</defs>"] + [herb_bunch(x, n, kind, 7 + i) for i, (x, n, kind) in enumerate(HERBS)]
     # a string of onions on the breast's right, golden skins
     x, y = 520, CEIL_Y + 2
     out.append(path(f"M{x} {y} V{y + 70}", "none", 'stroke="#8a6a3a" stroke-width="2"'))
@@ -119,22 +173,50 @@ def hanging_herbs(rng):
     return "".join(out)
 
 
-def floor(rng):
-    """Red quarry tiles, square, in perspective, worn paler along the ways the feet go."""
-    cid = "kt-floorclip"
-    p = [(R.x0, R.yf), (R.x1, R.yf), (820, R.side(R.x1, 820, R.yf)), (820, 520), (-20, 520), (-20, R.side(R.x0, -20, R.yf))]
-    out = [f'<clipPath id="{cid}">{poly(p, "#000")}</clipPath>', f'<g clip-path="url(#{cid})">', rect(-20, R.yf, 840, 200, "#2a0e06")]
-    tiles = floor_slabs(R, rng, .88, 15)
-    out.append('<g filter="url(#stone-relief)">' + "".join(poly(t, "url(#kt-quarry)") for t in tiles) + "</g>")
+FLOOR_POLY = [(R.x0, R.yf), (R.x1, R.yf), (820, R.side(R.x1, 820, R.yf)), (820, 520), (-20, 520), (-20, R.side(R.x0, -20, R.yf))]
+FLOOR_DEPTH = ('<linearGradient id="kt-floordepth" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000" stop-opacity=".5"/>'
+               '<stop offset=".45" stop-color="#000" stop-opacity=".06"/><stop offset="1" stop-color="#000" stop-opacity=".35"/>'
+               '</linearGradient>')
+# the stretch of floor that zoom21 shows round the barrel (x, y, w, h), drawn again at its scale
+BARREL_FLOOR = (-4, 356, 224, 146)
+
+
+def quarry(tiles, rng):
+    """Quarry tiles in relief, some darkened by use and a few worn paler."""
+    out = ['<g filter="url(#stone-relief)">' + "".join(poly(t, "url(#kt-quarry)") for t in tiles) + "</g>"]
     for t in tiles:
         r = rng.random()
         if r < .25:
             out.append(poly(t, "#2a0a04", f'opacity="{.1 + rng.random() * .2:.2f}"'))
         elif r > .85:
             out.append(poly(t, "#f0a070", f'opacity="{.06 + rng.random() * .1:.2f}"'))
-    out.append('<linearGradient id="kt-floordepth" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000" stop-opacity=".5"/>'
-               '<stop offset=".45" stop-color="#000" stop-opacity=".06"/><stop offset="1" stop-color="#000" stop-opacity=".35"/>'
-               '</linearGradient>' + rect(-20, R.yf, 840, 180, "url(#kt-floordepth)"))
+    return "".join(out)
+
+
+def barrel_floor():
+    """The floor round the barrel as zoom21 shows it: the same quarry tiles as the backdrop's,
+    but laid at the size they are beside the barrel (three or four to its width), so that the
+    close-up shows tiles rather than the room's few tiles magnified, with the light the
+    backdrop throws on them and the rug at its right."""
+    rng = random.Random(2103)
+    x, y, w, h = BARREL_FLOOR
+    cid = "kt-barrelfloorclip"
+    tiles = [t for t in floor_slabs(R, rng, .95, 36, x - 20, x + w + 20) if max(q[1] for q in t) > y - 10]
+    return (f'<clipPath id="{cid}">{poly(FLOOR_POLY, "#000")}</clipPath><g clip-path="url(#{cid})">'
+            # the joints' mortar, paler than the room's: at this size it shows as mortar, not as gaps
+            + rect(x, y, w, h, "#4a2416") + quarry(tiles, rng)
+            + FLOOR_DEPTH + rect(-20, R.yf, 840, 180, "url(#kt-floordepth)")
+            + glow((FIRE[0] + FIRE[1]) / 2, R.yf + 40, 260, 90, op=.6)
+            # the room's vignette, lighter: the close-up looks at this corner, not past it
+            + "</g>" + rag_rug() + glow(60, 440, 150, 44, "url(#cool-light)", .9) + vignette(op=.4))
+
+
+def floor(rng):
+    """Red quarry tiles, square, in perspective, worn paler along the ways the feet go."""
+    cid = "kt-floorclip"
+    out = [f'<clipPath id="{cid}">{poly(FLOOR_POLY, "#000")}</clipPath>', f'<g clip-path="url(#{cid})">', rect(-20, R.yf, 840, 200, "#2a0e06")]
+    out.append(quarry(floor_slabs(R, rng, .88, 15), rng))
+    out.append(FLOOR_DEPTH + rect(-20, R.yf, 840, 180, "url(#kt-floordepth)"))
     out.append(path(f"M-300 {R.yf} H1100", "none", 'stroke="#000" stroke-width="6" opacity=".45" filter="url(#soft)"'))
     out.append("</g>")
     return "".join(out)
@@ -302,15 +384,37 @@ def hearth(rng):
                f'<path d="M{b0 + 40} {MANTEL_Y - 22} q8 4 0 12" fill="none" stroke="#8a3a14" stroke-width="2.5"/>')
     out.append(f'<rect x="{b1 - 30}" y="{MANTEL_Y - 9}" width="12" height="4" fill="url(#copper)"/>'
                f'<rect x="{b1 - 26}" y="{MANTEL_Y - 30}" width="4" height="21" fill="#efe4c8"/>')
-    # the hammer's hook on the left cheek
-    hx, hy = L.THINGS["hammer"].at
-    out.append(f'<circle cx="{hx - 1}" cy="{hy - 22}" r="2" fill="#1a1410"/>'
-               + path(f"M{hx - 1} {hy - 22} v6 q0 4 4 3", "none", 'stroke="#1a1410" stroke-width="2"'))
+    out.append(hammer_hook())
     # the fire's warmth over the hearth and out across the floor
     out.append(glow(cx, R.yf - 40, 240, 180, op=1))
     out.append(glow(cx, R.yf - 24, 70, 44, op=1))
     out.append(glow(cx, R.yf + 40, 260, 90, op=.6))
     return "".join(out)
+
+
+HOOK_ROD = "M-14 -21 H8 Q15 -21 15 -26.5 V-29"   # in the hammer clip's units
+
+
+def hook_rod():
+    """The hook's iron rod in the hammer clip's units: out of its plate, across the handle's neck
+    under the head, its tip turned up before the head, which rests on it."""
+    return (f'<path d="{HOOK_ROD}" fill="none" stroke="#14100c" stroke-width="4.6" stroke-linecap="round"/>'
+            f'<path d="{HOOK_ROD}" fill="none" stroke="#8a847c" stroke-width="1.2" stroke-linecap="round" opacity=".7" '
+            'transform="translate(-.5 -1.2)"/>')
+
+
+def hammer_hook():
+    """The iron hook on the breast's left cheek that the hammer hangs from, in room units: a nailed
+    plate, the rod, and their shadow on the daub. It stays when the hammer is taken; the hammer's
+    clip draws the rod again over the handle."""
+    hx, hy = L.THINGS["hammer"].at
+    hook = (f'<path d="{HOOK_ROD}" fill="none" stroke="#1a0a04" stroke-width="4" stroke-linecap="round" opacity=".5" '
+            'transform="translate(4 6)" filter="url(#soft)"/>'
+            + rect(-19, -31, 10, 19, "#2a2420", 'rx="1.5"') + rect(-18, -30, 3.5, 17, "#5a5450", 'opacity=".6"')
+            + "".join(f'<circle cx="-14" cy="{y}" r="1.6" fill="#0e0a08"/><circle cx="-14.5" cy="{y - .5}" r=".6" fill="#8a8480"/>'
+                      for y in (-27, -15.5))
+            + hook_rod())
+    return f'<g transform="translate({hx} {hy}) scale({L.THINGS["hammer"].scale})">{hook}</g>'
 
 
 # ---------------------------------------------------------------- the dresser and the table
@@ -344,6 +448,9 @@ def dresser():
         out.append(rect(x, rtop, 8, top - 12 - rtop, "url(#kt-oak)", 'filter="url(#wood-relief-v)"'))
     out.append(rect(r0 - 6, rtop - 12, r1 - r0 + 12, 14, "url(#kt-oak)", 'filter="url(#wood-relief)"'))
     for y in D["shelves"]:
+        # each shelf's top, seen a little from above, that what stands on it stands on
+        out.append(poly([(r0 + 8, y), (r1 - 8, y), (r1 - 8, y - 7), (r0 + 8, y - 7)], "#6a4226"))
+        out.append(poly([(r0 + 8, y - 7), (r1 - 8, y - 7), (r1 - 8, y - 5), (r0 + 8, y - 5)], "#000", 'opacity=".3"'))
         out.append(rect(r0, y, r1 - r0, 6, "url(#kt-oak)", 'filter="url(#wood-relief)"'))
         out.append(rect(r0 + 8, y + 6, r1 - r0 - 16, 4, "#000", 'opacity=".4"'))
     # plates on the top shelf, leaning back on their rail
@@ -468,7 +575,7 @@ def backdrop():
     out.append(hearth(rng))
     out.append(dresser())
     out.append(harvest_slate())
-    out.append(hanging_herbs(rng))
+    out.append(hanging_herbs())
     out.append(rag_rug())
     out.append(table())
     # the noon light through the back door, pooled on the tiles inside it

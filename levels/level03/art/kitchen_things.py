@@ -34,6 +34,17 @@ def cool_edge(d, width=3):
     return path(d, "none", f'stroke="#c4dcf4" stroke-width="{width}" opacity=".4" stroke-linecap="round"')
 
 
+def contact(cx, cy, half_w, depth, op=1.0):
+    """What a thing standing on the floor casts round its foot, whose footprint is an ellipse
+    about (cx, cy) `half_w` wide and `depth` deep: a broad soft shadow falling away from the
+    window's light to the right, and a dark seam where it touches."""
+    return (shadow(cx + half_w * .4, cy + depth * .6, half_w * 1.6, depth * 1.8 + half_w * .22, op)
+            + shadow(cx + half_w * .22, cy + depth * .5, half_w * 1.35, depth * 1.5 + half_w * .14, op)
+            + shadow(cx + half_w * .1, cy + depth * .3, half_w * 1.15, depth * 1.3 + half_w * .08, op)
+            + f'<ellipse cx="{f(cx + 3)}" cy="{f(cy + 2)}" rx="{f(half_w * 1.06)}" ry="{f(depth + 7)}" fill="#0a0402" '
+            f'opacity="{.9 * op:.2f}" filter="url(#soft)"/>')
+
+
 def loose(pkg, name, kind, turn=0, shadow_at=(4, 40), scale=1.0):
     """A loose item lying where it is found: its picture on its shadow."""
     sx, sy = shadow_at
@@ -42,8 +53,9 @@ def loose(pkg, name, kind, turn=0, shadow_at=(4, 40), scale=1.0):
         pic(f"{pkg.pics}/kt-shadow-{name}.svg"), item(None, of(kind), (0, 0), scale, rotate=turn or None)]}
 
 
-def hanging(pkg, name, kind, turn):
-    """A loose item hanging on a hook on the wall: its picture over the soft shadow it casts there."""
+def hanging(pkg, name, kind, turn, front=""):
+    """A loose item hanging on a hook on the wall: its picture over the soft shadow it casts there,
+    and `front`, what of the hook passes in front of it."""
     sil = ('<filter id="kt-wallshadow" x="-.2" y="-.2" width="1.4" height="1.4"><feFlood flood-color="#1a0a04"/>'
            '<feComposite in2="SourceAlpha" operator="in"/><feGaussianBlur stdDeviation="3"/></filter>')
     body = (f'<defs>{sil}</defs><g filter="url(#kt-wallshadow)" opacity=".55" transform="translate(7 9) rotate({turn}) translate(-60 -60)">'
@@ -51,6 +63,9 @@ def hanging(pkg, name, kind, turn):
     pkg.svg(f"kt-shadow-{name}", (-80, -80, 170, 170), body, f"the shadow the {name} casts on the wall")
     pkg.clips[name] = {"passes": False, "hit": [-60, -60, 120, 120], "children": [
         pic(f"{pkg.pics}/kt-shadow-{name}.svg"), item(None, of(kind), (0, 0), 1.0, rotate=turn)]}
+    if front:
+        pkg.svg(f"kt-front-{name}", (-60, -60, 120, 120), front, f"the hook in front of the {name}")
+        pkg.clips[name]["children"].append(pic(f"{pkg.pics}/kt-front-{name}.svg"))
 
 
 # ---------------------------------------------------------------- the cheese press (zoom7)
@@ -59,6 +74,7 @@ PRESS_HUB = (0, -96)       # the wheel's hub, on the press's head
 PRESS_RISE = 74            # how far the board rises
 SOCKET_ANGLE = -30         # the spoke that ends in the socket, degrees from the right, clockwise
 WHEEL_R = 60
+PRESS_FOOT = 222           # its legs' foot on the floor, just in front of the back wall's foot
 
 
 def press(pkg):
@@ -67,11 +83,13 @@ def press(pkg):
     turns twice, the screw winds up, the board rises off the cheese: the key lies on it."""
     P = pkg.pics
     hx, hy = PRESS_HUB
-    frame = [shadow(0, 186, 150, 14, .8),
+    # it stands on four stout legs on the tiles, a little out from the wall
+    frame = [contact(0, PRESS_FOOT - 6, 136, 8),
+             "".join(rect(x, 176, 20, PRESS_FOOT - 176, "url(#kt-oak)", 'filter="url(#wood-relief-v)"')
+                     + rect(x, 176, 20, PRESS_FOOT - 176, "#000", 'opacity=".35"') for x in (-134, 114)),
              # the base and its tray, the round cheese in its cloth on it
              rect(-138, 150, 276, 30, "url(#kt-oak)", 'rx="3" filter="url(#wood-relief)"'),
              poly([(-130, 150), (130, 150), (120, 136), (-120, 136)], "url(#kt-scrubbed)"),
-             rect(-134, 178, 20, 12, "#1a0c06"), rect(114, 178, 20, 12, "#1a0c06"),
              rect(-74, 84, 148, 58, "#e8d49a", 'filter="url(#cloth-relief)"'),
              '<ellipse cx="0" cy="142" rx="74" ry="9" fill="#c8a860"/>',
              '<ellipse cx="0" cy="84" rx="74" ry="10" fill="#f2e2b0"/>',
@@ -87,7 +105,7 @@ def press(pkg):
              "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#iron)"/>' for x in (-116, 116) for y in (-110, -90)),
              # the iron nut under the head that the screw turns in
              rect(-18, -78, 36, 12, "url(#iron)", 'filter="url(#metal-relief)"')]
-    picture(pkg, "kt-press", (-152, -240, 304, 440), "".join(frame), "the cheese press: base, cheese, uprights, head")
+    picture(pkg, "kt-press", (-170, -240, 450, 510), "".join(frame), "the cheese press: base, cheese, uprights, head")
     # the screw and the board it presses down, one piece that rises
     threads = "".join(path(f"M-7 {y} l14 -5", "none", 'stroke="#1a1410" stroke-width="1.6"') for y in range(-150, 58, 8))
     screw = (rect(-8, -160, 16, 222, "url(#iron)", 'filter="url(#metal-relief)"') + threads
@@ -197,7 +215,7 @@ def barrel(pkg):
                      for k in range(-84, 90, 17))
     hoops = "".join(path(f"M{-rx - 6 * w:.1f} {y} Q0 {y + 22} {rx + 6 * w:.1f} {y}", "none", 'stroke="url(#iron)" stroke-width="8"')
                     for y, w in ((top + 14, 0), (top + 60, 1), (60, 1), (foot - 18, 0)))
-    body = (shadow(10, foot + 6, 130, 20, .85)
+    body = (contact(0, foot, rx, 14)
             + path(f"M{-rx} {top} Q{-rx - 18} 20 {-rx} {foot} Q0 {foot + 24} {rx} {foot} Q{rx + 18} 20 {rx} {top} Z", "url(#kt-oak)",
                    'filter="url(#wood-relief-v)"')
             + staves + hoops
@@ -209,7 +227,7 @@ def barrel(pkg):
     # the open barrel's dark inside, shown under the lid
     inside = (f'<ellipse cx="0" cy="{top}" rx="{rx}" ry="{ry}" fill="#2a1408"/>'
               f'<ellipse cx="0" cy="{top + 4}" rx="{rx - 8}" ry="{ry - 6}" fill="#0a0402"/>')
-    picture(pkg, "kt-barrel", (-140, -130, 280, 300), body + inside, "the cider barrel, standing on its end")
+    picture(pkg, "kt-barrel", (-160, -130, 380, 335), body + inside, "the cider barrel, standing on its end")
     rim = (f'<path d="M{-rx} {top} A{rx} {ry} 0 0 0 {rx} {top} L{rx} {top + 10} A{rx} {ry} 0 0 1 {-rx} {top + 10} Z" '
            'fill="url(#kt-oak)" filter="url(#wood-relief)"/>'
            + path(f"M{-rx} {top + 8} A{rx} {ry} 0 0 0 {rx} {top + 8}", "none", 'stroke="url(#iron)" stroke-width="6"'))
@@ -226,6 +244,9 @@ def barrel(pkg):
     claw = (path("M0 0 q8 -4 18 0", "none", 'stroke="#0a0402" stroke-width="4"')
             + path("M-4 4 Q-8 -8 4 -12 Q14 -14 18 -6 L80 -70 L88 -62 L24 2 Q16 12 4 10 Q-2 9 -4 4 Z", "none", CHALK))
     picture(pkg, "kt-barrel-claw", (-14, -80, 110, 100), claw, "a gap under the rim, a crow bar's claw outlined in chalk")
+    # where the lid, laid against the barrel's left, meets the floor
+    lid_shadow = contact(-112, foot + 2, 22, 9) + shadow(-96, foot - 40, 20, 70, .6)
+    picture(pkg, "kt-barrel-lid-shadow", (-160, 40, 120, 140), lid_shadow, "the shadow of the lid laid against the barrel")
     gx, gy = 40, top + ry - 2
     lid_at = (0, top)
     pkg.clips["barrel"] = {
@@ -233,6 +254,7 @@ def barrel(pkg):
             item("box1", of(20), (0, top - 8), 1.0, [14, 14]),
             pic(f"{P}/kt-barrel-rim.svg", frames=[10, 14]),
             pic(f"{P}/kt-barrel-claw.svg", at=(gx, gy), frames=[1, 1]),
+            pic(f"{P}/kt-barrel-lid-shadow.svg", frames=[13, 14]),
             pic(f"{P}/kt-barrel-lid.svg", at=lid_at, keys={5: {"at": list(lid_at), "rotate": 0},
                                                            8: {"at": [20, top - 30], "rotate": -8},
                                                            13: {"at": [-116, 50], "rotate": -74}}),
