@@ -74,6 +74,31 @@ def leg4():
     return dash("M124 146 V60") + arrowhead(124, 54, -90) + dots([(108, 96), (108, 110), (108, 124), (108, 138)], 4.4)
 
 
+def run_ink(bits, smudges):
+    """A loose piece's marks as the damp has left them: a few faint scraps of the dashed line and a
+    blur where its dots were, so that no piece tells its part of the path on its own."""
+    scraps = " ".join(bits)
+    blurs = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}"/>' for x, y, rx, ry in smudges)
+    return (f'<path d="{scraps}" fill="none" stroke="{INK}" stroke-width="3" stroke-linecap="round" opacity=".32"/>'
+            f'<g fill="#5a3a20" opacity=".28" filter="url(#soft)">{blurs}</g>')
+
+
+def stain(d):
+    return f'<path d="{d}" fill="#8a6a3a" opacity=".2"/>'
+
+
+def legs23_faded():
+    return (stain("M-166 -60 C-150 -80 -120 -60 -118 -20 C-116 30 -120 80 -60 96 C0 106 60 86 84 100 C96 120 40 126 -40 124 "
+                  "C-120 124 -170 110 -170 60 C-170 0 -178 -40 -166 -60 Z")
+            + run_ink(["M-140 -60 V-52", "M-141 4 V12", "M-140 50 V56", "M-96 94 H-88", "M4 93 H12", "M50 94 H56"],
+                      [(-122, -6, 8, 16), (-30, 110, 26, 8)]))
+
+
+def leg4_faded():
+    return (stain("M106 150 C96 120 104 80 124 64 C144 52 150 90 146 124 C142 150 116 160 106 150 Z")
+            + run_ink(["M124 140 V134", "M124 100 V94", "M125 72 V68"], [(108, 118, 8, 26)]))
+
+
 def paper(clip_to=None, holes=()):
     """The sheet's paper, whole or as one piece (clip_to: its outline), the gaps cut out of it."""
     d = d_of(clip_to) if clip_to else f"M{-W / 2} {-H / 2} H{W / 2} V{H / 2} H{-W / 2} Z"
@@ -93,7 +118,8 @@ def arwpaper(pkg):
     first = pkg.svg("paper-first", box, paper(holes=(STRIP, CORNER)) + torn_edge(STRIP) + torn_edge(CORNER) + leg1() + mouse(),
                     "the big torn corner, its two gaps")
     sockets = []
-    for k, (shape, drawn, note) in ((2, (STRIP, legs23(), "the jagged strip")), (3, (CORNER, leg4() + cheese(), "the small corner"))):
+    for k, (shape, drawn, note) in ((2, (STRIP, legs23_faded(), "the jagged strip")),
+                                      (3, (CORNER, leg4_faded() + cheese(), "the small corner"))):
         gap = pkg.svg(f"paper-gap{k}", box, f'<path d="{d_of(shape)}" fill="#000" opacity=".18"/>'
                       f'<path d="{d_of(shape)}" fill="none" stroke="#1a0c04" stroke-width="3" stroke-dasharray="10 7"/>'
                       f'<path d="{d_of(shape)}" fill="none" stroke="#f4ecd8" stroke-width="1.4" stroke-dasharray="10 7" '
