@@ -1,5 +1,6 @@
 """The front door and its tithe lock (zoom32, `coinbox`): an iron plate on the oak door with ten
-round slots in two rows of five, each struck with its number as the coins are. Full, its cover
+round coin recesses in two rows of five, the number of each struck in the plate over it as the
+coins are struck. Full, its cover
 swings up on an iron pull ring; pulled, the bolts slide back and the door swings open on the lane
 and the wheat fields in the noon sun."""
 import random
@@ -14,7 +15,7 @@ import kitchen_puzzles_look as look
 from items import of
 
 COIN_KINDS = [5, 8, 12, 13, 17, 18, 21, 22, 23, 31]  # the coins struck 1 to 10
-PLATE = (-150, -100, 300, 200)
+PLATE = (-150, -122, 300, 222)  # tall enough for the numbers over the top row
 RING_AT = (0, 70)
 COIN_SCALE = .42
 
@@ -33,7 +34,7 @@ def draw(pkg):
     p = pkg.pics
     pkg.svg("door-beyond", (x0, y0, x1 - x0, y1 - y0), fields((x0, y0, x1, y1)), "the lane and the wheat fields in the noon sun")
     pkg.svg("door-leaf", (x0, y0, x1 - x0 + 26, y1 - y0), look.lit(leaf((x0, y0, x1, y1))), "the front door: oak planks, iron straps")
-    pkg.svg("door-plate", cbox(320, 230), look.lit(plate(False)), "the tithe lock's iron plate, its cover down")
+    pkg.svg("door-plate", (-160, -126, 320, 240), look.lit(plate(False)), "the tithe lock's iron plate, its cover down")
     # its box starts at the hinge, about which it swings with the leaf
     # the coins as the bar shows them, out of the hearth's tint, as they are on the frames before
     full = look.lit(plate(True) + ring() + retracted_bolts(x1)) + "".join(placed_coin(k) for k in range(1, 11))
@@ -46,7 +47,7 @@ def draw(pkg):
     sockets, laid = [], []
     for k in range(1, 11):
         x, y = slot_at(k)
-        hollow = pkg.svg(f"door-slot{k}", cbox(56, 56), look.lit(slot(k)), f"the slot struck {k}")
+        hollow = pkg.svg(f"door-slot{k}", cbox(56, 56), look.lit(slot()), f"the slot struck {k}")
         pkg.settling_socket(f"coinSocket{k}", hollow, item(None, of(COIN_KINDS[k - 1]), scale=COIN_SCALE), (0, -60))
         sockets.append({"name": f"c{k}", "is": f"coinSocket{k}", "at": [x, y], "frames": [1, 1]})
         laid.append(item(None, of(COIN_KINDS[k - 1]), (x, y), COIN_SCALE, [2, 15]))
@@ -80,6 +81,7 @@ def plate(full):
     for cx in (x + 16, x + w - 16):
         for cy in (y + 16, y + h - 16):
             out.append(f'<circle cx="{cx}" cy="{cy}" r="5" fill="url(#steel-round)"/>')
+    out.extend(struck_number(k) for k in range(1, 11))
     # the cover's hinge and the ring's staple under it
     out.append(f'<rect x="-46" y="{RING_AT[1] - 26}" width="92" height="6" rx="3" fill="#1a1a1e"/>')
     if full:
@@ -87,11 +89,21 @@ def plate(full):
     return "".join(out)
 
 
-def slot(k):
-    """An empty slot: a round hollow in the plate, its number struck at its bottom."""
-    return ('<circle r="27" fill="#0c0a0a"/><circle r="27" fill="none" stroke="#6a6a72" stroke-width="2"/>'
-            '<circle r="24" fill="#2a2420"/><path d="M-20 -12 A24 24 0 0 1 12 -21" fill="none" stroke="#000" stroke-width="5" opacity=".6"/>'
-            + text(0, 9.5 if k < 10 else 9, str(k), 27 if k < 10 else 23, "#e8c870"))
+def slot():
+    """An empty slot: a round recess sunk in the plate for a coin, dark at its floor, with the
+    shadow of its rim across the top; its number is struck in the plate above it."""
+    return ('<circle r="26" fill="none" stroke="#050404" stroke-width="2" opacity=".6"/>'
+            '<path d="M-18 18 A26 26 0 0 0 18 18" fill="none" stroke="#b4b4bc" stroke-width="2" opacity=".5"/>'
+            '<circle r="24" fill="#0c0908"/><circle cy="6" r="17" fill="#221a14"/>'
+            '<path d="M-22 6 A23 23 0 0 0 22 6" fill="none" stroke="#5a524a" stroke-width="2.4" opacity=".8"/>')
+
+
+def struck_number(k):
+    """Slot k's number, punched into the iron over its recess: a dark cut with a bright lower lip."""
+    x, y = slot_at(k)
+    size = 16 if k < 10 else 14
+    return (text(x + .8, y - 32.2, str(k), size, "#e8d8a8", extra='opacity=".55"')
+            + text(x, y - 33, str(k), size, "#17120e"))
 
 
 def placed_coin(k):
