@@ -47,7 +47,7 @@ def draw(pkg):
     sockets, laid = [], []
     for k in range(1, 11):
         x, y = slot_at(k)
-        hollow = pkg.svg(f"door-slot{k}", cbox(56, 56), look.lit(slot()), f"the slot struck {k}")
+        hollow = pkg.svg("door-slot", cbox(56, 56), look.lit(slot()), "an empty coin slot")
         pkg.settling_socket(f"coinSocket{k}", hollow, item(None, of(COIN_KINDS[k - 1]), scale=COIN_SCALE), (0, -60))
         sockets.append({"name": f"c{k}", "is": f"coinSocket{k}", "at": [x, y], "frames": [1, 1]})
         laid.append(item(None, of(COIN_KINDS[k - 1]), (x, y), COIN_SCALE, [2, 15]))
