@@ -68,6 +68,11 @@ def draw(pkg):
                 keys={3: {"scale": [1, 1]}, 6: {"scale": [1.1, 1.25], "at": [RING_AT[0], RING_AT[1] + 8]},
                       15: {"scale": [1, 1], "at": list(RING_AT)}}),
             child(svg=f"{p}/door-plate-full.svg", input=False, pivot=hinge, frames=[16, 40], keys=swing)]}
+    # the door as its last frame leaves it, standing still, for the end screen to show behind its card
+    wide = {"scale": swing[39]["scale"]}
+    pkg.clips["coinboxOpen"] = {"svg": f"{p}/door-beyond.svg", "input": False, "children": [
+        child(svg=f"{p}/door-leaf.svg", input=False, pivot=hinge, **wide),
+        child(svg=f"{p}/door-plate-full.svg", input=False, pivot=hinge, **wide)]}
 
 
 # ---------------------------------------------------------------- the lock

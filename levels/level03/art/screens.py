@@ -1,6 +1,7 @@
 """The screens round the game: start, how to play, the heads-up display's first moment, the end.
 Each is a straw-gold plate with a painted gourd, over the garden at noon as the intro leaves it
-(intro.py makes that view, so it draws first)."""
+(intro.py makes that view, so it draws first); the end's plate stands over the front door's
+close-up as the open door leaves it, on the wheat fields in the sun."""
 import random
 
 from drawing.framing import item
@@ -78,6 +79,24 @@ def pier(pkg):
         {"svg": f"{pkg.pics}/screen-pier.svg", "input": False}, item(None, "gourd", (744, 262), 0.6)]}
 
 
+def end_view(pkg):
+    """zoom32 with its door open and still: what the player last saw, with nothing taking a tap."""
+    things = []
+    for t in pkg.scenes["zoom32"]["things"]:
+        if t.get("name") == "downbtn":
+            continue
+        t = {k: v for k, v in t.items() if k != "name"}
+        if t["is"] == "coinbox":
+            t["is"] = "coinboxOpen"
+        things.append(t)
+    pkg.clips["endView"] = {"input": False, "passes": False, "children": things}
+
+
+def backdrop(pkg, name, view):
+    pkg.clips[name] = {"input": False, "passes": False, "children": [
+        {"is": view}, {"svg": f"{pkg.pics}/veil.svg", "input": False, "scale": 8}, {"is": "screenPier"}]}
+
+
 def draw(pkg):
     clips, scenes = pkg.clips, pkg.scenes
     pier(pkg)
@@ -94,8 +113,9 @@ def draw(pkg):
     veil = ('<defs><radialGradient id="veil-fall" cx=".45" cy=".4" r=".75"><stop offset="0" stop-color="#140c04" stop-opacity=".42"/>'
             '<stop offset="1" stop-color="#140c04" stop-opacity=".72"/></radialGradient></defs>' + rect(0, 0, 100, 62.5, "url(#veil-fall)"))
     pkg.svg("veil", (0, 0, 100, 62.5), veil, "the garden dimmed behind a card")
-    clips["bg_screens"] = {"input": False, "passes": False, "children": [{"is": "gardenView"}, {"svg": f"{pkg.pics}/veil.svg", "input": False, "scale": 8},
-                                                        {"is": "screenPier"}]}
+    backdrop(pkg, "bg_screens", "gardenView")
+    end_view(pkg)
+    backdrop(pkg, "bg_end", "endView")
     clips["playButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_play", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
     clips["continueButton"] = {"frames": 2, "children": [{"is": "plate_continue"}]}
     clips["backButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_start", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
@@ -110,7 +130,7 @@ def draw(pkg):
     scenes["inst"] = {"things": [{"is": "bg_screens"}, {"is": "instructions"},
                                  {"name": "backbtn", "is": "backButton", "at": [360, 450]}]}
     scenes["game"] = {"things": [{"is": "gameGround"}]}
-    scenes["cong"] = {"things": [{"is": "bg_screens"}, {"is": "endCard"},
+    scenes["cong"] = {"things": [{"is": "bg_end"}, {"is": "endCard"},
                                  {"name": "score", "is": "scoreText", "at": [400, 230]},
                                  {"name": "playagnbtn", "is": "plate_again", "at": [400, 350]},
                                  {"name": "Homebtn", "is": "plate_home", "at": [260, 430]},
