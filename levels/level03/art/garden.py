@@ -115,6 +115,10 @@ def pictures(pkg):
     svg(pkg, "g-bean-tangle", (-56, -92, 112, 176), th.bean_tangle(), "the runner bean's stem twined round the hazel stick")
     svg(pkg, "g-thorns", (-76, -30, 160, 60), th.thorn_snag(), "a bramble cane, its thorns through the paper")
     svg(pkg, "g-nail", cbox(16, 16), th.nail(), "a nail")
+    svg(pkg, "g-chisel-rim", cbox(124, 124), th.rim(th.CHISEL, "#20140a", 6), "the dark edge the chisel makes on the bench")
+    svg(pkg, "g-chisel-glint", cbox(124, 124), th.chisel_glint(), "the noon light on the chisel's edge and handle")
+    svg(pkg, "g-hazel-rim", cbox(124, 124), th.rim(th.HAZEL, "#3a2410", 7), "the dark edge of the hazel stick against the poles")
+    svg(pkg, "g-hazel-glint", cbox(124, 124), th.hazel_glint(), "the noon light along the hazel stick")
     svg(pkg, "g-lying-shadow", cbox(120, 36), shadow(0, 0, 50, 11, .75), "the shadow of a thing lying on a board or a bed's edge")
     svg(pkg, "g-foot-shadow", cbox(48, 16), shadow(0, 0, 22, 6, .95), "the shade at the foot of a thing leant on a wall")
     svg(pkg, "g-resting-shadow", cbox(110, 30), shadow(0, 0, 48, 10, 1) + shadow(0, -2, 30, 5, .8),
@@ -148,6 +152,11 @@ def loose(pkg):
     }
     offset = {name: at for name, (at, _) in rest.items()}
     offset["carrot"] = (0, -30)
+    # the small tools' rims and glints, turned and placed as their item pictures are
+    for name, kind in (("chisel", "chisel"), ("stick", "hazel")):
+        place = {"at": list(offset.get(name, (0, 0))), "rotate": LOOSE[name][4], "input": False}
+        extra_under.setdefault(name, []).append(child(svg=f"{P}/g-{kind}-rim.svg", **place))
+        extra_over.setdefault(name, []).insert(0, child(svg=f"{P}/g-{kind}-glint.svg", **place))
     for name, (_, _, _, kind, turn) in LOOSE.items():
         shown = item(None, of(kind), offset.get(name, (0, 0)), rotate=turn or None)
         if name == "coin8":   # lying flat under the water, seen from above and in front

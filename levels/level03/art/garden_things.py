@@ -372,6 +372,36 @@ def thorn_snag():
             + '<ellipse cx="54" cy="-16" rx="16" ry="9" fill="url(#leaf-dark)" transform="rotate(-20 54 -16)"/>')
 
 
+# ---------------------------------------------------------------- small tools that must show
+
+# The chisel and the hazel stick are small and lie on things of their own colour (the bench's
+# boards, the bean poles): a dark rim where they lie and a glint of light let them read in the
+# room. Drawn in the item pictures' units, their centre at the origin, to lie under and over them.
+CHISEL = ("M76 72 L100 96 L108 106 L98 108 L88 100 L64 76 Z", "M58 62 L68 56 L78 68 L68 76 Z",
+          "M18 14 C24 8 32 10 36 14 L70 58 L60 66 L14 30 C10 26 12 18 18 14 Z")
+HAZEL = ("M12 22 C10 14 18 8 24 12 L106 92 L94 104 Z", "M94 104 L106 92 L110 96 L98 108 Z")
+
+
+def rim(shapes, colour, width):
+    ds = "".join(f'<path d="{d}"/>' for d in shapes)
+    return (f'<g transform="translate(-60 -60)" fill="{colour}" stroke="{colour}" stroke-width="{width}" '
+            f'stroke-linejoin="round" opacity=".8">{ds}</g>')
+
+
+def chisel_glint():
+    """The light on the chisel's bevelled edge and along its handle's top."""
+    return ('<g transform="translate(-60 -60)" fill="none" stroke-linecap="round">'
+            '<path d="M68 74 L96 102" stroke="#fffdf0" stroke-width="3" opacity=".9"/>'
+            '<path d="M22 14 C28 13 32 16 62 54" stroke="#ffe2b0" stroke-width="3" opacity=".7"/>'
+            '<path d="M104 100 l2 6 l6 2 l-6 2 l-2 6 l-2 -6 l-6 -2 l6 -2 Z" fill="#fffef6" stroke="none"/></g>')
+
+
+def hazel_glint():
+    """The light along the peeled stick's upper side."""
+    return ('<path d="M-42 -47 L38 30" stroke="#fffef4" stroke-width="3.4" '
+            'stroke-linecap="round" opacity=".85"/>')
+
+
 def nail():
     """A nail through the torn corner into the post."""
     return ('<circle r="6" fill="url(#iron)" filter="url(#metal-relief)"/><circle cx="-1.5" cy="-1.5" r="2" fill="#c8c0b8" opacity=".6"/>')
