@@ -152,8 +152,21 @@ def press(pkg):
 
 # ---------------------------------------------------------------- the spice cupboard (zoom8)
 
+def key_silhouette():
+    """The key's shape rubbed on the door in chalk, its bow up and left and its bit at the keyhole:
+    a solid shape, so that it reads as the key to bring and not as a stroke to make."""
+    bow = "M-78 0 a16 16 0 1 0 32 0 a16 16 0 1 0 -32 0 Z M-69 0 a7 7 0 1 1 14 0 a7 7 0 1 1 -14 0 Z"
+    blade = "M-48 -4.5 H57 V4.5 H-48 Z M28 -4 V-18 H36 V-11 H42 V-18 H52 V-4 Z"
+    chalk = f'<path d="{bow}" fill-rule="evenodd"/><path d="{blade}"/>'
+    # the grain of the wood showing through the rubbed chalk, across the key's length
+    grain = "".join(f'<path d="M-80 {y} L60 {y + 3}" stroke-width="{1 + (y % 3) * .5:g}"/>' for y in range(-17, 17, 4))
+    return (f'<defs><clipPath id="kt-key-chalk">{chalk}</clipPath></defs>'
+            f'<g transform="rotate(45)"><g fill="#efeadc" opacity=".66">{chalk}</g>'
+            f'<g clip-path="url(#kt-key-chalk)" stroke="#4a2a14" opacity=".4">{grain}</g></g>')
+
+
 def spice_cupboard(pkg):
-    """`locker`: a small oak cupboard on the wall with a keyhole, a key's outline painted round it.
+    """`locker`: a small oak cupboard on the wall with a keyhole, a key's shape chalked round it.
     The key turns and the door swings open on its left hinges: coin 2 on the shelf."""
     P = pkg.pics
     w, h = 180, 210
@@ -187,9 +200,7 @@ def spice_cupboard(pkg):
     back = (rect(x0 + 4, y0 + 4, w - 8, h - 8, "url(#kt-oak)", 'rx="2"') + rect(x0 + 4, y0 + 4, w - 8, h - 8, "#000", 'opacity=".45"'))
     picture(pkg, "kt-spice-door-back", (x0, y0, w, h), back, "the door's back, swung open")
     kx, ky = w / 2 - 34, 20
-    picture(pkg, "kt-spice-keyline", cbox(150, 150),
-            '<g transform="rotate(0)">' + path("M-44 -44 m-14 0 a14 14 0 1 0 28 0 a14 14 0 1 0 -28 0 M-34 -34 L40 40 M22 22 l10 -10 M32 32 l10 -10",
-                                               "none", CHALK) + "</g>", "the key's outline painted round the keyhole")
+    picture(pkg, "kt-spice-keyline", cbox(150, 150), key_silhouette(), "the key's shape chalked round the keyhole")
     hinge = (x0 + 4, 0)
     pkg.clips["locker"] = {
         "frames": 12, "stops": [1, 12], "svg": f"{P}/kt-spice.svg", "hit": [x0, y0, w, h], "children": [
