@@ -8,7 +8,7 @@ import yaml
 from . import layout
 from .hud import hud_layers
 from .containers import Containers
-from .filters import ROOM_RELIEF, TINTS
+from .filters import ROOM_RELIEF, lit
 from .framing import at_zoom, item, magnify, pic
 from .primitives import axis_lines_as_rects, cbox, rect, shadow, text
 
@@ -36,8 +36,10 @@ class PackageBuilder(Containers):
     # ------------------------------------------------------------ pictures
 
     def svg(self, name, box, body, note="", tint=None, room=False):
-        """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units. `tint: "dusk"` lays the
-        yard's evening light over it, for things that stand outdoors."""
+        """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units. `tint` lays the light
+        of the place it stands in over it (filters.TINTS: "dusk" for the yard's evening, ...). The same
+        name drawn again must come out the same: each room's module names its own pictures, and two of
+        them choosing one name would lose one picture."""
         x, y, w, h = box
         body = axis_lines_as_rects(body)
         if room:
@@ -45,10 +47,11 @@ class PackageBuilder(Containers):
             # and weighs less in a picture this size
             body = f"<defs>{ROOM_RELIEF}</defs>" + body.replace("url(#stone-relief)", "url(#stone-room)")
         if tint:
-            body = f'<defs>{TINTS[tint]}</defs><g filter="url(#{tint})">{body}</g>'
-
-        self.files[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x:g} {y:g} {w:g} {h:g}">\n'
-                            f"<!-- {note} -->\n{body}\n</svg>\n")
+            body = lit(tint, body)
+        svg = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x:g} {y:g} {w:g} {h:g}">\n<!-- {note} -->\n{body}\n</svg>\n'
+        if self.files.get(name, svg) != svg:
+            raise ValueError(f"the picture {name} is drawn twice, differently")
+        self.files[name] = svg
         return f"{self.pics}/{name}.svg"
 
     def room_svg(self, name, body, note):

@@ -25,8 +25,7 @@ TANK = (292, 508, 398, 486)  # the flooded tank in the floor: the line of u from
 
 def with_fills(body):
     """A picture's body with the cove's fills that it names (tar, whitewash, faded blue, red rock)."""
-    used = [n for n in palette.GRADIENTS if f"url(#{n})" in body]
-    return (palette.defs(*used) if used else "") + body
+    return palette.GRADIENTS.named_in(body) + body
 
 
 def picture(pkg, name, box, body, note=""):
