@@ -1124,9 +1124,8 @@ def around(P, s, size, label):
 
 
 def draw(pkg):
-    pkg.room_svg("main3", with_fills(backdrop()), "the boathouse inside: tarred planks and the red rock, the slipway, the flooded tank, "
-                 "the winch and the sluice gate; the lantern warm, the loft window cool")
-    pkg.clips["bg_main3"] = {"svg": f"{pkg.pics}/main3.svg", "input": False}
+    pkg.backdrop("main3", with_fills(backdrop()), "the boathouse inside: tarred planks and the red rock, the slipway, the flooded tank, "
+                "the winch and the sluice gate; the lantern warm, the loft window cool")
     pickups(pkg)
     tank_clip(pkg)
     window(pkg)

@@ -42,9 +42,14 @@ VEG = {
 }
 
 
+def sign_of(signs, name, x, y, s, colour, extra=""):
+    """Sign `name` of a set drawn on a 100-unit square, drawn s units across, centred on (x, y),
+    filled with `colour`."""
+    return g(x, y, s / 100, f'<g fill="{colour}">' + signs[name].replace("{c}", colour) + "</g>", extra)
+
+
 def veg(name, x, y, s, colour, extra=""):
-    """Vegetable `name` drawn s units across, centred on (x, y), filled with `colour`."""
-    return g(x, y, s / 100, f'<g fill="{colour}">' + VEG[name].replace("{c}", colour) + "</g>", extra)
+    return sign_of(VEG, name, x, y, s, colour, extra)
 
 
 # ---------------------------------------------------------------- the four animals, side on, facing left, on a 100-unit square
@@ -72,4 +77,4 @@ ANIMALS = {
 
 
 def animal(name, x, y, s, colour, extra=""):
-    return g(x, y, s / 100, f'<g fill="{colour}">' + ANIMALS[name].replace("{c}", colour) + "</g>", extra)
+    return sign_of(ANIMALS, name, x, y, s, colour, extra)
