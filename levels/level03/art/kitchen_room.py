@@ -9,7 +9,7 @@ stand on or hang from.
 import random
 
 from drawing.fills import Gradients
-from drawing.perspective import Room, f, floor_slabs, glow, path, poly, rect, vignette
+from drawing.perspective import Room, f, floor_slabs, glow, path, poly, rect, tone_marks, vignette
 from drawing.primitives import tally
 
 import kitchen_layout as L
@@ -116,12 +116,7 @@ def floor(rng):
     out = [f'<clipPath id="{cid}">{poly(p, "#000")}</clipPath>', f'<g clip-path="url(#{cid})">', rect(-20, R.yf, 840, 200, "#2a0e06")]
     tiles = floor_slabs(R, rng, .88, 15)
     out.append('<g filter="url(#stone-relief)">' + "".join(poly(t, "url(#kt-quarry)") for t in tiles) + "</g>")
-    for t in tiles:
-        r = rng.random()
-        if r < .25:
-            out.append(poly(t, "#2a0a04", f'opacity="{.1 + rng.random() * .2:.2f}"'))
-        elif r > .85:
-            out.append(poly(t, "#f0a070", f'opacity="{.06 + rng.random() * .1:.2f}"'))
+    out.append(tone_marks(rng, tiles, .25, .15, dmin=.1, dmax=.2, lmin=.06, lmax=.1, colours=("#2a0a04", "#f0a070")))
     out.append('<linearGradient id="kt-floordepth" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#000" stop-opacity=".5"/>'
                '<stop offset=".45" stop-color="#000" stop-opacity=".06"/><stop offset="1" stop-color="#000" stop-opacity=".35"/>'
                '</linearGradient>' + rect(-20, R.yf, 840, 180, "url(#kt-floordepth)"))
