@@ -24,6 +24,7 @@ WALL_TOP, WALL_FOOT = 168, 362
 def draw(pkg):
     pkg.room_svg("main1", lane(), "the sunken lane at noon: the garden's clay-brick wall, its plank gate, the farmhouse roof")
     pkg.svg("lane-gate", HOLE, gate_leaf(), "the plank gate, seen from the lane")
+    pkg.svg("lane-sunwash", (0, 0, 800, 500), rect(0, 0, 800, 500, "#fff2d0"), "the garden's noon light, all over the view")
     pkg.svg("lane-latch", (LATCH[0] - 4, LATCH[1] - 8, 38, 16), latch(), "the gate's iron thumb latch")
     pkg.svg("traveller-side", (-30, -152, 60, 156), traveller_side(), "the traveller walking, seen from his left")
     pkg.svg("traveller-leg", (-10, -74, 30, 78), leg(), "the traveller's leg")
@@ -52,6 +53,24 @@ def walk_keys(frames, swing, phase=0.0, step=2):
     """A leg's or an arm's swing while walking: `swing` degrees either way, a stride every 8 frames."""
     a, b = frames
     return {f: {"rotate": round(swing * math.sin(phase + (f - a) * math.pi / 4), 1)} for f in range(a, b + 1, step)}
+
+
+def bobbing(waypoints, lift=2.5):
+    """Keys along straight legs between `waypoints` (frame: (feet, scale)), one a frame, the
+    body highest as his legs pass each other, as a walker's is."""
+    frames = sorted(waypoints)
+    keys = {}
+    for a, b in zip(frames, frames[1:]):
+        (pa, sa), (pb, sb) = waypoints[a], waypoints[b]
+        for f in range(a, b + (1 if b == frames[-1] else 0)):
+            t = (f - a) / (b - a)
+            sc = sa + t * (sb - sa)
+            up = lift * sc * abs(math.cos((f - 1) * math.pi / 4)) if f < frames[-1] else 0
+            keys[f] = {"at": [round(pa[0] + t * (pb[0] - pa[0]), 1), round(pa[1] + t * (pb[1] - pa[1]) - up, 1)],
+                       "scale": round(sc, 3)}
+    last = frames[-1]
+    keys[last] = {"at": list(waypoints[last][0]), "scale": waypoints[last][1]}
+    return keys
 
 
 def side_walker(pkg, frames, path_keys):
@@ -99,19 +118,21 @@ def man_children(pkg):
     backdrop = {"svg": f"{P}/main1.svg", "input": False, "keys": zoomed({}, ((0, 0), (1, 1)))}
     # on the lane: from the far end, growing as he comes closer, to the gate; he lifts the latch, pushes
     # the gate open and steps into the gateway
-    outside = side_walker(pkg, (1, 43), {1: {"at": [30, 335], "scale": 0.32}, 10: {"at": [112, 375], "scale": 0.6},
-                                         26: {"at": [300, 392], "scale": 1.0},
-                                         32: {"at": [352, 390], "scale": 1.0}, 40: {"at": [356, 390]},
-                                         43: {"at": [394, 374], "scale": 0.93}})
+    lane_walk = bobbing({1: ((30, 335), 0.32), 10: ((112, 375), 0.6), 26: ((300, 392), 1.0), 32: ((352, 390), 1.0)})
+    outside = side_walker(pkg, (1, 43), {**lane_walk, 40: {"at": [356, 390]}, 43: {"at": [394, 374], "scale": 0.93}})
     latch_keys = zoomed({33: {"rotate": 0}, 34: {"rotate": -28, "visible": True}, 35: {"visible": False},
                          52: {"rotate": -28, "visible": True}, 55: {"rotate": 0}}, (LATCH, (1, 1)))
     bar = {"svg": f"{P}/lane-latch.svg", "input": False, "pivot": list(LATCH), "keys": latch_keys}
-    # the view goes through the gateway: the garden comes up over the lane as main2 shows it
+    # the view goes through the gateway: the garden comes up over the lane as main2 shows it (never
+    # so small that its plain strip, which the bar covers, comes out left of the bar)
     garden = {"is": "gardenView", "frames": [60, 72], "input": False,
-              "keys": {60: {"alpha": 0, "at": [round(GATE_MID[0] * 0.1, 1), round(GATE_MID[1] * 0.1, 1)], "scale": 0.9},
-                       68: {"alpha": 1, "at": [round(GATE_MID[0] * 0.02, 1), round(GATE_MID[1] * 0.02, 1)], "scale": 0.98},
+              "keys": {60: {"alpha": 0, "at": [round(GATE_MID[0] * 0.05, 1), round(GATE_MID[1] * 0.05, 1)], "scale": 0.95},
+                       68: {"alpha": 1, "at": [round(GATE_MID[0] * 0.01, 1), round(GATE_MID[1] * 0.01, 1)], "scale": 0.99},
                        70: {"at": [0, 0], "scale": 1}}}
-    return [beyond, inside, gate, backdrop, outside, bar, garden]
+    # the noon light in the garden, which the eye meets as it comes in out of the lane's shade
+    light = {"svg": f"{P}/lane-sunwash.svg", "input": False, "frames": [60, 70],
+             "keys": {60: {"alpha": 0}, 64: {"alpha": 0.5}, 70: {"alpha": 0}}}
+    return [beyond, inside, gate, backdrop, outside, bar, garden, light]
 
 
 def garden_view(pkg):
