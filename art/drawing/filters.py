@@ -10,10 +10,22 @@ DUSK = ('<filter id="dusk" color-interpolation-filters="sRGB"><feColorMatrix typ
 # the high sun of a midsummer noon: warm straw-white, the blue kept a little back
 NOON = ('<filter id="noon" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
         'values="1.02 .05 .02 0 .03  .03 .98 .03 0 .025  .02 .04 .86 0 .01  0 0 0 1 0"/></filter>')
-# a kitchen lit by its hearth: amber, the shadows kept from going black
+# a kitchen lit by its hearth: amber over everything, the window's blue kept in the shadows
 HEARTH = ('<filter id="hearth" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-          'values=".94 .08 .02 0 .04  .05 .78 .03 0 .02  .02 .05 .6 0 .01  0 0 0 1 0"/></filter>')
-TINTS = {"dusk": DUSK, "night": NIGHT, "cellar": CELLAR_DIM, "noon": NOON, "hearth": HEARTH}
+          'values="1.02 .06 .02 0 .02  .04 .9 .03 0 .01  .02 .04 .78 0 0  0 0 0 1 0"/></filter>')
+# a cove at first light: rose-grey, the shadows bluish
+DAWN = ('<filter id="dawn" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+        'values=".86 .06 .04 0 .03  .04 .78 .08 0 .02  .05 .08 .84 0 .04  0 0 0 1 0"/></filter>')
+# a cave lit by tallow lamps: warm and low
+TALLOW = ('<filter id="tallow" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+          'values=".92 .08 .02 0 .03  .05 .76 .03 0 .01  .02 .04 .56 0 0  0 0 0 1 0"/></filter>')
+TINTS = {"dusk": DUSK, "night": NIGHT, "cellar": CELLAR_DIM, "noon": NOON, "hearth": HEARTH, "dawn": DAWN,
+         "tallow": TALLOW}
+
+
+def lit(light, body):
+    """A picture's body (or part of one) under the light of the place it stands in, one of TINTS."""
+    return f'<defs>{TINTS[light]}</defs><g filter="url(#{light})">{body}</g>'
 
 ROOM_RELIEF = (
     '<filter id="stone-room" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'

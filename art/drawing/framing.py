@@ -28,6 +28,11 @@ def link(label, r):
     return {"link": label, "hit": [round(x, 1), round(y, 1), round(w, 1), round(h, 1)]}
 
 
+def link_on(label, r, frame):
+    """A link over r that exists on one frame of its clip only."""
+    return dict(link(label, r), frames=[frame, frame])
+
+
 def over(P, s, size, label):
     """A link over a thing of close-up size `size` standing at room point P, room scale s."""
     w, h = size[0] * s, size[1] * s

@@ -8,8 +8,8 @@ import yaml
 from . import layout
 from .hud import hud_layers
 from .containers import Containers
-from .filters import ROOM_RELIEF, TINTS
-from .framing import at_zoom, item, magnify, pic
+from .filters import ROOM_RELIEF, lit
+from .framing import at_zoom, child, item, magnify, pic
 from .primitives import axis_lines_as_rects, cbox, rect, shadow, text
 
 KIT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -36,8 +36,10 @@ class PackageBuilder(Containers):
     # ------------------------------------------------------------ pictures
 
     def svg(self, name, box, body, note="", tint=None, room=False):
-        """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units. `tint: "dusk"` lays the
-        yard's evening light over it, for things that stand outdoors."""
+        """Keeps one picture; box is its viewBox (x, y, w, h) in its clip's units. `tint` lays the light
+        of the place it stands in over it (filters.TINTS: "dusk" for the yard's evening, ...). The same
+        name drawn again must come out the same: each room's module names its own pictures, and two of
+        them choosing one name would lose one picture."""
         x, y, w, h = box
         body = axis_lines_as_rects(body)
         if room:
@@ -45,10 +47,11 @@ class PackageBuilder(Containers):
             # and weighs less in a picture this size
             body = f"<defs>{ROOM_RELIEF}</defs>" + body.replace("url(#stone-relief)", "url(#stone-room)")
         if tint:
-            body = f'<defs>{TINTS[tint]}</defs><g filter="url(#{tint})">{body}</g>'
-
-        self.files[name] = (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x:g} {y:g} {w:g} {h:g}">\n'
-                            f"<!-- {note} -->\n{body}\n</svg>\n")
+            body = lit(tint, body)
+        svg = f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{x:g} {y:g} {w:g} {h:g}">\n<!-- {note} -->\n{body}\n</svg>\n'
+        if self.files.get(name, svg) != svg:
+            raise ValueError(f"the picture {name} is drawn twice, differently")
+        self.files[name] = svg
         return f"{self.pics}/{name}.svg"
 
     def room_svg(self, name, body, note):
@@ -57,9 +60,19 @@ class PackageBuilder(Containers):
         return self.svg(name, (0, 0, 800, 500), body + '<rect x="722" y="0" width="78" height="500" fill="#080604"/>',
                         note, room=True)
 
+    def backdrop(self, name, body, note, clip=None):
+        """A room's backdrop (room_svg) and its clip, `bg_NAME` unless `clip` names it, taking no tap."""
+        clip = clip or "bg_" + name
+        self.clips[clip] = {"svg": self.room_svg(name, body, note), "input": False}
+        return clip
+
     def area(self, name, w, h):
         """An invisible picture: a drop target's box, seen only through what lies under it."""
         return self.svg(name, (0, 0, w, h), rect(0, 0, w, h, "#000", 'opacity="0"'), "a drop target's box")
+
+    def spot(self, name, w, h, at, frames=None):
+        """A named invisible tap target (a drop target or a hot spot) of w x h with its corner at `at`."""
+        return child(name=name, svg=self.area(f"spot-{w}x{h}", w, h), at=list(at), hit=[0, 0, w, h], frames=frames)
 
     # ------------------------------------------------------------ clips
 
@@ -109,6 +122,12 @@ class PackageBuilder(Containers):
         return hud_layers(KIT, self.kit, "slot", "flyer", count or len(self.items))
 
     # ------------------------------------------------------------ close-ups
+
+    def close_button(self, cross="#f4e6c4"):
+        """The clip `closeButton` that leaves an inner view: the kit's round button with a cross."""
+        self.svg("close-x", cbox(48, 48), '<use href="#hud-button" x="-24" y="-24" width="48" height="48"/>'
+                 f'<path d="M-9 -9 L9 9 M9 -9 L-9 9" stroke="{cross}" stroke-width="5" stroke-linecap="round"/>', "a close button")
+        self.clips["closeButton"] = {"svg": f"{self.pics}/close-x.svg", "hit": [-24, -24, 48, 48]}
 
     def back_arrow(self):
         self.clips["backArrow"] = {"svg": self.kit + "hud/back.svg", "hit": [-32, -24, 64, 48], "children": [],

@@ -52,15 +52,17 @@ class Room:
         return (y - self.vp[1]) / (self.yf - self.vp[1])
 
 
-def tone_marks(rng, shapes, dark=0.2, light=0.15, dmax=0.16, lmax=0.09):
-    """Per block shading: some darker, some lighter, so no two blocks look alike."""
+def tone_marks(rng, shapes, dark=0.2, light=0.15, dmax=0.16, lmax=0.09, dmin=0.06, lmin=0.04,
+               colours=("#000", "#fff3dc")):
+    """Per block shading: a share `dark` of them darker, a share `light` lighter, each by an opacity
+    from its min to min + max, so no two blocks look alike. `colours`: the dark and the light."""
     out = []
     for p in shapes:
         r = rng.random()
         if r < dark:
-            out.append(poly(p, "#000", f'opacity="{0.06 + rng.random() * dmax:.2f}"'))
+            out.append(poly(p, colours[0], f'opacity="{dmin + rng.random() * dmax:.2f}"'))
         elif r > 1 - light:
-            out.append(poly(p, "#fff3dc", f'opacity="{0.04 + rng.random() * lmax:.2f}"'))
+            out.append(poly(p, colours[1], f'opacity="{lmin + rng.random() * lmax:.2f}"'))
     return "".join(out)
 
 

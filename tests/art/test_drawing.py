@@ -3,6 +3,7 @@
 faults would show only as a wrong picture."""
 import os
 import pathlib
+import re
 import sys
 import tempfile
 import unittest
@@ -13,6 +14,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "art"))
 
 from drawing import PackageBuilder  # noqa: E402
 from drawing.filters import TINTS  # noqa: E402
+from drawing.fills import Gradients  # noqa: E402
 from drawing.framing import item, link, magnify  # noqa: E402
 from drawing.layout import shown_by_keys  # noqa: E402
 from drawing.primitives import axis_lines_as_rects, pips  # noqa: E402
@@ -106,6 +108,20 @@ class Builder(unittest.TestCase):
         self.assertEqual(pkg.clips["slot"]["frames"], 2)
         self.assertIs(pkg.clips["flyer"]["input"], False, "the flying item never takes a tap from what it passes over")
 
+    def test_a_name_drawn_again_must_be_the_same_picture(self):
+        with tempfile.TemporaryDirectory() as home:
+            pkg = PackageBuilder(home, ["key"])
+            first = pkg.svg("lamp", (0, 0, 10, 10), "<rect/>", "a lamp")
+            self.assertEqual(pkg.svg("lamp", (0, 0, 10, 10), "<rect/>", "a lamp"), first, "the same picture twice is one")
+            kept = pkg.files["lamp"]
+            for box, body, note, tint in [((0, 0, 10, 10), "<circle/>", "a lamp", None),
+                                          ((0, 0, 12, 10), "<rect/>", "a lamp", None),
+                                          ((0, 0, 10, 10), "<rect/>", "a lamp", "noon")]:
+                with self.subTest(box=box, body=body, tint=tint):
+                    with self.assertRaisesRegex(ValueError, "lamp"):
+                        pkg.svg("lamp", box, body, note, tint=tint)
+                    self.assertEqual(pkg.files["lamp"], kept, "the first picture is not lost")
+
     def test_a_missing_scene_is_refused_before_anything_is_written(self):
         with tempfile.TemporaryDirectory() as home:
             pkg = PackageBuilder(home, ["key"])
@@ -128,22 +144,22 @@ class Forms(unittest.TestCase):
         self.home.cleanup()
 
     def test_every_tint_is_the_filter_it_is_named_by(self):
-        for name in ("dusk", "night", "cellar", "noon", "hearth"):
+        for name in TINTS:
             with self.subTest(name=name):
                 self.assertIn(f'<filter id="{name}"', TINTS[name])
-                self.pkg.svg("thing", (0, 0, 10, 10), "<rect/>", tint=name)
-                self.assertIn(f'<g filter="url(#{name})"><rect/></g>', self.pkg.files["thing"])
+                self.pkg.svg(f"thing-{name}", (0, 0, 10, 10), "<rect/>", tint=name)
+                self.assertIn(f'<g filter="url(#{name})"><rect/></g>', self.pkg.files[f"thing-{name}"])
 
     def test_a_dial_shows_each_face_then_wraps_to_the_first_and_stands_still_on_every_frame(self):
         for faces in (4, 6):
             with self.subTest(faces=faces):
                 bodies = [f"<circle r='{k}'/>" for k in range(1, faces + 1)]
-                self.pkg.wrap_dial("d", bodies, (-30, -30, 60, 60), 56, "a dial")
-                c = self.pkg.clips["d"]
+                d = self.pkg.wrap_dial(f"d{faces}", bodies, (-30, -30, 60, 60), 56, "a dial")
+                c = self.pkg.clips[d]
                 self.assertEqual(c["frames"], faces + 1)
                 self.assertEqual(c["stops"], list(range(1, faces + 2)))
                 self.assertEqual(c["hit"], [-28, -28, 56, 56])
-                body = lambda k: self.pkg.files[f"d-{k}"].split("-->", 1)[1]
+                body = lambda k: self.pkg.files[f"{d}-{k}"].split("-->", 1)[1]
                 self.assertEqual(body(faces + 1), body(1), "the wrap shows the first face")
                 self.assertIn(bodies[faces - 1], body(faces))
 
@@ -181,6 +197,17 @@ class Primitives(unittest.TestCase):
     def test_pips_draw_as_many_dots_as_asked(self):
         for n in range(1, 8):
             self.assertEqual(pips(n, 0, 0, 3).count("<circle"), n)
+
+    def test_a_picture_carries_the_gradients_it_paints_with_and_no_others(self):
+        table = Gradients({"oak": ("#a", "#b", "#c"), "oak-dark": ("#d", "#e", "#f"), "tar": ("#1", "#2", "#3")})
+        for body, ids in [('<rect fill="url(#oak-dark)"/><path stroke="url(#tar)"/>', ["oak-dark", "tar"]),
+                          ('<rect fill="url(#oak)"/>', ["oak"]), ('<rect fill="url(#brass)"/>', [])]:
+            with self.subTest(body=body):
+                fills = table.named_in(body)
+                self.assertEqual(re.findall(r'<linearGradient id="([^"]+)"', fills), ids)
+                self.assertEqual(fills == "", not ids, "no empty defs where none is used")
+        self.assertIn('<stop offset="0" stop-color="#d"/><stop offset=".55" stop-color="#e"/><stop offset="1" '
+                      'stop-color="#f"/>', table.defs("oak-dark"), "light to dark")
 
     def test_gradient_strokes_on_straight_lines_become_rectangles(self):
         out = axis_lines_as_rects('<path d="M10 20 H50" stroke="url(#brass)" stroke-width="4"/>')

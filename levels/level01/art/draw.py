@@ -1255,9 +1255,7 @@ def layout():
 
 
 def inner_views():
-    svg("close-x", cbox(48, 48), '<use href="#hud-button" x="-24" y="-24" width="48" height="48"/>'
-        '<path d="M-9 -9 L9 9 M9 -9 L-9 9" stroke="#f4e6c4" stroke-width="5" stroke-linecap="round"/>', "a close button")
-    clips["closeButton"] = {"svg": f"{PICS}/close-x.svg", "hit": [-24, -24, 48, 48]}
+    pkg.close_button()
     close = {"name": "closeBtn", "is": "closeButton", "at": [650, 96]}
     for k, box in ((1, "box8"), (3, "box7"), (4, "box6"), (5, "box5"), (6, "box4"), (7, "box3"), (8, "box2")):
         scenes[f"iner{k}"] = {"things": [{"is": "bg_inner"}, {"name": box, "is": box, "at": [354, 260], "scale": 1.2}, close]}

@@ -10,7 +10,7 @@ import math
 import random
 
 from drawing.framing import Q0, item, link, pic
-from drawing.perspective import Room, f, floor_boards, glow, lantern, path, poly, rect, vignette
+from drawing.perspective import Room, f, floor_boards, glow, lantern, path, poly, rect, tone_marks, vignette
 from drawing.primitives import box3d, cbox, shadow
 
 import palette
@@ -25,8 +25,7 @@ TANK = (292, 508, 398, 486)  # the flooded tank in the floor: the line of u from
 
 def with_fills(body):
     """A picture's body with the cove's fills that it names (tar, whitewash, faded blue, red rock)."""
-    used = [n for n in palette.GRADIENTS if f"url(#{n})" in body]
-    return (palette.defs(*used) if used else "") + body
+    return palette.GRADIENTS.named_in(body) + body
 
 
 def picture(pkg, name, box, body, note=""):
@@ -122,12 +121,7 @@ def rock_face(rng):
         tint = rng.choice(["#c08a4a", "#5a1a12", "#8a3a2a", None, None])
         if tint:
             out.append("".join(poly(p, tint, f'opacity="{rng.uniform(.15, .35):.2f}"') for p in bed))
-    for p in shapes:
-        r = rng.random()
-        if r < .3:
-            out.append(poly(p, "#1a0806", f'opacity="{.1 + rng.random() * .25:.2f}"'))
-        elif r > .88:
-            out.append(poly(p, "#e9b59a", f'opacity="{.04 + rng.random() * .06:.2f}"'))
+    out.append(tone_marks(rng, shapes, .3, .12, dmin=.1, dmax=.25, lmin=.04, lmax=.06, colours=("#1a0806", "#e9b59a")))
     # a few cracks through the beds
     for _ in range(6):
         x, y = rng.uniform(x0, x1), rng.uniform(LOFT_Y, ROOM.yf - 60)
@@ -1125,9 +1119,8 @@ def around(P, s, size, label):
 
 
 def draw(pkg):
-    pkg.room_svg("main3", with_fills(backdrop()), "the boathouse inside: tarred planks and the red rock, the slipway, the flooded tank, "
-                 "the winch and the sluice gate; the lantern warm, the loft window cool")
-    pkg.clips["bg_main3"] = {"svg": f"{pkg.pics}/main3.svg", "input": False}
+    pkg.backdrop("main3", with_fills(backdrop()), "the boathouse inside: tarred planks and the red rock, the slipway, the flooded tank, "
+                "the winch and the sluice gate; the lantern warm, the loft window cool")
     pickups(pkg)
     tank_clip(pkg)
     window(pkg)

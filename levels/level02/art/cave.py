@@ -23,8 +23,7 @@ RIBS = [1.5, 1.12, .86, .66, .5, .38, .29]
 
 
 def draw(pkg):
-    pkg.room_svg("main4", backdrop(), "the smugglers' cave: red sandstone ribbed by the tide, tallow lamps, a crack of daylight")
-    pkg.clips["bg_main4"] = {"svg": f"{pkg.pics}/main4.svg", "input": False}
+    pkg.backdrop("main4", backdrop(), "the smugglers' cave: red sandstone ribbed by the tide, tallow lamps, a crack of daylight")
     pkg.clips["saintNet"] = {"passes": False, "children": [{"is": "item", "item": of(19)}]}
     strongbox(pkg)
     for name, body in (("gulls", gulls), ("fish", fish)):

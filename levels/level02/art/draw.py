@@ -34,18 +34,6 @@ BARE = {"main1": {31: (420, 200)},
         "main6": {61: (560, 200)}}
 
 
-class LevelPackage(PackageBuilder):
-    """The kit's builder, refusing a picture drawn twice under one name with two bodies: each room's
-    module names its own pictures, and two of them choosing one name would lose one picture."""
-
-    def svg(self, name, box, body, note="", tint=None, room=False):
-        before = self.files.get(name)
-        path = super().svg(name, box, body, note, tint, room)
-        if before is not None and before != self.files[name]:
-            raise ValueError(f"the picture {name} is drawn twice, differently")
-        return path
-
-
 def bare_views(pkg):
     for room, views in BARE.items():
         for z, P in views.items():
@@ -63,7 +51,7 @@ def emit(pkg):
 
 def main():
     # the tests draw into a folder of their own, to compare with what is committed
-    pkg = LevelPackage(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
+    pkg = PackageBuilder(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
     pkg.back_arrow()
     for room in (shore, front, boathouse, cave, shrine, vault, inner, screens):
         room.draw(pkg)

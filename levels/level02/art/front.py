@@ -2,19 +2,17 @@
 double door, nets and floats hung to dry, the steps down to the shore."""
 import random
 
-from drawing.framing import child, link
+from drawing.framing import child, link, link_on
 from drawing.perspective import f, glow, lantern, path, poly, rect, vignette
 
 import palette
-import plain
 
 DOOR = ((360, 250), 0.5)
 WALL = (110, 86, 650, 372)  # the front wall's planks: left, top (at the eaves), right, foot
 
 
 def draw(pkg):
-    pkg.room_svg("main2", backdrop(), "the boathouse front at dawn: whitewashed planks on stilts, nets and floats, a lantern")
-    pkg.clips["bg_main2"] = {"svg": f"{pkg.pics}/main2.svg", "input": False}
+    pkg.backdrop("main2", backdrop(), "the boathouse front at dawn: whitewashed planks on stilts, nets and floats, a lantern")
     door(pkg)
     pkg.scenes["main2"] = {"things": [{"is": "bg_main2"}, {"name": "main2_mc", "is": "frontDoor", "at": list(DOOR[0]), "scale": DOOR[1]},
                                       link("main1", (40, 400, 170, 92))]}
@@ -56,7 +54,7 @@ def door(pkg):
                               "children": [
         child(svg=f"{pkg.pics}/front-door-left.svg", input=False, pivot=[-150, 0], keys=swing),
         child(svg=f"{pkg.pics}/front-door-right.svg", input=False, pivot=[150, 0], keys=swing),
-        plain.link_on("main3", (-120, -190, 240, 380), 12)]}
+        link_on("main3", (-120, -190, 240, 380), 12)]}
     # the shut door as the screens show it behind their cards, taking no taps
     pkg.clips["frontDoorShut"] = {"input": False, "children": [
         {"svg": f"{pkg.pics}/front-door-left.svg", "input": False}, {"svg": f"{pkg.pics}/front-door-right.svg", "input": False}]}

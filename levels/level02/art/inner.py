@@ -2,7 +2,7 @@
 that the rules play once: a drop, or a tap, and what it makes on its last frame (`oc`)."""
 from drawing.framing import child, item, pic
 from drawing.perspective import path, rect
-from drawing.primitives import cbox, shadow, sign
+from drawing.primitives import shadow, sign
 
 import palette
 import vault
@@ -14,9 +14,7 @@ BIG = 2.6  # an item held up close, against its size in the bar
 
 def draw(pkg):
     cloth(pkg)
-    pkg.svg("close-x", cbox(48, 48), '<use href="#hud-button" x="-24" y="-24" width="48" height="48"/>'
-            '<path d="M-9 -9 L9 9 M9 -9 L-9 9" stroke="#f4e6c4" stroke-width="5" stroke-linecap="round"/>', "a close button")
-    pkg.clips["closeButton"] = {"svg": f"{pkg.pics}/close-x.svg", "hit": [-24, -24, 48, 48]}
+    pkg.close_button()
     views = {1: ("puz1in1", grapnel(pkg)), 2: ("in2_mc", crate(pkg)), 3: ("in3_mc", case(pkg)), 4: ("in4_mc", matchbox(pkg)),
              5: ("in5_mc", chain(pkg)), 6: ("in6_mc", chart(pkg))}
     for k, (name, clip) in views.items():

@@ -3,10 +3,12 @@ whitewash and faded blue paint for the boathouse, the dawn and the tallow that t
 where they stand, and the emblems that tie the clues to their locks."""
 import math
 
+from drawing import filters
+from drawing.fills import Gradients
 from drawing.perspective import (back_blocks, f, floor_clip, floor_depth, floor_slabs, glow, poly, rect, shade_sides,
                                  side_blocks, surface)
 
-GRADIENTS = {
+GRADIENTS = Gradients({
     "redstone": ("#c0694a", "#8e3b26", "#5a2216"),
     "redstone-dark": ("#7a3422", "#55200f", "#301008"),
     "ochre": ("#dcae6a", "#b47c3c", "#7a4c22"),
@@ -15,30 +17,10 @@ GRADIENTS = {
     "fadedblue": ("#9ab4c4", "#6e8ca2", "#4a647a"),
     "sea": ("#5e9a8c", "#3a7068", "#1e4440"),
     "dawnsky": ("#f2c8b8", "#c8c0c4", "#8e9aa8"),
-}
+})
 
-# What a thing takes from the light it stands in: rose-grey dawn outdoors, warm tallow in the cave.
-TINTS = {
-    "dawn": ('<filter id="dawn" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-             'values=".86 .06 .04 0 .03  .04 .78 .08 0 .02  .05 .08 .84 0 .04  0 0 0 1 0"/></filter>'),
-    "tallow": ('<filter id="tallow" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-               'values=".92 .08 .02 0 .03  .05 .76 .03 0 .01  .02 .04 .56 0 0  0 0 0 1 0"/></filter>'),
-}
-
-
-def defs(*names):
-    """The gradients named, each light to dark from the upper left."""
-    out = []
-    for n in names:
-        a, b, c = GRADIENTS[n]
-        out.append(f'<linearGradient id="{n}" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="{a}"/>'
-                   f'<stop offset=".55" stop-color="{b}"/><stop offset="1" stop-color="{c}"/></linearGradient>')
-    return "<defs>" + "".join(out) + "</defs>"
-
-
-def lit(light, body):
-    """A picture's body under the light of the place it stands in."""
-    return f'<defs>{TINTS[light]}</defs><g filter="url(#{light})">{body}</g>'
+defs = GRADIENTS.defs
+lit = filters.lit  # the cove's lights are the kit's "dawn" outdoors and "tallow" in the cave
 
 
 # ---------------------------------------------------------------- emblems, on a 100-unit square round 0, 0

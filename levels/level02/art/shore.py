@@ -8,11 +8,10 @@ clip is one stage unit, and the throw of the grapnel can be laid out in stage te
 """
 import math
 
-from drawing.framing import child, item, link, pic
+from drawing.framing import child, item, link, link_on, pic
 from drawing.primitives import cbox
 
 import palette
-import plain
 import shore_backdrop as bd
 import shore_boat as boat
 import shore_rocks as rocks
@@ -33,9 +32,8 @@ STEPS_AT = (470, 214)                     # the steps' middle; the link there is
 
 
 def draw(pkg):
-    pkg.room_svg("main1", bd.backdrop(), "the shore at dawn: red cliffs, shingle, the jetty with its lantern, the islet, "
-                 "the shut sea gate, the steps up to the boathouse, the hatch of the works")
-    pkg.clips["bg_main1"] = {"svg": f"{pkg.pics}/main1.svg", "input": False}
+    pkg.backdrop("main1", bd.backdrop(), "the shore at dawn: red cliffs, shingle, the jetty with its lantern, the islet, "
+                "the shut sea gate, the steps up to the boathouse, the hatch of the works")
     boat_pictures(pkg)
     boat_clips(pkg)
     near_boat(pkg)
@@ -93,7 +91,7 @@ def near_boat(pkg):
     ch.append(pic(f"{P}/rope-length.svg", frames=[2, 28], keys=rope_keys))
     ch.append(pic(f"{P}/grapnel-flying.svg", frames=[2, 28], keys=hook_keys))
     ch.append(item("oc", of(24), ROWLOCK_ON, 0.5, [27, 27], rotate=-18))
-    ch.append(plain.link_on("zoom32", (ROWLOCK_ON[0] - 34, ROWLOCK_ON[1] - 34, 68, 68), 27))
+    ch.append(link_on("zoom32", (ROWLOCK_ON[0] - 34, ROWLOCK_ON[1] - 34, 68, 68), 27))
     pkg.clips["boatNear"] = {"frames": 28, "stops": [1, 27, 28], "children": ch}
 
 
@@ -105,7 +103,7 @@ def room_boat(pkg):
     rope_keys = {k: _rope(BOLLARD, _on_boat(HOOK, _mix(None, SWUNG, (k - 28) / 12))) for k in range(28, 41)}
     ch.append(pic(f"{P}/rope-length.svg", frames=[28, 40], keys=rope_keys))
     lx, ly = (bd.LEVER[0] - ALONG[0]) / S, (bd.LEVER[1] - ALONG[1]) / S
-    ch.append(plain.link_on("zoom33", (lx - 90, ly - 90, 180, 180), 40))
+    ch.append(link_on("zoom33", (lx - 90, ly - 90, 180, 180), 40))
     pkg.clips["boatRoom"] = {"frames": 40, "stops": [1, 40], "children": ch}
 
 
@@ -169,7 +167,7 @@ def rockfall(pkg):
         pic(f"{P}/blast-dust.svg", at=(0, -40), frames=[19, 23], keys={19: {"scale": 0.7}, 21: {"scale": 1.1, "alpha": 0.9},
                                                                       23: {"scale": 1.4, "alpha": 0.15}}),
         pic(f"{P}/blast.svg", at=(hx, hy), frames=[18, 20], keys={18: {"scale": 0.5}, 19: {"scale": 1.3}, 20: {"scale": 1.5, "alpha": 0.2}}),
-        plain.spot(pkg, "hit", 90, 90, [hx - 45, hy - 45], [1, 1])]
+        pkg.spot("hit", 90, 90, [hx - 45, hy - 45], [1, 1])]
     for k in (1, 2):
         x, y = rocks.SOCKETS[k]
         rockfall.append(pic(f"{P}/works-button-{k}-1.svg", at=(x, y), frames=[24, 24], name=f"n{k}"))
@@ -192,7 +190,7 @@ def panel(pkg):
     for k in (1, 2):
         x, y = rocks.SOCKETS[k]
         parts.append({"name": f"b{k}", "is": f"panelSocket{k}", "at": [x, y], "frames": [1, 1]})
-    parts.append(plain.spot(pkg, "hit", 240, 110, [-120, rocks.PANEL[1] - 55], [1, 1]))
+    parts.append(pkg.spot("hit", 240, 110, [-120, rocks.PANEL[1] - 55], [1, 1]))
     for k in (1, 2):
         x, y = rocks.SOCKETS[k]
         parts.append({"name": f"btn{k}", "is": f"panelButton{k}", "at": [x, y], "frames": [2, 2]})
@@ -237,8 +235,8 @@ def _fuse_at(p, hx, hy):
 def works_clip(pkg):
     """The works (zoom38): the counterweight sinks, the wheel turns, the chain draws in, the arch opens."""
     P, svg = pkg.pics, pkg.svg
-    pkg.room_svg("works", works.works_room(), "the works inside the cliff: the great wheel's trestles, the arch at the back, the gearbox's plinth")
-    pkg.clips["bg_works"] = {"svg": f"{P}/works.svg", "input": False}
+    pkg.backdrop("works", works.works_room(),
+                 "the works inside the cliff: the great wheel's trestles, the arch at the back, the gearbox's plinth")
     x, y, r = works.WHEEL
     svg("works-wheel", cbox(2 * r + 40, 2 * r + 40), works.wheel(), "the great wheel")
     svg("works-weight", (-40, -10, 80, 86), works.counterweight(), "the counterweight")
@@ -258,7 +256,7 @@ def works_clip(pkg):
         pic(f"{P}/works-wheel.svg", at=(x, y), keys={30: {"rotate": -240}}),
         # the chain draws in as the wheel turns, taut by the time the door swings
         *[pic(f"{P}/works-chain-{k}.svg", frames=fr) for k, fr in ((1, [1, 6]), (2, [7, 12]), (3, [13, 18]), (4, [19, 30]))],
-        plain.link_on("zoom39", (a0 + 5, sp - 30, a1 - a0 - 10, ft - sp + 20), 30)]}
+        link_on("zoom39", (a0 + 5, sp - 30, a1 - a0 - 10, ft - sp + 20), 30)]}
 
 
 def gearbox(pkg):
@@ -278,8 +276,8 @@ def gearbox(pkg):
 def sea_gate(pkg):
     """The sea gate (zoom39) rising on the dawn sea, and its brake (zoom40) with the knob that lets it go."""
     P, svg = pkg.pics, pkg.svg
-    pkg.room_svg("gate-tunnel", works.gate_tunnel(), "the gate's tunnel: red stone, the channel's water, the gate's arch")
-    pkg.clips["bg_gateTunnel"] = {"svg": f"{P}/gate-tunnel.svg", "input": False}
+    pkg.backdrop("gate-tunnel", works.gate_tunnel(), "the gate's tunnel: red stone, the channel's water, the gate's arch",
+                 clip="bg_gateTunnel")
     svg("gate-sea", (0, 0, 800, 500), works.dawn_sea(), "the open sea at dawn through the gate's arch")
     svg("gate-timbers", (250, 0, 260, 400), works.gate(), "the sea gate: tarred timbers shod with iron")
     svg("gate-lintel", (0, 0, 800, 500), works.lintel(), "the tunnel's face over the gate, which the gate slides up behind", room=True)
@@ -288,7 +286,7 @@ def sea_gate(pkg):
         pic(f"{P}/gate-timbers.svg", keys={2: {"at": [0, 0]}, 48: {"at": [0, -350]}}),
         pic(f"{P}/gate-lintel.svg"),
         # while the gate rises, a clear cover over the back arrow takes its taps
-        plain.spot(pkg, "cover", 96, 72, [306, 432], [2, 48])]}
+        pkg.spot("cover", 96, 72, [306, 432], [2, 48])]}
     svg("brake", (-150, -170, 300, 340), works.brake_housing(), "the brake housing: an iron drum, a turning arrow round its knob")
     svg("brake-knob", (-100, -40, 200, 80), works.brake_knob(), "the brake's two-armed knob")
     pkg.clips["brakeKnob"] = {"frames": 12, "stops": [1, 12], "hit": [-90, -40, 180, 80], "children": [

@@ -20,8 +20,7 @@ DOOR_CODE = (5, 3)  # notches on the gull's drum and the fish's drum that open t
 
 
 def draw(pkg):
-    pkg.room_svg("main5", backdrop(), "the shrine: a round chamber cut square in red sandstone, the plinth's lamp, a pool")
-    pkg.clips["bg_main5"] = {"svg": f"{pkg.pics}/main5.svg", "input": False}
+    pkg.backdrop("main5", backdrop(), "the shrine: a round chamber cut square in red sandstone, the plinth's lamp, a pool")
     door(pkg)
     plinth(pkg)
     oar(pkg)

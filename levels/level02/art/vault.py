@@ -19,8 +19,7 @@ DIAL_Y = -62
 
 
 def draw(pkg):
-    pkg.room_svg("main6", backdrop(), "the chart vault: dressed ochre stone, the chart table with its candle, charts on the wall")
-    pkg.clips["bg_main6"] = {"svg": f"{pkg.pics}/main6.svg", "input": False}
+    pkg.backdrop("main6", backdrop(), "the chart vault: dressed ochre stone, the chart table with its candle, charts on the wall")
     dial_clips(pkg)
     chest(pkg)
     (cx, cy), cs = CHEST

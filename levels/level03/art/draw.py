@@ -26,18 +26,6 @@ SLOTS = 37  # the inventory bar's slots
 SOUNDS = ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_slide", "quor3_soundBg"]
 
 
-class LevelPackage(PackageBuilder):
-    """The kit's builder, refusing a picture drawn twice under one name with two bodies: each room's
-    module names its own pictures, and two of them choosing one name would lose one picture."""
-
-    def svg(self, name, box, body, note="", tint=None, room=False):
-        before = self.files.get(name)
-        path = super().svg(name, box, body, note, tint, room)
-        if before is not None and before != self.files[name]:
-            raise ValueError(f"the picture {name} is drawn twice, differently")
-        return path
-
-
 def emit(pkg):
     # the kit's display as one placement, `hud`, that the level's settings name
     layers = [{"name": "hud", "input": False, "children": pkg.hud(count=SLOTS), "from": "game", "to": "iner4"}]
@@ -49,7 +37,7 @@ def emit(pkg):
 
 def main():
     # the tests draw into a folder of their own, to compare with what is committed
-    pkg = LevelPackage(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
+    pkg = PackageBuilder(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
     pkg.back_arrow()
     # the kitchen places the puzzles' clips, so they are made first
     for part in (garden, kitchen_puzzles, kitchen, inner, intro, screens):

@@ -75,9 +75,8 @@ def check_links():
 
 def draw(pkg):
     check_links()
-    pkg.room_svg("main2", bd.backdrop() + board_in_room(), "the kitchen garden at noon, seen from the gate: the pergola "
-                 "and the wall, the farmhouse's open back door, the apple tree, the shed, the beds and the millstone path")
-    pkg.clips["bg_main2"] = {"svg": f"{pkg.pics}/main2.svg", "input": False}
+    pkg.backdrop("main2", bd.backdrop() + board_in_room(), "the kitchen garden at noon, seen from the gate: the pergola "
+                "and the wall, the farmhouse's open back door, the apple tree, the shed, the beds and the millstone path")
     pictures(pkg)
     loose(pkg)
     pot(pkg)

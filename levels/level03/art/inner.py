@@ -3,7 +3,6 @@ that lies on the kitchen table's scrubbed oak, each with its close button."""
 import random
 
 from drawing.perspective import path, rect
-from drawing.primitives import cbox
 
 import inner_paper
 import inner_things
@@ -13,9 +12,7 @@ AT = (354, 262)  # where the held thing lies, left of the bar
 
 def draw(pkg):
     towel(pkg)
-    pkg.svg("close-x", cbox(48, 48), '<use href="#hud-button" x="-24" y="-24" width="48" height="48"/>'
-            '<path d="M-9 -9 L9 9 M9 -9 L-9 9" stroke="#f4ecd8" stroke-width="5" stroke-linecap="round"/>', "a close button")
-    pkg.clips["closeButton"] = {"svg": f"{pkg.pics}/close-x.svg", "hit": [-24, -24, 48, 48]}
+    pkg.close_button("#f4ecd8")
     views = {1: inner_paper.arwpaper(pkg), 2: inner_things.ibox(pkg), 3: inner_things.iorange(pkg)}
     for k, name in views.items():
         pkg.scenes[f"iner{k}"] = {"things": [{"is": "bg_inner"}, {"name": name, "is": name, "at": list(AT)}, close()]}
@@ -49,5 +46,4 @@ def towel(pkg):
                       for d in ("M200 30 Q220 250 190 480", "M520 24 Q500 260 540 476"))
             + path(cloth, "url(#towelLight)")
             + '<rect width="800" height="500" fill="url(#vignette)"/>')
-    pkg.room_svg("tea-towel", body, "the checked tea towel on the kitchen table's scrubbed oak")
-    pkg.clips["bg_inner"] = {"svg": f"{pkg.pics}/tea-towel.svg", "input": False}
+    pkg.backdrop("tea-towel", body, "the checked tea towel on the kitchen table's scrubbed oak", clip="bg_inner")

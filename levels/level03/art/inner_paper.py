@@ -7,7 +7,6 @@ from drawing.primitives import cbox, shadow
 
 import kitchen_puzzles_look as look
 import kitchen_puzzles_tiles as tiles
-import plain
 
 W, H = 440, 320  # the whole sheet
 INK = "#3b2412"
@@ -131,7 +130,7 @@ def arwpaper(pkg):
                     + mouse() + cheese(), "the mouse's path, the three pieces joined")
     pkg.clips["arwpaper"] = {"frames": 2, "stops": [1, 2], "children": [
         child(svg=first, frames=[1, 1], input=False), *sockets,
-        plain.spot(pkg, "t", W, H, (-W / 2, -H / 2), [1, 1]),
+        pkg.spot("t", W, H, (-W / 2, -H / 2), [1, 1]),
         child(svg=whole, frames=[2, 2], input=False)]}
     return "arwpaper"
 

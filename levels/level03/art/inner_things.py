@@ -7,7 +7,6 @@ from drawing.framing import item, pic
 from drawing.perspective import path
 from drawing.primitives import cbox, shadow
 
-import plain
 from items import of
 
 
@@ -72,7 +71,7 @@ def iorange(pkg):
     p = pkg.pics
     pkg.clips["iorange"] = {"frames": 10, "stops": [1, 10], "svg": f"{p}/lemon-board.svg", "children": [
         item(None, of(26), (0, 0), 2, [1, 4]),
-        plain.spot(pkg, "o", 200, 200, (-100, -100), [1, 1]),
+        pkg.spot("o", 200, 200, (-100, -100), [1, 1]),
         # the knife, its edge down, comes down through the lemon's middle
         item(None, of(27), (0, -190), 2, [2, 6], rotate=-135,
              keys={2: {"at": [0, -190], "alpha": 0}, 3: {"alpha": 1}, 5: {"at": [0, -40]}, 6: {"at": [0, -40], "alpha": 0}}),

@@ -22,9 +22,8 @@ PLACES = {name: (t.at, t.scale) for name, t in L.THINGS.items()}
 
 
 def draw(pkg):
-    pkg.room_svg("main3", kitchen_room.backdrop(), "the farm kitchen: clay-pink daub and dark oak, red quarry tiles, the "
-                 "hearth's fire warm in the middle, noon blue at the window and the back door")
-    pkg.clips["bg_main3"] = {"svg": f"{pkg.pics}/main3.svg", "input": False}
+    pkg.backdrop("main3", kitchen_room.backdrop(), "the farm kitchen: clay-pink daub and dark oak, red quarry tiles, the "
+                "hearth's fire warm in the middle, noon blue at the window and the back door")
     kitchen_things.press(pkg)
     kitchen_things.spice_cupboard(pkg)
     kitchen_things.barrel(pkg)

@@ -1,32 +1,22 @@
 """What the kitchen's puzzles share: the hearth's amber light on them, the grey clay and the
 glazes, and the vegetables and animals that tie each lock to its clue."""
+from drawing import filters
+from drawing.fills import Gradients
 
-# The hearth's amber over everything in the kitchen, the window's blue kept in the shadows.
-# The same light as the room's other things take.
-HEARTH = ('<filter id="kp-hearth" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-          'values="1.02 .06 .02 0 .02  .04 .9 .03 0 .01  .02 .04 .78 0 0  0 0 0 1 0"/></filter>')
-
-GRADIENTS = {
+GRADIENTS = Gradients({
     "sealclay": ("#a8b2c0", "#7a8492", "#4c5462"),
     "glaze": ("#fbf3de", "#ecdcb8", "#c8b48c"),
     "dark-oak": ("#6e4424", "#4a2a14", "#2a170a"),
     "straw": ("#f0d27a", "#c8a040", "#8a6a22"),
     "hen": ("#c0703a", "#8e4a22", "#5a2a10"),
-}
-
-
-def defs(*names):
-    out = []
-    for n in names:
-        a, b, c = GRADIENTS[n]
-        out.append(f'<linearGradient id="{n}" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="{a}"/>'
-                   f'<stop offset=".55" stop-color="{b}"/><stop offset="1" stop-color="{c}"/></linearGradient>')
-    return "<defs>" + "".join(out) + "</defs>"
+})
+defs = GRADIENTS.defs
 
 
 def lit(body):
-    """A picture's body in the kitchen's light."""
-    return f'<defs>{HEARTH}</defs><g filter="url(#kp-hearth)">{body}</g>'
+    """A picture's body, or the part of one that stands in the kitchen, in the hearth's light: the
+    light the room's other things take."""
+    return filters.lit("hearth", body)
 
 
 def g(x, y, s, body, extra=""):
@@ -52,9 +42,14 @@ VEG = {
 }
 
 
+def sign_of(signs, name, x, y, s, colour, extra=""):
+    """Sign `name` of a set drawn on a 100-unit square, drawn s units across, centred on (x, y),
+    filled with `colour`."""
+    return g(x, y, s / 100, f'<g fill="{colour}">' + signs[name].replace("{c}", colour) + "</g>", extra)
+
+
 def veg(name, x, y, s, colour, extra=""):
-    """Vegetable `name` drawn s units across, centred on (x, y), filled with `colour`."""
-    return g(x, y, s / 100, f'<g fill="{colour}">' + VEG[name].replace("{c}", colour) + "</g>", extra)
+    return sign_of(VEG, name, x, y, s, colour, extra)
 
 
 # ---------------------------------------------------------------- the four animals, side on, facing left, on a 100-unit square
@@ -82,4 +77,4 @@ ANIMALS = {
 
 
 def animal(name, x, y, s, colour, extra=""):
-    return g(x, y, s / 100, f'<g fill="{colour}">' + ANIMALS[name].replace("{c}", colour) + "</g>", extra)
+    return sign_of(ANIMALS, name, x, y, s, colour, extra)

@@ -8,7 +8,8 @@ stand on or hang from.
 """
 import random
 
-from drawing.perspective import Room, f, floor_slabs, glow, path, poly, rect, vignette
+from drawing.fills import Gradients
+from drawing.perspective import Room, f, floor_slabs, glow, path, poly, rect, tone_marks, vignette
 from drawing.primitives import tally
 
 import kitchen_layout as L
@@ -24,7 +25,7 @@ DRESSER = {"x0": 548, "x1": 722, "top": 288, "foot": 420, "rack": (620, 712, 104
 TABLE = {"back": 402, "front": 444, "x0": 420, "x1": 730, "apron": 488}
 DRAWER_HOLE = (553, 452, 627, 482)
 
-GRADIENTS = {
+GRADIENTS = Gradients({
     "kt-daub": ("#e2b4a0", "#c98f7a", "#9a6454"),
     "kt-daub-side": ("#c8907c", "#a86e5c", "#74463a"),
     "kt-quarry": ("#c0573a", "#9c3e28", "#6a2616"),
@@ -34,26 +35,15 @@ GRADIENTS = {
     "kt-painted": ("#f4e2ba", "#e0c494", "#b0905e"),
     "kt-garden": ("#8fbf5a", "#5e9440", "#3a6a2a"),
     "kt-noon": ("#4f86d8", "#86b4ec", "#d8e8f4"),
-}
-
-
-def gradients(names=None):
-    """The kitchen's own fills (those named, or all), each light to dark from the upper left."""
-    out = []
-    for n, (a, b, c) in GRADIENTS.items():
-        if names is not None and n not in names:
-            continue
-        out.append(f'<linearGradient id="{n}" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="{a}"/>'
-                   f'<stop offset=".55" stop-color="{b}"/><stop offset="1" stop-color="{c}"/></linearGradient>')
-    out.append('<linearGradient id="kt-smoke" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#1a0c06" stop-opacity=".85"/>'
-               '<stop offset=".55" stop-color="#1a0c06" stop-opacity=".25"/><stop offset="1" stop-color="#1a0c06" stop-opacity="0"/>'
-               '</linearGradient>' if names is None else "")
-    return "<defs>" + "".join(out) + "</defs>"
+})
+SMOKE = ('<linearGradient id="kt-smoke" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#1a0c06" stop-opacity=".85"/>'
+         '<stop offset=".55" stop-color="#1a0c06" stop-opacity=".25"/><stop offset="1" stop-color="#1a0c06" stop-opacity="0"/>'
+         '</linearGradient>')
 
 
 def with_fills(body):
-    """A body with the kitchen's own fills in front of it."""
-    return gradients() + body
+    """A body with the kitchen's own fills in front of it, and the smoke that darkens its walls' tops."""
+    return "<defs>" + "".join(GRADIENTS.gradient(n) for n in GRADIENTS) + SMOKE + "</defs>" + body
 
 
 # ---------------------------------------------------------------- walls, ceiling, floor
@@ -183,14 +173,8 @@ BARREL_FLOOR = (-4, 356, 224, 146)
 
 def quarry(tiles, rng):
     """Quarry tiles in relief, some darkened by use and a few worn paler."""
-    out = ['<g filter="url(#stone-relief)">' + "".join(poly(t, "url(#kt-quarry)") for t in tiles) + "</g>"]
-    for t in tiles:
-        r = rng.random()
-        if r < .25:
-            out.append(poly(t, "#2a0a04", f'opacity="{.1 + rng.random() * .2:.2f}"'))
-        elif r > .85:
-            out.append(poly(t, "#f0a070", f'opacity="{.06 + rng.random() * .1:.2f}"'))
-    return "".join(out)
+    return ('<g filter="url(#stone-relief)">' + "".join(poly(t, "url(#kt-quarry)") for t in tiles) + "</g>"
+            + tone_marks(rng, tiles, .25, .15, dmin=.1, dmax=.2, lmin=.06, lmax=.1, colours=("#2a0a04", "#f0a070")))
 
 
 def barrel_floor():

@@ -3,6 +3,7 @@ the cheese press, the spice cupboard, the barrel, the hearthstone, the dinner be
 loose hammer and horseshoe medallion. The dial boxes and the tray are in kitchen_boxes."""
 import math
 
+from drawing import filters
 from drawing.framing import item, pic
 from drawing.package import kit_body
 from drawing.perspective import f, path, poly, rect
@@ -11,17 +12,12 @@ from drawing.primitives import cbox, shadow
 import kitchen_room
 from items import of
 
-# What a thing in the kitchen takes from the light it stands in: the hearth's amber.
-HEARTH = ('<filter id="kt-hearth" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-          'values="1.02 .06 .02 0 .02  .04 .9 .03 0 .01  .02 .04 .78 0 0  0 0 0 1 0"/></filter>')
 CHALK = 'stroke="#efeadc" stroke-width="2.4" stroke-dasharray="7 5" stroke-linecap="round" opacity=".9"'
 
 
 def lit(body):
     """A picture's body in the hearth's light, with the kitchen's fills that it names."""
-    used = [n for n in kitchen_room.GRADIENTS if f"url(#{n})" in body]
-    fills = kitchen_room.gradients(used) if used else ""
-    return f'{fills}<defs>{HEARTH}</defs><g filter="url(#kt-hearth)">{body}</g>'
+    return kitchen_room.GRADIENTS.named_in(body) + filters.lit("hearth", body)
 
 
 def picture(pkg, name, box, body, note):

@@ -1,8 +1,9 @@
 """The farm's own colours: straw gold, terracotta, clay-pink daub and the jade and leaf greens of
 the beds under a cornflower noon sky; dark oak, red quarry tiles and copper indoors. Each is a
 gradient, light to dark from the upper left, named for what it paints."""
+from drawing.fills import Gradients
 
-GRADIENTS = {
+GRADIENTS = Gradients({
     "straw": ("#f4dc8c", "#d8b452", "#a07a2a"),
     "terracotta": ("#e0895a", "#bc5e34", "#84391c"),
     "daub": ("#f0c4b0", "#d8a08c", "#a8725e"),
@@ -15,7 +16,7 @@ GRADIENTS = {
     "copperpan": ("#f0a070", "#c0683a", "#7e3a1a"),
     "linen-check": ("#f4ece0", "#e6d8c4", "#c8b49a"),
     "soil": ("#8a5e3e", "#64402a", "#3a2416"),
-}
+})
 
 # flat colours the stubs and the plain shapes take
 PLAIN = {
@@ -25,11 +26,4 @@ PLAIN = {
 }
 
 
-def defs(*names):
-    """The gradients named, each light to dark from the upper left."""
-    out = []
-    for n in names:
-        a, b, c = GRADIENTS[n]
-        out.append(f'<linearGradient id="{n}" x1="0" y1="0" x2=".6" y2="1"><stop offset="0" stop-color="{a}"/>'
-                   f'<stop offset=".55" stop-color="{b}"/><stop offset="1" stop-color="{c}"/></linearGradient>')
-    return "<defs>" + "".join(out) + "</defs>"
+defs = GRADIENTS.defs

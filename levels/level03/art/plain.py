@@ -1,19 +1,9 @@
-"""The plain pieces of the level's clips: invisible tap targets, links on one frame, and the flat
-blocks that stand in for a thing in a view until its picture is drawn."""
-from drawing.framing import child, item, link, pic
+"""The plain pieces of the level's clips: the flat blocks that stand in for a thing in a view until
+its picture is drawn, loose items, rewards and a thing's copy for its room."""
+from drawing.framing import item, pic
 from drawing.primitives import cbox, text
 
 import palette
-
-
-def spot(pkg, name, w, h, at, frames=None):
-    """A named invisible tap target (a drop zone or a hot spot) of w x h with its corner at `at`."""
-    return child(name=name, svg=pkg.area(f"spot-{w}x{h}", w, h), at=list(at), hit=[0, 0, w, h], frames=frames)
-
-
-def link_on(label, r, frame):
-    """A link over r that exists on one frame of its clip only."""
-    return dict(link(label, r), frames=[frame, frame])
 
 
 def block(pkg, name, w, h, colour, note, words="", r=10):
