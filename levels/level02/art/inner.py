@@ -56,8 +56,8 @@ def twinkle():
 def takeable(name, kind, at, scale, frames):
     """What a view makes, lying in its glint: one piece to the pointer, so that a tap anywhere on
     it takes the item, and the glint goes with it."""
-    k = round(scale / 1.8, 3)
-    glow, spark = dict(pic("pics/take-glint.svg"), scale=k), dict(pic("pics/take-twinkle.svg"), scale=k)
+    # one size of glow for every view: a soft gradient weighs in the package at each size it is shown
+    glow, spark = dict(pic("pics/take-glint.svg"), scale=1.2), dict(pic("pics/take-twinkle.svg"), scale=round(scale / 1.8, 3))
     return {"name": name, "frames": frames, "passes": False, "at": list(at),
             "children": [glow, item(None, of(kind), (0, 0), scale), spark]}
 
