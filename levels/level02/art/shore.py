@@ -171,8 +171,8 @@ def rockfall(pkg):
         pic(f"{P}/blast.svg", at=(hx, hy), frames=[18, 20], keys={18: {"scale": 0.5}, 19: {"scale": 1.3}, 20: {"scale": 1.5, "alpha": 0.2}}),
         plain.spot(pkg, "hit", 90, 90, [hx - 45, hy - 45], [1, 1])]
     for k in (1, 2):
-        x, y = rocks.SOCKETS[k]
-        rockfall.append(pic(f"{P}/works-button-{k}-1.svg", at=(x, y), frames=[24, 24], name=f"n{k}"))
+        at = rocks.on_face(rocks.SOCKETS[k])
+        rockfall.append(dict(pic(f"{P}/works-button-{k}-1.svg", at=at, frames=[24, 24], name=f"n{k}"), scale=rocks.PLATE_K))
     # the whole heap, and later the bared face, is the clip's own to tap: blasted, a tap leads to the panel
     pkg.clips["rockfall"] = {"frames": 24, "stops": [1, 13, 24], "hit": [-200, -270, 400, 285], "children": rockfall}
     pkg.clips["clearedFace"] = {"svg": f"{P}/rock-face.svg", "input": False}
@@ -211,10 +211,10 @@ def hatch_and_letter(pkg):
     k = ROCK_S / HATCH_S
     ax, ay = (bd.ROCKFALL[0] - bd.HATCH[0]) / HATCH_S, (bd.ROCKFALL[1] - bd.HATCH[1]) / HATCH_S
 
-    def rock(name, x=0, y=0, frame=1):  # a picture of the rockfall's, in the hatch's units
-        return dict(pic(f"{P}/{name}.svg", at=(round(ax + k * x, 1), round(ay + k * y, 1)), frames=[frame, frame]), scale=k)
+    def rock(name, x=0, y=0, frame=1, s=1.0):  # a picture of the rockfall's, in the hatch's units
+        return dict(pic(f"{P}/{name}.svg", at=(round(ax + k * x, 1), round(ay + k * y, 1)), frames=[frame, frame]), scale=round(k * s, 3))
     pkg.clips["hatchNear"] = {"frames": 2, "stops": [1, 2], "children": doors + [rock("rock-pile"), rock("rock-face", frame=2)] + [
-        rock(f"works-button-{n}-1", x, y, 2) for n, (x, y) in rocks.SOCKETS.items()]}
+        rock(f"works-button-{n}-1", *rocks.on_face(p), 2, rocks.PLATE_K) for n, p in rocks.SOCKETS.items()]}
 
     svg("letter", (-230, -165, 460, 335), rocks.letter(), "the washed-up letter: the cove drawn in ink, its sea gate raised, the sun beyond")
     svg("letter-veil", (-354, -250, 800, 500), '<rect x="-354" y="-250" width="800" height="500" fill="#0b0806" opacity=".62"/>',
@@ -333,8 +333,11 @@ def closeups(pkg):
     cu("zoom34", "main1", [("zm34_mc", "rockfall", bd.ROCKFALL, ROCK_S)], about=((bd.ROCKFALL[0], bd.ROCKFALL[1] - 40), ROCK_S),
        under=shut)
     panel = (bd.ROCKFALL[0] + ROCK_S * rocks.PANEL[0], bd.ROCKFALL[1] + ROCK_S * rocks.PANEL[1])
-    cu("zoom35", "main1", [(None, "clearedFace", bd.ROCKFALL, ROCK_S), ("zm35_mc", "worksPanel", bd.ROCKFALL, ROCK_S)],
-       about=(panel, ROCK_S), want=1.6, mmax=6, under=shut)
+    # the panel's clip at its own size, shrunk about the panel's middle as the face shows it
+    kp = ROCK_S * rocks.PLATE_K
+    panel_at = (panel[0] - kp * rocks.PANEL[0], panel[1] - kp * rocks.PANEL[1])
+    cu("zoom35", "main1", [(None, "clearedFace", bd.ROCKFALL, ROCK_S), ("zm35_mc", "worksPanel", panel_at, kp)],
+       about=(panel, kp), want=1.6, mmax=10, under=shut)
     cu("zoom36", "main1", [("zm36_mc", "hatchNear", bd.HATCH, HATCH_S)], want=1.1)
 
     # the works and the gate: rooms of their own behind the hatch
