@@ -205,16 +205,6 @@ def hatch_and_letter(pkg):
     svg("hatch-open", (-125, -115, 250, 230), palette.lit("dawn", rocks.hatch_door(True)), "the hatch swung open on the dark works")
     doors = [{"svg": f"{P}/hatch-{n}.svg", "frames": [k, k], "input": False} for k, n in ((1, "shut"), (2, "open"))]
     pkg.clips["hatch"] = {"frames": 2, "stops": [1, 2], "children": doors}
-    # zoom36 looks past the hatch onto the rockfall, which its rules leave alone: shut, the hatch is
-    # seen as the player first finds it, under the fallen rock; open, the buttons have done it, so
-    # the rock is blasted away and both buttons sit in the bared panel
-    k = ROCK_S / HATCH_S
-    ax, ay = (bd.ROCKFALL[0] - bd.HATCH[0]) / HATCH_S, (bd.ROCKFALL[1] - bd.HATCH[1]) / HATCH_S
-
-    def rock(name, x=0, y=0, frame=1, s=1.0):  # a picture of the rockfall's, in the hatch's units
-        return dict(pic(f"{P}/{name}.svg", at=(round(ax + k * x, 1), round(ay + k * y, 1)), frames=[frame, frame]), scale=round(k * s, 3))
-    pkg.clips["hatchNear"] = {"frames": 2, "stops": [1, 2], "children": doors + [rock("rock-pile"), rock("rock-face", frame=2)] + [
-        rock(f"works-button-{n}-1", *rocks.on_face(p), 2, rocks.PLATE_K) for n, p in rocks.SOCKETS.items()]}
 
     svg("letter", (-230, -165, 460, 335), rocks.letter(), "the washed-up letter: the cove drawn in ink, its sea gate raised, the sun beyond")
     svg("letter-veil", (-354, -250, 800, 500), '<rect x="-354" y="-250" width="800" height="500" fill="#0b0806" opacity=".62"/>',
@@ -338,7 +328,9 @@ def closeups(pkg):
     panel_at = (panel[0] - kp * rocks.PANEL[0], panel[1] - kp * rocks.PANEL[1])
     cu("zoom35", "main1", [(None, "clearedFace", bd.ROCKFALL, ROCK_S), ("zm35_mc", "worksPanel", panel_at, kp)],
        about=(panel, kp), want=1.6, mmax=10, under=shut)
-    cu("zoom36", "main1", [("zm36_mc", "hatchNear", bd.HATCH, HATCH_S)], want=1.1)
+    # zoom36 looks past the hatch onto the rockfall beside it: its copy, as the rules set it, shows
+    # the rock as the player has left it
+    cu("zoom36", "main1", [("zm36_mc", "hatch", bd.HATCH, HATCH_S), ("zm34_mc", "rockfall_r", bd.ROCKFALL, ROCK_S)], want=1.1)
 
     # the works and the gate: rooms of their own behind the hatch
     G, gs = works.GEARBOX
