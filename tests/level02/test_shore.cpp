@@ -72,13 +72,25 @@ TEST_F(NewGame, TheBoatSailsOnceOnTheFirstArrivalAfterTheOar) {
   EXPECT_FALSE(l().inputLocked());
 }
 
-// The shore reads only the oar: the rope alone leaves the boat drifting.
-TEST_F(NewGame, TheRopeAloneLeavesTheShoresBoatDrifting) {
-  l().boat1_hit = true;
-  cove.show("zoom31");
-  cove.show("main1");
-  EXPECT_EQ(cove.at("boat_mc").frame(), 1);
-  EXPECT_FALSE(l().puzzlesolved[24]);
+// The shore shows the boat as its close-up left it: drifting, then hauled in alongside with the
+// Button on it (drawn by the boat's frame, the loose Button hidden), then without the Button.
+TEST_F(NewGame, TheShoresBoatLiesAsTheRopeLeftIt) {
+  struct Case {
+    bool rope, taken;
+    int frame;
+    bool looseButton;
+  };
+  for (const Case& c :
+       {Case{false, false, 1, true}, Case{true, false, 26, false}, Case{true, true, 27, false}}) {
+    l().boat1_hit = c.rope;
+    l().button_taken2 = c.taken;
+    cove.show("zoom31");
+    cove.show("main1");
+    EXPECT_EQ(cove.at("boat_mc").frame(), c.frame) << c.rope << c.taken;
+    EXPECT_FALSE(cove.at("boat_mc").playing());
+    EXPECT_EQ(cove.at("red_but").visible(), c.looseButton) << c.rope << c.taken;
+    EXPECT_FALSE(l().puzzlesolved[24]);
+  }
 }
 
 // The shore and the hatch's close-up beside the rockfall both show the rock as the player left it.

@@ -65,7 +65,9 @@ def boat_pictures(pkg):
 def boat_clips(pkg):
     P = pkg.pics
     hull, painter = pic(f"{P}/boat-hull.svg"), pic(f"{P}/boat-painter.svg")
-    button = item(None, of(24), (ROWLOCK_ON[0], ROWLOCK_ON[1]), 0.5, rotate=-18)
+    # the Button as the boat shows it, a picture only: zoom30's `oc` is what takes it
+    pkg.clips["buttonOnBoat"] = {"input": False, "passes": False, "children": [item(None, of(24), (0, 0), 0.5, rotate=-18)]}
+    button = child(**{"is": "buttonOnBoat"}, at=list(ROWLOCK_ON))
     pkg.clips["boatDrifting"] = {"input": False, "children": [hull, painter]}
     pkg.clips["boatWithButton"] = {"input": False, "children": [hull, painter, button]}
     pkg.clips["boatOared"] = {"input": False, "children": [hull, pic(f"{P}/boat-oar.svg", at=boat.ROWLOCK)]}
@@ -98,12 +100,17 @@ def near_boat(pkg):
 
 
 def room_boat(pkg):
-    """main1's boat: drifting until the oar is in, then alongside, then its bow swung onto the islet."""
+    """main1's boat: drifting until the rope hauls it in; alongside, tied to the bollard, with the
+    Button across its rowlock (f2-26) or without it once taken (f27), as zoom30 leaves it; then
+    with its oar (f28), its bow swung onto the islet by f40."""
     P = pkg.pics
-    ch = [child(**{"is": "boatDrifting"}, frames=[1, 27], **_pose(DRIFT)),
+    ch = [child(**{"is": "boatDrifting"}, frames=[1, 1], **_pose(DRIFT)),
+          child(**{"is": "boatWithButton"}, frames=[2, 26]),
+          child(**{"is": "boatDrifting"}, frames=[27, 27]),
           child(**{"is": "boatOared"}, frames=[28, 40], keys={28: {"at": [0, 0], "rotate": 0, "scale": 1}, 40: SWUNG})]
     rope_keys = {k: _rope(BOLLARD, _on_boat(HOOK, _mix(None, SWUNG, (k - 28) / 12))) for k in range(28, 41)}
-    ch.append(pic(f"{P}/rope-length.svg", frames=[28, 40], keys=rope_keys))
+    rope_keys[2] = rope_keys[28]
+    ch.append(pic(f"{P}/rope-length.svg", frames=[2, 40], keys=dict(sorted(rope_keys.items()))))
     lx, ly = (bd.LEVER[0] - ALONG[0]) / S, (bd.LEVER[1] - ALONG[1]) / S
     ch.append(plain.link_on("zoom33", (lx - 90, ly - 90, 180, 180), 40))
     pkg.clips["boatRoom"] = {"frames": 40, "stops": [1, 40], "children": ch}
