@@ -18,8 +18,10 @@ void GameMc2::rockfall() {
   });
   closeUp("zoom35", fw::backTo("zoom34"), [this] { worksPanel(clip("zm35_mc")); });
 
-  // The hatch: open once both buttons are pressed, and it leads on inside.
+  // The hatch: open once both buttons are pressed, and it leads on inside. The rockfall beside it
+  // shows as the shore shows it.
   closeUp("zoom36", fw::backTo("main1"), [this] {
+    rockfallPicture(stopped("zm34_mc"));
     if (!(button_click1 && button_click2)) return;
     clip("zm36_mc").jumpTo(2);
     after(

@@ -41,7 +41,11 @@ void GameMc2::shore() {
         puzzlesolved[50] = true;
       });
     }
-    hideWhen(clip("red_but"), button_taken2.value());
+    // Hauled in and tied up in its close-up, the boat lies alongside here too, the Button on it
+    // drawn by its own frame until taken.
+    const bool alongside = boat1_hit && !boat2_hit;
+    hideWhen(clip("red_but"), button_taken2 || alongside);
+    if (alongside) stopped("boat_mc").jumpTo(button_taken2 ? kRopeInPlace : kRopeInPlace - 1);
     // The steps lead to the boathouse's door until it is open, then straight in; the boat is
     // reached only once the door is open.
     if (puzzlesolved[1]) {

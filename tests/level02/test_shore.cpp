@@ -72,33 +72,48 @@ TEST_F(NewGame, TheBoatSailsOnceOnTheFirstArrivalAfterTheOar) {
   EXPECT_FALSE(l().inputLocked());
 }
 
-// The shore reads only the oar: the rope alone leaves the boat drifting.
-TEST_F(NewGame, TheRopeAloneLeavesTheShoresBoatDrifting) {
-  l().boat1_hit = true;
-  cove.show("zoom31");
-  cove.show("main1");
-  EXPECT_EQ(cove.at("boat_mc").frame(), 1);
-  EXPECT_FALSE(l().puzzlesolved[24]);
+// The shore shows the boat as its close-up left it: drifting, then hauled in alongside with the
+// Button on it (drawn by the boat's frame, the loose Button hidden), then without the Button.
+TEST_F(NewGame, TheShoresBoatLiesAsTheRopeLeftIt) {
+  struct Case {
+    bool rope, taken;
+    int frame;
+    bool looseButton;
+  };
+  for (const Case& c :
+       {Case{false, false, 1, true}, Case{true, false, 26, false}, Case{true, true, 27, false}}) {
+    l().boat1_hit = c.rope;
+    l().button_taken2 = c.taken;
+    cove.show("zoom31");
+    cove.show("main1");
+    EXPECT_EQ(cove.at("boat_mc").frame(), c.frame) << c.rope << c.taken;
+    EXPECT_FALSE(cove.at("boat_mc").playing());
+    EXPECT_EQ(cove.at("red_but").visible(), c.looseButton) << c.rope << c.taken;
+    EXPECT_FALSE(l().puzzlesolved[24]);
+  }
 }
 
-TEST_F(NewGame, TheShoreShowsTheRockfallAsItStands) {
+// The shore and the hatch's close-up beside the rockfall both show the rock as the player left it.
+TEST_F(NewGame, TheShoreAndTheHatchShowTheRockfallAsItStands) {
   struct Case {
     bool bomb, match, blue, red;
     int frame;  // 0: the last
   };
-  for (const Case& c : {Case{false, false, false, false, 1}, Case{true, false, false, false, 13},
-                        Case{true, true, true, false, 0}, Case{true, true, false, true, 0}}) {
-    l().bomb_Hit = c.bomb;
-    l().firestick_Hit = c.match;
-    l().button_Hit1 = c.blue;
-    l().button_Hit2 = c.red;
-    cove.show("zoom31");
-    cove.show("main1");
-    Clip& rock = cove.at("zm34_mc");
-    EXPECT_EQ(rock.frame(), c.frame ? c.frame : rock.totalFrames());
-    if (c.frame) continue;
-    EXPECT_EQ(rock.at("n1").visible(), c.blue);
-    EXPECT_EQ(rock.at("n2").visible(), c.red);
+  for (const char* view : {"main1", "zoom36"}) {
+    for (const Case& c : {Case{false, false, false, false, 1}, Case{true, false, false, false, 13},
+                          Case{true, true, true, false, 0}, Case{true, true, false, true, 0}}) {
+      l().bomb_Hit = c.bomb;
+      l().firestick_Hit = c.match;
+      l().button_Hit1 = c.blue;
+      l().button_Hit2 = c.red;
+      cove.show("zoom31");
+      cove.show(view);
+      Clip& rock = cove.at("zm34_mc");
+      EXPECT_EQ(rock.frame(), c.frame ? c.frame : rock.totalFrames()) << view;
+      if (c.frame) continue;
+      EXPECT_EQ(rock.at("n1").visible(), c.blue) << view;
+      EXPECT_EQ(rock.at("n2").visible(), c.red) << view;
+    }
   }
 }
 

@@ -90,28 +90,38 @@ def carved_face(rng, is_worn):
         pts.append((140 * r * math.cos(a), 110 * r * math.sin(a)))
     return ('<defs><mask id="faceEdge"><rect x="-150" y="-120" width="300" height="240" fill="#000"/>'
             f'{poly(pts, "#fff", chr(32) + "filter=" + chr(34) + "url(#soft)" + chr(34))}</mask></defs>'
-            + (f'<g mask="url(#faceEdge)" opacity=".55">{rect(-150, -120, 300, 240, "url(#redstone)")}</g>' if is_worn else
+            + (f'<g mask="url(#faceEdge)" opacity=".8">{rect(-150, -120, 300, 240, "url(#redstone)")}</g>'
+               # the chisel's border round the face, still sharp where the sea could not reach it,
+               # so that from across the cave it reads as a carved panel worth a closer look
+               + f'<g filter="url(#carve)">{poly(pts, "none", chr(32) + "stroke=" + chr(34) + "#3a1408" + chr(34) + " stroke-width=" + chr(34) + "7" + chr(34))}</g>'
+               if is_worn else
                f'<g mask="url(#faceEdge)">{rect(-150, -120, 300, 240, "url(#redstone)", chr(32) + "filter=" + chr(34) + "url(#stone-relief)" + chr(34))}'
                + rect(-150, -120, 300, 240, "#2a0c04", 'opacity=".5"') + "</g>"))
 
 
-def worn(body, is_worn):
-    """Cut lines as they read close, or smoothed by the tide past counting."""
+def worn(body, is_worn, counted=""):
+    """Cut lines as they read close, or smoothed by the tide: from the room the deep cuts (the
+    boat, the net) still show what the carving is, and the figures to be counted are smoothed into
+    one shape of their kind, past counting."""
     if not is_worn:
-        return f'<g filter="url(#carve)">{body}</g>'
-    return (f'<defs><filter id="wornAway"><feGaussianBlur stdDeviation="7"/></filter></defs>'
-            f'<g filter="url(#wornAway)" opacity=".6">{body}</g>')
+        return f'<g filter="url(#carve)">{body}{counted}</g>'
+    return (f'<defs><filter id="wornSoft"><feGaussianBlur stdDeviation="2.2"/></filter>'
+            f'<filter id="wornAway"><feGaussianBlur stdDeviation="3.5"/></filter></defs>'
+            f'<g filter="url(#wornSoft)" opacity=".9"><g filter="url(#carve)">{body}</g></g>'
+            f'<g filter="url(#wornAway)" opacity=".9">{counted}</g>')
 
 
 def gulls(is_worn):
     rng = random.Random(19)
     cut = "#3a1408"
-    birds = "".join(palette.emblem("gull", x, y, s, cut) for x, y, s in
-                    ((-96, -62, 46), (-40, -82, 40), (16, -58, 44), (70, -86, 38), (104, -44, 40))[:GULL_COUNT])
+    flock = ((-96, -62, 46), (-40, -82, 40), (16, -58, 44), (70, -86, 38), (104, -44, 40))[:GULL_COUNT]
+    birds = "".join(palette.emblem("gull", x, y, s, cut) for x, y, s in flock)
+    if is_worn:  # the tide has widened the cuts till the birds run into one another: gulls, past counting
+        birds = "".join(palette.emblem("gull", x * .8, y, s * 1.9, cut) for x, y, s in flock)
     boat = (path("M-80 40 Q0 70 80 40 L64 66 Q0 82 -64 66 Z", cut)
             + path("M0 40 V-12 M0 -10 L40 30 H0", "none", f'stroke="{cut}" stroke-width="5" stroke-linejoin="round"')
             + path("M-120 84 q20 -10 40 0 t40 0 t40 0 t40 0 t40 0 t40 0", "none", f'stroke="{cut}" stroke-width="5"'))
-    return palette.defs("redstone") + carved_face(rng, is_worn) + worn(birds + boat, is_worn)
+    return palette.defs("redstone") + carved_face(rng, is_worn) + worn(boat, is_worn, birds)
 
 
 def fish(is_worn):
@@ -120,10 +130,12 @@ def fish(is_worn):
     net = palette.emblem("net", 0, 8, 200, cut)
     # the fish cut deeper than the net, the bared stone pale in them, so that each stands clear of the mesh
     # (worn, they are as dark as the rest and run together with it)
-    school = "".join(palette.emblem("fish", x, y, 70, cut if is_worn else "#e0a070", 'stroke="#3a1408" stroke-width="4"')
+    school = "".join(palette.emblem("fish", x, y, 70, "#e0a070", 'stroke="#3a1408" stroke-width="4"')
                      for x, y in ((-30, -12), (36, 6), (-4, 46))[:FISH_COUNT])
+    if is_worn:  # the catch worn into one pale mass of fish in the net, past counting
+        school = "".join(palette.emblem("fish", x * .7, y * .7 + 10, 110, "#c88a60") for x, y in ((-30, -12), (36, 6), (-4, 46)))
     float_ = '<circle cx="0" cy="-86" r="10" fill="none" stroke="#3a1408" stroke-width="5"/>'
-    return palette.defs("redstone") + carved_face(rng, is_worn) + worn(net + school + float_, is_worn)
+    return palette.defs("redstone") + carved_face(rng, is_worn) + worn(net + float_, is_worn, school)
 
 
 # ---------------------------------------------------------------- the room

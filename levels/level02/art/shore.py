@@ -63,7 +63,9 @@ def boat_pictures(pkg):
 def boat_clips(pkg):
     P = pkg.pics
     hull, painter = pic(f"{P}/boat-hull.svg"), pic(f"{P}/boat-painter.svg")
-    button = item(None, of(24), (ROWLOCK_ON[0], ROWLOCK_ON[1]), 0.5, rotate=-18)
+    # the Button as the boat shows it, a picture only: zoom30's `oc` is what takes it
+    pkg.clips["buttonOnBoat"] = {"input": False, "passes": False, "children": [item(None, of(24), (0, 0), 0.5, rotate=-18)]}
+    button = child(**{"is": "buttonOnBoat"}, at=list(ROWLOCK_ON))
     pkg.clips["boatDrifting"] = {"input": False, "children": [hull, painter]}
     pkg.clips["boatWithButton"] = {"input": False, "children": [hull, painter, button]}
     pkg.clips["boatOared"] = {"input": False, "children": [hull, pic(f"{P}/boat-oar.svg", at=boat.ROWLOCK)]}
@@ -96,12 +98,17 @@ def near_boat(pkg):
 
 
 def room_boat(pkg):
-    """main1's boat: drifting until the oar is in, then alongside, then its bow swung onto the islet."""
+    """main1's boat: drifting until the rope hauls it in; alongside, tied to the bollard, with the
+    Button across its rowlock (f2-26) or without it once taken (f27), as zoom30 leaves it; then
+    with its oar (f28), its bow swung onto the islet by f40."""
     P = pkg.pics
-    ch = [child(**{"is": "boatDrifting"}, frames=[1, 27], **_pose(DRIFT)),
+    ch = [child(**{"is": "boatDrifting"}, frames=[1, 1], **_pose(DRIFT)),
+          child(**{"is": "boatWithButton"}, frames=[2, 26]),
+          child(**{"is": "boatDrifting"}, frames=[27, 27]),
           child(**{"is": "boatOared"}, frames=[28, 40], keys={28: {"at": [0, 0], "rotate": 0, "scale": 1}, 40: SWUNG})]
     rope_keys = {k: _rope(BOLLARD, _on_boat(HOOK, _mix(None, SWUNG, (k - 28) / 12))) for k in range(28, 41)}
-    ch.append(pic(f"{P}/rope-length.svg", frames=[28, 40], keys=rope_keys))
+    rope_keys[2] = rope_keys[28]
+    ch.append(pic(f"{P}/rope-length.svg", frames=[2, 40], keys=dict(sorted(rope_keys.items()))))
     lx, ly = (bd.LEVER[0] - ALONG[0]) / S, (bd.LEVER[1] - ALONG[1]) / S
     ch.append(link_on("zoom33", (lx - 90, ly - 90, 180, 180), 40))
     pkg.clips["boatRoom"] = {"frames": 40, "stops": [1, 40], "children": ch}
@@ -169,8 +176,8 @@ def rockfall(pkg):
         pic(f"{P}/blast.svg", at=(hx, hy), frames=[18, 20], keys={18: {"scale": 0.5}, 19: {"scale": 1.3}, 20: {"scale": 1.5, "alpha": 0.2}}),
         pkg.spot("hit", 90, 90, [hx - 45, hy - 45], [1, 1])]
     for k in (1, 2):
-        x, y = rocks.SOCKETS[k]
-        rockfall.append(pic(f"{P}/works-button-{k}-1.svg", at=(x, y), frames=[24, 24], name=f"n{k}"))
+        at = rocks.on_face(rocks.SOCKETS[k])
+        rockfall.append(dict(pic(f"{P}/works-button-{k}-1.svg", at=at, frames=[24, 24], name=f"n{k}"), scale=rocks.PLATE_K))
     # the whole heap, and later the bared face, is the clip's own to tap: blasted, a tap leads to the panel
     pkg.clips["rockfall"] = {"frames": 24, "stops": [1, 13, 24], "hit": [-200, -270, 400, 285], "children": rockfall}
     pkg.clips["clearedFace"] = {"svg": f"{P}/rock-face.svg", "input": False}
@@ -203,16 +210,6 @@ def hatch_and_letter(pkg):
     svg("hatch-open", (-125, -115, 250, 230), palette.lit("dawn", rocks.hatch_door(True)), "the hatch swung open on the dark works")
     doors = [{"svg": f"{P}/hatch-{n}.svg", "frames": [k, k], "input": False} for k, n in ((1, "shut"), (2, "open"))]
     pkg.clips["hatch"] = {"frames": 2, "stops": [1, 2], "children": doors}
-    # zoom36 looks past the hatch onto the rockfall, which its rules leave alone: shut, the hatch is
-    # seen as the player first finds it, under the fallen rock; open, the buttons have done it, so
-    # the rock is blasted away and both buttons sit in the bared panel
-    k = ROCK_S / HATCH_S
-    ax, ay = (bd.ROCKFALL[0] - bd.HATCH[0]) / HATCH_S, (bd.ROCKFALL[1] - bd.HATCH[1]) / HATCH_S
-
-    def rock(name, x=0, y=0, frame=1):  # a picture of the rockfall's, in the hatch's units
-        return dict(pic(f"{P}/{name}.svg", at=(round(ax + k * x, 1), round(ay + k * y, 1)), frames=[frame, frame]), scale=k)
-    pkg.clips["hatchNear"] = {"frames": 2, "stops": [1, 2], "children": doors + [rock("rock-pile"), rock("rock-face", frame=2)] + [
-        rock(f"works-button-{n}-1", x, y, 2) for n, (x, y) in rocks.SOCKETS.items()]}
 
     svg("letter", (-230, -165, 460, 335), rocks.letter(), "the washed-up letter: the cove drawn in ink, its sea gate raised, the sun beyond")
     svg("letter-veil", (-354, -250, 800, 500), '<rect x="-354" y="-250" width="800" height="500" fill="#0b0806" opacity=".62"/>',
@@ -331,9 +328,14 @@ def closeups(pkg):
     cu("zoom34", "main1", [("zm34_mc", "rockfall", bd.ROCKFALL, ROCK_S)], about=((bd.ROCKFALL[0], bd.ROCKFALL[1] - 40), ROCK_S),
        under=shut)
     panel = (bd.ROCKFALL[0] + ROCK_S * rocks.PANEL[0], bd.ROCKFALL[1] + ROCK_S * rocks.PANEL[1])
-    cu("zoom35", "main1", [(None, "clearedFace", bd.ROCKFALL, ROCK_S), ("zm35_mc", "worksPanel", bd.ROCKFALL, ROCK_S)],
-       about=(panel, ROCK_S), want=1.6, mmax=6, under=shut)
-    cu("zoom36", "main1", [("zm36_mc", "hatchNear", bd.HATCH, HATCH_S)], want=1.1)
+    # the panel's clip at its own size, shrunk about the panel's middle as the face shows it
+    kp = ROCK_S * rocks.PLATE_K
+    panel_at = (panel[0] - kp * rocks.PANEL[0], panel[1] - kp * rocks.PANEL[1])
+    cu("zoom35", "main1", [(None, "clearedFace", bd.ROCKFALL, ROCK_S), ("zm35_mc", "worksPanel", panel_at, kp)],
+       about=(panel, kp), want=1.6, mmax=10, under=shut)
+    # zoom36 looks past the hatch onto the rockfall beside it: its copy, as the rules set it, shows
+    # the rock as the player has left it
+    cu("zoom36", "main1", [("zm36_mc", "hatch", bd.HATCH, HATCH_S), ("zm34_mc", "rockfall_r", bd.ROCKFALL, ROCK_S)], want=1.1)
 
     # the works and the gate: rooms of their own behind the hatch
     G, gs = works.GEARBOX

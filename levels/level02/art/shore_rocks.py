@@ -13,6 +13,15 @@ import palette
 HOLLOW = (0, -92)              # the bomb-shaped hollow between the rocks
 PANEL = (0, -118)              # the works' panel in the cleared face
 SOCKETS = {1: (-58, -118), 2: (58, -118)}   # b1 (the wave, blue) and b2 (the sun, red)
+# The panel is set small in the bared face, its sockets a finger's width from the rockfall's
+# close-up, so that the player steps up to it (zoom35) to fit the buttons. The panel's parts are
+# drawn at its own size above and shrunk about its middle by PLATE_K where the face shows them.
+PLATE_K = 0.55
+
+
+def on_face(p):
+    """Where a point of the panel, at its own size, lies in the bared face."""
+    return (PANEL[0] + PLATE_K * (p[0] - PANEL[0]), PANEL[1] + PLATE_K * (p[1] - PANEL[1]))
 FUSE = [(44, -52), (34, -46), (24, -36), (18, -28)]   # the bomb's fuse, tip to neck, as the item draws it
 DEFS = palette.defs("redstone")[6:-7]   # the level's red sandstone, for the rock's own <defs>
 
@@ -85,7 +94,8 @@ def cleared_face():
             out.append(rect(x + 2, y + 2, 76, 40, "url(#redstone)", 'filter="url(#stone-relief)"'))
             x += 80
     out.append(poly(inner, "#000", 'opacity=".18"') + "</g>")
-    out.append(panel_plate())
+    px, py = PANEL
+    out.append(f'<g transform="translate({px} {py}) scale({PLATE_K}) translate({-px} {-py})">{panel_plate()}</g>')
     for _ in range(16):
         x, r = rng.uniform(-190, 190), rng.uniform(6, 16)
         out.append(_boulder(rng, x, rng.uniform(-6, 8), r))
