@@ -18,12 +18,4 @@ GRADIENTS = Gradients({
     "soil": ("#8a5e3e", "#64402a", "#3a2416"),
 })
 
-# flat colours the stubs and the plain shapes take
-PLAIN = {
-    "garden": "#d8b452", "kitchen": "#7e5a4c", "wood": "#54361e", "clay": "#bc5e34", "stone": "#b8a89a",
-    "green": "#4e9e76", "copper": "#c0683a", "gold": "#e8c04a", "iron": "#3a3a40", "cream": "#f4ecd8",
-    "red": "#c0382a", "sky": "#5a86de",
-}
-
-
 defs = GRADIENTS.defs
