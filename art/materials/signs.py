@@ -18,7 +18,7 @@ OUTLINES = {"sun": "sun", "moon": "moon", "triquetra": "triquetra", "feather": "
             "leaf": "oak-leaf", "flame": "flame", "drop": "water-drop", "acorn": "acorn",
             "eagle": "eagle-emblem", "owl": "barn-owl", "dolphin": "dolphin", "bull": "bull",
             "wheat": "wheat", "grapes": "grapes", "flower": "daisy", "twig": "dead-wood",
-            "bolt": "focused-lightning", "wave": "waves", "dove": "dove", "perched-bird": "seagull",
+            "bolt": "focused-lightning", "waves": "waves", "dove": "dove", "perched-bird": "seagull",
             "amphora": "amphora", "lamp": "magic-lamp", "hand": "hand", "foot": "barefoot",
             "ear": "human-ear", "ship": "trireme", "horse": "horse-head"}
 
