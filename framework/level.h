@@ -213,6 +213,7 @@ struct SocketBox {
 struct StagedCopy {
   Rewards prizes;
   std::function<void(Clip&, const std::string& stage)> shows;
+  std::vector<std::string> parts;  // further children its stages and `shows` reach, wherever it stands
 };
 
 // A rule that takes a used-up item out of the bar, at every game entry and when inner views close.

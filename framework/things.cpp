@@ -180,6 +180,7 @@ void Level::thing(At at, std::string path, OwnThing own) {
 void Level::stages(At at, std::string path, std::vector<StageStep> steps, StagedCopy copy) {
   Thing t{.at = std::move(at), .path = std::move(path)};
   t.parts = childrenOf(copy.prizes);
+  t.parts.insert(t.parts.end(), copy.parts.begin(), copy.parts.end());
   t.prizes = flagsOf(copy.prizes);
   t.shownParts = t.parts;
   t.picture = [steps, copy](Clip& c) {

@@ -15,7 +15,8 @@ SlidingRows::SlidingRows(std::vector<std::vector<int>> rows, int empty, std::vec
   if (goal_.size() != rows_.size()) throw BoardError("the goal has another number of rows");
   for (const auto& g : goal_) checkGoal(g, n);
   if (pairAt < 1 || static_cast<std::size_t>(pairAt) >= n)
-    throw BoardError("a row of " + std::to_string(n) + " cells has no pair at cell " + std::to_string(pairAt));
+    throw BoardError("a row of " + std::to_string(n) + " cells has no pair at cell " +
+                     std::to_string(pairAt));
   if (maxSteps_ < 1) throw BoardError("a slide takes at least one step");
   pair_ = static_cast<std::size_t>(pairAt - 1);
 }

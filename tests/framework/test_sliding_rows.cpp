@@ -27,11 +27,17 @@ enum Move { L, R, Up, Down, Swap };
 
 bool play(SlidingRows& b, Move m) {
   switch (m) {
-    case L: return b.slideLeft();
-    case R: return b.slideRight();
-    case Up: return b.liftUp();
-    case Down: return b.liftDown();
-    case Swap: b.swapPair(); return true;
+    case L:
+      return b.slideLeft();
+    case R:
+      return b.slideRight();
+    case Up:
+      return b.liftUp();
+    case Down:
+      return b.liftDown();
+    case Swap:
+      b.swapPair();
+      return true;
   }
   return false;
 }
@@ -39,10 +45,10 @@ bool play(SlidingRows& b, Move m) {
 TEST(SlidingRows, MovesOnTheSelectedRow) {
   struct Case {
     const char* what;
-    std::vector<int> row;      // the top row, selected; the others as at the start
-    std::vector<Move> moves;   // all but the last must move something
+    std::vector<int> row;     // the top row, selected; the others as at the start
+    std::vector<Move> moves;  // all but the last must move something
     bool lastMoved;
-    std::vector<int> after;    // the top row afterwards
+    std::vector<int> after;  // the top row afterwards
   };
   const Case cases[] = {
       {"left: three steps from the first gap", kStart[0], {L}, true, {2, 2, 1, 3, 4, 1}},
@@ -108,8 +114,8 @@ TEST(SlidingRows, SolvedWhenTheOuterCellsMatch) {
   EXPECT_TRUE(SlidingRows(kWon, kEmpty, kGoal).solved());
 
   // Only a slide makes it: from a, b, _, c, d, _ to the right, and from _, a, b, _, c, d left.
-  for (const auto& [row, move] : {std::pair{std::vector<int>{4, 4, 1, 4, 4, 1}, R},
-                                  std::pair{std::vector<int>{1, 4, 4, 1, 4, 4}, L}}) {
+  for (const auto& [row, move] :
+       {std::pair{std::vector<int>{4, 4, 1, 4, 4, 1}, R}, std::pair{std::vector<int>{1, 4, 4, 1, 4, 4}, L}}) {
     Rows rows = kWon;
     rows[0] = row;
     SlidingRows b(rows, kEmpty, kGoal);

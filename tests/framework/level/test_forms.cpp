@@ -417,13 +417,13 @@ TEST(PressOrder, LitButtonsAHeardConditionAndALateOpeningThatHoldsBackWhenTheVie
 
   // Solved again from a fresh start, then left at once: the late opening holds back.
   l.order_solved = false;
-  h.tap("downbtn");
+  h.tap("main1");
   h.tap("stand");
   ASSERT_EQ(h.label(), "zoom1");
   EXPECT_EQ(l.lit.progress(), 0u);  // anew at every arrival
   for (int b : {1, 3, 2}) press(b);
   EXPECT_TRUE(l.order_solved);
-  h.tap("downbtn");
+  h.tap("main1");
   h.wait(500);
   EXPECT_EQ(l.opened, 1);
   EXPECT_EQ(h.failures(), 0);
