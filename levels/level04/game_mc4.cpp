@@ -39,7 +39,8 @@ GameMc4::GameMc4(LevelDevices devices, fw::SoundPanelFactory panel)
 
 GameMc4::~GameMc4() = default;
 
-// Sockets `i1` upward each show their item once laid in; full, the target stands at its end.
+// Sockets `i1` upward each show their item once laid in; full, the target stands at its end, and
+// what its opening means (`opened`) holds wherever it is seen open: in its view, and in a copy.
 void GameMc4::socketTarget(fw::At at, std::string path, std::vector<fw::FlagRef> hits, fw::Flag& full,
                            fw::Rewards rewards, std::function<void(Clip&)> opened) {
   auto showSockets = [hits](Clip& c) {
@@ -57,7 +58,7 @@ void GameMc4::socketTarget(fw::At at, std::string path, std::vector<fw::FlagRef>
                puzzle(c, {.solved = full, .arm = showSockets, .opened = opened, .rewards = rewards});
              },
          .show =
-             [showSockets, &full, rewards](Clip& c) {
+             [showSockets, &full, rewards, opened](Clip& c) {
                c.stop();
                if (!full) {
                  c.jumpTo(1);
@@ -66,6 +67,7 @@ void GameMc4::socketTarget(fw::At at, std::string path, std::vector<fw::FlagRef>
                c.jumpTo(c.totalFrames());
                for (const fw::Reward& r : rewards)
                  if (r.taken && r.taken->value()) c.at(r.child).setVisible(false);
+               if (opened) opened(c);
              }});
 }
 

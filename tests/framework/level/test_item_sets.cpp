@@ -10,6 +10,8 @@
 namespace qv::fw::test {
 namespace {
 using namespace testlevel;
+using ::testing::internal::CaptureStderr;
+using ::testing::internal::GetCapturedStderr;
 
 // The Stone, the Key and the Gem fill the three sockets, any of them any socket.
 struct ThreeAlike : TestLevel {
@@ -34,20 +36,39 @@ TEST(ItemSets, ASaveIsJudgedByHowManyAreOutOfTheBarAndTheEntryLeavesNoSpares) {
   const amf::Value yes(true);
   const Case cases[] = {
       {"one in a socket, whichever it was, two in the bar",
-       {{"stone_taken", yes}, {"key_taken", yes}, {"gem_taken", yes}, {"socket_hit3", yes},
-        {"inven1", slot(Stone)}, {"inven2", slot(Key)}},
-       true, {Stone, Key}, true},
+       {{"stone_taken", yes},
+        {"key_taken", yes},
+        {"gem_taken", yes},
+        {"socket_hit3", yes},
+        {"inven1", slot(Stone)},
+        {"inven2", slot(Key)}},
+       true,
+       {Stone, Key},
+       true},
       {"two out of the bar, one socket filled",
        {{"stone_taken", yes}, {"key_taken", yes}, {"socket_hit1", yes}},
-       false, {}, false},
+       false,
+       {},
+       false},
       {"full: none stays in the bar, the last counts as taken",
-       {{"stone_taken", yes}, {"key_taken", yes}, {"socket_hit1", yes}, {"socket_hit2", yes},
-        {"socket_hit3", yes}, {"inven1", slot(Key)}},
-       true, {}, true},
-      {"a spare: two filled, one in the bar, one not taken: the one not taken goes",
-       {{"stone_taken", yes}, {"key_taken", yes}, {"socket_hit1", yes}, {"socket_hit2", yes},
+       {{"stone_taken", yes},
+        {"key_taken", yes},
+        {"socket_hit1", yes},
+        {"socket_hit2", yes},
+        {"socket_hit3", yes},
         {"inven1", slot(Key)}},
-       true, {Key}, true},
+       true,
+       {},
+       true},
+      {"a spare: two filled, one in the bar, one not taken: the one not taken goes",
+       {{"stone_taken", yes},
+        {"key_taken", yes},
+        {"socket_hit1", yes},
+        {"socket_hit2", yes},
+        {"inven1", slot(Key)}},
+       true,
+       {Key},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -56,8 +77,9 @@ TEST(ItemSets, ASaveIsJudgedByHowManyAreOutOfTheBarAndTheEntryLeavesNoSpares) {
     record["labelname"] = amf::Value("main1");
     qv::testing::MemoryStorage storage;
     storage.files["quorvel99.conf"] = amf::encode(record);
-    PackedRun h(storage,
-                [](LevelDevices d, SoundPanelFactory p) { return std::make_unique<ThreeAlike>(d, std::move(p)); });
+    PackedRun h(storage, [](LevelDevices d, SoundPanelFactory p) {
+      return std::make_unique<ThreeAlike>(d, std::move(p));
+    });
     CaptureStderr();
     h.enter();
     const std::string told = GetCapturedStderr();
