@@ -19,22 +19,25 @@ void GameMc4::ending() {
   for (const char* view : {"main2", "zoom41"})
     socketTarget(fw::in(view, {}, false), "finalbox", fw::members(lever_hit), lever_solved, gifts);
 
-  // The end clip plays once through from its second frame; at its last the level is done: the
-  // clock and sounds stop, the record is cleared, and the end screen comes a moment later. Input
-  // stays held from the second pickup until then.
-  closeUp("zoom42", [this] {
-    Clip& end = clip("endclip");
-    end.stop();
-    onFrame(end, 0, [](Clip& e) {
-      e.stop();
-      e.playFrom(2);
-    });
-    onFrame(end, end.totalFrames() - 1, [this](Clip& e) {
-      e.stop();
-      completeLevel(kEndScreenMs);
-    });
-  });
-  leadsOn("zoom42", "cong");
+  // The guardian before the grille. With the spear and the bowl held (the end jump brings the
+  // player here then) the end clip plays once through from its second frame; at its last the level
+  // is done: the clock and sounds stop, the record is cleared, and the end screen comes a moment
+  // later. Input stays held from the second pickup until then. No back arrow leaves this view, so a
+  // save that names it resumes in the vestibule, from where the end jump brings a game that holds
+  // both straight back.
+  closeUp("zoom42", fw::ViewBody{});
+  resumeOn("zoom42", "main2");
+  thing(fw::in("zoom42", {}, false), "endclip", {.play = [this](Clip& end) {
+          end.stop();
+          onFrame(end, 0, [this](Clip& e) {
+            e.stop();
+            if (bottle_taken[1] && bottle_taken[2]) e.playFrom(2);
+          });
+          onFrame(end, end.totalFrames() - 1, [this](Clip& e) {
+            e.stop();
+            completeLevel(kEndScreenMs);
+          });
+        }});
 }
 
 }  // namespace qv::level04
