@@ -109,7 +109,8 @@ TEST(Ending, TheGuardiansViewFollowsTheSecondOfTheLastTwoItems) {
   }
 }
 
-// A game continued with both held goes on to the guardian's view, input held, from its saved view.
+// A game continued with both held goes on to the guardian's view, input held, from its saved view;
+// his end clip then plays through to the end screen.
 TEST(Ending, AGameSavedWithBothLastItemsGoesOnToTheGuardian) {
   Catacomb game(savedGame({{"saved", "saved"},
                            {"labelname", "main2"},
@@ -118,9 +119,12 @@ TEST(Ending, AGameSavedWithBothLastItemsGoesOnToTheGuardian) {
                            {"inven1", slotEntry(Spear)},
                            {"inven2", slotEntry(Bowl)}}));
   game.enter();
-  game.cont();
+  game.tap("btnContinue");
+  game.wait(100);
   EXPECT_EQ(game.label(), "zoom42");
   EXPECT_TRUE(game.level().inputLocked());
+  game.settle();
+  EXPECT_EQ(game.label(), "cong");
   EXPECT_EQ(game.failures(), 0);
 }
 
