@@ -71,6 +71,13 @@ void turnDial(LevelRun& run, std::string_view dial, int frame) {
   EXPECT_EQ(d.frame(), frame) << std::string(dial);
 }
 
+std::vector<int> kindsInBar(fw::Level& level) {
+  std::vector<int> out;
+  for (int k = 1; k <= level.inventory().count(); ++k)
+    if (level.inventory().placed(k)) out.push_back(level.inventory().kindIn(k));
+  return out;
+}
+
 int itemsInBar(fw::Level& level) {
   int n = 0;
   for (int k = 1; k <= level.inventory().count(); ++k) n += level.inventory().placed(k) ? 1 : 0;

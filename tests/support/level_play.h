@@ -34,5 +34,7 @@ void useItem(LevelRun& run, int kind, std::string_view path);
 // Taps `dial` until it shows `frame` (at most as many taps as it has frames).
 void turnDial(LevelRun& run, std::string_view dial, int frame);
 int itemsInBar(fw::Level& level);
+// The kinds of the placed slots, slot 1 upward.
+std::vector<int> kindsInBar(fw::Level& level);
 
 }  // namespace qv::testing
