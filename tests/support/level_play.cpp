@@ -78,6 +78,24 @@ std::vector<int> kindsInBar(fw::Level& level) {
   return out;
 }
 
+void expectNameOnlyOnMove(LevelRun& run, Clip& name, int kind, const std::string& shown, Point ground) {
+  Stage& stage = run.stage();
+  const Point slot = slotMiddle(run, kind);
+  stage.pointerDown(slot);
+  EXPECT_EQ(name.text(), "") << "a press shows no name";
+  stage.pointerUp(slot);
+  stage.pointerMove({ground.x, ground.y - 10});
+  stage.pointerMove(slot);
+  EXPECT_EQ(name.text(), shown);
+  // (A dragged slot lies under the pointer, so its own release would clear the name.)
+  ASSERT_EQ(stage.clipAt(ground), nullptr) << "nothing there takes a tap";
+  tapAt(stage, ground);
+  run.settle();
+  EXPECT_EQ(name.text(), shown);
+  tapAt(stage, slot);
+  EXPECT_EQ(name.text(), "");
+}
+
 int itemsInBar(fw::Level& level) {
   int n = 0;
   for (int k = 1; k <= level.inventory().count(); ++k) n += level.inventory().placed(k) ? 1 : 0;
