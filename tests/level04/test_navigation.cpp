@@ -44,6 +44,13 @@ TEST_F(NewGame, EachCloseUpLeadsBackToItsRoom) {
   EXPECT_EQ(game.failures(), 0);
 }
 
+TEST_F(NewGame, OnlyAMoveOverASlotShowsItsNameAndOnlyAReleaseOnOneClearsIt) {
+  game.give(Skull2, l().skull_taken[2]);
+  // The gallery's floor, off the slots and the links.
+  qv::testing::expectNameOnlyOnMove(game.run(), game.at("hud.txtObject"), Skull2, "Skull", {400, 480});
+  EXPECT_EQ(game.failures(), 0);
+}
+
 // The box opens its view at a press, and inside a view the sack does nothing; the box, emptied,
 // leaves the bar as its view closes, while the sack stays until the lock box's first panel is
 // open too.

@@ -84,7 +84,8 @@ TEST(Saves, WronglyTypedValuesReadAsTheirDefaults) {
 }
 
 // Items a save holds though their use is done leave the bar at the game entry and count as taken:
-// the saw on the beam, a star beyond the free hollows. What can still be used stays.
+// the saw on the beam, a star beyond the free hollows, the casket emptied of its disc. What can
+// still be used stays.
 TEST(Saves, NoItemIsHeldTwice) {
   Catacomb game(savedGame({{"saved", "saved"},
                            {"labelname", "main4"},
@@ -101,10 +102,14 @@ TEST(Saves, NoItemIsHeldTwice) {
                            {"inven2", slotEntry(Star2)},
                            {"inven3", slotEntry(Star3)},
                            {"inven4", slotEntry(Chain)},
-                           {"chain_taken1", true}}));
+                           {"chain_taken1", true},
+                           {"box_taken1", true},
+                           {"doorsymbol_taken2", true},
+                           {"inven5", slotEntry(Box)},
+                           {"inven6", slotEntry(SunDisc2)}}));
   game.continueGame();
   ASSERT_EQ(game.label(), "main4");
-  EXPECT_EQ(game.bar(), (std::vector<int>{Star2, Chain}));
+  EXPECT_EQ(game.bar(), (std::vector<int>{Star2, Chain, SunDisc2}));  // the box, emptied, is gone
   EXPECT_TRUE(game.level().saw_taken1);
   EXPECT_TRUE(game.level().star_taken[5]) << "the hollow left is the one in the bar's";
   // The last star fills the box.
