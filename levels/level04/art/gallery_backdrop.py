@@ -14,7 +14,6 @@ from drawing.perspective import Room, about, f, glow, path, poly, rect, side_arc
 
 import gallery_frescoes as fr
 import gallery_layout as L
-import palette
 
 ROOM = Room(L.VP, L.BACK_X[0], L.BACK_X[1], L.FLOOR_Y)
 
@@ -38,7 +37,7 @@ DEFS = (
 def backdrop():
     body = (vault() + walls() + floor() + back_wall_things() + arch_to_vestibule() + passage_to_cistern()
             + lead_pipe() + steps_down() + chain_hook() + light_well() + lamps() + vignette(night=True, op=.85))
-    return palette.GRADIENTS.named_in(body) + f"<defs>{DEFS}</defs>" + body
+    return fr.fills(body) + f"<defs>{DEFS}</defs>" + body
 
 
 # ---------------------------------------------------------------- the surfaces
@@ -187,10 +186,6 @@ def back_wall_things():
     out = []
     for name, (x, y, w) in L.LOCULI.items():
         out.append(sealed_slab(x, y, w) if name == "sealed" else loculus(x, y, w))
-    # a few more loculi high on the wall, their slabs long gone, and the broken ones low down
-    for x, y, w in ((582, 256, 28), (300, 116, 0)):
-        if w:
-            out.append(loculus(x, y, w, 26))
     out.append(door_recess())
     out.append(frieze())
     out.append(banquet_panel())
@@ -363,7 +358,7 @@ def lamps():
     """The two bronze oil lamps in their niches beside the door, and the honey light they throw;
     the glow of the vestibule's lamps through the arch and of the crypt's up the steps."""
     out = []
-    for x, y in ((300, 124), (420, 124)):
+    for x, y in L.LAMPS:
         out.append(glow(x, y + 40, 180, 170, "url(#ga-honey)", .9))
         out.append(path(f"M{x - 9} {y + 12} V{y - 8} A9 9 0 0 1 {x + 9} {y - 8} V{y + 12} Z", "url(#ga-recess)"))
         out.append(oil_lamp(x, y + 9, .36))

@@ -6,7 +6,13 @@ The fragments' outlines are FRAGMENTS, in the seasons fresco's own units; `fragm
 fragment as the item picture it is in the bar (a 120-unit square), the same piece of the same
 picture, so that each fits its own gap.
 """
+import palette
 import puzzles_look as look
+
+def fills(body):
+    """The defs of the level's fills that `body` paints with."""
+    return palette.GRADIENTS.named_in(body) + look.GRADIENTS.named_in(body)
+
 
 # ---------------------------------------------------------------- the frieze
 
@@ -14,7 +20,7 @@ import puzzles_look as look
 FRIEZE_ORDER = ["star", "wave", "star", "star", "bolt", "sun", "moon", "sun", "flame", "bolt"]
 
 
-def frieze_signs(x, y, step, size, colour="url(#cat-gilt)"):
+def frieze_signs(x, y, step, size, colour="url(#gilt)"):
     """The ten signs in a row from (x, y), `step` apart, each `size` across."""
     return "".join(look.sign(s, x + step * i, y, size, colour, "#5a3e08") for i, s in enumerate(FRIEZE_ORDER))
 

@@ -11,6 +11,8 @@ place free and draws round it what it stands in.
 """
 from collections import namedtuple
 
+import puzzles
+
 Thing = namedtuple("Thing", "at scale size link")
 
 VP = (360, 196)      # the vanishing point
@@ -20,9 +22,13 @@ SPRING_Y = 118       # where the vault springs from the back wall's sides
 CROWN_Y = 8          # the vault's crown over the back wall
 
 # The door's recess in the back wall (x0, y0, x1, y1): the backdrop draws its marble frame, the
-# door's clip (`doorfirst`) covers the opening. The frieze of signs runs over its lintel.
-DOOR_OPENING = (303, 214, 417, 352)
-FRIEZE = (276, 146, 444, 178)
+# door's clip (`doorfirst`, drawn in its bronze frame at the puzzles' size) fills the opening. The
+# frieze of signs runs over its lintel.
+DOOR_SCALE = .245
+DOOR_W, DOOR_H = (v * DOOR_SCALE for v in puzzles.SIZES["doorfirst"])
+DOOR_OPENING = (360 - DOOR_W / 2, FLOOR_Y - DOOR_H, 360 + DOOR_W / 2, FLOOR_Y)
+FRIEZE = (276, 192, 444, 222)
+LAMPS = [(290, 158), (430, 158)]   # the oil lamps in their niches either side of the frieze
 
 # The loculi of the back wall: (centre x, centre y, width, height). What lies in each is a clip
 # (a skull, a bone) or nothing; the beam is wedged across the long one at the foot of the left part.
@@ -36,17 +42,17 @@ LOCULI = {
 # the origin) and its link's box in the room (x, y, w, h), at least 44 x 44 and clear of the
 # others'. The door and the nine-dial panel are drawn with the puzzles, to these sizes.
 THINGS = {
-    "doorfirst": Thing((360, 283), .285, (400, 484), (298, 190, 124, 162)),
-    "puzzle2": Thing((470, 198), .2, (320, 320), (436, 162, 68, 70)),
-    "box3": Thing((205, 111), .25, (560, 300), (130, 68, 150, 86)),
+    "doorfirst": Thing((360, FLOOR_Y - DOOR_H / 2), DOOR_SCALE, puzzles.SIZES["doorfirst"], (294, 244, 132, 108)),
+    "puzzle2": Thing((470, 198), .2, puzzles.SIZES["puzzle2"], (436, 162, 68, 70)),
+    "box3": Thing((207, 111), .25, (560, 300), (134, 68, 146, 84)),
     "wall1": Thing((560, 197), .22, (260, 260), (526, 164, 68, 64)),
     "doll1": Thing((560, 281), .24, (230, 320), (526, 234, 68, 90)),
     "pipe1": Thing((603, 350), .2, (280, 240), (578, 330, 50, 50)),
-    "skull1": Thing((166, 186), .3, (120, 120), (134, 164, 64, 48)),
-    "skull2": Thing((242, 236), .3, (120, 120), (210, 214, 64, 48)),
-    "bone1": Thing((242, 188), .3, (120, 120), (210, 164, 64, 48)),
-    "bone2": Thing((471, 255), .3, (120, 120), (438, 234, 66, 46)),
-    "bone3": Thing((471, 304), .3, (120, 120), (438, 284, 66, 46)),
+    "skull1": Thing((166, 187), .24, (120, 120), (134, 164, 64, 48)),
+    "skull2": Thing((242, 237), .24, (120, 120), (210, 214, 64, 48)),
+    "bone1": Thing((242, 190), .24, (120, 120), (210, 164, 64, 48)),
+    "bone2": Thing((471, 257), .24, (120, 120), (438, 234, 66, 46)),
+    "bone3": Thing((471, 306), .24, (120, 120), (438, 284, 66, 46)),
     "star1": Thing((655, 112), .2, (120, 120), (628, 84, 56, 56)),
 }
 
@@ -56,17 +62,17 @@ LINKS = {"doorfirst": "zoom26", "puzzle2": "zoom34", "box3": "zoom9", "wall1": "
          "bone3": "zoom29", "star1": "zoom17"}
 
 # The clues on the walls, drawn in the backdrop too small to read, and their close-ups' links.
-CLUES = {"zoom5": (288, 136, 144, 48), "zoom6": (442, 68, 146, 86)}
+CLUES = {"zoom5": (288, 184, 144, 52), "zoom6": (442, 68, 146, 86)}
 BANQUET = (446, 72, 584, 150)   # the banquet fresco's panel on the right part of the back wall
 
 # The ways out.
-DOORWAYS = {"main2": (2, 126, 78, 296), "main3": (634, 196, 54, 184), "main5": (440, 398, 230, 92)}
+DOORWAYS = {"main2": (2, 126, 72, 296), "main3": (634, 190, 54, 230), "main5": (440, 398, 190, 92)}
 
 # The two things the rules work in the room itself, with no link over them: the chain on its
 # hook in the left wall (a pickup), and the beam wedged in the long loculus (the saw's target).
-CHAIN = ((104, 152), .42)       # the hook's point, the chain's scale
+CHAIN = ((104, 152), .5)        # the hook's point, the chain's scale
 BEAM = ((204, 292), 1.0)        # the beam's middle, drawn at room size
-CHAIN_HIT = (82, 146, 46, 112)
+CHAIN_HIT = (76, 152, 56, 56)
 BEAM_HIT = (136, 270, 136, 46)
 PLANK_HIT = (150, 354, 116, 46)  # where the sawn plank lies on the floor
 
