@@ -17,7 +17,7 @@ from items import of
 
 # the honey flame of the niches' oil lamps, laid over every thing of the gallery
 LAMP = ('<filter id="lamp" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-        'values="1 .06 .02 0 .03  .03 .88 .03 0 .015  .02 .03 .7 0 0  0 0 0 1 0"/></filter>')
+        'values="1 .04 .01 0 .02  .02 .95 .02 0 .01  .01 .02 .86 0 0  0 0 0 1 0"/></filter>')
 LOOSE = {"skull1": 1, "skull2": 2, "bone1": 20, "bone2": 21, "bone3": 22, "star1": 12}
 ITEM_SCALE = .8   # a loose thing's item picture in its clip: it lies small in its loculus
 # How large each close-up shows its thing against its close-up size, and how far it may magnify
@@ -174,9 +174,9 @@ def pipe1(pkg):
     """12 frames: the mouth's bronze flap shut (s1); water runs out, the flap swings up (s11, 2-11);
     the box `oc` on the lip (12)."""
     wall = svg(pkg, "ga-pipe-wall", cbox(280, 240), th.pipe_wall(), "the lead pipe's mouth low in the gallery wall")
-    flap = svg(pkg, "ga-flap", (-20, -60, 100, 110), th.flap(), "the bronze flap over the pipe's mouth")
-    puddle = svg(pkg, "ga-puddle", (-100, 70, 260, 60), th.puddle(), "the water the pipe let out")
-    gush = [svg(pkg, f"ga-gush-{k}", (-80, 0, 240, 130), th.water(k), f"water running from the pipe, {k}") for k in (2, 5, 8)]
+    flap = svg(pkg, "ga-flap", (-96, -66, 112, 112), th.flap(), "the bronze flap over the pipe's mouth")
+    puddle = svg(pkg, "ga-puddle", (-150, 60, 260, 80), th.puddle(), "the water the pipe let out")
+    gush = [svg(pkg, f"ga-gush-{k}", (-150, 0, 260, 140), th.water(k), f"water running from the pipe, {k}") for k in (2, 5, 8)]
     hx, hy = th.FLAP_HINGE
     ch = [pic(wall)]
     ch += [pic(g, frames=[a, b]) for g, (a, b) in zip(gush, ((3, 5), (6, 8), (9, 11)))]

@@ -77,7 +77,7 @@ def vault():
         out.append(path(d, "none", 'stroke="#1a141e" stroke-width="2.2" opacity=".45"'))
         d2 = "M" + " L".join(f"{f(x + 1.5)} {f(y + 1.5)}" for x, y in pts)
         out.append(path(d2, "none", 'stroke="#c8bcd4" stroke-width="1" opacity=".12"'))
-    out.append(chisel_marks(random.Random(5), [(-10, 80, 104, 330), (620, 80, 720, 360)], 70, .16))
+    out.append(chisel_marks(random.Random(5), [(-10, 80, 104, 330), (620, 80, 720, 360)], 40, .1))
     return "".join(out)
 
 
@@ -91,7 +91,7 @@ def walls():
         x, y = rng.uniform(120, 600), rng.uniform(40, 340)
         out.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rng.uniform(16, 50))}" ry="{f(rng.uniform(10, 30))}" '
                    f'fill="{rng.choice(("#1c1622", "#2a2030", "#d8cce4"))}" opacity="{rng.uniform(.05, .12):.2f}" filter="url(#soft)"/>')
-    out.append(chisel_marks(rng, [(116, 30, 604, 348)], 260, .22))
+    out.append(chisel_marks(rng, [(116, 30, 604, 348)], 110, .12))
     # the wall's foot: a low bench cut from the rock along it
     x0, x1 = L.BACK_X
     out.append(rect(x0, L.FLOOR_Y - 22, x1 - x0, 22, "url(#tufa-deep)", 'opacity=".55"'))
@@ -233,8 +233,8 @@ def banquet_panel():
     x0, y0, x1, y1 = L.BANQUET
     s = (x1 - x0) / fr.BANQUET_W
     return (rect(x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8, "#000", 'opacity=".35" filter="url(#soft)"') +
-            f'<g transform="translate({f(x0)} {f(y0)}) scale({s:.4f})" filter="url(#ga-blur2)">{fr.banquet(False)}</g>'
-            '<defs><filter id="ga-blur2" x="-.05" y="-.05" width="1.1" height="1.1"><feGaussianBlur stdDeviation="3.2"/></filter></defs>')
+            f'<g filter="url(#ga-blur2)"><g transform="translate({f(x0)} {f(y0)}) scale({s:.4f})">{fr.banquet(False)}</g></g>'
+            '<defs><filter id="ga-blur2" x="-.05" y="-.05" width="1.1" height="1.1"><feGaussianBlur stdDeviation="1.4"/></filter></defs>')
 
 
 def niche_for_doll():

@@ -22,12 +22,6 @@ DEFS = ('<linearGradient id="ga-timber" x1="0" y1="0" x2="0" y2="1"><stop offset
         '<stop offset="1" stop-color="#2a2230"/></linearGradient>')
 
 
-def tufa_block(x, y, w, h, r=4):
-    """A patch of the tufa wall that a thing is set in, so that its close-up shows the wall sharp round it."""
-    return (rect(x, y, w, h, "url(#tufa)", f'rx="{r}" filter="url(#stone-relief)"') +
-            rect(x, y, w, h, "#000", f'rx="{r}" opacity=".12"'))
-
-
 # ---------------------------------------------------------------- the beam (room size)
 
 BEAM_LEN = 150        # the beam, longer than the loculus is wide, jammed across its mouth
@@ -79,8 +73,7 @@ def crack(rng_seed=4):
         pts_l.append((x - w / 2, y))
         pts_r.append((x + w / 2 + rng.uniform(0, 2), y))
     outline = pts_l + list(reversed(pts_r))
-    return (tufa_block(-58, -58, 116, 116, 8) +
-            poly([(x + 2, y + 2) for x, y in outline], "#e0d4ec", 'opacity=".3"') +
+    return (poly([(x + 2, y + 2) for x, y in outline], "#e0d4ec", 'opacity=".3"') +
             poly(outline, "#0c080e") +
             poly([(x * .6, y * .9) for x, y in outline], "#000", 'opacity=".6"'))
 
@@ -100,8 +93,7 @@ HOLE = (78, -22, 26, 26)  # the square hole at its right edge: x, y, w, h (panel
 def panel_bed():
     """The tufa round the panel and the dark cavity behind it (what is seen once it swings)."""
     s = PANEL / 2
-    return (tufa_block(-130, -130, 260, 260, 6) +
-            rect(-s - 4, -s - 4, PANEL + 8, PANEL + 8, "#0c080e", 'rx="3"') +
+    return (rect(-s - 4, -s - 4, PANEL + 8, PANEL + 8, "#0c080e", 'rx="3"') +
             rect(-s, -s, PANEL, PANEL, "url(#ga-hole)") +
             rect(-s, -s, PANEL, 30, "#000", 'opacity=".5"') +
             poly([(-s, s), (s, s), (s - 24, s - 18), (-s + 24, s - 18)], "#3a3240"))
@@ -118,7 +110,7 @@ def panel_face():
                f'<rect x="-70" y="-6" width="140" height="12" rx="3" fill="none" stroke="#b4301f" stroke-width="3" stroke-dasharray="8 5"/>'
                f'<path d="M70 -6 L88 -3 L88 3 L70 6" fill="none" stroke="#b4301f" stroke-width="3"/></g>')
     arrow = path("M52 -70 Q82 -70 88 -40", "none", 'stroke="#b4301f" stroke-width="3"') + poly([(88, -30), (82, -44), (94, -43)], "#b4301f")
-    return (rect(-s, -s, PANEL, PANEL, "url(#marble)", 'rx="3" filter="url(#stone-relief)"') + veins +
+    return (rect(-s, -s, PANEL, PANEL, "url(#marble)", 'rx="3" filter="url(#bevel)"') + veins +
             rect(-s + 8, -s + 8, PANEL - 16, PANEL - 16, "none", 'rx="2" stroke="#8e8c96" stroke-width="2" opacity=".6"') +
             rect(hx - 3, hy - 3, hw + 6, hh + 6, "#6a6874") + rect(hx, hy, hw, hh, "#0a070c") +
             rect(hx, hy, hw, 6, "#000", 'opacity=".6"') + outline + arrow +
@@ -136,8 +128,7 @@ def niche():
     x0, y0 = -w / 2, -h / 2
     arch = f"M{x0} {y0 + h} V{y0 + w / 2} A{w / 2} {w / 2} 0 0 1 {x0 + w} {y0 + w / 2} V{y0 + h} Z"
     inner = f"M{x0 + 16} {y0 + h - 16} V{y0 + w / 2 + 6} A{w / 2 - 16} {w / 2 - 16} 0 0 1 {x0 + w - 16} {y0 + w / 2 + 6} V{y0 + h - 16} Z"
-    return (tufa_block(-115, -160, 230, 320, 8) +
-            path(arch, "#1c1620") + path(inner, "#2e2634") +
+    return (path(arch, "#1c1620") + path(inner, "#2e2634") +
             poly([(x0, y0 + h), (x0 + w, y0 + h), (x0 + w - 16, y0 + h - 16), (x0 + 16, y0 + h - 16)], "#4e4458") +
             path(arch, "none", 'stroke="#d8cce4" stroke-width="2" opacity=".3"') +
             # the ring the cord is tied to
@@ -186,37 +177,39 @@ def key_on_back():
 
 # ---------------------------------------------------------------- the pipe's mouth
 
-MOUTH = (30, -4)        # the mouth's centre
-MOUTH_R = 42
-FLAP_HINGE = (30, -52)  # the flap hangs from the top of the mouth
+MOUTH = (-40, -10)      # the mouth's centre
+MOUTH_R = 44
+FLAP_HINGE = (-40, -56)  # the flap hangs from the top of the mouth
 
 
 def pipe_wall():
-    """The tufa wall low by the floor, the lead pipe coming out of it with its lip, its dark mouth."""
+    """The lead pipe coming along the wall's foot from the right and turning out of the wall
+    towards the room: its round mouth, dark inside, and the spout-like lip under it."""
     mx, my = MOUTH
     r = MOUTH_R
-    return (tufa_block(-140, -120, 280, 180, 0) +
-            rect(-140, 60, 280, 60, "#3e3648") +
-            path("M-140 60 H140", "none", 'stroke="#000" stroke-width="6" opacity=".5"') +
-            shadow(40, 92, 110, 18, .8) +
-            # the pipe leaving the wall, seen end on and a little from the left
-            rect(-140, my - r + 4, mx + 140, 2 * r - 8, "url(#ga-lead)") +
-            path(f"M-140 {my - r + 8} H{mx}", "none", 'stroke="#e0e4ee" stroke-width="2" opacity=".4"') +
-            f'<ellipse cx="{mx}" cy="{my}" rx="{r * .62 + 8}" ry="{r + 6}" fill="url(#ga-lead)"/>'
-            f'<ellipse cx="{mx}" cy="{my}" rx="{r * .62 + 8}" ry="{r + 6}" fill="none" stroke="#2a2c34" stroke-width="2"/>'
-            f'<ellipse cx="{mx + 2}" cy="{my}" rx="{r * .62 - 2}" ry="{r - 4}" fill="#08060a"/>'
-            # the lip the box comes to rest on: a lead spout below the mouth
-            f'<path d="M{mx - 28} {my + r - 2} Q{mx} {my + r + 22} {mx + 36} {my + r - 2} L{mx + 30} {my + r + 10} '
-            f'Q{mx} {my + r + 34} {mx - 22} {my + r + 10} Z" fill="url(#ga-lead)"/>')
+    return (shadow(mx + 30, my + r + 40, 130, 16, .8) +
+            # the run along the wall, and the elbow turning out
+            rect(mx, my - 26, 150, 52, "url(#ga-lead)") +
+            path(f"M{mx} {my - 22} H{mx + 150}", "none", 'stroke="#e0e4ee" stroke-width="2" opacity=".4"') +
+            f'<ellipse cx="{mx + 92}" cy="{my}" rx="7" ry="28" fill="#4a4c56"/>' +
+            f'<path d="M{mx - r - 2} {my} A{r + 6} {r + 6} 0 0 1 {mx + r + 18} {my - 4} L{mx + r + 18} {my + 26} '
+            f'A{r + 6} {r + 6} 0 0 1 {mx - r - 2} {my} Z" fill="url(#ga-lead)"/>' +
+            f'<circle cx="{mx}" cy="{my}" r="{r + 8}" fill="url(#ga-lead)"/>'
+            f'<circle cx="{mx}" cy="{my}" r="{r + 8}" fill="none" stroke="#2a2c34" stroke-width="2"/>'
+            f'<circle cx="{mx - 2}" cy="{my - 2}" r="{r + 5}" fill="none" stroke="#e8ecf4" stroke-width="1.6" opacity=".35"/>'
+            f'<circle cx="{mx + 2}" cy="{my + 2}" r="{r - 2}" fill="#08060a"/>'
+            # the lip the box comes to rest on
+            f'<path d="M{mx - 34} {my + r + 2} Q{mx} {my + r + 20} {mx + 34} {my + r + 2} L{mx + 30} {my + r + 14} '
+            f'Q{mx} {my + r + 32} {mx - 30} {my + r + 14} Z" fill="url(#ga-lead)"/>')
 
 
 def flap():
     """The bronze flap over the mouth, hinged at its top, a ring pull, green at the edges."""
     mx, my = MOUTH
     r = MOUTH_R
-    return (f'<ellipse cx="{mx + 3}" cy="{my + 3}" rx="{r * .62 + 2}" ry="{r + 1}" fill="#000" opacity=".4"/>'
-            f'<ellipse cx="{mx}" cy="{my}" rx="{r * .62 + 2}" ry="{r + 1}" fill="url(#bronze)" filter="url(#metal-relief)"/>'
-            f'<ellipse cx="{mx}" cy="{my}" rx="{r * .62 + 2}" ry="{r + 1}" fill="none" stroke="url(#bronze-green)" stroke-width="5" opacity=".8"/>'
+    return (f'<circle cx="{mx + 3}" cy="{my + 3}" r="{r + 1}" fill="#000" opacity=".4"/>'
+            f'<circle cx="{mx}" cy="{my}" r="{r + 1}" fill="url(#bronze)" filter="url(#metal-relief)"/>'
+            f'<circle cx="{mx}" cy="{my}" r="{r + 1}" fill="none" stroke="url(#bronze-green)" stroke-width="5" opacity=".8"/>'
             f'<rect x="{mx - 14}" y="{my - r - 8}" width="28" height="10" rx="3" fill="url(#bronze)"/>'
             f'<circle cx="{mx}" cy="{my + 16}" r="8" fill="none" stroke="url(#bronze-green)" stroke-width="3"/>')
 
