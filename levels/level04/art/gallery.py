@@ -24,7 +24,7 @@ ITEM_SCALE = .8   # a loose thing's item picture in its clip: it lies small in i
 # the room to do so.
 FRAMING = {"skull1": (1.5, 6.4), "skull2": (1.5, 6.4), "bone1": (1.5, 6.4), "bone2": (1.5, 6.4), "bone3": (1.5, 6.4),
            "star1": (1.6, 8.5), "box3": (1.15, 4.7), "wall1": (1.3, 6.2), "doll1": (1.25, 5.4), "pipe1": (1.4, 7.2),
-           "doorfirst": (1.0, 4.3), "puzzle2": (1.25, 6.4)}
+           "doorfirst": (.98, 4.3), "puzzle2": (1.25, 6.4)}
 DRAWN_HERE = ["skull1", "skull2", "bone1", "bone2", "bone3", "star1", "box3", "wall1", "doll1", "pipe1"]
 
 

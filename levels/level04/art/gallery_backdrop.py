@@ -316,20 +316,31 @@ def lead_pipe():
 
 
 def steps_down():
-    """The stairwell to the crypt in the floor at the front right: a tufa lip, steps falling away
-    from the viewer into the warm glow of the crypt's lamps."""
-    lip = [(452, 404), (626, 404), (650, 492), (432, 492)]
-    out = [poly([(p[0], p[1] + 3) for p in lip], "#000", 'opacity=".5" filter="url(#soft)"'),
-           poly(lip, "#0e0a10")]
-    for i in range(6):
-        t0, t1 = i / 6, (i + .55) / 6
-        y0, y1 = 406 + 84 * t0, 406 + 84 * t1
-        xl, xr = 454 - 20 * t0, 624 + 24 * t0
-        out.append(poly([(xl + 6, y0), (xr - 6, y0), (xr - 6, y1), (xl + 6, y1)], "url(#tufa)", f'opacity="{.18 + .12 * i:.2f}"'))
-        out.append(rect(xl + 6, y1, xr - xl - 12, 2, "#000", 'opacity=".5"'))
-    out.append(glow(540, 420, 120, 50, "url(#ga-honey)", .8))
-    out.append(path("M452 404 H626 L650 492", "none", 'stroke="#d0c4dc" stroke-width="2" opacity=".35"'))
-    out.append(path("M452 404 L432 492", "none", 'stroke="#000" stroke-width="3" opacity=".5"'))
+    """The stairwell to the crypt in the floor at the front right: its far wall dropping into the
+    warm glow of the crypt's lamps, the steps rising towards the viewer, its right wall's face."""
+    (ax, ay), (bx, by), (cx, cy), (dx, dy) = (452, 404), (626, 404), (650, 492), (432, 492)
+    out = [poly([(ax - 4, ay + 2), (bx + 4, by + 2), (cx + 6, cy + 4), (dx - 6, dy + 4)], "#000", 'opacity=".5" filter="url(#soft)"'),
+           poly([(ax, ay), (bx, by), (cx, cy), (dx, dy)], "#0c080e"),
+           # the far wall, lit from below
+           poly([(ax, ay), (bx, by), (bx - 6, ay + 26), (ax + 6, ay + 26)], "url(#tufa-deep)"),
+           glow((ax + bx) / 2, ay + 26, 110, 26, "url(#ga-honey)")]
+    # the steps, deepest first: each a tread and the riser under it, larger and lighter near the viewer
+    n = 5
+    for i in range(n):
+        t0, t1 = i / n, (i + 1) / n
+        y0, y1 = ay + 26 + (dy - ay - 26) * t0 ** .8, ay + 26 + (dy - ay - 26) * t1 ** .8
+        xl0, xl1 = ax + 6 + (dx - ax - 6) * t0, ax + 6 + (dx - ax - 6) * t1
+        xr0, xr1 = bx - 24 + (cx - bx) * t0, bx - 24 + (cx - bx) * t1
+        rise = (y1 - y0) * .45
+        out.append(poly([(xl0, y0), (xr0, y0), (xr1, y0 + rise), (xl1, y0 + rise)], "url(#tufa)", f'opacity="{.35 + .13 * i:.2f}"'))
+        out.append(poly([(xl1, y0 + rise), (xr1, y0 + rise), (xr1, y1), (xl1, y1)], "#1a1420", f'opacity="{.8 - .08 * i:.2f}"'))
+        out.append(path(f"M{f(xl0)} {f(y0)} H{f(xr0)}", "none", 'stroke="#f0c888" stroke-width="1" opacity=".3"'))
+    # the right wall's face, going down
+    out.append(poly([(bx, by), (cx, cy), (cx - 22, cy), (bx - 24, by + 26)], "url(#tufa)", 'filter="url(#stone-relief)"'))
+    out.append(poly([(bx, by), (cx, cy), (cx - 22, cy), (bx - 24, by + 26)], "#000", 'opacity=".35"'))
+    out.append(glow((ax + bx) / 2, ay + 30, 130, 50, "url(#ga-honey)", .7))
+    out.append(path(f"M{ax} {ay} H{bx} L{cx} {cy}", "none", 'stroke="#d0c4dc" stroke-width="2" opacity=".35"'))
+    out.append(path(f"M{ax} {ay} L{dx} {dy}", "none", 'stroke="#000" stroke-width="3" opacity=".5"'))
     return "".join(out)
 
 

@@ -7,6 +7,7 @@ fragment as the item picture it is in the bar (a 120-unit square), the same piec
 picture, so that each fits its own gap.
 """
 import palette
+import puzzles
 import puzzles_look as look
 
 def fills(body):
@@ -16,13 +17,13 @@ def fills(body):
 
 # ---------------------------------------------------------------- the frieze
 
-# the order the six buttons are pressed in, left to right
-FRIEZE_ORDER = ["star", "wave", "star", "star", "bolt", "sun", "moon", "sun", "flame", "bolt"]
+# the order the six buttons are pressed in, left to right, in the buttons' own signs
+FRIEZE_ORDER = puzzles.FRIEZE
 
 
 def frieze_signs(x, y, step, size, colour="url(#gilt)"):
     """The ten signs in a row from (x, y), `step` apart, each `size` across."""
-    return "".join(look.sign(s, x + step * i, y, size, colour, "#5a3e08") for i, s in enumerate(FRIEZE_ORDER))
+    return "".join(puzzles.frieze_sign(s, x + step * i, y, size, colour, "#5a3e08") for i, s in enumerate(FRIEZE_ORDER))
 
 
 def frieze_large(x0, y0, w):

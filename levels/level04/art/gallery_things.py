@@ -68,7 +68,7 @@ def crack(rng_seed=4):
     for i in range(9):
         t = i / 8
         y = -56 + 112 * t
-        w = 4 + 22 * math.exp(-((t - .5) ** 2) / .03)
+        w = 5 + 40 * math.exp(-((t - .5) ** 2) / .04)
         x = rng.uniform(-5, 5) + 6 * math.sin(t * 6)
         pts_l.append((x - w / 2, y))
         pts_r.append((x + w / 2 + rng.uniform(0, 2), y))
