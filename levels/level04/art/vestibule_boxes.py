@@ -66,11 +66,9 @@ def dove(fill):
 
 
 def relief(sign_body, x, y, s):
-    """A sign carved in relief on marble: its shadow to the lower right, its face, its lit edge."""
-    return (f'<g transform="translate({f(x + 1.6)} {f(y + 2)}) scale({s})" opacity=".55">{sign_body("#3a3238")}</g>'
-            f'<g transform="translate({f(x)} {f(y)}) scale({s})">{sign_body("#ece8e0")}</g>'
-            f'<g transform="translate({f(x - .8)} {f(y - 1)}) scale({s})" opacity=".5">{sign_body("#ffffff")}</g>'
-            f'<g transform="translate({f(x)} {f(y)}) scale({s})" opacity=".35">{sign_body("#b8b0b0")}</g>')
+    """A sign cut into marble: the cut's lit lower edge, then its shaded hollow."""
+    return (f'<g transform="translate({f(x + 1.6)} {f(y + 2)}) scale({s})" opacity=".8">{sign_body("#ffffff")}</g>'
+            f'<g transform="translate({f(x)} {f(y)}) scale({s})">{sign_body("#4a4048")}</g>')
 
 
 # ---------------------------------------------------------------- the reliquary chest (zoom3)
@@ -156,7 +154,7 @@ def box2(pkg):
              + '<circle cx="0" cy="75" r="9" fill="none" stroke="url(#gilt)" stroke-width="3.4"/>'
              + '<circle cx="0" cy="66" r="3" fill="url(#gilt)"/>')
     picture(pkg, "vb-drawer-front", (-134, 48, 268, 54), front, "the drawer's bronze front, its ring")
-    out = {2: {"at": [0, 0], "scale": 1}, 11: {"at": [0, 40], "scale": 1.1}}
+    out = {2: {"at": [0, 75], "scale": 1}, 11: {"at": [0, 118], "scale": 1.12}}
     ch = [pic(f"{P}/vb-drawer-tray.svg", frames=[2, 12], keys={2: {"at": [0, 0], "alpha": 0}, 6: {"alpha": 1}, 11: {"at": [0, 14]}}),
           item("oc", of(4), (0, 72), .7, [12, 12]),
           pic(f"{P}/vb-drawer-front.svg", pivot=(0, 75), keys=out)]
@@ -188,7 +186,7 @@ def stone1(pkg):
                                item("oc", of(7), (0, 8), .8, [12, 12], rotate=-20),
                                pic(f"{P}/vb-stone-seam.svg", frames=[1, 1]),
                                pic(f"{P}/vb-stone.svg", keys={2: {"at": [0, 0], "scale": 1}, 6: {"at": [-10, 10], "scale": 1.12},
-                                                              11: {"at": [-30, 150], "scale": 1.1}})]}
+                                                              11: {"at": [-70, 118], "scale": 1.1}})]}
 
 
 # ---------------------------------------------------------------- the wheel box (zoom31)

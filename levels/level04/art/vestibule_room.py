@@ -337,9 +337,9 @@ def star_grille_recess():
     """The square recess in the right wall that the small grille is set in."""
     x, y = L.STAR_GRILLE
     s = L.THINGS["starbox1"].scale
-    w = 150 * s
-    return (rect(x - w - 4, y - w - 4, 2 * w + 8, 2 * w + 8, "#141018", 'rx="2"')
-            + rect(x - w - 4, y + w, 2 * w + 8, 4, "#9a90a4", 'opacity=".5"'))
+    w, h = 134 * s * .8, 134 * s
+    return (rect(x - w, y - h, 2 * w, 2 * h, "#141018", 'rx="1"')
+            + rect(x - w, y + h, 2 * w, 1.5, "#9a90a4", 'opacity=".5"'))
 
 
 def ledge():
@@ -366,18 +366,18 @@ def epitaph_small():
            rect(x0, y0, x1 - x0, y1 - y0, "url(#marble)", 'filter="url(#stone-relief)"'),
            rect(x0 + 3, y0 + 3, x1 - x0 - 6, y1 - y0 - 6, "none", 'stroke="#8a8690" stroke-width="1"')]
     for i in range(3):
-        y = y0 + 16 + i * 14
-        out.append(f'<circle cx="{x0 + 10}" cy="{y}" r="2.6" fill="#5a5660" opacity=".8"/>')
-        out.append(path(f"M{x0 + 17} {y} h{14 + (i % 2) * 6}", "none", 'stroke="#5a5660" stroke-width="2" stroke-dasharray="2 1.4"'))
-    out.append(path(f"M{x0 + 8} {y0 + 8} h{x1 - x0 - 16}", "none", 'stroke="#6a6670" stroke-width="1.5" stroke-dasharray="1.6 1.2"'))
+        y = y0 + 13 + i * 9
+        out.append(f'<circle cx="{x0 + 11}" cy="{y}" r="2" fill="#5a5660" opacity=".8"/>')
+        out.append(path(f"M{x0 + 17} {y} h{10 + (i % 2) * 5}", "none", 'stroke="#5a5660" stroke-width="1.6" stroke-dasharray="2 1.2"'))
+    out.append(path(f"M{x0 + 14} {y0 + 6} h{x1 - x0 - 28}", "none", 'stroke="#6a6670" stroke-width="1.2" stroke-dasharray="1.6 1.2"'))
     return "".join(out)
 
 
 def drawer_recess():
     """Where the wall drawer is set into the back wall: a dark cut round it."""
     (x, y), s = L.THINGS["box2"].at, L.THINGS["box2"].scale
-    w, h = 168 * s, 110 * s
-    return rect(x - w - 2, y - h - 2, 2 * w + 4, 2 * h + 4, "#120e16")
+    w, h = 164 * s, 108 * s
+    return rect(x - w, y - h, 2 * w, 2 * h, "#120e16")
 
 
 # ---------------------------------------------------------------- the floor mosaic, small

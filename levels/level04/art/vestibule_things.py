@@ -48,8 +48,8 @@ def loose(pkg):
     P = pkg.pics
     picture(pkg, "vb-lying-shadow", cbox(120, 40), shadow(0, 0, 52, 12, .85), "the shadow of a thing lying on the floor or a ledge")
     picture(pkg, "vb-crack-lip", (-60, -10, 120, 40),
-            path("M-58 18 L-30 8 L-10 14 L8 10 L30 16 L58 6 L58 30 L-58 30 Z", "url(#vb-tufa-floor)", 'filter="url(#stone-relief)"')
-            + path("M-58 18 L-30 8 L-10 14 L8 10 L30 16 L58 6", "none", 'stroke="#0c0a10" stroke-width="3"'),
+            path("M-40 18 L-30 10 L-10 15 L8 11 L30 16 L40 12 L36 22 L-36 22 Z", "#46404e", 'filter="url(#soft)" opacity=".9"')
+            + path("M-38 17 L-30 10 L-10 15 L8 11 L30 16 L40 12", "none", 'stroke="#0c0a10" stroke-width="2.6" stroke-linecap="round"'),
             "the crack's near lip over the star's lower points")
     pkg.clips["knife1"] = {"passes": False, "hit": [-60, -40, 120, 80], "children": [
         pic(f"{P}/vb-lying-shadow.svg", at=(4, 22)), item(None, of(6), (0, 0), 1.0, rotate=-12)]}
@@ -239,7 +239,7 @@ def altar(pkg):
           item("oc2", of(37), (54, -90), .88, [16, 16]),
           pic(f"{P}/vb-altar-front.svg", frames=[1, 8], pivot=hinge, keys={2: {"scale": [1, 1]}, 8: {"scale": [1, .04]}}),
           pic(f"{P}/vb-altar-front-back.svg", at=hinge, frames=[9, 16], pivot=(0, 0),
-              keys={9: {"scale": [1, .04]}, 15: {"scale": [1, .5]}})]
+              keys={9: {"scale": [1, .04]}, 15: {"scale": [1, .3]}})]
     ch += [{"name": f"i{k}", "is": "vbMoonSeat", "at": [x, HOLLOW_Y]} for k, x in enumerate(HOLLOWS, 1)]
     pkg.clips["finalbox"] = {"frames": 16, "labels": {"s1": 1, "s11": 2}, "stops": [1, 16], "svg": f"{P}/vb-altar.svg",
                              "hit": [-w - 12, back, 2 * w + 24, -back], "children": ch}
