@@ -31,8 +31,8 @@ VALVE = (228, 250)
 
 THINGS = {
     # the valve, in the open: the wheel is dropped on it here
-    "pipe1": Thing(VALVE, .3, (240, 240), None),
-    "star3": Thing((540, 436), .32, (120, 120), (508, 410, 64, 52)),
+    "pipe1": Thing(VALVE, .34, (240, 240), None),
+    "star3": Thing((566, 458), .32, (120, 120), (534, 432, 64, 52)),
 }
 
 LINKS = {"star3": "zoom19"}

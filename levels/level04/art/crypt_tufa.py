@@ -123,16 +123,13 @@ def moon_beam(top, bottom, op=.8):
 
 
 def well_mouth(cx, cy, rx, ry, depth=18):
-    """A light well's mouth seen from below in a vault: the lip of the cut, the shaft going up into
-    the dark, its far wall grey-blue with the moon's light, and a sliver of night sky at its top."""
-    return (f'<ellipse cx="{f(cx)}" cy="{f(cy + 3)}" rx="{f(rx + 12)}" ry="{f(ry + 6)}" fill="#000" opacity=".6" filter="url(#soft)"/>'
-            f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="#0e0c14"/>'
-            f'<path d="M{f(cx - rx * .8)} {f(cy - ry * .3)} Q{f(cx)} {f(cy - ry * 1.6)} {f(cx + rx * .8)} {f(cy - ry * .3)} '
-            f'Q{f(cx)} {f(cy + ry * .2)} {f(cx - rx * .8)} {f(cy - ry * .3)} Z" fill="#3e4660"/>'
-            f'<ellipse cx="{f(cx + rx * .1)}" cy="{f(cy - ry * .6)}" rx="{f(rx * .34)}" ry="{f(ry * .26)}" fill="#1a2a50"/>'
-            f'<ellipse cx="{f(cx + rx * .2)}" cy="{f(cy - ry * .62)}" rx="{f(rx * .16)}" ry="{f(ry * .16)}" fill="{MOON}"/>'
-            f'<path d="M{f(cx - rx)} {f(cy)} A{f(rx)} {f(ry)} 0 0 0 {f(cx + rx)} {f(cy)}" fill="none" stroke="#2a2634" '
-            'stroke-width="3"/>')
+    """A light well's mouth seen from below in a vault: a hole in the rock, black at its lip and
+    paler up the shaft where the moon reaches it."""
+    return (f'<defs><radialGradient id="lw-wellin" cx=".56" cy=".3" r=".6"><stop offset="0" stop-color="{MOON}"/>'
+            '<stop offset=".35" stop-color="#6a7492"/><stop offset=".8" stop-color="#1c1a26"/><stop offset="1" stop-color="#0a080e"/>'
+            '</radialGradient></defs>'
+            f'<ellipse cx="{f(cx)}" cy="{f(cy + 3)}" rx="{f(rx + 10)}" ry="{f(ry + 5)}" fill="#000" opacity=".5" filter="url(#soft)"/>'
+            f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="url(#lw-wellin)"/>')
 
 
 def drips(rng, points, n, length=(6, 20)):
