@@ -179,3 +179,21 @@ def shadow_soft(cx, cy, rx, ry, op=.7):
     return (f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="url(#contact-shadow)" opacity="{op}"/>'
             f'<ellipse cx="{f(cx - rx * .1)}" cy="{f(cy - ry * .2)}" rx="{f(rx * .75)}" ry="{f(ry * .6)}" fill="#000" '
             f'opacity="{op * .6:.2f}" filter="url(#soft)"/>')
+
+
+# A hollow cut in the shape of what fills it: its floor dark, shadowed under its upper left lip,
+# its lower right lip caught by the light.
+HOLLOW = ('<filter id="lw-hollow" x="-.1" y="-.1" width="1.2" height="1.2" color-interpolation-filters="sRGB">'
+          '<feFlood flood-color="#161218" result="c"/><feComposite in="c" in2="SourceAlpha" operator="in" result="s"/>'
+          '<feOffset in="SourceAlpha" dx="3" dy="4" result="o"/><feComposite in="SourceAlpha" in2="o" operator="out" result="lip"/>'
+          '<feFlood flood-color="#000"/><feComposite in2="lip" operator="in" result="d"/>'
+          '<feOffset in="SourceAlpha" dx="-2" dy="-2" result="o2"/><feComposite in="SourceAlpha" in2="o2" operator="out" result="lit"/>'
+          '<feFlood flood-color="#f0e0b0" flood-opacity=".5"/><feComposite in2="lit" operator="in" result="l"/>'
+          '<feMerge><feMergeNode in="s"/><feMergeNode in="d"/><feMergeNode in="l"/></feMerge></filter>')
+
+
+def hollow(item_body, x, y, s, rotate=0):
+    """A hollow in the shape of an item (the body of its kit picture, a 120-unit square), centred on
+    (x, y) at scale s."""
+    return (f'<defs>{HOLLOW}</defs><g transform="translate({f(x)} {f(y)}) rotate({f(rotate)}) scale({s:g}) translate(-60 -60)" '
+            f'filter="url(#lw-hollow)">{item_body}</g>')
