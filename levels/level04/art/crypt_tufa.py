@@ -28,7 +28,7 @@ GRADIENTS = Gradients({
 
 # A lamp's honey light over a thing that stands near it: warm, the blues kept low.
 LAMP = ('<filter id="lw-lamp" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-        'values="1.02 .06 .02 0 .02  .04 .88 .04 0 .01  .02 .05 .74 0 .01  0 0 0 1 0"/></filter>')
+        'values=".92 .06 .02 0 .01  .04 .78 .03 0 0  .02 .04 .62 0 0  0 0 0 1 0"/></filter>')
 HONEY = "#ffc46a"
 MOON = "#d8e6ff"
 

@@ -34,10 +34,10 @@ PEDESTAL = (398, 396)    # the marble pedestal of the medallion box: its foot's 
 THINGS = {
     # in the open: the stars are put into its face here
     "starbox1": Thing((212, 238), .36, (300, 220), None),
-    "cluebox1": Thing((372, 240), .2, puzzles.SIZES["cluebox1"], (326, 216, 92, 48)),
+    "cluebox1": Thing((372, 242), .2, puzzles.SIZES["cluebox1"], (326, 216, 92, 48)),
     "box7": Thing((PEDESTAL[0], 300), .22, (360, 260), (356, 270, 84, 62)),
     "box5": Thing((548, 398), .3, (220, 280), (512, 352, 72, 92)),
-    "chain2": Thing((560, 172), .26, (240, 320), (524, 120, 72, 102)),
+    "chain2": Thing((556, 168), .32, (240, 320), (520, 112, 72, 110)),
     "box6": Thing((196, 424), .3, (320, 200), (146, 392, 100, 64)),
 }
 

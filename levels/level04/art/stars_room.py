@@ -130,7 +130,7 @@ def door():
 def star_box_plate():
     """Where the star box's face is set in the wall: a recess cut for it, its shadow."""
     (x, y), s = L.THINGS["starbox1"].at, L.THINGS["starbox1"].scale
-    w, h = 300 * s + 10, 220 * s + 10
+    w, h = 256 * s + 8, 168 * s + 8
     return (rect(x - w / 2 - 4, y - h / 2 - 4, w + 8, h + 8, "url(#lw-marble)", 'rx="3" filter="url(#stone-relief)"')
             + rect(x - w / 2, y - h / 2, w, h, "#120e14", 'rx="2"'))
 
@@ -159,7 +159,7 @@ def lamp_stand():
     """A tall bronze lamp stand on three lion's feet, its dish with two lamps burning."""
     x, y = L.LAMP_STAND
     top = y - 190
-    return (glow(x, top - 10, 260, 220, op=.9) + glow(x, top - 6, 60, 50, op=.9)
+    return (glow(x, top - 10, 300, 260, op=1) + glow(x - 60, top + 40, 200, 200, op=.6) + glow(x, top - 6, 60, 50, op=.9)
             + T.shadow_soft(x + 10, y, 44, 8)
             + path(f"M{x - 30} {y} L{x} {y - 24} L{x + 30} {y} M{x} {y - 24} L{x} {y + 4}", "none",
                    'stroke="url(#lw-bronze)" stroke-width="6" stroke-linecap="round"')
@@ -179,6 +179,6 @@ def backdrop():
     rng = T.seeded(404)
     body = (rect(-20, -20, 840, 540, "#0a0810") + dome(rng) + wall(rng) + floor(rng)
             # the night in the chamber, before its two lights
-            + rect(-20, -20, 840, 540, "#0a0814", 'opacity=".35"')
+            + rect(-20, -20, 840, 540, "#0a0814", 'opacity=".5"')
             + door() + star_box_plate() + ledge() + pedestal() + well_light() + lamp_stand() + T.vignette_night(.85))
     return T.with_fills(body)

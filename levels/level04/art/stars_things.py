@@ -125,8 +125,10 @@ def stone_lid(pkg):
     lid = (rect(lx, ly, lw, lh, "url(#lw-tufa)", 'rx="3" filter="url(#stone-relief)"')
            + rect(lx, ly, lw, lh, "none", 'stroke="#1a1620" stroke-width="3" rx="3"')
            + rect(lx + 10, ly + 10, lw - 20, lh - 20, "none", 'stroke="#e0dae6" stroke-width="1" opacity=".25"')
-           + f'<circle cx="{px + 28}" cy="{ring_y}" r="13" fill="none" stroke="url(#lw-iron)" stroke-width="5"/>'
-           + rect(px + 22, ring_y - 18, 12, 7, "url(#lw-iron)")
+           + f'<circle cx="{px + 29}" cy="{ring_y + 2}" r="14" fill="none" stroke="#000" stroke-width="6" opacity=".5"/>'
+           + f'<circle cx="{px + 28}" cy="{ring_y}" r="14" fill="none" stroke="#2a2a30" stroke-width="6"/>'
+           + f'<circle cx="{px + 28}" cy="{ring_y}" r="14" fill="none" stroke="#b8bcc8" stroke-width="1.6" stroke-dasharray="12 30" opacity=".8"/>'
+           + rect(px + 21, ring_y - 20, 14, 8, "#2a2a30")
            + T.cool_edge(f"M{lx + 2} {ly + 6} V{ly + lh - 6}", 2.5, .45))
     pkg.svg("st-lid", (lx - 2, ly - 2, lw + 4, lh + 4), T.lit(lid), "the stone lid with its iron ring")
     chain_links = "".join(f'<ellipse cx="{px + 28}" cy="{py + 8 + k * 12}" rx="{4 if k % 2 else 6}" ry="7" fill="none" '
@@ -137,8 +139,8 @@ def stone_lid(pkg):
     down = (rect(lx, lh + 10, lw, 26, "url(#lw-tufa)", 'filter="url(#stone-relief)"') + rect(lx, lh + 30, lw, 6, "#000", 'opacity=".4"'))
     pkg.svg("st-lid-down", (lx - 2, lh + 8, lw + 4, 30), T.lit(down), "the lid come down")
     ch = [item("oc", of(18), (0, 66), .8, [12, 12]),
-          pic(f"{P}/st-lid-outline.svg", frames=[1, 1]),
           pic(f"{P}/st-lid.svg", frames=[1, 9], pivot=(0, lh), keys={4: {"scale": [1, 1]}, 9: {"scale": [1, .1]}}),
+          pic(f"{P}/st-lid-outline.svg", frames=[1, 1]),
           pic(f"{P}/st-lid-down.svg", frames=[10, 12]),
           pic(f"{P}/st-lid-chain.svg", frames=[2, 12], keys={2: {"alpha": .2}, 4: {"alpha": 1}, 9: {"at": [0, 0]}, 12: {"at": [0, 0]}})]
     pkg.clips["chain2"] = {"frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{P}/st-lid-base.svg",
