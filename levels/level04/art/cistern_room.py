@@ -108,7 +108,7 @@ def mosaic():
     k = w / 456
     return (rect(x - 5, y - 5, w + 10, h + 10, "url(#lw-marble)", 'filter="url(#stone-relief)"')
             + rect(x - 5, y + h + 3, w + 10, 3, "#000", 'opacity=".4"')
-            + f'<defs><filter id="cs-far"><feGaussianBlur stdDeviation="5"/></filter></defs>'
+            + f'<defs><filter id="cs-far"><feGaussianBlur stdDeviation="9"/></filter></defs>'
             + f'<g transform="translate({f(x)} {f(y)}) scale({k:.4f})" filter="url(#cs-far)">{cistern_mosaic.mosaic(detail=False)}</g>'
             + rect(x, y, w, h, "#2a2438", 'opacity=".3"'))
 

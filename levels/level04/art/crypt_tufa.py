@@ -126,10 +126,17 @@ def well_mouth(cx, cy, rx, ry, depth=18):
     """A light well's mouth seen from below in a vault: a hole in the rock, black at its lip and
     paler up the shaft where the moon reaches it."""
     return (f'<defs><radialGradient id="lw-wellin" cx=".56" cy=".3" r=".6"><stop offset="0" stop-color="{MOON}"/>'
-            '<stop offset=".35" stop-color="#6a7492"/><stop offset=".8" stop-color="#1c1a26"/><stop offset="1" stop-color="#0a080e"/>'
+            '<stop offset=".22" stop-color="#6a7492"/><stop offset=".6" stop-color="#2a2836"/><stop offset="1" stop-color="#0a080e"/>'
             '</radialGradient></defs>'
             f'<ellipse cx="{f(cx)}" cy="{f(cy + 3)}" rx="{f(rx + 10)}" ry="{f(ry + 5)}" fill="#000" opacity=".5" filter="url(#soft)"/>'
-            f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="url(#lw-wellin)"/>')
+            + poly(_rough_ring(cx, cy, rx, ry), "url(#lw-wellin)"))
+
+
+def _rough_ring(cx, cy, rx, ry, n=18, seed=9):
+    """An ellipse's outline broken as a hole hacked through rock is."""
+    rng = random.Random(seed)
+    return [(cx + rx * (1 + rng.uniform(-.1, .06)) * math.cos(2 * math.pi * k / n),
+             cy + ry * (1 + rng.uniform(-.14, .08)) * math.sin(2 * math.pi * k / n)) for k in range(n)]
 
 
 def drips(rng, points, n, length=(6, 20)):

@@ -131,18 +131,22 @@ def stone_lid(pkg):
            + rect(px + 21, ring_y - 20, 14, 8, "#2a2a30")
            + T.cool_edge(f"M{lx + 2} {ly + 6} V{ly + lh - 6}", 2.5, .45))
     pkg.svg("st-lid", (lx - 2, ly - 2, lw + 4, lh + 4), T.lit(lid), "the stone lid with its iron ring")
-    chain_links = "".join(f'<ellipse cx="{px + 28}" cy="{py + 8 + k * 12}" rx="{4 if k % 2 else 6}" ry="7" fill="none" '
-                          f'stroke="url(#lw-iron)" stroke-width="3"/>' for k in range(int((ring_y - py - 14) / 12)))
-    chain = chain_links + path(f"M{px + 28} {ring_y - 20} q8 4 0 10", "none", 'stroke="url(#lw-iron)" stroke-width="4"')
-    pkg.svg("st-lid-chain", (px + 18, py - 2, 24, ring_y - py + 12), T.lit(chain), "the chain hooked to the ring over the pulley")
+    def chain(foot, name, note):
+        links = "".join(f'<ellipse cx="{px + 28}" cy="{py + 8 + k * 12}" rx="{4 if k % 2 else 6}" ry="7" fill="none" '
+                        f'stroke="url(#lw-iron)" stroke-width="3"/>' for k in range(int((foot - py - 14) / 12)))
+        body = links + path(f"M{px + 28} {foot - 20} q8 4 0 10", "none", 'stroke="url(#lw-iron)" stroke-width="4"')
+        return pkg.svg(name, (px + 18, py - 2, 24, foot - py + 12), T.lit(body), note)
+    chain(ring_y, "st-lid-chain", "the chain hooked to the ring over the pulley")
+    chain(lh + 26, "st-lid-chain-down", "the chain run out to the ring of the lid come down")
     # the lid laid down in front of the cavity, seen from its top edge
     down = (rect(lx, lh + 10, lw, 26, "url(#lw-tufa)", 'filter="url(#stone-relief)"') + rect(lx, lh + 30, lw, 6, "#000", 'opacity=".4"'))
     pkg.svg("st-lid-down", (lx - 2, lh + 8, lw + 4, 30), T.lit(down), "the lid come down")
-    ch = [item("oc", of(18), (0, 66), .8, [12, 12]),
+    ch = [item("oc", of(18), (-22, 66), .8, [12, 12]),
           pic(f"{P}/st-lid.svg", frames=[1, 9], pivot=(0, lh), keys={4: {"scale": [1, 1]}, 9: {"scale": [1, .1]}}),
           pic(f"{P}/st-lid-outline.svg", frames=[1, 1]),
           pic(f"{P}/st-lid-down.svg", frames=[10, 12]),
-          pic(f"{P}/st-lid-chain.svg", frames=[2, 12], keys={2: {"alpha": .2}, 4: {"alpha": 1}, 9: {"at": [0, 0]}, 12: {"at": [0, 0]}})]
+          pic(f"{P}/st-lid-chain.svg", frames=[2, 9], keys={2: {"alpha": .2}, 4: {"alpha": 1}}),
+          pic(f"{P}/st-lid-chain-down.svg", frames=[10, 12])]
     pkg.clips["chain2"] = {"frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{P}/st-lid-base.svg",
                            "hit": [-90, -140, 180, 290], "children": ch}
 
@@ -173,8 +177,7 @@ def bone_box(pkg):
     pkg.svg("st-bonebox-lid", (x0 - 8, top - 36, x1 - x0 + 32, 42), T.lit(lid), "its gabled lid")
     seated = socket(pkg, "stBone", 20, .74, -45)
     ch = [item("oc", of(23), (0, top - 10), .6, [12, 12]),
-          pic(f"{P}/st-bonebox-lid.svg", keys={2: {"at": [0, 0], "rotate": 0}, 6: {"at": [0, -50], "rotate": -6},
-                                               11: {"at": [-60, -96], "rotate": -14}})]
+          pic(f"{P}/st-bonebox-lid.svg", pivot=(0, top - 34), keys={2: {"scale": [1, 1]}, 11: {"scale": [1, -1.6]}})]
     ch += [{"name": f"i{k}", "is": seated, "at": [bx, 26]} for k, bx in enumerate((-90, 0, 90), 1)]
     pkg.clips["box6"] = {"frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{P}/st-bonebox.svg",
                          "hit": [x0, top - 30, x1 - x0, foot - top + 30], "children": ch}
@@ -243,8 +246,7 @@ def medallion_box(pkg):
     ch += [{"name": f"i{k}", "is": socket(pkg, f"stMedal{kind}", kind, MED_SCALE), "at": [x, MED_Y], "frames": [1, 1]}
            for k, (x, (kind, _)) in enumerate(zip(MED_X, BEASTS), 1)]
     ch += [{"name": f"N{k}", "is": dial, "at": [x, MED_Y + 18], "frames": [2, 13]} for k, x in enumerate(MED_X, 1)]
-    ch.append(pic(f"{P}/st-medbox-lid.svg", keys={3: {"at": [0, 0], "rotate": 0}, 7: {"at": [0, -60], "rotate": -5},
-                                                  12: {"at": [-70, -110], "rotate": -12}}))
+    ch.append(pic(f"{P}/st-medbox-lid.svg", pivot=(0, top - 40), keys={3: {"scale": [1, 1]}, 12: {"scale": [1, -1.6]}}))
     pkg.clips["box7"] = {"frames": 13, "labels": {"s1": 1, "s2": 2, "s22": 3}, "stops": [1, 2, 13], "svg": f"{P}/st-medbox.svg",
                          "hit": [x0, top - 40, x1 - x0, foot - top + 40], "children": ch}
 
