@@ -1,50 +1,24 @@
 """The mosaic of sky, air and sea on the cistern's end wall: three bands of white marble
 tesserae, suns in the sky, birds in the air, fish in the sea, four in each band, two at each end
 and a gap in the middle, each figure laid in black tesserae with a few red. It is the bronze
-door's goal; `sun`, `bird` and `fish` are its figures, centred on (0, 0) in a 40-unit cell, for
-any picture that shows the same signs."""
-import math
+door's goal, and shows the door's own signs (puzzles.tile_sign)."""
 import random
 
 from drawing.perspective import f, path, rect
+
+import puzzles
 
 BLACK = "#1c1a20"
 RED = "#b4302a"
 WHITE = "#efece4"
 
 
-def sun(x=0, y=0, s=1.0):
-    """A sun: a red disc in a black ring, eight black rays."""
-    rays = " ".join(f"M{f(x + 11 * s * math.cos(a))} {f(y + 11 * s * math.sin(a))} "
-                    f"L{f(x + 18 * s * math.cos(a))} {f(y + 18 * s * math.sin(a))}"
-                    for a in (k * math.pi / 4 for k in range(8)))
-    return (path(rays, "none", f'stroke="{BLACK}" stroke-width="{f(3.6 * s)}" stroke-linecap="round"')
-            + f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(9 * s)}" fill="{RED}" stroke="{BLACK}" stroke-width="{f(2.6 * s)}"/>')
+def _door_sign(name, colour, detail):
+    """The bronze door's own sign, laid in tesserae: the door and the mosaic show one sign alike."""
+    return lambda x=0, y=0, s=1.0: puzzles.tile_sign(name, x, y, 44 * s, colour, detail)
 
 
-def bird(x=0, y=0, s=1.0):
-    """A bird in flight, wings raised, seen from the side, heading right."""
-    d = (f"M{f(x - 16 * s)} {f(y - 10 * s)} Q{f(x - 8 * s)} {f(y - 4 * s)} {f(x - 2 * s)} {f(y + 2 * s)} "
-         f"Q{f(x + 4 * s)} {f(y - 12 * s)} {f(x + 14 * s)} {f(y - 14 * s)} Q{f(x + 8 * s)} {f(y - 2 * s)} {f(x + 2 * s)} {f(y + 6 * s)} "
-         f"L{f(x + 16 * s)} {f(y + 4 * s)} L{f(x + 18 * s)} {f(y + 7 * s)} L{f(x + 2 * s)} {f(y + 11 * s)} "
-         f"Q{f(x - 8 * s)} {f(y + 12 * s)} {f(x - 15 * s)} {f(y + 7 * s)} Q{f(x - 8 * s)} {f(y + 5 * s)} {f(x - 4 * s)} {f(y + 4 * s)} "
-         f"Q{f(x - 10 * s)} {f(y - 2 * s)} {f(x - 16 * s)} {f(y - 10 * s)} Z")
-    return (path(d, BLACK)
-            + f'<circle cx="{f(x + 13 * s)}" cy="{f(y + 5 * s)}" r="{f(1.2 * s)}" fill="{WHITE}"/>')
-
-
-def fish(x=0, y=0, s=1.0):
-    """A fish swimming right: its body, its forked tail, a red eye."""
-    d = (f"M{f(x + 17 * s)} {f(y)} Q{f(x + 6 * s)} {f(y - 11 * s)} {f(x - 8 * s)} {f(y - 2 * s)} "
-         f"L{f(x - 17 * s)} {f(y - 9 * s)} L{f(x - 13 * s)} {f(y)} L{f(x - 17 * s)} {f(y + 9 * s)} "
-         f"L{f(x - 8 * s)} {f(y + 2 * s)} Q{f(x + 6 * s)} {f(y + 11 * s)} {f(x + 17 * s)} {f(y)} Z")
-    return (path(d, BLACK)
-            + path(f"M{f(x + 2 * s)} {f(y - 6 * s)} Q{f(x - 1 * s)} {f(y)} {f(x + 2 * s)} {f(y + 6 * s)}", "none",
-                   f'stroke="{WHITE}" stroke-width="{f(1.4 * s)}"')
-            + f'<circle cx="{f(x + 10 * s)}" cy="{f(y - 2 * s)}" r="{f(2 * s)}" fill="{RED}"/>')
-
-
-FIGURES = (sun, bird, fish)
+FIGURES = (_door_sign("sun", RED, BLACK), _door_sign("bird", BLACK, WHITE), _door_sign("fish", BLACK, RED))
 COLUMNS = (0, 1, 4, 5)      # of the six cells of a band, the four that hold a figure
 
 

@@ -4,8 +4,6 @@ climbing the end wall's left to where its valve leaves through the rock, the low
 the gallery in the left wall, one lamp in a niche on the right wall, and the light well in the
 crown whose moonlight falls into the pool and lies there as a pale disc. The valve and the star
 are clips standing where cistern_layout puts them."""
-import math
-
 from drawing.perspective import Room, f, glow, path, poly, rect, side_arch, vault_outline
 
 import cistern_layout as L

@@ -29,8 +29,8 @@ def _scale(name, room_width):
 
 THINGS = {
     # the lock box on the sarcophagus's lid, its foot on the lid
-    "box4": Thing((370, 262), _scale("box4", 96), puzzles.SIZES["box4"], (324, 228, 92, 72)),
-    "box9": Thing((BLOCK[0], BLOCK[1] - BLOCK[3] - 30), _scale("box9", 96), puzzles.SIZES["box9"], (558, 338, 96, 64)),
+    "box4": Thing((370, 285), _scale("box4", 96), puzzles.SIZES["box4"], (322, 246, 96, 72)),
+    "box9": Thing((BLOCK[0], BLOCK[1] - BLOCK[3] - 33), _scale("box9", 96), puzzles.SIZES["box9"], (558, 328, 96, 70)),
     "numberbox2": Thing((233, 244), .24, (300, 200), (196, 218, 74, 50)),
     "door1": Thing((506, 238), .26, (200, 200), (478, 210, 56, 56)),
     "steal1": Thing((200, 440), .5, (120, 120), (158, 418, 88, 48)),

@@ -7,13 +7,14 @@ import math
 
 from drawing.framing import item, pic
 from drawing.perspective import f, path, rect
-from drawing.primitives import cbox
+from drawing.primitives import cbox, text
 
 import crypt_tufa as T
+import puzzles_look as look
 from items import of
 
 ROMAN = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"]
-DIAL_R = 31            # 62 units across at close-up size
+DIAL_R = look.DIAL_R   # 60 units across at close-up size
 DIAL_X = (-92, 0, 92)
 
 
@@ -44,29 +45,13 @@ def lamp_sign(fill="#1a1a14"):
 
 # ---------------------------------------------------------------- the box of numerals (zoom40)
 
-def turn_mark(r):
-    """The engraved curved arrow on a dial's rim that shows that it turns."""
-    a0, a1 = math.radians(-150), math.radians(-40)
-    x0, y0, x1, y1 = r * math.cos(a0), r * math.sin(a0), r * math.cos(a1), r * math.sin(a1)
-    return (f'<path d="M{f(x0)} {f(y0)} A{r} {r} 0 0 1 {f(x1)} {f(y1)}" fill="none" stroke="#e8e0b8" stroke-width="1.8" opacity=".8"/>'
-            f'<path d="M{f(x1 + 3.5)} {f(y1 - 3)} L{f(x1 + 1)} {f(y1 + 4.5)} L{f(x1 - 5)} {f(y1 + .5)} Z" fill="#e8e0b8" opacity=".8"/>')
-
-
-def numeral_face(n):
-    """A bronze dial with a marble face, its numeral cut and blacked, the turn mark on its rim."""
-    r = DIAL_R
-    size = 24 if len(n) < 3 else 20 if len(n) == 3 else 17
-    return T.lit(f'<circle r="{r}" cx="1.5" cy="2.5" fill="#000" opacity=".5"/>'
-                 f'<circle r="{r}" fill="url(#lw-bronze)" filter="url(#metal-relief)"/>'
-                 f'<circle r="{r - 7}" fill="url(#lw-marble)"/><circle r="{r - 7}" fill="none" stroke="#2a2a20" stroke-width="1.5"/>'
-                 + turn_mark(r - 3.5)
-                 + f'<text y="{f(size * .36)}" font-family="Linux Libertine O, serif" font-size="{size}" font-weight="bold" '
-                   f'text-anchor="middle" fill="#1a1612">{n}</text>')
-
-
 def numeral_dial(pkg):
-    return pkg.wrap_dial("crNumeral", [numeral_face(n) for n in ROMAN], cbox(2 * DIAL_R + 6, 2 * DIAL_R + 6), 2 * DIAL_R + 2,
-                         "a dial of the box of numerals")
+    """`crNumeral`: the level's bronze dial (the locks' own, puzzles_look's) with the numerals I to
+    X and the wrap."""
+    r = look.DIAL_R
+    body = look.defs("cat-bronze", "cat-verdigris", "cat-marble") + look.dial_body()
+    faces = [look.lit(body + text(0, (16 if len(n) < 3 else 14) * .36, n, 16 if len(n) < 3 else 14, "#1c160c")) for n in ROMAN]
+    return pkg.wrap_dial("crNumeral", faces, cbox(2 * r + 6, 2 * r + 6), 2 * r, "a numeral dial of the box of numerals")
 
 
 def number_box(pkg):
@@ -164,7 +149,7 @@ def rod(pkg):
     body = T.shadow_soft(4, 18, 62, 9)
     pkg.svg("cr-rod-shadow", (-70, 0, 140, 36), T.lit(body), "the rod's shadow on the floor")
     pkg.clips["steal1"] = {"passes": False, "hit": [-60, -60, 120, 120],
-                           "children": [pic(f"{pkg.pics}/cr-rod-shadow.svg"), item(None, of(15), (0, 0), 1.0, rotate=-28)]}
+                           "children": [pic(f"{pkg.pics}/cr-rod-shadow.svg"), item(None, of(15), (0, 0), 1.0, rotate=30)]}
 
 
 def draw(pkg):

@@ -2,14 +2,13 @@
 box's face in the wall (`starbox1`, worked in the room), the lidded urn (`box5`), the stone lid
 high in the wall under its pulley (`chain2`), the bone box (`box6`) and the medallion box
 (`box7`). The shutter box is drawn with the puzzles."""
-import math
-
 from drawing.framing import item, pic
 from drawing.package import kit_body
 from drawing.perspective import f, glow, path, rect
 from drawing.primitives import cbox
 
 import crypt_tufa as T
+import puzzles_look as look
 from items import of
 
 STAR_X = (-104, -52, 0, 52, 104)     # the five star hollows, left to right
@@ -166,7 +165,7 @@ def bone_box(pkg):
             + path(f"M{x1} {top} L{x1 + 16} {top - 14} V{foot - 14} L{x1} {foot} Z", "url(#lw-marble)")
             + path(f"M{x1} {top} L{x1 + 16} {top - 14} V{foot - 14} L{x1} {foot} Z", "#000", 'opacity=".4"')
             + rect(x0 + 10, top + 10, x1 - x0 - 20, foot - top - 20, "none", 'stroke="#3a3440" stroke-width="2"')
-            + "".join(T.hollow(bone, bx, 26, .74, -45) for bx in (-90, 0, 90))
+            + "".join(T.hollow(bone, bx, 26, .74, 45) for bx in (-90, 0, 90))
             + T.cool_edge(f"M{x0 + 1} {top + 4} V{foot - 4}", 2.5, .5))
     pkg.svg("st-bonebox", (-190, -90, 390, 200), T.lit(body), "the bone box: three bone-shaped hollows in its front")
     lid = (path(f"M{x0 - 6} {top} L{x0 + 22} {top - 34} H{x1 - 4} L{x1 + 22} {top - 8} L{x1 + 4} {top} Z", "url(#lw-marble)",
@@ -175,7 +174,7 @@ def bone_box(pkg):
            + rect(x0 - 6, top - 4, x1 - x0 + 12, 8, "url(#lw-marble)")
            + rect(x0 - 6, top + 2, x1 - x0 + 12, 3, "#000", 'opacity=".35"'))
     pkg.svg("st-bonebox-lid", (x0 - 8, top - 36, x1 - x0 + 32, 42), T.lit(lid), "its gabled lid")
-    seated = socket(pkg, "stBone", 20, .74, -45)
+    seated = socket(pkg, "stBone", 20, .74, 45)
     ch = [item("oc", of(23), (0, top - 10), .6, [12, 12]),
           pic(f"{P}/st-bonebox-lid.svg", pivot=(0, top - 34), keys={2: {"scale": [1, 1]}, 11: {"scale": [1, -1.6]}})]
     ch += [{"name": f"i{k}", "is": seated, "at": [bx, 26]} for k, bx in enumerate((-90, 0, 90), 1)]
@@ -192,18 +191,9 @@ MED_SCALE = .56
 
 
 def dot_face(n):
-    """A bronze dial with a marble face, n dots on it, the turn mark on its rim."""
-    r = 29
-    dots = "".join(f'<circle cx="{f((i - (n - 1) / 2) * 12)}" cy="0" r="4.4" fill="#1a1612"/>' for i in range(n))
-    a0, a1 = math.radians(-150), math.radians(-40)
-    rr = r - 3.5
-    x0, y0, x1, y1 = rr * math.cos(a0), rr * math.sin(a0), rr * math.cos(a1), rr * math.sin(a1)
-    return T.lit(f'<circle r="{r}" cx="1.5" cy="2.5" fill="#000" opacity=".5"/>'
-                 f'<circle r="{r}" fill="url(#lw-bronze)" filter="url(#metal-relief)"/>'
-                 f'<circle r="{r - 7}" fill="url(#lw-marble)"/><circle r="{r - 7}" fill="none" stroke="#2a2a20" stroke-width="1.5"/>'
-                 f'<path d="M{f(x0)} {f(y0)} A{rr} {rr} 0 0 1 {f(x1)} {f(y1)}" fill="none" stroke="#e8e0b8" stroke-width="1.8" opacity=".8"/>'
-                 f'<path d="M{f(x1 + 3.5)} {f(y1 - 3)} L{f(x1 + 1)} {f(y1 + 4.5)} L{f(x1 - 5)} {f(y1 + .5)} Z" fill="#e8e0b8" opacity=".8"/>'
-                 + dots)
+    """The level's bronze dial (puzzles_look's) with n dots on its marble face."""
+    dots = "".join(f'<circle cx="{f((i - (n - 1) / 2) * 12)}" cy="0" r="4.4" fill="#1c160c"/>' for i in range(n))
+    return look.lit(look.defs("cat-bronze", "cat-verdigris", "cat-marble") + look.dial_body() + dots)
 
 
 def medallion_box(pkg):
