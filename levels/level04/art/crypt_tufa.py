@@ -204,3 +204,15 @@ def hollow(item_body, x, y, s, rotate=0):
     (x, y) at scale s."""
     return (f'<defs>{HOLLOW}</defs><g transform="translate({f(x)} {f(y)}) rotate({f(rotate)}) scale({s:g}) translate(-60 -60)" '
             f'filter="url(#lw-hollow)">{item_body}</g>')
+
+
+def sharp_copy(pkg, name, box, body, m, note, dim=.72):
+    """A part of a backdrop drawn again alone at a close-up's magnification m, so that it is baked
+    as sharp as the close-up shows it: box (x, y, w, h) and body in room units. `dim` darkens it as
+    the backdrop's night and vignette darken it there. Gives the `under` placements for pkg.closeup."""
+    big = tuple(round(v * m, 1) for v in box)
+    night = (f'<filter id="lw-dim" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+             f'values="{dim} 0 0 0 0  0 {dim} 0 0 0  0 0 {dim * 1.04:.3f} 0 0  0 0 0 1 0"/></filter>')
+    svg = pkg.svg(name, big, with_fills(f'<defs>{night}</defs><g filter="url(#lw-dim)" transform="scale({m:g})">{body}</g>'), note)
+    pkg.clips[name] = {"svg": svg, "input": False}
+    return [{"is": name, "at": (0, 0), "scale": round(1 / m, 5)}]
