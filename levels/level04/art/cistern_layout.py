@@ -26,6 +26,8 @@ MOSAIC = (322, 150, 120, 76)
 PASSAGE = (22, 118)
 # The lamp's niche in the right wall: its sill's middle.
 LAMP = (640, 266)
+# A bronze bucket on the floor at the pool's right, its foot's middle.
+BUCKET = (676, 452)
 # Where the lead pipe leaves through the end wall, the valve's boss round it.
 VALVE = (228, 250)
 

@@ -106,7 +106,7 @@ def mosaic():
     k = w / 456
     return (rect(x - 5, y - 5, w + 10, h + 10, "url(#lw-marble)", 'filter="url(#stone-relief)"')
             + rect(x - 5, y + h + 3, w + 10, 3, "#000", 'opacity=".4"')
-            + f'<defs><filter id="cs-far"><feGaussianBlur stdDeviation="9"/></filter></defs>'
+            + f'<defs><filter id="cs-far"><feGaussianBlur stdDeviation="6"/></filter></defs>'
             + f'<g transform="translate({f(x)} {f(y)}) scale({k:.4f})" filter="url(#cs-far)">{cistern_mosaic.mosaic(detail=False)}</g>'
             + rect(x, y, w, h, "#2a2438", 'opacity=".3"'))
 
@@ -153,6 +153,18 @@ def well():
     return T.moon_beam((cx, cy + 6, rx * .8, ry), (cx, floor_y, 78, 18), .7) + T.well_mouth(cx, cy, rx, ry, 7)
 
 
+def bucket():
+    """A bronze bucket left by the pool for drawing water, its bail handle down, green at the rim."""
+    x, y = L.BUCKET
+    return (T.shadow_soft(x + 8, y + 2, 30, 7)
+            + path(f"M{x - 20} {y - 34} L{x - 16} {y} H{x + 16} L{x + 20} {y - 34} Z", "url(#lw-bronze)", 'filter="url(#metal-relief)"')
+            + f'<ellipse cx="{x}" cy="{y - 34}" rx="20" ry="5" fill="#0e1014"/>'
+            + f'<ellipse cx="{x}" cy="{y - 34}" rx="20" ry="5" fill="none" stroke="url(#lw-verdigris)" stroke-width="2.5"/>'
+            + path(f"M{x - 20} {y - 32} Q{x - 34} {y - 12} {x - 6} {y - 6}", "none", 'stroke="url(#lw-bronze)" stroke-width="2.5"')
+            + path(f"M{x - 18} {y - 20} H{x + 18}", "none", 'stroke="#1c2014" stroke-width="2" opacity=".6"')
+            + T.cool_edge(f"M{x - 19} {y - 30} L{x - 16} {y - 3}", 2, .4))
+
+
 def side_shade():
     """The walls fall darker towards the viewer, where the lamp does not reach."""
     return ('<defs><linearGradient id="cs-sideL" x1="1" y1="0" x2="0" y2="0"><stop offset="0" stop-color="#000" stop-opacity="0"/>'
@@ -163,7 +175,7 @@ def side_shade():
 def backdrop():
     rng = T.seeded(304)
     body = (rect(-20, -20, 840, 540, "#0c0a10") + walls_and_vault(rng) + end_wall(rng) + floor() + side_shade()
-            + mosaic() + pipe() + pool() + passage() + lamp() + well()
+            + mosaic() + pipe() + pool() + passage() + lamp() + well() + bucket()
             + glow(L.LAMP[0], L.LAMP[1] + 60, 260, 200, op=.5)
             + T.vignette_night(.9))
     return T.with_fills(body)

@@ -95,18 +95,19 @@ def shaft(pkg):
     w, h = SHAFT_SIZE
     rng = random.Random(4)
     top_rx, top_ry, top_cx, top_cy = w * .11, h * .11, w * .06, -h * .16
-    out = ['<defs><radialGradient id="cs-shaftwall" cx=".56" cy=".34" r=".62">'
-           '<stop offset=".12" stop-color="#a8b4d0"/><stop offset=".4" stop-color="#5a5a74"/>'
-           '<stop offset=".8" stop-color="#241f2e"/><stop offset="1" stop-color="#0c0a12"/></radialGradient></defs>',
-           f'<ellipse rx="{w / 2}" ry="{h / 2}" fill="url(#cs-shaftwall)"/>',
-           f'<ellipse rx="{w / 2}" ry="{h / 2}" fill="#6a6478" opacity=".2" filter="url(#stone-relief)"/>']
-    # the courses the diggers cut the shaft in, each a ring a little off the last, faint
-    for k in range(1, 7):
-        t = k / 7
-        cx, cy = top_cx * t, top_cy * t
-        rx, ry = w / 2 + (top_rx - w / 2) * t, h / 2 + (top_ry - h / 2) * t
-        out.append(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="none" stroke="#0a0810" '
-                   f'stroke-width="{f(3 - t * 2)}" opacity="{.25 + .15 * (1 - t):.2f}" stroke-dasharray="{f(30 + rng.random() * 30)} 9"/>')
+    # the shaft's wall as rings from its mouth up to the sky, each smaller, a little further towards
+    # the moon, and paler: black at the lip, moon-blue high up
+    out = []
+    steps = 16
+    for k in range(steps):
+        t = k / steps
+        cx, cy = top_cx * t ** .8, top_cy * t ** .8
+        rx, ry = w / 2 + (top_rx * 1.15 - w / 2) * t ** .8, h / 2 + (top_ry * 1.15 - h / 2) * t ** .8
+        c0, c1 = (14, 12, 20), (150, 164, 196)
+        tt = t ** 1.8
+        col = "#%02x%02x%02x" % tuple(round(a + (b - a) * tt) for a, b in zip(c0, c1))
+        out.append(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{col}"/>')
+    out.append(f'<ellipse rx="{w / 2}" ry="{h / 2}" fill="#6a6478" opacity=".18" filter="url(#stone-relief)"/>')
     for _ in range(40):
         a, t = rng.uniform(0, 2 * math.pi), rng.uniform(.1, .85)
         rx, ry = w / 2 + (top_rx - w / 2) * t, h / 2 + (top_ry - h / 2) * t
