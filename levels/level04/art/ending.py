@@ -53,7 +53,10 @@ def draw(pkg):
     body = vestibule_room.backdrop()
     body = without(body, guardian.grille(x0, top, x1 - x0, foot - top), "the grille")
     body = without(body, f'<g transform="translate({gx} {gy})">{guardian.figure()}</g>', "the guardian")
-    pkg.backdrop("zoom42", body, "the vestibule without its grille and its guardian, for the end view to move them")
+    # only the part of the room that the view shows is drawn
+    seen = (68, 94, 388, 244)
+    pkg.clips["bg_zoom42"] = {"svg": pkg.svg("zoom42", seen, body, "the vestibule about its stair, without its grille and its "
+                                              "guardian, for the end view to move them", room=True), "input": False}
     # what stands over the doorway, the lintel and the wall above: the grille rises behind it
     cover = (x0 - 30, 0, x1 - x0 + 60, top + 1)
     # its sides fade out over the wall, where the grille never passes, so that it lies on the
