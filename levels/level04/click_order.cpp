@@ -11,38 +11,34 @@ namespace {
 
 constexpr std::uint64_t kOpenMs = 400;  // after the last right press
 
+// Buttons `n`1 upward, heard once `clue` holds, silent, lit by right presses; input left free.
+fw::PressPanel byClue(puzzles::PressOrder& order, int count, fw::Flag& solved, fw::Flag& clue,
+                      std::function<void(Clip&)> opens) {
+  return {.order = &order,
+          .count = count,
+          .buttons = "n",
+          .solved = solved,
+          .opens = std::move(opens),
+          .anew = true,
+          .heard = clue,
+          .lights = true,
+          .sound = "",
+          .locksOnSolve = false,
+          .opensAfterMs = kOpenMs};
+}
+
 }  // namespace
 
 void GameMc4::clickOrder() {
   // The six buttons open on a moon; the clue paper, its signs of no more use, leaves the bar.
   closeUp("zoom38", fw::backTo("main5"));
   pressOrder(fw::in("zoom38"), "box9",
-             {.order = &box9Order_,
-              .count = 6,
-              .buttons = "n",
-              .solved = puzzle_solved[2],
-              .opens = [](Clip& box) { box.playFrom("s11"); },
-              .anew = true,
-              .heard = Clue1_Saw,
-              .lights = true,
-              .sound = "",
-              .locksOnSolve = false,
-              .opensAfterMs = kOpenMs},
+             byClue(box9Order_, 6, puzzle_solved[2], Clue1_Saw, [](Clip& box) { box.playFrom("s11"); }),
              {fw::reward("oc", Moon2, lever_taken[2])}, [this](Clip&) { visiblefalse(CluePaper); });
 
   // The casket's lid springs (its second frame, its last) on the second sun disc.
   pressOrder(fw::in("iner1", {}, false), "box10",
-             {.order = &box10Order_,
-              .count = 4,
-              .buttons = "n",
-              .solved = puzzle_solved[3],
-              .opens = [](Clip& box) { box.jumpTo(2); },
-              .anew = true,
-              .heard = Clue3_Saw,
-              .lights = true,
-              .sound = "",
-              .locksOnSolve = false,
-              .opensAfterMs = kOpenMs},
+             byClue(box10Order_, 4, puzzle_solved[3], Clue3_Saw, [](Clip& box) { box.jumpTo(2); }),
              {fw::reward("oc", SunDisc2, doorsymbol_taken[2])});
 }
 

@@ -116,7 +116,8 @@ TEST(Ending, TheGuardiansViewFollowsTheSecondOfTheLastTwoItems) {
   }
 }
 
-// A game continued with both held goes on to the guardian's view, input held, from its saved view.
+// A game continued with both held goes on to the guardian's view, input held, from its saved view;
+// his end clip then plays through to the end screen.
 TEST(Ending, AGameSavedWithBothLastItemsGoesOnToTheGuardian) {
   Catacomb game(savedGame({{"saved", "saved"},
                            {"labelname", "main2"},
