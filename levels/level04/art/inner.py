@@ -1,43 +1,68 @@
 """The inner views iner1 to iner3: an item from the bar held up close on the level's backing, a dark
-fringed linen cloth on white marble, each with its close button. Stand-ins until drawn."""
-from drawing.primitives import text
+fringed linen cloth spread on white marble in the light well's moonlight, each with its close
+button: the casket (`box10`), the sack (`bundle1`) and the clue paper (`cluepaper2`)."""
+import random
 
-import palette
-import plain
+from drawing.perspective import path, rect
+
+import inner_things
+import puzzles_look as look
 from items import of
 
-C = palette.PLAIN
 AT = (354, 262)  # where the held thing lies, left of the bar
+CLOTH = [(70, 44), (664, 30), (676, 470), (56, 484)]
 
 
 def draw(pkg):
     backing(pkg)
-    pkg.close_button("#f8f0de")
-    box10(pkg)
-    plain.opener(pkg, "bundle1", (300, 300), C["linen"], "the linen sack tied with a cord", prize=("oc", of(33)), lid=(120, 60))
-    signs = "star wave star star bolt sun moon sun flame bolt"
-    paper = pkg.svg("cluepaper2-open", (-260, -90, 520, 180), f'<rect x="-260" y="-90" width="520" height="180" fill="{C["ivory"]}"/>'
-                    + text(0, 8, signs, 20, "#251e20"), "the clue paper unfolded: the ten signs")
-    plain.thing(pkg, "cluepaper2", (200, 140), C["ivory"], "the folded papyrus", frames=10, stops=[1, 10],
-                labels={"s1": 1, "s11": 2}, parts=[{"svg": paper, "frames": [10, 10], "input": False}])
-    for k, name in ((1, "box10"), (2, "bundle1"), (3, "cluepaper2")):
+    pkg.close_button("#f4f0e4")
+    views = {1: inner_things.box10(pkg, of(32)), 2: inner_things.bundle1(pkg, of(33), of(6)),
+             3: inner_things.cluepaper2(pkg)}
+    for k, name in views.items():
         pkg.scenes[f"iner{k}"] = {"things": [{"is": "bg_inner"}, {"name": name, "is": name, "at": list(AT)},
                                              {"name": "closeBtn", "is": "closeButton", "at": [650, 96]}]}
 
 
+def marble(rng):
+    """White marble slabs, grey veins wandering across them."""
+    out = [rect(0, 0, 800, 500, "url(#cat-marble)")]
+    for _ in range(14):
+        x, y = rng.uniform(-100, 700), rng.uniform(-50, 520)
+        d = f"M{x:.0f} {y:.0f}" + "".join(
+            f" q{rng.uniform(20, 60):.0f} {rng.uniform(-30, 30):.0f} {rng.uniform(60, 140):.0f} {rng.uniform(-40, 40):.0f}"
+            for _ in range(4))
+        out.append(path(d, "none", f'stroke="#8a8a96" stroke-width="{rng.uniform(.8, 2.4):.1f}" opacity="{rng.uniform(.25, .5):.2f}"'))
+    out.append(path("M0 250 H800 M400 0 V250 M230 250 V500", "none", 'stroke="#9a98a2" stroke-width="2" opacity=".6"'))
+    return "".join(out)
+
+
+def fringe(a, b, n, out_x, out_y, rng):
+    """Threads hanging from the cloth's edge between a and b, out by (out_x, out_y)."""
+    (x0, y0), (x1, y1) = a, b
+    threads = []
+    for k in range(n):
+        t = (k + .5) / n
+        x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+        ln = rng.uniform(.75, 1.15)
+        threads.append(f"M{x:.1f} {y:.1f} q{out_x * ln * .5 + rng.uniform(-2, 2):.1f} {out_y * ln * .5:.1f} "
+                       f"{out_x * ln:.1f} {out_y * ln + rng.uniform(-2, 2):.1f}")
+    return path(" ".join(threads), "none", 'stroke="#2c2830" stroke-width="2.2" stroke-linecap="round"')
+
+
 def backing(pkg):
-    body = (f'<rect width="800" height="500" fill="{C["marble"]}"/>'
-            f'<rect x="40" y="30" width="640" height="440" rx="6" fill="{C["black"]}"/>')
-    pkg.backdrop("inner-cloth", body, "a dark fringed linen cloth on white marble (stand-in)", clip="bg_inner")
-
-
-def box10(pkg):
-    """Two frames: shut, four buttons round the lid (dark, lit); the lid sprung, a sun disc inside."""
-    signs = [("flower", (0, 110)), ("wheat", (-110, 0)), ("grapes", (0, -110)), ("twig", (110, 0))]
-    buttons = []
-    for k, (s, at) in enumerate(signs, 1):
-        name = plain.faces(pkg, f"caskButton{k}", [f'<circle r="28" fill="{c}"/>' + text(0, 5, s, 11, "#251e20")
-                                                  for c in (C["bronze"], C["lamp"])], (60, 60), f"the casket's {s} button")
-        buttons.append({"name": f"n{k}", "is": name, "at": list(at)})
-    plain.thing(pkg, "box10", (300, 300), C["bronze"], "the little bronze casket", frames=2, stops=[1, 2],
-                parts=buttons + [plain.reward("oc", of(32), (0, 0), 2)])
+    rng = random.Random(4400)
+    pts = " ".join(f"{x},{y}" for x, y in CLOTH)
+    weave = ('<defs><radialGradient id="wellLight" cx=".55" cy=".3" r=".8"><stop offset="0" stop-color="#dfe8ff" '
+             'stop-opacity=".16"/><stop offset="1" stop-color="#0a0c18" stop-opacity=".4"/></radialGradient></defs>')
+    body = (look.defs("cat-marble") + marble(rng) + weave
+            + f'<polygon points="{pts}" fill="#000" opacity=".4" transform="translate(6 9)"/>'
+            + f'<polygon points="{pts}" fill="#2c2830" filter="url(#cat-cloth)"/>'
+            + f'<polygon points="{" ".join(f"{x + (1 if i in (0, 3) else -1) * 16},{y}" for i, (x, y) in enumerate(CLOTH))}" '
+              'fill="none" stroke="#6a6470" stroke-width="2" stroke-dasharray="2 5" opacity=".7"/>'
+            + fringe(CLOTH[0], CLOTH[3], 70, -16, 0, rng) + fringe(CLOTH[1], CLOTH[2], 70, 16, 0, rng)
+            + "".join(path(d, "none", 'stroke="#000" stroke-width="22" opacity=".12" filter="url(#soft)"')
+                      for d in ("M250 40 Q270 250 236 478", "M500 32 Q480 260 520 472"))
+            + f'<polygon points="{pts}" fill="url(#wellLight)"/>'
+            + '<rect width="800" height="500" fill="url(#vignette-night)"/>')
+    pkg.backdrop("inner-cloth", look.moonlit(body), "a dark fringed linen cloth on white marble, in the light well's moonlight",
+                 clip="bg_inner")

@@ -1,0 +1,236 @@
+"""The bronze symbol door at the back of the gallery (zoom26, `doorfirst`). Shut, a plain cover
+plate holds two round sun hollows; the two discs set in, they turn and the cover sinks away from
+the tile face: three rows of six cells, the middle pair of each row in a lift between vertical
+rails, a gilt ring with its arrow round the row the five buttons move. Solved, the leaf swings
+open on its left hinge: the eagle medallion stands on a shelf in the niche behind."""
+from drawing.framing import child, item, pic
+from drawing.primitives import cbox
+
+import puzzles_look as look
+
+SIZE = (520, 420)  # the door in its frame, about its centre, at close-up size
+W, H = SIZE
+OPEN = (-236, -196, 236, 200)  # the opening the leaf fills (x0, y0, x1, y1)
+HINGE_X = OPEN[0]
+CELL, STEP = 58, 62
+COL_X = [-155, -93, -31, 31, 93, 155]  # cells 1 to 6
+ROW_Y = {"P": -128, "Q": -62, "R": 4}
+ROWS = "PQR"
+FACES = ["empty", "fish", "bird", "sun"]  # a cell's frames 1 to 4
+START = {"P": [2, 2, 1, 1, 3, 4], "Q": [4, 2, 1, 1, 4, 3], "R": [3, 3, 1, 1, 4, 2]}
+GOAL = {"P": [4, 4, 1, 1, 4, 4], "Q": [3, 3, 1, 1, 3, 3], "R": [2, 2, 1, 1, 2, 2]}
+BUTTON_Y = 112
+BUTTONS = [("D1", -168, "left"), ("L1", -84, "up"), ("rotater", 0, "swap"), ("L2", 84, "down"), ("D2", 168, "right")]
+BUTTON_R = 29
+HOLLOWS = {"i1": (-110, -20), "i2": (110, -20)}  # the sun discs' hollows in the cover plate
+DISC_R = 40
+FACE_BOX = (-222, -172, 444, 222)  # the tile face's panel (x, y, w, h)
+COVER_BOX = (-224, -174, 448, 326)  # the cover over the face and its buttons
+SHELF_Y = 96
+
+
+def draw(pkg, sun_disc=None, eagle=None):
+    """sun_disc, eagle: the items set in the hollows and held behind the door (item names), or
+    None for the door's own drawing of a disc."""
+    p = pkg.pics
+    pkg.svg("door4-niche", cbox(W, H), look.lit(niche()), "the niche behind the bronze door, its shelf")
+    pkg.svg("door4-leaf", (-240, -200, 480, 404), look.lit(leaf(None)), "the bronze door's leaf: the tile face's hollows, the lift")
+    pkg.svg("door4-leaf-won", (-240, -200, 480, 404), look.lit(leaf(GOAL)), "the door's leaf, its tiles in the mosaic's order")
+    pkg.svg("door4-cover", (-228, -178, 458, 336), look.lit(cover()), "the cover plate over the tile face, two sun hollows")
+    pkg.svg("door4-frame", cbox(W, H), look.lit(frame()), "the bronze frame of the door")
+    pkg.svg("door4-ring", (-232, -40, 440, 80), look.lit(selector()), "the gilt ring round the chosen row, its arrow")
+    disc = pkg.svg("door4-disc", cbox(2 * DISC_R + 4, 2 * DISC_R + 4), look.lit(disc_body()), "a bronze sun disc, set")
+    faces = [pkg.svg(f"door4-cell-{k}", cbox(CELL + 4, CELL + 4), look.lit(cell(n)), f"a cell of the door: {n}")
+             for k, n in enumerate(FACES, 1)]
+    cell_clips(pkg, faces)
+    for name, x, sign in BUTTONS:
+        pkg.svg(f"door4-btn-{sign}", cbox(2 * BUTTON_R + 6, 2 * BUTTON_R + 6), look.lit(button(sign)), f"the door's button: {sign}")
+    pkg.clips["doorRing"] = {"frames": 3, "stops": [1, 2, 3], "input": False, "children": [
+        pic(f"{p}/door4-ring.svg", at=(0, ROW_Y["P"]), keys={2: {"at": [0, ROW_Y["Q"]]}, 3: {"at": [0, ROW_Y["R"]]}})]}
+    for name, x, sign in BUTTONS:
+        pkg.clips[f"doorBtn-{sign}"] = {"svg": f"{p}/door4-btn-{sign}.svg", "hit": [-BUTTON_R, -BUTTON_R, 2 * BUTTON_R, 2 * BUTTON_R]}
+    seated = (lambda: item(None, sun_disc, scale=.74)) if sun_disc else (lambda: pic(disc))
+    pkg.clips["doorfirst"] = door_clip(pkg, seated, eagle)
+
+
+def cell_clips(pkg, faces):
+    """`doorCell`: a frame per face, a stop on each, for code to set; it takes no tap itself."""
+    pkg.clips["doorCell"] = {"frames": 4, "stops": [1, 2, 3, 4], "input": False,
+                             "children": [pic(f, frames=[k, k]) for k, f in enumerate(faces, 1)]}
+
+
+def door_clip(pkg, seated, eagle):
+    p = pkg.pics
+    swing = {11: {"scale": [1, 1]}, 19: {"scale": [.5, 1.02]}, 25: {"scale": [.12, 1.05]}}
+    ch = [child(svg=f"{p}/door4-leaf.svg", input=False, pivot=[HINGE_X, 0], frames=[1, 10])]
+    for r in ROWS:
+        for k in range(1, 7):
+            ch.append({"name": f"{r}{k}", "is": "doorCell", "at": [COL_X[k - 1], ROW_Y[r]], "frames": [10, 10]})
+    ch.append({"name": "circle", "is": "doorRing", "frames": [10, 10]})
+    for bname, x, sign in BUTTONS:
+        ch.append({"name": bname, "is": f"doorBtn-{sign}", "at": [x, BUTTON_Y], "frames": [10, 10]})
+    # the cover, its discs turning, then sinking away from the face
+    slide = {6: {"at": [0, 0], "alpha": 1}, 9: {"at": [0, 40], "alpha": 0}}
+    ch.append(pic(f"{p}/door4-cover.svg", frames=[1, 9], keys=slide))
+    pkg.clips["doorSocket"] = {"input": False, "children": [seated()]}
+    for sock, (x, y) in HOLLOWS.items():
+        ch.append({"name": sock, "is": "doorSocket", "at": [x, y], "frames": [1, 1]})
+        turn = {2: {"rotate": 0}, 5: {"rotate": 180}, 6: {"at": [x, y], "alpha": 1}, 9: {"at": [x, y + 40], "alpha": 0}}
+        ch.append(dict(seated(), at=[x, y], frames=[2, 9], keys=turn))
+    if eagle:
+        ch.insert(0, item("oc", eagle, (0, SHELF_Y - 44), .9, [26, 26]))
+    ch.append(child(svg=f"{p}/door4-leaf-won.svg", input=False, pivot=[HINGE_X, 0], frames=[11, 26], keys=swing))
+    ch.append(pic(f"{p}/door4-frame.svg"))
+    return {"frames": 26, "labels": {"s1": 1, "s11": 2, "s2": 10, "s22": 11}, "stops": [1, 10, 26],
+            "svg": f"{p}/door4-niche.svg", "hit": [-W / 2, -H / 2, W, H], "children": ch}
+
+
+# ---------------------------------------------------------------- the pictures
+
+def niche():
+    x0, y0, x1, y1 = OPEN
+    return (look.defs("cat-tufa") +
+            f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-tufa)" filter="url(#stone-relief)"/>'
+            f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="#0c0a10" opacity=".72"/>'
+            f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="46" fill="#000" opacity=".5"/>'
+            f'<rect x="{x0}" y="{y0}" width="40" height="{y1 - y0}" fill="#000" opacity=".45"/>'
+            f'<rect x="{x0 + 40}" y="{SHELF_Y}" width="{x1 - x0 - 60}" height="18" fill="url(#cat-marble)" filter="url(#bevel)"/>'
+            f'<rect x="{x0 + 40}" y="{SHELF_Y + 18}" width="{x1 - x0 - 60}" height="10" fill="#000" opacity=".55"/>'
+            f'<ellipse cx="0" cy="{SHELF_Y}" rx="70" ry="8" fill="url(#contact-shadow)" opacity=".8"/>'
+            f'<ellipse cx="40" cy="-40" rx="200" ry="150" fill="url(#warm-light)" opacity=".25"/>')
+
+
+def studs(x0, x1, y, n, r=5):
+    return "".join(f'<circle cx="{x0 + (x1 - x0) * k / (n - 1):.1f}" cy="{y}" r="{r}" fill="url(#brass-round)"/>'
+                   for k in range(n))
+
+
+def leaf(layout):
+    """The leaf: bronze with verdigris, a gilt moulding, the tile face's dark hollows and the lift's
+    rails; `layout` (row: faces) bakes the tiles in for the swing."""
+    x0, y0, x1, y1 = OPEN
+    fx, fy, fw, fh = FACE_BOX
+    out = [f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>',
+           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-verdigris)" opacity=".22"/>',
+           f'<rect x="{x0 + 6}" y="{y0 + 6}" width="{x1 - x0 - 12}" height="{y1 - y0 - 12}" fill="none" stroke="url(#cat-gilt)" '
+           'stroke-width="3" opacity=".8"/>',
+           # the face's panel, sunk in the leaf
+           f'<rect x="{fx}" y="{fy}" width="{fw}" height="{fh}" rx="4" fill="#0e0a06"/>',
+           f'<rect x="{fx + 3}" y="{fy + 3}" width="{fw - 6}" height="{fh - 6}" rx="3" fill="url(#cat-bronze)" opacity=".55"/>',
+           f'<path d="M{fx} {fy + fh} H{fx + fw} V{fy}" fill="none" stroke="#d8c890" stroke-width="1.5" opacity=".5"/>']
+    # the lift: its shaft behind the middle pair, two rails, a carriage frame round each row's pair
+    top, bot = ROW_Y["P"] - 40, ROW_Y["R"] + 40
+    out.append(f'<rect x="-64" y="{top}" width="128" height="{bot - top}" fill="#080604"/>')
+    for rx in (-68, 64):
+        out.append(f'<rect x="{rx}" y="{top - 6}" width="5" height="{bot - top + 12}" rx="2" fill="url(#steel)" filter="url(#metal-relief)"/>')
+    for r in ROWS:
+        y = ROW_Y[r]
+        out.append(f'<rect x="-63" y="{y - 32}" width="126" height="64" rx="3" fill="none" stroke="url(#cat-gilt)" stroke-width="2.5"/>')
+        out.append(f'<rect x="-63" y="{y - 33}" width="126" height="3" fill="#2a2010"/>')
+    for r in ROWS:
+        y = ROW_Y[r]
+        for k, x in enumerate(COL_X, 1):
+            out.append(f'<rect x="{x - 30}" y="{y - 30}" width="60" height="60" rx="3" fill="#070504"/>')
+            if layout is not None:
+                out.append(f'<g transform="translate({x} {y})">{cell(FACES[layout[r][k - 1] - 1])}</g>')
+    # the buttons' round seats and the moulding under them
+    for _, x, sign in BUTTONS:
+        out.append(f'<circle cx="{x}" cy="{BUTTON_Y}" r="{BUTTON_R + 5}" fill="#0e0a06" opacity=".85"/>')
+        if layout is not None:
+            out.append(f'<g transform="translate({x} {BUTTON_Y})">{button(sign)}</g>')
+    out.append(f'<rect x="{x0 + 20}" y="{y1 - 44}" width="{x1 - x0 - 40}" height="8" fill="url(#cat-gilt)" opacity=".75"/>')
+    out.append(studs(x0 + 20, x1 - 20, y1 - 22, 9))
+    out.append(studs(x0 + 20, x1 - 20, y0 + 16, 9))
+    # the ring pull on the latch side
+    out.append(f'<circle cx="{x1 - 14}" cy="{BUTTON_Y}" r="7" fill="url(#brass-round)"/>')
+    out.append(look.cool_edge(f"M{x0 + 4} {y0 + 2} H{x1 - 2} V{y1 - 4}"))
+    return look.defs("cat-bronze", "cat-verdigris", "cat-gilt", "cat-marble") + "".join(out)
+
+
+def cover():
+    fx, fy, fw, fh = COVER_BOX
+    out = [f'<rect x="{fx + 3}" y="{fy + 5}" width="{fw}" height="{fh}" rx="6" fill="#000" opacity=".5"/>',
+           f'<rect x="{fx}" y="{fy}" width="{fw}" height="{fh}" rx="6" fill="url(#cat-verdigris)" filter="url(#metal-relief)"/>',
+           f'<rect x="{fx}" y="{fy}" width="{fw}" height="{fh}" rx="6" fill="url(#cat-bronze)" opacity=".5"/>',
+           f'<rect x="{fx + 12}" y="{fy + 12}" width="{fw - 24}" height="{fh - 24}" rx="4" fill="none" stroke="url(#cat-gilt)" '
+           'stroke-width="3"/>',
+           # a gilt sun rising between the hollows, the door's own sign
+           look.raised("sun", 0, -20, 74)]
+    for x, y in HOLLOWS.values():
+        # a round hollow, a disc's rays scratched round it
+        out.append(f'<circle cx="{x}" cy="{y}" r="{DISC_R + 4}" fill="#1a140a" opacity=".6"/>')
+        out.append(f'<circle cx="{x}" cy="{y}" r="{DISC_R}" fill="#0a0704"/>')
+        out.append(f'<circle cx="{x}" cy="{y + 5}" r="{DISC_R - 6}" fill="#1e170e"/>')
+        out.append(look.sign("sun", x, y, 2 * DISC_R - 6, "none", "none",
+                             'stroke="#8a7a50" stroke-width="2.5" stroke-dasharray="5 4" opacity=".8"'))
+        out.append(f'<path d="M{x - DISC_R * .7:.1f} {y + DISC_R * .7:.1f} A{DISC_R} {DISC_R} 0 0 0 {x + DISC_R * .7:.1f} '
+                   f'{y + DISC_R * .7:.1f}" fill="none" stroke="#d8c890" stroke-width="2" opacity=".5"/>')
+    out.append(studs(fx + 30, fx + fw - 30, fy + fh - 24, 7, 4))
+    return look.defs("cat-bronze", "cat-verdigris", "cat-gilt") + "".join(out)
+
+
+def disc_body():
+    r = DISC_R
+    return (look.defs("cat-bronze", "cat-gilt") +
+            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<circle r="{r - 4}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>' + look.raised("sun", 0, 0, 2 * r - 14))
+
+
+def cell(face):
+    """A cell: a dark hollow, or a bronze tile filling it with its sign raised in gilt."""
+    h = CELL / 2
+    if face == "empty":
+        return (f'<rect x="{-h}" y="{-h}" width="{CELL}" height="{CELL}" rx="3" fill="#0b0806"/>'
+                f'<rect x="{-h}" y="{-h}" width="{CELL}" height="12" fill="#000" opacity=".6"/>'
+                f'<path d="M{-h + 2} {h - 1} H{h - 1} V{-h + 2}" fill="none" stroke="#5a4a30" stroke-width="1.5" opacity=".7"/>')
+    return (look.defs("cat-bronze", "cat-gilt") +
+            f'<rect x="{-h + 1}" y="{-h + 2}" width="{CELL}" height="{CELL}" rx="4" fill="#000" opacity=".6"/>'
+            f'<rect x="{-h}" y="{-h}" width="{CELL}" height="{CELL}" rx="4" fill="url(#cat-bronze)" filter="url(#bevel)"/>'
+            f'<rect x="{-h + 3}" y="{-h + 3}" width="{CELL - 6}" height="{CELL - 6}" rx="3" fill="none" stroke="#c8b078" '
+            'stroke-width="1" opacity=".5"/>' + look.raised(face, 0, 0, 44))
+
+
+def arrow(direction):
+    """The sign of a button: a broad arrow, or two curved arrows for the swap."""
+    if direction == "swap":
+        return ('<path d="M-13 -4 A14 14 0 0 1 13 -4" fill="none" stroke="url(#cat-gilt)" stroke-width="5" stroke-linecap="round"/>'
+                '<path d="M8 -12 L17 -2 L5 1 Z" fill="url(#cat-gilt)"/>'
+                '<path d="M13 4 A14 14 0 0 1 -13 4" fill="none" stroke="url(#cat-gilt)" stroke-width="5" stroke-linecap="round"/>'
+                '<path d="M-8 12 L-17 2 L-5 -1 Z" fill="url(#cat-gilt)"/>')
+    rot = {"up": 0, "right": 90, "down": 180, "left": 270}[direction]
+    return (f'<g transform="rotate({rot})"><path d="M0 -18 L15 -2 H6 V16 H-6 V-2 H-15 Z" fill="#2a1c06" transform="translate(1 1.5)"/>'
+            '<path d="M0 -18 L15 -2 H6 V16 H-6 V-2 H-15 Z" fill="url(#cat-gilt)" filter="url(#bevel)"/></g>')
+
+
+def button(sign):
+    r = BUTTON_R
+    return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
+            f'<circle r="{r}" cx="2" cy="3" fill="#000" opacity=".55"/>'
+            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<circle r="{r}" fill="url(#cat-verdigris)" opacity=".4"/>'
+            f'<circle r="{r - 5}" fill="#2a2214"/><circle r="{r - 6}" fill="url(#cat-bronze)" filter="url(#bevel)"/>' + arrow(sign))
+
+
+def selector():
+    """The ring round a row (its middle at 0, 0) and the arrow pointing at the row from the left."""
+    return (look.defs("cat-gilt") +
+            '<rect x="-196" y="-36" width="392" height="72" rx="12" fill="none" stroke="#1a1004" stroke-width="7" opacity=".7"/>'
+            '<rect x="-196" y="-36" width="392" height="72" rx="12" fill="none" stroke="url(#cat-gilt)" stroke-width="4"/>'
+            '<path d="M-230 -11 H-214 V-19 L-200 0 L-214 19 V11 H-230 Z" fill="#1a1004" transform="translate(1 2)"/>'
+            '<path d="M-230 -11 H-214 V-19 L-200 0 L-214 19 V11 H-230 Z" fill="url(#cat-gilt)" filter="url(#bevel)"/>')
+
+
+def frame():
+    """The bronze frame round the opening: jambs, a lintel with a gilt sun, a sill."""
+    x0, y0, x1, y1 = OPEN
+    hw, hh = W / 2, H / 2
+    d = (f"M{-hw} {-hh} H{hw} V{hh} H{-hw} Z M{x0} {y0} V{y1} H{x1} V{y0} Z")
+    return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
+            f'<path d="{d}" fill="#000" opacity=".5" transform="translate(3 4)" fill-rule="evenodd"/>'
+            f'<path d="{d}" fill="url(#cat-bronze)" filter="url(#metal-relief)" fill-rule="evenodd"/>'
+            f'<path d="{d}" fill="url(#cat-verdigris)" opacity=".5" fill-rule="evenodd"/>'
+            f'<rect x="{x0 - 4}" y="{y0 - 4}" width="{x1 - x0 + 8}" height="{y1 - y0 + 4}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>'
+            + studs(-hw + 12, hw - 12, -hh + 7, 13, 3.5)
+            + "".join(f'<circle cx="{x}" cy="{y}" r="3.5" fill="url(#brass-round)"/>' for x in (-hw + 12, hw - 12)
+                      for y in (-120, 0, 120))
+            + look.cool_edge(f"M{-hw + 2} {-hh + 1} H{hw - 1} V{hh - 2}"))
