@@ -28,7 +28,7 @@ def box10(pkg, disc):
     p = pkg.pics
     pkg.svg("casket-box", cbox(LID + 40, LID + 70), lit(casket_box()), "the little casket's walls, seen from above")
     pkg.svg("casket-lid", cbox(LID + 8, LID + 8), lit(casket_lid()), "the casket's lid, shut, four button seats round it")
-    pkg.svg("casket-open", (-LID / 2 - 20, -LID / 2 - 100, LID + 40, LID + 120), lit(casket_open()),
+    pkg.svg("casket-open", (-LID / 2 - 20, -LID / 2 - 92, LID + 40, LID + 96), lit(casket_open()),
             "the casket open: its lid sprung back, the lining inside")
     pkg.svg("casket-glow", cbox(2 * CASK_R + 22, 2 * CASK_R + 22), casket_glow(), "a casket button lit")
     for k, (s, at) in enumerate(SEASONS, 1):
@@ -75,10 +75,15 @@ def casket_lid():
 def casket_open():
     h = LID / 2
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
-            # the lid sprung back on its hinges, seen edge on beyond the box
-            f'<rect x="{-h}" y="{-h - 92}" width="{LID}" height="80" rx="8" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
-            f'<rect x="{-h + 10}" y="{-h - 84}" width="{LID - 20}" height="64" rx="4" fill="#2a2012"/>'
-            f'<rect x="{-h}" y="{-h - 16}" width="{LID}" height="8" fill="#000" opacity=".6"/>'
+            # the lid sprung back on its hinges, its underside turned towards the viewer
+            f'<polygon points="{-h},{-h} {h},{-h} {h + 16},{-h - 88} {-h - 16},{-h - 88}" fill="url(#cat-bronze)" '
+            'filter="url(#metal-relief)"/>'
+            f'<polygon points="{-h + 12},{-h - 8} {h - 12},{-h - 8} {h + 2},{-h - 80} {-h - 2},{-h - 80}" fill="#2a2012"/>'
+            f'<polygon points="{-h + 12},{-h - 8} {h - 12},{-h - 8} {h + 2},{-h - 80} {-h - 2},{-h - 80}" fill="none" '
+            'stroke="url(#cat-gilt)" stroke-width="2"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#brass-round)"/>' for x, y in
+                      ((0, -h - 72), (-h + 22, -h - 44), (h - 22, -h - 44), (0, -h - 16))) +
+            "".join(f'<rect x="{x - 12}" y="{-h - 6}" width="24" height="12" rx="3" fill="url(#steel)"/>' for x in (-70, 70)) +
             # the walls' rims and the lining inside, cinnabar felt
             f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
             f'<rect x="{-h + 14}" y="{-h + 14}" width="{LID - 28}" height="{LID - 28}" rx="4" fill="#6e1710"/>'

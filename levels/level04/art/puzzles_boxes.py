@@ -12,7 +12,7 @@ SIGNS9 = ["sun", "moon", "star", "bolt", "wave", "flame"]  # n1 to n6
 FRIEZE = ["star", "wave", "star", "star", "bolt", "sun", "moon", "sun", "flame", "bolt"]
 BTN_R = 27
 RING_R = [BTN_R + 5, BTN_R + 10, BTN_R + 15]
-BTN_STEP = (112, 96)
+BTN_STEP = (112, 92)
 FRONT9 = (-186, -80, 186, 136)
 TOP9 = [(-190, -80), (190, -80), (166, -122), (-166, -122)]
 
@@ -23,7 +23,7 @@ WIN_W, WIN_H = 84, 104
 
 
 def button_at(k):
-    return ((k - 1) % 3 - 1) * BTN_STEP[0], ((k - 1) // 3) * BTN_STEP[1] - 26
+    return ((k - 1) % 3 - 1) * BTN_STEP[0], ((k - 1) // 3) * BTN_STEP[1] - 16
 
 
 # ---------------------------------------------------------------- box9

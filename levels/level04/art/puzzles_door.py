@@ -8,24 +8,24 @@ from drawing.primitives import cbox
 
 import puzzles_look as look
 
-SIZE = (520, 420)  # the door in its frame, about its centre, at close-up size
+SIZE = (500, 380)  # the door in its frame, about its centre, at close-up size
 W, H = SIZE
-OPEN = (-236, -196, 236, 200)  # the opening the leaf fills (x0, y0, x1, y1)
+OPEN = (-228, -176, 228, 176)  # the opening the leaf fills (x0, y0, x1, y1)
 HINGE_X = OPEN[0]
 CELL, STEP = 58, 62
-COL_X = [-155, -93, -31, 31, 93, 155]  # cells 1 to 6
-ROW_Y = {"P": -128, "Q": -62, "R": 4}
+COL_X = [-162, -100, -31, 31, 100, 162]  # cells 1 to 6
+ROW_Y = {"P": -118, "Q": -54, "R": 10}
 ROWS = "PQR"
 FACES = ["empty", "fish", "bird", "sun"]  # a cell's frames 1 to 4
 START = {"P": [2, 2, 1, 1, 3, 4], "Q": [4, 2, 1, 1, 4, 3], "R": [3, 3, 1, 1, 4, 2]}
 GOAL = {"P": [4, 4, 1, 1, 4, 4], "Q": [3, 3, 1, 1, 3, 3], "R": [2, 2, 1, 1, 2, 2]}
-BUTTON_Y = 112
+BUTTON_Y = 104
 BUTTONS = [("D1", -168, "left"), ("L1", -84, "up"), ("rotater", 0, "swap"), ("L2", 84, "down"), ("D2", 168, "right")]
 BUTTON_R = 29
 HOLLOWS = {"i1": (-110, -20), "i2": (110, -20)}  # the sun discs' hollows in the cover plate
 DISC_R = 40
-FACE_BOX = (-222, -172, 444, 222)  # the tile face's panel (x, y, w, h)
-COVER_BOX = (-224, -174, 448, 326)  # the cover over the face and its buttons
+FACE_BOX = (-214, -158, 428, 208)  # the tile face's panel (x, y, w, h)
+COVER_BOX = (-218, -162, 436, 304)  # the cover over the face and its buttons
 SHELF_Y = 96
 
 
@@ -34,11 +34,11 @@ def draw(pkg, sun_disc=None, eagle=None):
     None for the door's own drawing of a disc."""
     p = pkg.pics
     pkg.svg("door4-niche", cbox(W, H), look.lit(niche()), "the niche behind the bronze door, its shelf")
-    pkg.svg("door4-leaf", (-240, -200, 480, 404), look.lit(leaf(None)), "the bronze door's leaf: the tile face's hollows, the lift")
-    pkg.svg("door4-leaf-won", (-240, -200, 480, 404), look.lit(leaf(GOAL)), "the door's leaf, its tiles in the mosaic's order")
-    pkg.svg("door4-cover", (-228, -178, 458, 336), look.lit(cover()), "the cover plate over the tile face, two sun hollows")
+    pkg.svg("door4-leaf", (-232, -180, 464, 360), look.lit(leaf(None)), "the bronze door's leaf: the tile face's hollows, the lift")
+    pkg.svg("door4-leaf-won", (-232, -180, 464, 360), look.lit(leaf(GOAL)), "the door's leaf, its tiles in the mosaic's order")
+    pkg.svg("door4-cover", (-222, -166, 448, 314), look.lit(cover()), "the cover plate over the tile face, two sun hollows")
     pkg.svg("door4-frame", cbox(W, H), look.lit(frame()), "the bronze frame of the door")
-    pkg.svg("door4-ring", (-232, -40, 440, 80), look.lit(selector()), "the gilt ring round the chosen row, its arrow")
+    pkg.svg("door4-ring", (-228, -40, 430, 80), look.lit(selector()), "the gilt ring round the chosen row, its arrow")
     disc = pkg.svg("door4-disc", cbox(2 * DISC_R + 4, 2 * DISC_R + 4), look.lit(disc_body()), "a bronze sun disc, set")
     faces = [pkg.svg(f"door4-cell-{k}", cbox(CELL + 4, CELL + 4), look.lit(cell(n)), f"a cell of the door: {n}")
              for k, n in enumerate(FACES, 1)]
@@ -120,12 +120,14 @@ def leaf(layout):
            f'<path d="M{fx} {fy + fh} H{fx + fw} V{fy}" fill="none" stroke="#d8c890" stroke-width="1.5" opacity=".5"/>']
     # the lift: its shaft behind the middle pair, two rails, a carriage frame round each row's pair
     top, bot = ROW_Y["P"] - 40, ROW_Y["R"] + 40
-    out.append(f'<rect x="-64" y="{top}" width="128" height="{bot - top}" fill="#080604"/>')
-    for rx in (-68, 64):
-        out.append(f'<rect x="{rx}" y="{top - 6}" width="5" height="{bot - top + 12}" rx="2" fill="url(#steel)" filter="url(#metal-relief)"/>')
+    out.append(f'<rect x="-62" y="{top}" width="124" height="{bot - top}" fill="#080604"/>')
+    for rx in (-68, 62):
+        out.append(f'<rect x="{rx}" y="{top - 8}" width="6" height="{bot - top + 16}" rx="2" fill="url(#steel)" filter="url(#metal-relief)"/>')
+        for ry in (top - 8, bot + 8):
+            out.append(f'<circle cx="{rx + 3}" cy="{ry}" r="6" fill="url(#steel-round)"/><circle cx="{rx + 3}" cy="{ry}" r="2" fill="#222"/>')
     for r in ROWS:
         y = ROW_Y[r]
-        out.append(f'<rect x="-63" y="{y - 32}" width="126" height="64" rx="3" fill="none" stroke="url(#cat-gilt)" stroke-width="2.5"/>')
+        out.append(f'<rect x="-62" y="{y - 32}" width="124" height="64" rx="3" fill="none" stroke="url(#cat-gilt)" stroke-width="2.5"/>')
         out.append(f'<rect x="-63" y="{y - 33}" width="126" height="3" fill="#2a2010"/>')
     for r in ROWS:
         y = ROW_Y[r]
@@ -138,9 +140,9 @@ def leaf(layout):
         out.append(f'<circle cx="{x}" cy="{BUTTON_Y}" r="{BUTTON_R + 5}" fill="#0e0a06" opacity=".85"/>')
         if layout is not None:
             out.append(f'<g transform="translate({x} {BUTTON_Y})">{button(sign)}</g>')
-    out.append(f'<rect x="{x0 + 20}" y="{y1 - 44}" width="{x1 - x0 - 40}" height="8" fill="url(#cat-gilt)" opacity=".75"/>')
-    out.append(studs(x0 + 20, x1 - 20, y1 - 22, 9))
-    out.append(studs(x0 + 20, x1 - 20, y0 + 16, 9))
+    out.append(f'<rect x="{x0 + 20}" y="{y1 - 28}" width="{x1 - x0 - 40}" height="6" fill="url(#cat-gilt)" opacity=".75"/>')
+    out.append(studs(x0 + 20, x1 - 20, y1 - 11, 9, 4))
+    out.append(studs(x0 + 20, x1 - 20, y0 + 9, 9, 4))
     # the ring pull on the latch side
     out.append(f'<circle cx="{x1 - 14}" cy="{BUTTON_Y}" r="7" fill="url(#brass-round)"/>')
     out.append(look.cool_edge(f"M{x0 + 4} {y0 + 2} H{x1 - 2} V{y1 - 4}"))
@@ -214,10 +216,10 @@ def button(sign):
 def selector():
     """The ring round a row (its middle at 0, 0) and the arrow pointing at the row from the left."""
     return (look.defs("cat-gilt") +
-            '<rect x="-196" y="-36" width="392" height="72" rx="12" fill="none" stroke="#1a1004" stroke-width="7" opacity=".7"/>'
-            '<rect x="-196" y="-36" width="392" height="72" rx="12" fill="none" stroke="url(#cat-gilt)" stroke-width="4"/>'
-            '<path d="M-230 -11 H-214 V-19 L-200 0 L-214 19 V11 H-230 Z" fill="#1a1004" transform="translate(1 2)"/>'
-            '<path d="M-230 -11 H-214 V-19 L-200 0 L-214 19 V11 H-230 Z" fill="url(#cat-gilt)" filter="url(#bevel)"/>')
+            '<rect x="-200" y="-36" width="400" height="72" rx="12" fill="none" stroke="#1a1004" stroke-width="7" opacity=".7"/>'
+            '<rect x="-200" y="-36" width="400" height="72" rx="12" fill="none" stroke="url(#cat-gilt)" stroke-width="4"/>'
+            '<path d="M-226 -11 H-217 V-19 L-204 0 L-217 19 V11 H-226 Z" fill="#1a1004" transform="translate(1 2)"/>'
+            '<path d="M-226 -11 H-217 V-19 L-204 0 L-217 19 V11 H-226 Z" fill="url(#cat-gilt)" filter="url(#bevel)"/>')
 
 
 def frame():

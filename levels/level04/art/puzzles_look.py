@@ -112,10 +112,12 @@ SIGNS = {
              '<circle cx="-28" cy="-4" r="4" fill="{d}"/>'
              '<path d="M-12 -12 C-6 -4 -6 4 -12 12 M0 -14 C6 -4 6 4 0 14" fill="none" stroke="{d}" stroke-width="2.4" opacity=".7"/>'
              '<path d="M-4 -16 L6 -30 L14 -12 Z"/>'),
-    "bird": ('<path d="M-46 -2 L-36 -8 C-30 -14 -22 -14 -16 -8 C-8 -18 -2 -36 10 -44 C12 -30 8 -16 2 -6 '
-             'C14 -12 28 -12 36 -6 L46 -16 L44 2 C36 14 14 20 -6 14 C-16 12 -24 6 -30 2 Z"/>'
-             '<circle cx="-27" cy="-6" r="2.6" fill="{d}"/>'
-             '<path d="M-6 10 L-12 24 M2 12 L0 26" fill="none" stroke="{c}" stroke-width="4" stroke-linecap="round"/>'),
+    "bird": ('<path d="M-42 -4 C-38 -12 -30 -14 -22 -10 C-8 -8 6 -8 18 -10 L46 -24 L34 -4 L48 6 L20 4 C4 12 -20 14 -30 8 '
+             'C-36 6 -42 2 -42 -4 Z"/><path d="M-42 -5 L-52 -1 L-42 1 Z"/>'
+             '<path d="M-16 -10 C-10 -30 2 -42 22 -48 C14 -32 10 -20 8 -10 Z"/>'
+             '<path d="M-8 6 C-2 18 6 26 18 30 C12 18 10 10 10 4 Z" opacity=".8"/>'
+             '<circle cx="-32" cy="-6" r="2.6" fill="{d}"/>'
+             '<path d="M-14 -8 C-6 -20 4 -30 14 -36" fill="none" stroke="{d}" stroke-width="2" opacity=".5"/>'),
     # the votive signs of the lock box and the sack's tag
     "eye": ('<path d="M-46 0 C-26 -28 26 -28 46 0 C26 28 -26 28 -46 0 Z"/>'
             '<circle r="16" fill="{d}"/><circle r="7"/><circle cx="-5" cy="-5" r="3" fill="{d}" opacity=".5"/>'
