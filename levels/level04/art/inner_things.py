@@ -141,10 +141,16 @@ NECK = ("M120 -22 C134 -30 146 -46 170 -44 C164 -30 176 -20 186 -22 C178 -8 178 
 
 
 def volume():
-    """The sack's roundness: light on its upper left, its belly in shadow, a few creases."""
+    """The sack's roundness: light on its upper left, its belly in shadow, the weave, a few creases
+    and the seam stitched along its bottom."""
     return ('<defs><radialGradient id="sackRound" cx=".35" cy=".3" r=".75"><stop offset="0" stop-color="#fff" stop-opacity=".22"/>'
             '<stop offset=".6" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".45"/>'
-            f'</radialGradient></defs><path d="{sack_shape()}" fill="url(#sackRound)"/>'
+            '</radialGradient><pattern id="sackWeave" width="5" height="5" patternUnits="userSpaceOnUse" patternTransform="rotate(8)">'
+            '<path d="M0 1.2 H5 M0 3.7 H5" stroke="#6e6450" stroke-width=".9" opacity=".5"/>'
+            '<path d="M1.2 0 V5 M3.7 0 V5" stroke="#fff" stroke-width=".7" opacity=".35"/></pattern></defs>'
+            f'<path d="{sack_shape()}" fill="url(#sackWeave)"/><path d="{sack_shape()}" fill="url(#sackRound)"/>'
+            '<path d="M-150 40 C-130 90 -70 108 0 106 C50 104 84 84 102 50" fill="none" stroke="#5e5440" stroke-width="2.5" '
+            'stroke-dasharray="6 5" opacity=".8"/>'
             + "".join(f'<path d="{f}" fill="none" stroke="#5e5440" stroke-width="2.5" stroke-linecap="round" opacity=".55"/>'
                       for f in ("M-120 -70 C-96 -40 -92 10 -112 64", "M-40 -100 C-26 -60 -30 30 -46 96",
                                 "M40 -84 C58 -50 62 20 48 86", "M84 -52 L116 -20", "M84 64 L116 16", "M96 -6 H120")))

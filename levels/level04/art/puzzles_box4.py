@@ -38,10 +38,10 @@ def draw(pkg, fragment=None):
     ch += [{"name": f"N{k}", "is": "romanDial", "at": [x, SECOND_Y], "frames": [23, 35], "keys": {23: {"at": [x, SECOND_Y]}}}
            for k, x in enumerate(SECOND_X, 1)]
     ch.append(pic(f"{p}/lockbox-inside.svg", frames=[24, 35], keys={24: {"alpha": 0}, 28: {"alpha": 1}}))
-    if fragment:
-        ch.append(item("oc", fragment, (0, -104), .7, [35, 35]))
     ch.append(child(svg=f"{p}/lockbox-lid.svg", input=False, pivot=[0, -128],
                     keys={24: {"scale": [1, 1]}, 34: {"scale": [1, -.55]}}))
+    if fragment:
+        ch.append(item("oc", fragment, (0, -100), .7, [35, 35]))
     pkg.clips["box4"] = {"frames": 35, "labels": {"s1": 1, "s11": 2, "s2": 23, "s22": 24},
                          "stops": [1, 23, 35], "svg": f"{p}/lockbox-body.svg", "hit": [-SIZE[0] / 2, -SIZE[1] / 2, *SIZE],
                          "children": ch}

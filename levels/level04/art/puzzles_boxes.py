@@ -47,10 +47,10 @@ def box9(pkg, moon=None):
     ch = [{"name": f"n{k}", "is": f"button9-{s}", "at": list(button_at(k)), "frames": [1, 1]} for k, s in enumerate(SIGNS9, 1)]
     ch.append(pic(f"{p}/buttons-won.svg", frames=[2, 12]))
     ch.append(pic(f"{p}/buttons-inside.svg", frames=[2, 12], keys={2: {"alpha": 0}, 5: {"alpha": 1}}))
-    if moon:
-        ch.append(item("oc", moon, (0, -100), .62, [12, 12]))
     ch.append(child(svg=f"{p}/buttons-lid.svg", input=False, pivot=[0, -122],
                     keys={2: {"scale": [1, 1]}, 11: {"scale": [1, -.55]}}))
+    if moon:
+        ch.append(item("oc", moon, (0, -96), .62, [12, 12]))
     pkg.clips["box9"] = {"frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{p}/buttons-body.svg",
                          "hit": [-BOX9_SIZE[0] / 2, -BOX9_SIZE[1] / 2, *BOX9_SIZE], "children": ch}
 

@@ -122,8 +122,8 @@ def leaf(layout):
     top, bot = ROW_Y["P"] - 40, ROW_Y["R"] + 40
     out.append(f'<rect x="-62" y="{top}" width="124" height="{bot - top}" fill="#080604"/>')
     for rx in (-68, 62):
-        out.append(f'<rect x="{rx}" y="{top - 8}" width="6" height="{bot - top + 16}" rx="2" fill="url(#steel)" filter="url(#metal-relief)"/>')
-        for ry in (top - 8, bot + 8):
+        out.append(f'<rect x="{rx}" y="{top}" width="6" height="{bot - top}" rx="2" fill="url(#steel)" filter="url(#metal-relief)"/>')
+        for ry in (top + 4, bot - 4):
             out.append(f'<circle cx="{rx + 3}" cy="{ry}" r="6" fill="url(#steel-round)"/><circle cx="{rx + 3}" cy="{ry}" r="2" fill="#222"/>')
     for r in ROWS:
         y = ROW_Y[r]
