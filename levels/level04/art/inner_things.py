@@ -48,7 +48,7 @@ def casket_box():
     h = LID / 2
     return (look.defs("cat-bronze", "cat-verdigris") + shadow(10, h + 20, h + 20, 18, .9) +
             # its front wall below the lid, seen a little from above
-            f'<rect x="{-h}" y="{h - 10}" width="{LID}" height="34" rx="4" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<rect x="{-h}" y="{h - 10}" width="{LID}" height="34" rx="4" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<rect x="{-h}" y="{h - 10}" width="{LID}" height="34" rx="4" fill="#000" opacity=".3"/>'
             f'<path d="M{-h + 6} {h + 14} H{h - 6}" stroke="url(#cat-verdigris)" stroke-width="3" opacity=".6"/>'
             + "".join(f'<circle cx="{x}" cy="{h + 30}" r="9" fill="url(#cat-bronze)"/>' for x in (-h + 16, h - 16)))
@@ -61,7 +61,7 @@ def casket_lid():
                     f'ry="{rng.uniform(5, 16):.0f}" fill="url(#cat-verdigris)" opacity=".35"/>' for _ in range(10))
     seats = "".join(f'<circle cx="{x}" cy="{y}" r="{CASK_R + 5}" fill="#0e0a06" opacity=".75"/>' for _, (x, y) in SEASONS)
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
-            f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             + blots +
             f'<rect x="{-h + 10}" y="{-h + 10}" width="{LID - 20}" height="{LID - 20}" rx="6" fill="none" stroke="url(#cat-gilt)" stroke-width="3"/>'
             f'<circle r="48" fill="none" stroke="url(#cat-gilt)" stroke-width="2.5"/>'
@@ -77,7 +77,7 @@ def casket_open():
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
             # the lid sprung back on its hinges, its underside turned towards the viewer
             f'<polygon points="{-h},{-h} {h},{-h} {h + 16},{-h - 88} {-h - 16},{-h - 88}" fill="url(#cat-bronze)" '
-            'filter="url(#metal-relief)"/>'
+            'filter="url(#cat-metal)"/>'
             f'<polygon points="{-h + 12},{-h - 8} {h - 12},{-h - 8} {h + 2},{-h - 80} {-h - 2},{-h - 80}" fill="#2a2012"/>'
             f'<polygon points="{-h + 12},{-h - 8} {h - 12},{-h - 8} {h + 2},{-h - 80} {-h - 2},{-h - 80}" fill="none" '
             'stroke="url(#cat-gilt)" stroke-width="2"/>'
@@ -85,7 +85,7 @@ def casket_open():
                       ((0, -h - 72), (-h + 22, -h - 44), (h - 22, -h - 44), (0, -h - 16))) +
             "".join(f'<rect x="{x - 12}" y="{-h - 6}" width="24" height="12" rx="3" fill="url(#steel)"/>' for x in (-70, 70)) +
             # the walls' rims and the lining inside, cinnabar felt
-            f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<rect x="{-h + 14}" y="{-h + 14}" width="{LID - 28}" height="{LID - 28}" rx="4" fill="#6e1710"/>'
             f'<rect x="{-h + 14}" y="{-h + 14}" width="{LID - 28}" height="{LID - 28}" rx="4" fill="url(#cat-linen)" opacity=".12" '
             'filter="url(#cloth-relief)"/>'
@@ -97,7 +97,7 @@ def casket_open():
 def casket_button(s):
     return (look.defs("cat-bronze", "cat-gilt") +
             f'<circle r="{CASK_R}" cx="2" cy="3" fill="#000" opacity=".55"/>'
-            f'<circle r="{CASK_R}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<circle r="{CASK_R}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<circle r="{CASK_R - 4}" fill="#2a2214"/><circle r="{CASK_R - 5}" fill="url(#cat-bronze)" filter="url(#bevel)"/>'
             + look.raised(s, 0, 0, 36))
 
@@ -141,14 +141,11 @@ NECK = ("M120 -22 C134 -30 146 -46 170 -44 C164 -30 176 -20 186 -22 C178 -8 178 
 
 
 def volume():
-    """The sack's roundness: light on its upper left, its belly in shadow, the weave, a few creases
+    """The sack's roundness: light on its upper left, its belly in shadow, a few creases
     and the seam stitched along its bottom."""
     return ('<defs><radialGradient id="sackRound" cx=".35" cy=".3" r=".75"><stop offset="0" stop-color="#fff" stop-opacity=".22"/>'
             '<stop offset=".6" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".45"/>'
-            '</radialGradient><pattern id="sackWeave" width="5" height="5" patternUnits="userSpaceOnUse" patternTransform="rotate(8)">'
-            '<path d="M0 1.2 H5 M0 3.7 H5" stroke="#6e6450" stroke-width=".9" opacity=".5"/>'
-            '<path d="M1.2 0 V5 M3.7 0 V5" stroke="#fff" stroke-width=".7" opacity=".35"/></pattern></defs>'
-            f'<path d="{sack_shape()}" fill="url(#sackWeave)"/><path d="{sack_shape()}" fill="url(#sackRound)"/>'
+            f'</radialGradient></defs><path d="{sack_shape()}" fill="url(#sackRound)"/>'
             '<path d="M-150 40 C-130 90 -70 108 0 106 C50 104 84 84 102 50" fill="none" stroke="#5e5440" stroke-width="2.5" '
             'stroke-dasharray="6 5" opacity=".8"/>'
             + "".join(f'<path d="{f}" fill="none" stroke="#5e5440" stroke-width="2.5" stroke-linecap="round" opacity=".55"/>'

@@ -34,8 +34,7 @@ def draw(pkg, sun_disc=None, eagle=None):
     None for the door's own drawing of a disc."""
     p = pkg.pics
     pkg.svg("door4-niche", cbox(W, H), look.lit(niche()), "the niche behind the bronze door, its shelf")
-    pkg.svg("door4-leaf", (-232, -180, 464, 360), look.lit(leaf(None)), "the bronze door's leaf: the tile face's hollows, the lift")
-    pkg.svg("door4-leaf-won", (-232, -180, 464, 360), look.lit(leaf(GOAL)), "the door's leaf, its tiles in the mosaic's order")
+    pkg.svg("door4-leaf", (-232, -180, 464, 360), look.lit(leaf()), "the bronze door's leaf: the tile face's hollows, the lift")
     pkg.svg("door4-cover", (-222, -166, 448, 314), look.lit(cover()), "the cover plate over the tile face, two sun hollows")
     pkg.svg("door4-frame", cbox(W, H), look.lit(frame()), "the bronze frame of the door")
     pkg.svg("door4-ring", (-228, -40, 430, 80), look.lit(selector()), "the gilt ring round the chosen row, its arrow")
@@ -62,7 +61,8 @@ def cell_clips(pkg, faces):
 def door_clip(pkg, seated, eagle):
     p = pkg.pics
     swing = {11: {"scale": [1, 1]}, 19: {"scale": [.5, 1.02]}, 25: {"scale": [.12, 1.05]}}
-    ch = [child(svg=f"{p}/door4-leaf.svg", input=False, pivot=[HINGE_X, 0], frames=[1, 10])]
+    hinge = (HINGE_X, 0)
+    ch = [child(svg=f"{p}/door4-leaf.svg", input=False, pivot=list(hinge), keys=swing)]
     for r in ROWS:
         for k in range(1, 7):
             ch.append({"name": f"{r}{k}", "is": "doorCell", "at": [COL_X[k - 1], ROW_Y[r]], "frames": [10, 10]})
@@ -79,7 +79,13 @@ def door_clip(pkg, seated, eagle):
         ch.append(dict(seated(), at=[x, y], frames=[2, 9], keys=turn))
     if eagle:
         ch.insert(0, item("oc", eagle, (0, SHELF_Y - 44), .9, [26, 26]))
-    ch.append(child(svg=f"{p}/door4-leaf-won.svg", input=False, pivot=[HINGE_X, 0], frames=[11, 26], keys=swing))
+    # solved, the tiles in the mosaic's order and the buttons swing with the leaf
+    for r in ROWS:
+        for k, face in enumerate(GOAL[r]):
+            if face > 1:
+                ch.append(look.swinging(f"{p}/door4-cell-{face}.svg", (COL_X[k], ROW_Y[r]), hinge, [11, 26], swing))
+    for bname, x, sign in BUTTONS:
+        ch.append(look.swinging(f"{p}/door4-btn-{sign}.svg", (x, BUTTON_Y), hinge, [11, 26], swing))
     ch.append(pic(f"{p}/door4-frame.svg"))
     return {"frames": 26, "labels": {"s1": 1, "s11": 2, "s2": 10, "s22": 11}, "stops": [1, 10, 26],
             "svg": f"{p}/door4-niche.svg", "hit": [-W / 2, -H / 2, W, H], "children": ch}
@@ -105,12 +111,12 @@ def studs(x0, x1, y, n, r=5):
                    for k in range(n))
 
 
-def leaf(layout):
+def leaf():
     """The leaf: bronze with verdigris, a gilt moulding, the tile face's dark hollows and the lift's
-    rails; `layout` (row: faces) bakes the tiles in for the swing."""
+    rails."""
     x0, y0, x1, y1 = OPEN
     fx, fy, fw, fh = FACE_BOX
-    out = [f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>',
+    out = [f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>',
            f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-verdigris)" opacity=".22"/>',
            f'<rect x="{x0 + 6}" y="{y0 + 6}" width="{x1 - x0 - 12}" height="{y1 - y0 - 12}" fill="none" stroke="url(#cat-gilt)" '
            'stroke-width="3" opacity=".8"/>',
@@ -122,7 +128,7 @@ def leaf(layout):
     top, bot = ROW_Y["P"] - 40, ROW_Y["R"] + 40
     out.append(f'<rect x="-62" y="{top}" width="124" height="{bot - top}" fill="#080604"/>')
     for rx in (-68, 62):
-        out.append(f'<rect x="{rx}" y="{top}" width="6" height="{bot - top}" rx="2" fill="url(#steel)" filter="url(#metal-relief)"/>')
+        out.append(f'<rect x="{rx}" y="{top}" width="6" height="{bot - top}" rx="2" fill="url(#steel)" filter="url(#cat-metal)"/>')
         for ry in (top + 4, bot - 4):
             out.append(f'<circle cx="{rx + 3}" cy="{ry}" r="6" fill="url(#steel-round)"/><circle cx="{rx + 3}" cy="{ry}" r="2" fill="#222"/>')
     for r in ROWS:
@@ -133,13 +139,9 @@ def leaf(layout):
         y = ROW_Y[r]
         for k, x in enumerate(COL_X, 1):
             out.append(f'<rect x="{x - 30}" y="{y - 30}" width="60" height="60" rx="3" fill="#070504"/>')
-            if layout is not None:
-                out.append(f'<g transform="translate({x} {y})">{cell(FACES[layout[r][k - 1] - 1])}</g>')
     # the buttons' round seats and the moulding under them
     for _, x, sign in BUTTONS:
         out.append(f'<circle cx="{x}" cy="{BUTTON_Y}" r="{BUTTON_R + 5}" fill="#0e0a06" opacity=".85"/>')
-        if layout is not None:
-            out.append(f'<g transform="translate({x} {BUTTON_Y})">{button(sign)}</g>')
     out.append(f'<rect x="{x0 + 20}" y="{y1 - 28}" width="{x1 - x0 - 40}" height="6" fill="url(#cat-gilt)" opacity=".75"/>')
     out.append(studs(x0 + 20, x1 - 20, y1 - 11, 9, 4))
     out.append(studs(x0 + 20, x1 - 20, y0 + 9, 9, 4))
@@ -152,7 +154,7 @@ def leaf(layout):
 def cover():
     fx, fy, fw, fh = COVER_BOX
     out = [f'<rect x="{fx + 3}" y="{fy + 5}" width="{fw}" height="{fh}" rx="6" fill="#000" opacity=".5"/>',
-           f'<rect x="{fx}" y="{fy}" width="{fw}" height="{fh}" rx="6" fill="url(#cat-verdigris)" filter="url(#metal-relief)"/>',
+           f'<rect x="{fx}" y="{fy}" width="{fw}" height="{fh}" rx="6" fill="url(#cat-verdigris)" filter="url(#cat-metal)"/>',
            f'<rect x="{fx}" y="{fy}" width="{fw}" height="{fh}" rx="6" fill="url(#cat-bronze)" opacity=".5"/>',
            f'<rect x="{fx + 12}" y="{fy + 12}" width="{fw - 24}" height="{fh - 24}" rx="4" fill="none" stroke="url(#cat-gilt)" '
            'stroke-width="3"/>',
@@ -174,7 +176,7 @@ def cover():
 def disc_body():
     r = DISC_R
     return (look.defs("cat-bronze", "cat-gilt") +
-            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<circle r="{r - 4}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>' + look.raised("sun", 0, 0, 2 * r - 14))
 
 
@@ -208,7 +210,7 @@ def button(sign):
     r = BUTTON_R
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
             f'<circle r="{r}" cx="2" cy="3" fill="#000" opacity=".55"/>'
-            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<circle r="{r}" fill="url(#cat-verdigris)" opacity=".4"/>'
             f'<circle r="{r - 5}" fill="#2a2214"/><circle r="{r - 6}" fill="url(#cat-bronze)" filter="url(#bevel)"/>' + arrow(sign))
 
@@ -229,7 +231,7 @@ def frame():
     d = (f"M{-hw} {-hh} H{hw} V{hh} H{-hw} Z M{x0} {y0} V{y1} H{x1} V{y0} Z")
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
             f'<path d="{d}" fill="#000" opacity=".5" transform="translate(3 4)" fill-rule="evenodd"/>'
-            f'<path d="{d}" fill="url(#cat-bronze)" filter="url(#metal-relief)" fill-rule="evenodd"/>'
+            f'<path d="{d}" fill="url(#cat-bronze)" filter="url(#cat-metal)" fill-rule="evenodd"/>'
             f'<path d="{d}" fill="url(#cat-verdigris)" opacity=".5" fill-rule="evenodd"/>'
             f'<rect x="{x0 - 4}" y="{y0 - 4}" width="{x1 - x0 + 8}" height="{y1 - y0 + 4}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>'
             + studs(-hw + 12, hw - 12, -hh + 7, 13, 3.5)

@@ -30,10 +30,24 @@ CLOTH = ('<filter id="cat-cloth" x="0" y="0" width="1" height="1" color-interpol
          '<feTurbulence type="fractalNoise" baseFrequency=".8" numOctaves="1" seed="6" result="weave"/>'
          '<feGaussianBlur in="SourceAlpha" stdDeviation="5" result="edge"/>'
          '<feComposite in="edge" in2="folds" operator="arithmetic" k2="1" k3=".3" result="h1"/>'
-         '<feComposite in="h1" in2="weave" operator="arithmetic" k2="1" k3=".08" result="h"/>'
+         '<feComposite in="h1" in2="weave" operator="arithmetic" k2="1" k3=".16" result="h"/>'
          '<feDiffuseLighting in="h" surfaceScale="5" diffuseConstant="1.2" lighting-color="#fff" result="light">'
          '<feDistantLight azimuth="225" elevation="50"/></feDiffuseLighting>'
          '<feComposite in="light" in2="SourceGraphic" operator="arithmetic" k1="1"/>'
+         '<feComposite in2="SourceAlpha" operator="in"/></filter>')
+
+# cast bronze: soft mottling rather than the kit's hammered metal, which reads the same at this size
+# and bakes far lighter on the large plates of the doors and boxes
+METAL = ('<filter id="cat-metal" x="-.05" y="-.05" width="1.1" height="1.1" color-interpolation-filters="sRGB">'
+         '<feGaussianBlur in="SourceAlpha" stdDeviation="1.4" result="edge"/>'
+         '<feTurbulence type="fractalNoise" baseFrequency=".035" numOctaves="2" seed="9" result="cast"/>'
+         '<feComposite in="edge" in2="cast" operator="arithmetic" k2="1" k3=".12" result="height"/>'
+         '<feDiffuseLighting in="height" surfaceScale="4" diffuseConstant="1.15" result="diffuse">'
+         '<feDistantLight azimuth="225" elevation="55"/></feDiffuseLighting>'
+         '<feComposite in="diffuse" in2="SourceGraphic" operator="arithmetic" k1="1" result="shaded"/>'
+         '<feSpecularLighting in="height" surfaceScale="4" specularConstant=".8" specularExponent="24" lighting-color="#fffbe8" '
+         'result="shine"><feDistantLight azimuth="225" elevation="40"/></feSpecularLighting>'
+         '<feComposite in="shine" in2="shaded" operator="arithmetic" k2="1" k3="1"/>'
          '<feComposite in2="SourceAlpha" operator="in"/></filter>')
 
 BRONZE_INK = "#1c160c"
@@ -42,7 +56,8 @@ GILT = "url(#cat-gilt)"
 
 def carried(body):
     """The level's own fills and filters that `body` names, to go with it."""
-    return GRADIENTS.named_in(body) + (f"<defs>{CLOTH}</defs>" if "url(#cat-cloth)" in body else "")
+    own = "".join(f for f, name in ((CLOTH, "cat-cloth"), (METAL, "cat-metal")) if f"url(#{name})" in body)
+    return GRADIENTS.named_in(body) + (f"<defs>{own}</defs>" if own else "")
 
 
 def lit(body):
@@ -56,6 +71,14 @@ def moonlit(body):
 
 def g(x, y, s, body, extra=""):
     return f'<g transform="translate({x:g} {y:g}) scale({s:g})" {extra}>{body}</g>'
+
+
+def swinging(path, centre, hinge, frames, keys):
+    """A picture drawn round its own 0, 0 that stands at `centre` of a leaf swinging about `hinge`
+    (both in the clip's units): it turns with the leaf under the same keys, and bakes as the same
+    picture wherever else it is placed."""
+    (cx, cy), (hx, hy) = centre, hinge
+    return {"svg": path, "input": False, "pivot": [hx - cx, hy - cy], "at": [hx, hy], "frames": frames, "keys": keys}
 
 
 def cool_edge(d, w=2.5, op=.45):
@@ -191,7 +214,7 @@ def dial_body(face_fill="url(#cat-marble)"):
     wing1 = ((rr + 4) * math.cos(ah - .05), (rr + 4) * math.sin(ah - .05))
     wing2 = ((rr - 4) * math.cos(ah - .05), (rr - 4) * math.sin(ah - .05))
     return (f'<circle r="{r}" cx="2" cy="3" fill="#000" opacity=".5"/>'
-            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<circle r="{r}" fill="url(#cat-verdigris)" opacity=".45"/>'
             f'<circle r="{r - .8}" fill="none" stroke="#c8b078" stroke-width="1.2" opacity=".55"/>'
             f'<path d="M{x0:.1f} {y0:.1f} A{rr} {rr} 0 0 1 {x1:.1f} {y1:.1f}" fill="none" stroke="#120c04" stroke-width="2.4" '
