@@ -3,6 +3,7 @@
 #include "level01/game_mc1.h"
 #include "level02/game_mc2.h"
 #include "level03/game_mc3.h"
+#include "level04/game_mc4.h"
 
 namespace qv::app {
 
@@ -18,7 +19,8 @@ LevelFactory factoryOf() {
 LevelClasses gameLevelClasses() {
   return {{"GameMc1", factoryOf<level01::GameMc1>()},
           {"GameMc2", factoryOf<level02::GameMc2>()},
-          {"GameMc3", factoryOf<level03::GameMc3>()}};
+          {"GameMc3", factoryOf<level03::GameMc3>()},
+          {"GameMc4", factoryOf<level04::GameMc4>()}};
 }
 
 }  // namespace qv::app

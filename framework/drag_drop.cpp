@@ -118,9 +118,12 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
   if (!socket || !(rule.onto.empty() ? box : clip(rule.onto)).overlaps(dragged)) return false;
   useSlot(k, false);
   rule.hits[*socket - 1]->set(true);
-  if (!settings_.dropLocksLast) enablefalse();
+  if (rule.locksEach && !settings_.dropLocksLast) enablefalse();
   Clip& filled = box.at(rule.socket + std::to_string(*socket + rule.firstSocket - 1));
-  filled.playFrom(2);
+  if (rule.stillSockets)
+    filled.setVisible(true);
+  else
+    filled.playFrom(2);
   dragged.endDrag();
   dragging_ = false;
   const bool fills = sockets.place(*socket) && sockets.full();
@@ -128,19 +131,25 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
     for (int used : rule.usesUp)
       if (const int slot = inventory_->slotOf(used)) useSlot(slot, false);
   inventory_->rearrange();
-  if (settings_.dropLocksLast) enablefalse();
+  if (rule.locksEach && settings_.dropLocksLast) enablefalse();
   if (fills) {
     if (rule.full) rule.full->set(true);
-    enablefalse();
+    if (rule.locksWhenFull) enablefalse();
     if (rule.opens.empty()) return true;  // the sockets' own scripts open the box
     // Input stays locked while the box opens (the filled socket's own end may have lifted it),
-    // unless the set frees it as the box starts to open.
-    auto opening = [this, path = rule.box, opens = rule.opens, frees = rule.freesInputWhenOpening] {
+    // unless the set frees it as the box starts to open. The box is the one of the view that
+    // took the drop: a view left meanwhile holds the opening back, so a copy elsewhere (shown
+    // open already) is never sent back to its opening.
+    auto opening = [this, path = rule.box, opens = rule.opens, frees = rule.freesInputWhenOpening,
+                    locks = rule.locksWhenFull, action = rule.opening] {
       if (frees)
         enabletrue();
-      else
+      else if (locks)
         enablefalse();
-      playFrom(clip(path), opens);
+      if (action == DropAction::JumpAndStop)
+        jumpTo(clip(path), opens);
+      else
+        playFrom(clip(path), opens);
     };
     if (rule.opensAfterLast)
       afterPlayed(filled, opening);

@@ -59,6 +59,16 @@ struct SocketDrop {
   // use); the bar closes up once behind them all.
   std::vector<int> usesUp;
   bool freesInputWhenOpening = false;  // the box's opening lifts the input lock, not its end
+  // A socket is a still picture of the seated item: filled, it is shown, not played.
+  bool stillSockets = false;
+  // Each drop locks input until its socket has played; false: input stays free until the set is
+  // full (a still socket has nothing that would lift it).
+  bool locksEach = true;
+  // The full set locks input until the box's end lifts it; false: input stays free throughout
+  // (a box that only stops on a stage of its own).
+  bool locksWhenFull = true;
+  // What the opening does with `opens`: plays on from it, or shows it and stops there.
+  DropAction opening = DropAction::PlayFrom;
 };
 
 }  // namespace qv::fw

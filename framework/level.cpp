@@ -263,8 +263,21 @@ void Level::itemEnds(int kind, Flag& taken, std::vector<When> used) {
 }
 
 // The save's flags are loaded for the test and cleared again: the start screen loads them anew.
+void Level::itemsEnd(std::vector<int> kinds, std::vector<FlagRef> taken, std::vector<FlagRef> sockets) {
+  if (kinds.size() != taken.size()) throw ScriptError("a set of items needs one taken flag per kind");
+  itemSets_.push_back({std::move(kinds), std::move(taken), std::move(sockets)});
+}
+
+bool Level::savedInBar(int kind) const {
+  for (int k = 1; k <= settings_.slots; ++k) {
+    const auto entry = sharedobj_.slot(k);
+    if (entry && entry->kind == kind && entry->strName == "i" + std::to_string(kind)) return true;
+  }
+  return false;
+}
+
 std::optional<std::string> Level::strandedItem() {
-  if (itemEnds_.empty() || sharedobj_.empty()) return std::nullopt;
+  if ((itemEnds_.empty() && itemSets_.empty()) || sharedobj_.empty()) return std::nullopt;
   flags_.loadAll();
   std::optional<std::string> lost;
   for (const ItemEnd& end : itemEnds_) {
@@ -272,16 +285,23 @@ std::optional<std::string> Level::strandedItem() {
     bool kept = std::any_of(end.used.begin(), end.used.end(), [](const When& w) { return w.holds(); }) ||
                 std::any_of(usedUp_.begin(), usedUp_.end(),
                             [&](const UsedUp& u) { return u.kind == end.kind && (!u.when || u.when()); });
-    for (int k = 1; k <= settings_.slots && !kept; ++k) {
-      const auto entry = sharedobj_.slot(k);
-      kept = entry && entry->kind == end.kind && entry->strName == "i" + std::to_string(end.kind);
-    }
-    if (kept) continue;
+    if (kept || savedInBar(end.kind)) continue;
     const auto& names = settings_.itemNames;
     const std::string name =
         end.kind > 0 && end.kind < static_cast<int>(names.size()) ? " (" + names[end.kind] + ")" : "";
     lost = "item " + std::to_string(end.kind) + name + " is taken, yet neither in the bar nor used";
     break;
+  }
+  for (const ItemSet& set : itemSets_) {
+    if (lost) break;
+    std::size_t out = 0, filled = 0;
+    for (std::size_t k = 0; k < set.kinds.size(); ++k)
+      if (set.taken[k]->value() && !savedInBar(set.kinds[k])) ++out;
+    for (const FlagRef& s : set.sockets) filled += s->value() ? 1 : 0;
+    if (out > filled)
+      lost = std::to_string(out) + " items of kinds " + std::to_string(set.kinds.front()) + " to " +
+             std::to_string(set.kinds.back()) + " are taken and out of the bar, yet only " +
+             std::to_string(filled) + " are used";
   }
   flags_.resetAll();
   return lost;

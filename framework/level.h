@@ -297,6 +297,13 @@ class Level : public LevelObject {
   // unfinishable: it is kept aside as a damaged one, and the level starts anew. At every game
   // entry an item whose use is done counts as taken, and leaves the bar if a save still holds it.
   void itemEnds(int kind, Flag& taken, std::vector<When> used = {});
+  // Items of one make that go into any of one target's sockets (`taken[k]` is `kinds[k]`'s flag):
+  // which of them filled which socket is not saved, so they end together. A save is finishable
+  // while those taken and out of the bar number no more than the sockets filled. At every game
+  // entry a full target has used them all (each counts as taken, none stays in the bar), and the
+  // items still to be had (in the bar, or not yet taken) are never more than the free sockets:
+  // the spare ones count as taken, those not yet taken first.
+  void itemsEnd(std::vector<int> kinds, std::vector<FlagRef> taken, std::vector<FlagRef> sockets);
   void drop(Drop rule);
   void drop(SocketDrop rule);
   void sound(std::string name);  // a sound the level plays beside the framework's own
@@ -575,6 +582,13 @@ class Level : public LevelObject {
     std::vector<When> used;
   };
   std::vector<ItemEnd> itemEnds_;
+  struct ItemSet {
+    std::vector<int> kinds;
+    std::vector<FlagRef> taken;
+    std::vector<FlagRef> sockets;
+  };
+  std::vector<ItemSet> itemSets_;
+  bool savedInBar(int kind) const;                     // the record puts an item of this kind in a slot
   std::optional<std::string> strandedItem();           // an item the save lost, as a sentence
   std::vector<std::variant<Drop, SocketDrop>> rules_;  // in the level's order
   std::vector<Thing> things_;

@@ -81,6 +81,25 @@ void Level::applyItemEnds() {
     end.taken->set(true);
     inventory_->visiblefalse(end.kind);
   }
+  // A set's spare items: more to be had than sockets free. Those not yet taken go first, so that
+  // what the player holds stays in the bar.
+  for (const ItemSet& set : itemSets_) {
+    const auto free = static_cast<std::size_t>(
+        std::count_if(set.sockets.begin(), set.sockets.end(), [](const FlagRef& s) { return !s->value(); }));
+    std::size_t toHave = 0;
+    for (std::size_t k = 0; k < set.kinds.size(); ++k)
+      if (!set.taken[k]->value() || holds(set.kinds[k])) ++toHave;
+    for (std::size_t k = 0; k < set.kinds.size() && toHave > free; ++k) {
+      if (set.taken[k]->value()) continue;
+      set.taken[k]->set(true);
+      --toHave;
+    }
+    for (std::size_t k = set.kinds.size(); k-- > 0 && toHave > free;) {
+      if (!holds(set.kinds[k])) continue;
+      inventory_->visiblefalse(set.kinds[k]);
+      --toHave;
+    }
+  }
 }
 
 bool Level::navigates(std::string_view name) const {

@@ -5,7 +5,7 @@
 
 A sign is drawn once and shown wherever it appears (a dial face, a carving, a skull's forehead,
 a painted clue), so the player can match them. Most outlines come from the game-icons set; the
-star and the pips are drawn here.
+star, the plain shapes, the eye, the fish and the pips are drawn here.
 """
 import json
 import pathlib
@@ -15,10 +15,30 @@ ICONS = HERE.parent / "node_modules/@iconify-json/game-icons/icons.json"
 
 # sign name -> outline name in the set
 OUTLINES = {"sun": "sun", "moon": "moon", "triquetra": "triquetra", "feather": "feather",
-            "leaf": "oak-leaf", "flame": "flame", "drop": "water-drop", "acorn": "acorn"}
+            "leaf": "oak-leaf", "flame": "flame", "drop": "water-drop", "acorn": "acorn",
+            "eagle": "eagle-emblem", "owl": "barn-owl", "dolphin": "dolphin", "bull": "bull",
+            "wheat": "wheat", "grapes": "grapes", "flower": "daisy", "twig": "dead-wood",
+            "bolt": "focused-lightning", "waves": "waves", "dove": "dove", "perched-bird": "seagull",
+            "amphora": "amphora", "lamp": "magic-lamp", "hand": "hand", "foot": "barefoot",
+            "ear": "human-ear", "ship": "trireme", "horse": "horse-head"}
 
 STAR = ('<path d="M256 28 L317 187 L487 195 L354 301 L399 466 L256 372 L113 466 L158 301 L25 195 '
         'L195 187 Z"/>')
+
+
+# the signs drawn here: plain shapes that a dial or a carving shows, a votive eye and a fish
+DRAWN = {
+    "star": STAR,
+    "crescent": '<path d="M330 40 A216 216 0 1 0 330 472 A330 330 0 0 1 330 40 Z"/>',
+    "ring": '<path fill-rule="evenodd" d="M256 36 A220 220 0 1 1 255.9 36 Z M256 118 A138 138 0 1 0 256.1 118 Z"/>',
+    "triangle": '<path d="M256 30 L486 452 L26 452 Z"/>',
+    "square": '<rect x="56" y="56" width="400" height="400"/>',
+    "cross": '<path d="M196 28 H316 V196 H484 V316 H316 V484 H196 V316 H28 V196 H196 Z"/>',
+    "eye": ('<path fill-rule="evenodd" d="M20 256 C110 120 402 120 492 256 C402 392 110 392 20 256 Z '
+            'M256 160 A96 96 0 1 0 256.1 160 Z"/><circle cx="256" cy="256" r="52"/>'),
+    "fish": ('<path fill-rule="evenodd" d="M40 256 C120 130 300 120 400 226 L492 150 L470 256 L492 362 L400 286 '
+             'C300 392 120 382 40 256 Z M140 230 A22 22 0 1 0 140.1 230 Z"/>'),
+}
 
 
 def pips(n):
@@ -35,12 +55,12 @@ def main():
     out = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">',
            "<!-- Signs, written by signs.py: symbols on a 512-unit square, filled with the current",
            "     fill. Use one as <use href=\"#sign-sun\" x=\"..\" y=\"..\" width=\"40\" height=\"40\"/>.",
-           "     Outlines of sun, moon, triquetra, feather, leaf, flame, drop and acorn: game-icons.net,",
-           "     CC BY 3.0. -->", "<defs>"]
+           "     Outlines of " + ", ".join(OUTLINES) + ": game-icons.net, CC BY 3.0. -->", "<defs>"]
     for sign, outline in OUTLINES.items():
         body = icons[outline]["body"].replace(' fill="currentColor"', "")
         out.append(f'<symbol id="sign-{sign}" viewBox="0 0 512 512">{body}</symbol>')
-    out.append(f'<symbol id="sign-star" viewBox="0 0 512 512">{STAR}</symbol>')
+    for sign, body in DRAWN.items():
+        out.append(f'<symbol id="sign-{sign}" viewBox="0 0 512 512">{body}</symbol>')
     for n in range(1, 7):
         out.append(f'<symbol id="sign-pips{n}" viewBox="0 0 512 512">{pips(n)}</symbol>')
     out += ["</defs>", "</svg>"]

@@ -81,7 +81,7 @@ def casket_open():
             f'<polygon points="{-h + 12},{-h - 8} {h - 12},{-h - 8} {h + 2},{-h - 80} {-h - 2},{-h - 80}" fill="#2a2012"/>'
             f'<polygon points="{-h + 12},{-h - 8} {h - 12},{-h - 8} {h + 2},{-h - 80} {-h - 2},{-h - 80}" fill="none" '
             'stroke="url(#cat-gilt)" stroke-width="2"/>'
-            + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#brass-round)"/>' for x, y in
+            + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#cat-stud)"/>' for x, y in
                       ((0, -h - 72), (-h + 22, -h - 44), (h - 22, -h - 44), (0, -h - 16))) +
             "".join(f'<rect x="{x - 12}" y="{-h - 6}" width="24" height="12" rx="3" fill="url(#steel)"/>' for x in (-70, 70)) +
             # the walls' rims and the lining inside, cinnabar felt

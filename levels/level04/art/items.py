@@ -1,12 +1,13 @@
 """The level's item kinds, kind 1 first, by the name of their picture in the kit's items/. Kinds
-that fill the same sockets share one picture: the skulls, the stars, the bones, the sun discs and
-the moons."""
+that fill the same sockets share one picture: the two skulls, the five stars, the three bones, the
+two sun discs and the three moons. The four medallions and the four fresco fragments each have
+their own, and the two wheels and the two keys differ in make."""
 
-ITEMS = ["skull-moon", "skull-moon", "snips", "crank", "box", "knife", "key", "bag", "torn-corner-mouse",
-         "torn-strip", "torn-corner-cheese", "symbol-star", "symbol-star", "symbol-star", "crowbar", "symbol-star",
-         "symbol-star", "medal-sun", "medal-bee", "stick", "stick", "stick", "wood-knob", "medal-horseshoe",
-         "medal-wheat", "coin-1", "amulet", "t-key", "scroll", "amulet", "amulet", "medal-sun", "chart", "chain",
-         "oar", "sword", "purse"]
+ITEMS = ["skull", "skull", "bow-saw", "handwheel", "casket", "knife-bone", "key-bronze", "sack-linen",
+         "fragment-spring", "fragment-summer", "fragment-autumn", "gilt-star", "gilt-star", "gilt-star", "iron-rod",
+         "gilt-star", "gilt-star", "sun-disc", "medal-eagle", "long-bone", "long-bone", "long-bone", "cog-wood",
+         "medal-owl", "medal-dolphin", "medal-bull", "gilt-moon", "key-iron", "papyrus", "gilt-moon", "gilt-moon",
+         "sun-disc", "fragment-winter", "chain-hook", "plank", "spear", "bowl-silver"]
 
 
 def of(kind):

@@ -66,7 +66,7 @@ def body():
            # the slot at the window's foot that the first panel sinks into
            f'<rect x="{wx0 - 2}" y="{wy1 - 2}" width="{wx1 - wx0 + 4}" height="7" rx="2" fill="#050302"/>',
            f'<path d="M{x0 + 4} {y1 - 8} H{x1 - 4}" stroke="url(#cat-gilt)" stroke-width="3"/>',
-           "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#brass-round)"/>' for x in (x0 + 10, x1 - 10) for y in (y0 + 12, y1 - 18)),
+           "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#cat-stud)"/>' for x in (x0 + 10, x1 - 10) for y in (y0 + 12, y1 - 18)),
            look.cool_edge(f"M{x1 - 2} {y0 + 4} V{y1 - 4}")]
     return look.defs("cat-bronze", "cat-verdigris", "cat-gilt", "cat-marble") + "".join(out)
 

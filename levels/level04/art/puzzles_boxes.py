@@ -69,7 +69,7 @@ def body9():
         out += [f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="#0c0804" stroke-width="3.2"/>'
                 f'<circle cx="{x}" cy="{y}" r="{r + 1.6}" fill="none" stroke="#8a7448" stroke-width=".8" opacity=".6"/>'
                 for r in RING_R]
-    out.append("".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#brass-round)"/>' for x in (x0 + 10, x1 - 10)
+    out.append("".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#cat-stud)"/>' for x in (x0 + 10, x1 - 10)
                        for y in (y0 + 10, y1 - 10)))
     out.append(look.cool_edge(f"M{x1 - 2} {y0 + 4} V{y1 - 4}"))
     return look.defs("cat-bronze", "cat-verdigris", "cat-gilt") + "".join(out)
@@ -174,7 +174,7 @@ def shutter():
             f'<rect x="{-hw + 6}" y="{-hh + 6}" width="{WIN_W - 12}" height="{WIN_H - 12}" rx="2" fill="none" stroke="url(#cat-gilt)" '
             'stroke-width="1.6" opacity=".8"/>'
             f'<path d="M{-hw + 4} {-hh + 4} H{hw - 6}" stroke="#c8b890" stroke-width="2" opacity=".6"/>'
-            '<circle cx="1.5" cy="22" r="8" fill="#000" opacity=".5"/><circle cy="20" r="8" fill="url(#brass-round)"/>'
+            '<circle cx="1.5" cy="22" r="8" fill="#000" opacity=".5"/><circle cy="20" r="8" fill="url(#cat-stud)"/>'
             f'<rect x="{-hw + 10}" y="{-hh - 2}" width="12" height="6" rx="2" fill="url(#steel)"/>'
             f'<rect x="{hw - 22}" y="{-hh - 2}" width="12" height="6" rx="2" fill="url(#steel)"/>')
 
@@ -185,6 +185,6 @@ def shutter_up():
     return (look.defs("cat-bronze") +
             f'<rect x="{-hw}" y="{-hh - 30}" width="{WIN_W}" height="26" rx="3" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<rect x="{-hw}" y="{-hh - 10}" width="{WIN_W}" height="6" fill="#000" opacity=".5"/>'
-            f'<circle cy="{-hh - 22}" r="6" fill="url(#brass-round)"/>'
+            f'<circle cy="{-hh - 22}" r="6" fill="url(#cat-stud)"/>'
             f'<rect x="{-hw + 10}" y="{-hh - 4}" width="12" height="6" rx="2" fill="url(#steel)"/>'
             f'<rect x="{hw - 22}" y="{-hh - 4}" width="12" height="6" rx="2" fill="url(#steel)"/>')

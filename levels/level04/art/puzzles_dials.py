@@ -93,7 +93,7 @@ def panel():
             f'<rect x="{-w / 2 + 14}" y="{-h / 2 + 14}" width="{w - 28}" height="{h - 28}" fill="url(#cat-marble)" filter="url(#bevel)"/>'
             + veins + seats +
             f'<rect x="{-w / 2 + 14}" y="{-h / 2 + 14}" width="{w - 28}" height="{h - 28}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>'
-            + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#brass-round)"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#cat-stud)"/>'
                       for x in (-w / 2 + 7, w / 2 - 7) for y in (-h / 2 + 7, h / 2 - 7))
             + look.cool_edge(f"M{-w / 2 + 3} {-h / 2 + 1} H{w / 2 - 1} V{h / 2 - 3}"))
 

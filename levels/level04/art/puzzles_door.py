@@ -107,7 +107,7 @@ def niche():
 
 
 def studs(x0, x1, y, n, r=5):
-    return "".join(f'<circle cx="{x0 + (x1 - x0) * k / (n - 1):.1f}" cy="{y}" r="{r}" fill="url(#brass-round)"/>'
+    return "".join(f'<circle cx="{x0 + (x1 - x0) * k / (n - 1):.1f}" cy="{y}" r="{r}" fill="url(#cat-stud)"/>'
                    for k in range(n))
 
 
@@ -146,7 +146,7 @@ def leaf():
     out.append(studs(x0 + 20, x1 - 20, y1 - 11, 9, 4))
     out.append(studs(x0 + 20, x1 - 20, y0 + 9, 9, 4))
     # the ring pull on the latch side
-    out.append(f'<circle cx="{x1 - 14}" cy="{BUTTON_Y}" r="7" fill="url(#brass-round)"/>')
+    out.append(f'<circle cx="{x1 - 14}" cy="{BUTTON_Y}" r="7" fill="url(#cat-stud)"/>')
     out.append(look.cool_edge(f"M{x0 + 4} {y0 + 2} H{x1 - 2} V{y1 - 4}"))
     return look.defs("cat-bronze", "cat-verdigris", "cat-gilt", "cat-marble") + "".join(out)
 
@@ -235,6 +235,6 @@ def frame():
             f'<path d="{d}" fill="url(#cat-verdigris)" opacity=".5" fill-rule="evenodd"/>'
             f'<rect x="{x0 - 4}" y="{y0 - 4}" width="{x1 - x0 + 8}" height="{y1 - y0 + 4}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>'
             + studs(-hw + 12, hw - 12, -hh + 7, 13, 3.5)
-            + "".join(f'<circle cx="{x}" cy="{y}" r="3.5" fill="url(#brass-round)"/>' for x in (-hw + 12, hw - 12)
+            + "".join(f'<circle cx="{x}" cy="{y}" r="3.5" fill="url(#cat-stud)"/>' for x in (-hw + 12, hw - 12)
                       for y in (-120, 0, 120))
             + look.cool_edge(f"M{-hw + 2} {-hh + 1} H{hw - 1} V{hh - 2}"))

@@ -50,13 +50,18 @@ METAL = ('<filter id="cat-metal" x="-.05" y="-.05" width="1.1" height="1.1" colo
          '<feComposite in="shine" in2="shaded" operator="arithmetic" k2="1" k3="1"/>'
          '<feComposite in2="SourceAlpha" operator="in"/></filter>')
 
+# a gilt stud or knob, lit from the upper left
+STUD = ('<radialGradient id="cat-stud" cx=".38" cy=".34" r=".7"><stop offset="0" stop-color="#fff6c8"/>'
+        '<stop offset=".3" stop-color="#e6c060"/><stop offset=".75" stop-color="#8e6a1c"/><stop offset="1" stop-color="#3e2c08"/>'
+        '</radialGradient>')
+
 BRONZE_INK = "#1c160c"
 GILT = "url(#cat-gilt)"
 
 
 def carried(body):
     """The level's own fills and filters that `body` names, to go with it."""
-    own = "".join(f for f, name in ((CLOTH, "cat-cloth"), (METAL, "cat-metal")) if f"url(#{name})" in body)
+    own = "".join(f for f, name in ((CLOTH, "cat-cloth"), (METAL, "cat-metal"), (STUD, "cat-stud")) if f"url(#{name})" in body)
     return GRADIENTS.named_in(body) + (f"<defs>{own}</defs>" if own else "")
 
 
