@@ -125,7 +125,7 @@ def bundle1(pkg, fragment, knife):
           pic(f"{p}/sack-open.svg", frames=[7, 12], keys={7: {"alpha": 0}, 10: {"alpha": 1}}),
           item(None, knife, (120, -104), .8, [2, 7], keys={2: {"at": [120, -104]}, 6: {"at": [-110, -96]},
                                                           7: {"at": [-150, -120]}}, rotate=-20),
-          item("oc", fragment, (70, 16), .62, [12, 12])]
+          item("oc", fragment, (84, 26), .62, [12, 12])]
     pkg.clips["bundle1"] = {"frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12],
                             "hit": [-SACK[0] / 2, -SACK[1] / 2, *SACK], "children": ch}
     return "bundle1"
@@ -207,17 +207,32 @@ def tag():
     return "".join(out)
 
 
+def fray():
+    """Loose threads along the knife's cut."""
+    rng = random.Random(4402)
+    out = []
+    for k in range(34):
+        t = k / 33
+        x = -144 + 228 * t
+        y = -80 - 24 * (1 - (2 * t - 1) ** 2) + (10 * t if t > .85 else 0)
+        out.append(f"M{x:.1f} {y:.1f} l{rng.uniform(-3, 3):.1f} {rng.uniform(4, 9):.1f}")
+    return f'<path d="{" ".join(out)}" stroke="#8a8070" stroke-width="1.4" stroke-linecap="round"/>'
+
+
 def sack_open():
     """The sack slit along its top and its cloth laid back: the outside at the rim, the paler
     lining spread, the tag sewn in the middle of it."""
     lining = ("M-146 -80 C-80 -104 0 -108 86 -92 C118 -44 120 60 90 100 C24 118 -92 116 -138 92 C-160 46 -162 -30 -146 -80 Z")
     return (look.defs("cat-linen") + shadow(-6, 118, 170, 16, .9) +
             f'<path d="{sack_shape()}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>' + volume() +
-            # the cut cloth laid back on both sides of the slit
-            '<path d="M-150 -72 C-170 -110 -130 -140 -60 -134 C0 -138 60 -130 100 -104 L86 -92 C0 -108 -80 -104 -146 -80 Z" '
+            # the cut cloth folded back along the slit, its edge frayed
+            '<path d="M-150 -70 C-156 -104 -120 -128 -60 -126 C0 -130 60 -122 96 -98 L86 -92 C0 -108 -80 -104 -146 -80 Z" '
             'fill="url(#cat-linen)" filter="url(#cat-cloth)"/>'
-            f'<path d="{lining}" fill="#f0eadc" filter="url(#cat-cloth)"/>'
-            f'<path d="{lining}" fill="none" stroke="#6e6450" stroke-width="3.5"/>'
+            '<path d="M-150 -70 C-156 -104 -120 -128 -60 -126 C0 -130 60 -122 96 -98" fill="none" stroke="#000" stroke-width="6" '
+            'opacity=".18"/>'
+            f'<path d="{lining}" fill="#e2dac6" filter="url(#cat-cloth)"/>'
+            f'<path d="{lining}" fill="none" stroke="#000" stroke-width="14" opacity=".12"/>'
+            f'<path d="{lining}" fill="none" stroke="#6e6450" stroke-width="3.5"/>' + fray() +
             f'<path d="{NECK}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>' + cord(124) +
             f'<g transform="translate(-40 6) rotate(-3)">{tag()}</g>')
 

@@ -35,6 +35,9 @@ def draw(pkg, sun_disc=None, eagle=None):
     p = pkg.pics
     pkg.svg("door4-niche", cbox(W, H), look.lit(niche()), "the niche behind the bronze door, its shelf")
     pkg.svg("door4-leaf", (-232, -180, 464, 360), look.lit(leaf()), "the bronze door's leaf: the tile face's hollows, the lift")
+    x0, y0, x1, y1 = OPEN
+    pkg.svg("door4-shade", (x0, y0, x1 - x0, y1 - y0), f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="#0a0806"/>',
+            "the leaf's shadow as it turns from the light")
     pkg.svg("door4-cover", (-222, -166, 448, 314), look.lit(cover()), "the cover plate over the tile face, two sun hollows")
     pkg.svg("door4-frame", cbox(W, H), look.lit(frame()), "the bronze frame of the door")
     pkg.svg("door4-ring", (-228, -40, 430, 80), look.lit(selector()), "the gilt ring round the chosen row, its arrow")
@@ -86,6 +89,9 @@ def door_clip(pkg, seated, eagle):
                 ch.append(look.swinging(f"{p}/door4-cell-{face}.svg", (COL_X[k], ROW_Y[r]), hinge, [11, 26], swing))
     for bname, x, sign in BUTTONS:
         ch.append(look.swinging(f"{p}/door4-btn-{sign}.svg", (x, BUTTON_Y), hinge, [11, 26], swing))
+    # turning away from the lamps, the leaf darkens
+    shade = {k: dict(v, alpha=a) for (k, v), a in zip(swing.items(), (0, .35, .6))}
+    ch.append(child(svg=f"{p}/door4-shade.svg", input=False, pivot=list(hinge), frames=[11, 26], keys=shade))
     ch.append(pic(f"{p}/door4-frame.svg"))
     return {"frames": 26, "labels": {"s1": 1, "s11": 2, "s2": 10, "s22": 11}, "stops": [1, 10, 26],
             "svg": f"{p}/door4-niche.svg", "hit": [-W / 2, -H / 2, W, H], "children": ch}
