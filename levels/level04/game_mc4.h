@@ -119,6 +119,11 @@ class GameMc4 : public fw::Level {
   void endJump();        // to the end clip once the spear and the bowl are held
   void turnShutter(Clip& shutter);
 
+  // The later close-ups' boxes of their own, and the knife's return after each of its two cuts.
+  void combinationBoxes();
+  void medallionBox();
+  void knifeBack();
+
   // The lock box's frames: the last holds its fragment.
   static constexpr int kLockBoxFrames = 35;
 
