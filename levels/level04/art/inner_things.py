@@ -103,7 +103,7 @@ def casket_button(s):
 
 
 def casket_glow():
-    return (f'<circle r="{CASK_R + 5}" fill="none" stroke="#ffc860" stroke-width="9" opacity=".5" filter="url(#soft)"/>'
+    return (f'<circle r="{CASK_R + 6}" fill="none" stroke="#ffc860" stroke-width="8" opacity=".3"/>'
             f'<circle r="{CASK_R + 2}" fill="none" stroke="#fff0b8" stroke-width="3.5"/>'
             f'<circle r="{CASK_R - 5}" fill="#ffe08a" opacity=".28"/>')
 

@@ -164,7 +164,8 @@ def cover():
            f'<rect x="{fx}" y="{fy}" width="{fw}" height="{fh}" rx="6" fill="url(#cat-bronze)" opacity=".5"/>',
            f'<rect x="{fx + 12}" y="{fy + 12}" width="{fw - 24}" height="{fh - 24}" rx="4" fill="none" stroke="url(#cat-gilt)" '
            'stroke-width="3"/>',
-           # a gilt sun rising between the hollows, the door's own sign
+           # a gilt sun between the hollows, the door's own sign, its rays cut in the plate
+           f'<path d="{sun_rays_cut()}" stroke="#1a140a" stroke-width="2.2" opacity=".55"/>',
            look.raised("sun", 0, -20, 74)]
     for x, y in HOLLOWS.values():
         # a round hollow, a disc's rays scratched round it
@@ -176,7 +177,24 @@ def cover():
         out.append(f'<path d="M{x - DISC_R * .7:.1f} {y + DISC_R * .7:.1f} A{DISC_R} {DISC_R} 0 0 0 {x + DISC_R * .7:.1f} '
                    f'{y + DISC_R * .7:.1f}" fill="none" stroke="#d8c890" stroke-width="2" opacity=".5"/>')
     out.append(studs(fx + 30, fx + fw - 30, fy + fh - 24, 7, 4))
+    out.append(meander(fx + 30, fx + fw - 30, fy + 34))
+    out.append(meander(fx + 30, fx + fw - 30, fy + fh - 46))
     return look.defs("cat-bronze", "cat-verdigris", "cat-gilt") + "".join(out)
+
+
+def sun_rays_cut():
+    rays = [f"M{x0} -20 L{x1} -20" for x0, x1 in ((-42, -60), (42, 60), (-160, -196), (160, 196))]
+    rays += [f"M0 -20 L{x} {y}" for x, y in ((-60, -90), (60, -90), (-60, 50), (60, 50), (0, -96), (0, 56))]
+    return " ".join(rays)
+
+
+def meander(x0, x1, y):
+    """A band of the key pattern, engraved in the plate between x0 and x1, its foot on y."""
+    n = int((x1 - x0) // 20)
+    start = x0 + (x1 - x0 - 20 * n) / 2
+    d = "".join(f"M{start + 20 * k:g} {y} h16 v-14 h-12 v8 h6" for k in range(n))
+    return (f'<path d="{d}" fill="none" stroke="#1a140a" stroke-width="2.6" opacity=".6" transform="translate(.8 1)"/>'
+            f'<path d="{d}" fill="none" stroke="url(#cat-gilt)" stroke-width="1.8"/>')
 
 
 def disc_body():
