@@ -193,8 +193,7 @@ def meander(x0, x1, y):
     n = int((x1 - x0) // 20)
     start = x0 + (x1 - x0 - 20 * n) / 2
     d = "".join(f"M{start + 20 * k:g} {y} h16 v-14 h-12 v8 h6" for k in range(n))
-    return (f'<path d="{d}" fill="none" stroke="#1a140a" stroke-width="2.6" opacity=".6" transform="translate(.8 1)"/>'
-            f'<path d="{d}" fill="none" stroke="url(#cat-gilt)" stroke-width="1.8"/>')
+    return f'<path d="{d}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>'
 
 
 def disc_body():
