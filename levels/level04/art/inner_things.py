@@ -58,7 +58,7 @@ def casket_lid():
     h = LID / 2
     rng = random.Random(4401)
     blots = "".join(f'<ellipse cx="{rng.uniform(-h, h):.0f}" cy="{rng.uniform(-h, h):.0f}" rx="{rng.uniform(8, 26):.0f}" '
-                    f'ry="{rng.uniform(5, 16):.0f}" fill="url(#cat-verdigris)" opacity=".35"/>' for _ in range(10))
+                    f'ry="{rng.uniform(5, 16):.0f}" fill="url(#cat-patina)"/>' for _ in range(10))
     seats = "".join(f'<circle cx="{x}" cy="{y}" r="{CASK_R + 5}" fill="#0e0a06" opacity=".75"/>' for _, (x, y) in SEASONS)
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
             f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'

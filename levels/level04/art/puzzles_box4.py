@@ -52,7 +52,7 @@ def body():
     wx0, wy0, wx1, wy1 = WINDOW
     out = [shadow(10, y1 + 2, 230, 16, 1),
            f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>',
-           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-verdigris)" opacity=".3"/>',
+           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-patina)"/>',
            # the window and the second panel in it: a marble band for the numeral dials
            f'<rect x="{wx0 - 3}" y="{wy0 - 3}" width="{wx1 - wx0 + 6}" height="{wy1 - wy0 + 6}" rx="3" fill="#120c06"/>',
            f'<rect x="{wx0}" y="{wy0}" width="{wx1 - wx0}" height="{wy1 - wy0}" fill="url(#cat-bronze)" opacity=".8"/>',
@@ -80,7 +80,7 @@ def inside():
 
 def lid():
     out = [f'<polygon points="{" ".join(f"{x},{y}" for x, y in TOP)}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>',
-           f'<polygon points="{" ".join(f"{x},{y}" for x, y in TOP)}" fill="url(#cat-verdigris)" opacity=".35"/>',
+           f'<polygon points="{" ".join(f"{x},{y}" for x, y in TOP)}" fill="url(#cat-patina)"/>',
            '<polygon points="-150,-92 150,-92 134,-120 -134,-120" fill="none" stroke="url(#cat-gilt)" stroke-width="2.5"/>',
            look.raised("eye", 0, -106, 22),
            f'<rect x="{LID_FRONT[0]}" y="{LID_FRONT[1]}" width="{LID_FRONT[2] - LID_FRONT[0]}" height="{LID_FRONT[3] - LID_FRONT[1]}" '

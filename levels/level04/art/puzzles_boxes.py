@@ -59,7 +59,7 @@ def body9():
     x0, y0, x1, y1 = FRONT9
     out = [shadow(10, y1 + 2, 206, 15, 1),
            f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>',
-           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-verdigris)" opacity=".4"/>',
+           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-patina)"/>',
            f'<rect x="{x0 + 12}" y="{y0 + 18}" width="{x1 - x0 - 24}" height="{y1 - y0 - 34}" rx="3" fill="none" stroke="url(#cat-gilt)" '
            'stroke-width="2.5"/>',
            f'<path d="M{x0} {y0 + 3} H{x1}" stroke="#000" stroke-width="3" opacity=".5"/>']
@@ -85,7 +85,7 @@ def lid9():
     pts = " ".join(f"{x},{y}" for x, y in TOP9)
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
             f'<polygon points="{pts}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
-            f'<polygon points="{pts}" fill="url(#cat-verdigris)" opacity=".4"/>'
+            f'<polygon points="{pts}" fill="url(#cat-patina)"/>'
             '<polygon points="-140,-88 140,-88 126,-114 -126,-114" fill="none" stroke="url(#cat-gilt)" stroke-width="2.5"/>'
             + look.raised("moon", 0, -101, 22) +
             '<rect x="-192" y="-82" width="384" height="16" rx="3" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
@@ -138,7 +138,7 @@ def cluebox_body():
            'filter="url(#cat-metal)"/>',
            f'<polygon points="{x0},{y0} {-x0},{y0} {-x0 - 18},{y0 - 22} {x0 + 18},{y0 - 22}" fill="#fff" opacity=".08"/>',
            f'<rect x="{x0}" y="{y0}" width="{-2 * x0}" height="{h / 2 - 10 - y0}" rx="4" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>',
-           f'<rect x="{x0}" y="{y0}" width="{-2 * x0}" height="{h / 2 - 10 - y0}" rx="4" fill="url(#cat-verdigris)" opacity=".35"/>',
+           f'<rect x="{x0}" y="{y0}" width="{-2 * x0}" height="{h / 2 - 10 - y0}" rx="4" fill="url(#cat-patina)"/>',
            # the marble strip across it, seen through the windows
            f'<rect x="-204" y="{-WIN_H / 2 - 6}" width="408" height="{WIN_H + 12}" fill="#120c06"/>',
            f'<rect x="-200" y="{-WIN_H / 2 - 2}" width="400" height="{WIN_H + 4}" fill="url(#cat-marble)" filter="url(#bevel)"/>',

@@ -89,7 +89,7 @@ def panel():
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt", "cat-marble") +
             f'<rect x="{-w / 2 + 3}" y="{-h / 2 + 5}" width="{w}" height="{h}" rx="6" fill="#000" opacity=".5"/>'
             f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="6" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
-            f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="6" fill="url(#cat-verdigris)" opacity=".4"/>'
+            f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="6" fill="url(#cat-patina)"/>'
             f'<rect x="{-w / 2 + 14}" y="{-h / 2 + 14}" width="{w - 28}" height="{h - 28}" fill="url(#cat-marble)" filter="url(#bevel)"/>'
             + veins + seats +
             f'<rect x="{-w / 2 + 14}" y="{-h / 2 + 14}" width="{w - 28}" height="{h - 28}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>'

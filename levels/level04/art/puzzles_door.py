@@ -123,7 +123,7 @@ def leaf():
     x0, y0, x1, y1 = OPEN
     fx, fy, fw, fh = FACE_BOX
     out = [f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>',
-           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-verdigris)" opacity=".22"/>',
+           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-patina)"/>',
            f'<rect x="{x0 + 6}" y="{y0 + 6}" width="{x1 - x0 - 12}" height="{y1 - y0 - 12}" fill="none" stroke="url(#cat-gilt)" '
            'stroke-width="3" opacity=".8"/>',
            # the face's panel, sunk in the leaf
@@ -234,7 +234,7 @@ def button(sign):
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
             f'<circle r="{r}" cx="2" cy="3" fill="#000" opacity=".55"/>'
             f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
-            f'<circle r="{r}" fill="url(#cat-verdigris)" opacity=".4"/>'
+            f'<circle r="{r}" fill="url(#cat-patina)"/>'
             f'<circle r="{r - 5}" fill="#2a2214"/><circle r="{r - 6}" fill="url(#cat-bronze)" filter="url(#bevel)"/>' + arrow(sign))
 
 
@@ -255,7 +255,7 @@ def frame():
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
             f'<path d="{d}" fill="#000" opacity=".5" transform="translate(3 4)" fill-rule="evenodd"/>'
             f'<path d="{d}" fill="url(#cat-bronze)" filter="url(#cat-metal)" fill-rule="evenodd"/>'
-            f'<path d="{d}" fill="url(#cat-verdigris)" opacity=".5" fill-rule="evenodd"/>'
+            f'<path d="{d}" fill="url(#cat-patina)" fill-rule="evenodd"/>'
             f'<rect x="{x0 - 4}" y="{y0 - 4}" width="{x1 - x0 + 8}" height="{y1 - y0 + 4}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>'
             + studs(-hw + 12, hw - 12, -hh + 7, 13, 3.5)
             + "".join(f'<circle cx="{x}" cy="{y}" r="3.5" fill="url(#cat-stud)"/>' for x in (-hw + 12, hw - 12)

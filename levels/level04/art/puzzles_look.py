@@ -55,13 +55,18 @@ STUD = ('<radialGradient id="cat-stud" cx=".38" cy=".34" r=".7"><stop offset="0"
         '<stop offset=".3" stop-color="#e6c060"/><stop offset=".75" stop-color="#8e6a1c"/><stop offset="1" stop-color="#3e2c08"/>'
         '</radialGradient>')
 
+# verdigris gathered towards the foot of a bronze surface, the upper part left brown
+PATINA = ('<linearGradient id="cat-patina" x1="0" y1="0" x2=".25" y2="1"><stop offset="0" stop-color="#5e9e84" stop-opacity="0"/>'
+          '<stop offset=".45" stop-color="#5e9e84" stop-opacity=".12"/><stop offset="1" stop-color="#4e9a80" stop-opacity=".6"/>'
+          '</linearGradient>')
+
 BRONZE_INK = "#1c160c"
 GILT = "url(#cat-gilt)"
 
 
 def carried(body):
     """The level's own fills and filters that `body` names, to go with it."""
-    own = "".join(f for f, name in ((CLOTH, "cat-cloth"), (METAL, "cat-metal"), (STUD, "cat-stud")) if f"url(#{name})" in body)
+    own = "".join(f for f, name in ((CLOTH, "cat-cloth"), (METAL, "cat-metal"), (STUD, "cat-stud"), (PATINA, "cat-patina")) if f"url(#{name})" in body)
     return GRADIENTS.named_in(body) + (f"<defs>{own}</defs>" if own else "")
 
 
@@ -220,7 +225,7 @@ def dial_body(face_fill="url(#cat-marble)"):
     wing2 = ((rr - 4) * math.cos(ah - .05), (rr - 4) * math.sin(ah - .05))
     return (f'<circle r="{r}" cx="2" cy="3" fill="#000" opacity=".5"/>'
             f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
-            f'<circle r="{r}" fill="url(#cat-verdigris)" opacity=".45"/>'
+            f'<circle r="{r}" fill="url(#cat-patina)"/>'
             f'<circle r="{r - .8}" fill="none" stroke="#c8b078" stroke-width="1.2" opacity=".55"/>'
             f'<path d="M{x0:.1f} {y0:.1f} A{rr} {rr} 0 0 1 {x1:.1f} {y1:.1f}" fill="none" stroke="#120c04" stroke-width="2.4" '
             'stroke-linecap="round"/>'
