@@ -293,7 +293,10 @@ def sheet():
 def folded():
     w, h = PACKET
     rng = random.Random(4404)
-    return (look.defs("cat-papyrus") + shadow(6, h / 2 + 6, w / 2, 10, .8) + papyrus(w, h, rng, [])
+    # the folded sheet's layers showing at its edges
+    layers = "".join(f'<rect x="{-w / 2 + d}" y="{-h / 2 + d}" width="{w}" height="{h}" fill="{c}" stroke="#6a4e24" stroke-width=".8"/>'
+                     for d, c in ((8, "#b89a60"), (4, "#cdb078")))
+    return (look.defs("cat-papyrus") + shadow(6, h / 2 + 10, w / 2, 10, .8) + layers + papyrus(w, h, rng, [])
             + f'<path d="M{-w / 2} {-h / 2 + 8} L{w / 2} {-h / 2}" stroke="#6a4e24" stroke-width="2" opacity=".4"/>'
             + f'<rect x="{-w / 2}" y="{-h / 2}" width="{w / 2}" height="{h}" fill="#fff6dc" opacity=".1"/>'
             # the red thread round it, tied in a bow

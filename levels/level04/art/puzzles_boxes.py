@@ -156,6 +156,10 @@ def cluebox_body():
             out.append(f'<circle cx="{(xa + xb) / 2}" cy="2" r="4" fill="#0c0804"/>')
     out.append(f'<path d="M-204 {-WIN_H / 2 - 6} H204" stroke="url(#cat-gilt)" stroke-width="2"/>')
     out.append(f'<path d="M-204 {WIN_H / 2 + 6} H204" stroke="url(#cat-gilt)" stroke-width="2"/>')
+    # a gilt border round the front, small stars cut along its foot, the room's own sign
+    out.append(f'<rect x="{x0 + 6}" y="{y0 + 6}" width="{-2 * x0 - 12}" height="{h / 2 - 22 - y0}" rx="3" fill="none" '
+               'stroke="url(#cat-gilt)" stroke-width="2"/>')
+    out += [look.sign("star", x, WIN_H / 2 + 24, 14, "#1a140a", "#1a140a", 'opacity=".6"') for x in range(-180, 181, 40)]
     out.append(look.cool_edge(f"M{-x0 - 2} {y0 + 4} V{h / 2 - 14}"))
     return look.defs("cat-bronze", "cat-verdigris", "cat-gilt", "cat-marble") + "".join(out)
 
