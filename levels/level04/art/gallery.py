@@ -100,22 +100,21 @@ def wood1(pkg):
 
 def box3(pkg):
     """2 frames: the fresco of the seasons with its four gaps, the fragments' sockets `i1`-`i4` (s1);
-    the fresco whole (s11)."""
+    the fresco whole (s11): the same four pieces set in their gaps, their seams showing."""
     W, H = fr.SEASONS_W, fr.SEASONS_H
     box = (-W / 2 - 14, -H / 2 - 14, W + 28, H + 28)
     edge = (f'<rect x="{-W / 2 - 8}" y="{-H / 2 - 8}" width="{W + 16}" height="{H + 16}" fill="#000" opacity=".45" filter="url(#soft)"/>'
             f'<rect x="{-W / 2 - 5}" y="{-H / 2 - 5}" width="{W + 10}" height="{H + 10}" fill="url(#fresco-ground)" opacity=".6"/>')
     at = f'<g transform="translate({-W / 2} {-H / 2})">'
     gaps = svg(pkg, "ga-seasons-gaps", box, edge + at + fr.seasons(False) + "</g>", "the fresco of the seasons, four pieces missing")
-    whole = svg(pkg, "ga-seasons", box, edge + at + fr.seasons(True) + "</g>", "the fresco of the seasons, whole")
-    parts = [pic(gaps, frames=[1, 1])]
+    parts = [pic(gaps)]
     for k, kind in enumerate(fr.FRAGMENT_KINDS, 1):
         x, y, w, h = fr.fragment_box(kind)
         piece = svg(pkg, f"ga-fragment-{kind}", (x - W / 2 - 2, y - H / 2 - 2, w + 8, h + 8),
                     at + fr.fragment_piece(kind, f"ga-piece{kind}-") + "</g>", f"fresco fragment {kind} set in its gap")
         pkg.clips[f"box3Piece{k}"] = {"input": False, "svg": piece}
         parts.append({"name": f"i{k}", "is": f"box3Piece{k}", "frames": [1, 1]})
-    parts.append(pic(whole, frames=[2, 2]))
+        parts.append(pic(piece, frames=[2, 2]))
     pkg.clips["box3"] = {"frames": 2, "labels": {"s1": 1, "s11": 2}, "stops": [1, 2], "hit": [-W / 2, -H / 2, W, H],
                          "children": parts}
 
