@@ -19,6 +19,7 @@ from items import of
 LAMP = ('<filter id="lamp" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
         'values="1 .04 .01 0 .02  .02 .95 .02 0 .01  .01 .02 .86 0 0  0 0 0 1 0"/></filter>')
 LOOSE = {"skull1": 1, "skull2": 2, "bone1": 20, "bone2": 21, "bone3": 22, "star1": 12}
+TURN = {"bone1": -40, "bone2": -48, "bone3": -36}   # the bones lie along their loculi
 ITEM_SCALE = .8   # a loose thing's item picture in its clip: it lies small in its loculus
 # How large each close-up shows its thing against its close-up size, and how far it may magnify
 # the room to do so.
@@ -66,7 +67,8 @@ def loose(pkg):
         if name == "star1":
             ch = [pic(crack), item(None, of(kind), (2, 0), .62, rotate=14), pic(glint, at=(16, -16))]
         else:
-            ch = [pic(f"{P}/ga-lying-shadow.svg", at=(4, 40)), item(None, of(kind), (0, 0), ITEM_SCALE)]
+            ch = [pic(f"{P}/ga-lying-shadow.svg", at=(4, 46)),
+                  item(None, of(kind), (0, 26 if name in TURN else 0), ITEM_SCALE, rotate=TURN.get(name))]
         pkg.clips[name] = {"passes": False, "hit": [-56, -56, 112, 112], "children": ch}
 
 
@@ -149,8 +151,8 @@ def doll1(pkg):
     niche = svg(pkg, "ga-niche", cbox(230, 320), th.niche(), "the doll's niche in the tufa, an iron ring in its back")
     doll = svg(pkg, "ga-doll", (-60, -80, 120, 160), th.doll(), "the votive doll of pale clay, standing")
     slumped = svg(pkg, "ga-doll-slumped", (-80, -60, 160, 180), th.doll(slumped=True), "the votive doll slumped in its niche")
-    cord = svg(pkg, "ga-cord", (-60, -90, 140, 110), th.cord(), "the cord binding the doll to the ring")
-    cut = svg(pkg, "ga-cord-cut", (-20, -66, 40, 36), th.cut_cord(), "the cut cord hanging from the ring")
+    cord = svg(pkg, "ga-cord", (-60, -106, 140, 126), th.cord(), "the cord binding the doll to the ring")
+    cut = svg(pkg, "ga-cord-cut", (-20, -104, 40, 40), th.cut_cord(), "the cut cord hanging from the ring")
     key = svg(pkg, "ga-key-tied", (18, -8, 24, 36), th.key_on_back(), "the key's bow at the doll's side")
     knife = inert(item(None, of(6), scale=.7), at=[90, -40], frames=[2, 6], keys={2: {"at": [90, -40], "alpha": .3, "rotate": -30},
                                                           4: {"at": [26, -34], "alpha": 1, "rotate": -10},

@@ -157,7 +157,8 @@ def cord():
     knife = ('<g transform="translate(56 -10) rotate(-60)">'
              '<path d="M-34 -5 L20 -6 L34 0 L20 6 L-34 5 Z" fill="none" stroke="#e8e0ec" stroke-width="2" stroke-dasharray="4 3"/>'
              '<path d="M-34 -5 L-52 -5 L-52 5 L-34 5" fill="none" stroke="#e8e0ec" stroke-width="2" stroke-dasharray="4 3"/></g>')
-    return (path("M-2 -62 C-10 -70 -8 -80 0 -86 M2 -62 C10 -70 8 -80 0 -86", "none", 'stroke="#d8d0bc" stroke-width="4"') +
+    return (path("M-3 -100 L-20 -41 M3 -100 L20 -41", "none", 'stroke="#2a2018" stroke-width="6" opacity=".5"') +
+            path("M-3 -100 L-20 -41 M3 -100 L20 -41", "none", 'stroke="#d8d0bc" stroke-width="4"') +
             path("M-19 -40 Q0 -32 19 -40 M-22 -6 Q0 2 22 -6", "none", 'stroke="#d8d0bc" stroke-width="4"') +
             path("M0 -40 V-6", "none", 'stroke="#d8d0bc" stroke-width="3"') +
             path("M-19 -40 Q0 -32 19 -40", "none", 'stroke="#6a604c" stroke-width="1" stroke-dasharray="2 2"') + knife)
@@ -165,7 +166,7 @@ def cord():
 
 def cut_cord():
     """The cord cut through, its ends hanging from the ring."""
-    return path("M-3 -62 C-12 -56 -10 -44 -14 -34 M3 -62 C12 -56 14 -48 12 -40", "none",
+    return path("M-3 -100 C-8 -90 -6 -80 -10 -72 M3 -100 C8 -92 10 -84 8 -76", "none",
                 'stroke="#d8d0bc" stroke-width="4" stroke-linecap="round"')
 
 
