@@ -67,8 +67,8 @@ def loose(pkg):
         if name == "star1":
             ch = [pic(crack), item(None, of(kind), (2, 0), .62, rotate=14), pic(glint, at=(16, -16))]
         else:
-            ch = [pic(f"{P}/ga-lying-shadow.svg", at=(4, 46)),
-                  item(None, of(kind), (0, 26 if name in TURN else 0), ITEM_SCALE, rotate=TURN.get(name))]
+            ch = [pic(f"{P}/ga-lying-shadow.svg", at=(4, 54 if name in TURN else 46)),
+                  item(None, of(kind), (0, 40 if name in TURN else 0), ITEM_SCALE, rotate=TURN.get(name))]
         pkg.clips[name] = {"passes": False, "hit": [-56, -56, 112, 112], "children": ch}
 
 

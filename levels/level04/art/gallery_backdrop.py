@@ -14,6 +14,7 @@ from drawing.perspective import Room, about, f, glow, path, poly, rect, side_arc
 
 import gallery_frescoes as fr
 import gallery_layout as L
+import gallery_things as th
 
 ROOM = Room(L.VP, L.BACK_X[0], L.BACK_X[1], L.FLOOR_Y)
 
@@ -305,14 +306,15 @@ def passage_to_cistern():
 
 def lead_pipe():
     """The lead pipe: out of the passage's jamb, along the right wall's foot to its mouth."""
-    x, y = L.THINGS["pipe1"].at
-    a = (644, ROOM.side(L.BACK_X[1], 644, L.FLOOR_Y - 8))
-    pts = f"M{f(a[0])} {f(a[1] - 6)} L{f(x + 20)} {f(y - 7)}"
+    t = L.THINGS["pipe1"]
+    x, y = t.at[0] + th.MOUTH[0] * t.scale, t.at[1] + th.MOUTH[1] * t.scale
+    a = (644, y + 49 * math.tan(math.radians(th.RUN_TURN)))
+    pts = f"M{f(a[0])} {f(a[1])} L{f(x)} {f(y)}"
     return (path(pts, "none", 'stroke="#000" stroke-width="13" opacity=".4" transform="translate(2 5)"') +
             path(pts, "none", 'stroke="url(#ga-lead)" stroke-width="11" stroke-linecap="round"') +
             path(pts, "none", 'stroke="#dde0ea" stroke-width="1.6" opacity=".35" transform="translate(0 -3)"') +
             "".join(f'<ellipse cx="{f(px)}" cy="{f(py - 6)}" rx="2.5" ry="6.5" fill="#4a4c56"/>'
-                    for px, py in ((626, a[1] - 4), (612, y + 1))))
+                    for px, py in ((630, a[1] - 3),)))
 
 
 def steps_down():

@@ -181,6 +181,7 @@ def key_on_back():
 MOUTH = (-40, -10)      # the mouth's centre
 MOUTH_R = 44
 FLAP_HINGE = (-40, -56)  # the flap hangs from the top of the mouth
+RUN_TURN = 13           # the pipe's run falls this many degrees towards the passage, as the wall's foot does
 
 
 def pipe_wall():
@@ -189,10 +190,14 @@ def pipe_wall():
     mx, my = MOUTH
     r = MOUTH_R
     return (shadow(mx + 30, my + r + 40, 130, 16, .8) +
-            # the run along the wall, and the elbow turning out
-            rect(mx, my - 26, 150, 52, "url(#ga-lead)") +
-            path(f"M{mx} {my - 22} H{mx + 150}", "none", 'stroke="#e0e4ee" stroke-width="2" opacity=".4"') +
-            f'<ellipse cx="{mx + 92}" cy="{my}" rx="7" ry="28" fill="#4a4c56"/>' +
+            # the run along the wall's foot from the passage, and the elbow turning out
+            f'<defs><linearGradient id="ga-runfade" gradientUnits="userSpaceOnUse" x1="{mx + 100}" y1="0" x2="{mx + 170}" y2="0">'
+            '<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient>'
+            f'<mask id="ga-run"><rect x="{mx}" y="{my - 40}" width="200" height="80" fill="url(#ga-runfade)"/></mask></defs>'
+            f'<g transform="rotate({RUN_TURN} {mx} {my})" mask="url(#ga-run)">' +
+            rect(mx, my - 26, 190, 52, "url(#ga-lead)") +
+            path(f"M{mx} {my - 22} H{mx + 190}", "none", 'stroke="#e0e4ee" stroke-width="2" opacity=".4"') +
+            f'<ellipse cx="{mx + 110}" cy="{my}" rx="7" ry="28" fill="#4a4c56"/></g>' +
             f'<path d="M{mx - r - 2} {my} A{r + 6} {r + 6} 0 0 1 {mx + r + 18} {my - 4} L{mx + r + 18} {my + 26} '
             f'A{r + 6} {r + 6} 0 0 1 {mx - r - 2} {my} Z" fill="url(#ga-lead)"/>' +
             f'<circle cx="{mx}" cy="{my}" r="{r + 8}" fill="url(#ga-lead)"/>'
