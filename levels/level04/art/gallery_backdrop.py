@@ -10,7 +10,7 @@ The things are clips drawn over it, where gallery_layout puts them.
 import math
 import random
 
-from drawing.perspective import Room, about, f, glow, path, poly, rect, side_arch, vignette
+from drawing.perspective import Room, about, cobweb, f, glow, path, poly, rect, side_arch, vignette
 
 import gallery_frescoes as fr
 import gallery_layout as L
@@ -36,7 +36,7 @@ DEFS = (
 
 
 def backdrop():
-    body = (vault() + walls() + floor() + back_wall_things() + arch_to_vestibule() + passage_to_cistern()
+    body = (vault() + walls() + painted_bands() + floor() + back_wall_things() + crack_of_the_star() + arch_to_vestibule() + passage_to_cistern()
             + lead_pipe() + steps_down() + chain_hook() + light_well() + lamps() + vignette(night=True, op=.85))
     return fr.fills(body) + f"<defs>{DEFS}</defs>" + body
 
@@ -144,6 +144,37 @@ def floor():
     return "".join(out)
 
 
+def painted_bands():
+    """The painters' bands on the back wall: a cinnabar line following the vault's curve with a thin
+    green garland under it, and the red dipinti of the diggers on the loculi's lips; cobwebs in the
+    vault's corners."""
+    arch = back_outline()[1:-1]
+    inner = [about((360, 230), p, .965) for p in arch]
+    d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in inner)
+    d2 = "M" + " L".join(f"{f(x)} {f(y + 7)}" for x, y in [about((360, 230), p, .95) for p in arch])
+    out = [path(d, "none", 'stroke="#a8301e" stroke-width="4" opacity=".55"'),
+           path(d2, "none", 'stroke="#4f8050" stroke-width="1.6" stroke-dasharray="5 3" opacity=".5"')]
+    rng = random.Random(23)
+    for name, (x, y, w) in L.LOCULI.items():
+        if name in ("sealed", "beam"):
+            continue
+        x0 = x - w / 2 + rng.uniform(4, 14)
+        yb = y + L.LOCULUS_H / 2 + 5
+        marks = " ".join(f"M{f(x0 + 6 * i)} {f(yb)} v{f(rng.uniform(2.5, 4))}" for i in range(rng.randint(3, 6)))
+        out.append(path(marks, "none", 'stroke="#a8301e" stroke-width="1.2" opacity=".6"'))
+    out.append(cobweb(L.BACK_X[0] + 2, L.SPRING_Y - 40, 34, "tl", .22))
+    out.append(cobweb(L.BACK_X[1] - 2, L.SPRING_Y - 40, 30, "tr", .2))
+    return "".join(out)
+
+
+def crack_of_the_star():
+    """The crack in the right wall that the star is lodged in, running up and down from it."""
+    x, y = L.THINGS["star1"].at
+    d = f"M{x - 6} {y - 40} L{x - 2} {y - 22} L{x - 5} {y - 8} M{x + 3} {y + 8} L{x + 1} {y + 26} L{x + 7} {y + 44} L{x + 4} {y + 60}"
+    return (path(d, "none", 'stroke="#0c080e" stroke-width="2.2" opacity=".8"') +
+            path(d, "none", 'stroke="#e0d4ec" stroke-width=".8" opacity=".25" transform="translate(1.2 .6)"'))
+
+
 # ---------------------------------------------------------------- the back wall's cuttings
 
 def recess(x0, y0, x1, y1, depth=.86, fill="url(#ga-recess)"):
@@ -225,7 +256,7 @@ def frieze():
     cells = "".join(rect(x0 + 6 + step * i + 1.5, y0 + 6, step - 3, y1 - y0 - 12, "#8a2a1c") for i in range(10))
     out.append(cells)
     out.append(f'<g filter="url(#ga-blur)">{fr.frieze_signs(x0 + 6 + step / 2, (y0 + y1) / 2, step, step * .56)}</g>')
-    return '<defs><filter id="ga-blur" x="-.1" y="-.5" width="1.2" height="2"><feGaussianBlur stdDeviation="1.1"/></filter></defs>' + "".join(out)
+    return '<defs><filter id="ga-blur" x="-.1" y="-.5" width="1.2" height="2"><feGaussianBlur stdDeviation=".75"/></filter></defs>' + "".join(out)
 
 
 def banquet_panel():

@@ -148,7 +148,7 @@ def doll(slumped=False):
             '<path d="M-20 10 H20 M-24 40 H24" stroke="#8a3020" stroke-width="2" opacity=".6"/>'
             '<path d="M-16 -40 C-26 -20 -30 40 -34 70" fill="none" stroke="#fff" stroke-width="2" opacity=".3"/>')
     if slumped:
-        return shadow(0, 98, 70, 10, .7) + f'<g transform="translate(-4 34) rotate(-14)">{body}</g>'
+        return shadow(0, 76, 60, 9, .7) + f'<g transform="translate(-6 14) rotate(-16 0 70)">{body}</g>'
     return shadow(0, 70, 46, 8, .7) + body
 
 
