@@ -8,6 +8,7 @@ import yaml
 from . import layout
 from .hud import hud_layers
 from .containers import Containers
+from .dials import Dials
 from .filters import ROOM_RELIEF, lit
 from .framing import at_zoom, child, item, magnify, pic
 from .primitives import axis_lines_as_rects, cbox, rect, shadow, text
@@ -22,7 +23,7 @@ def kit_body(rel):
     return t.split(">", 1)[1].rsplit("</svg>", 1)[0].split("-->", 1)[-1]
 
 
-class PackageBuilder(Containers):
+class PackageBuilder(Containers, Dials):
     def __init__(self, home, items, out_dir=None, pics="pics"):
         """home: the level's art folder, where package.yaml and pics/ belong (out_dir, if given,
         receives them instead, as they would be written there); items: the item kinds, kind 1 first."""

@@ -163,6 +163,39 @@ class Forms(unittest.TestCase):
                 self.assertEqual(body(faces + 1), body(1), "the wrap shows the first face")
                 self.assertIn(bodies[faces - 1], body(faces))
 
+    def test_numeral_sign_and_pip_dials_read_their_faces_in_order_then_wrap_to_the_first(self):
+        face = "<circle r='30'/>"
+        made = {"numerals": [(self.pkg.numeral_dial(f"n{n}", n, face, 60, "a dial"), [f">{r}</text>" for r in
+                              ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"][:n]]) for n in (5, 7, 10)],
+                "signs": [(self.pkg.sign_dial("s", ["cross", "ring", "square"], face, 60, "a dial"),
+                           ['"#sign-cross"', '"#sign-ring"', '"#sign-square"'])],
+                "pips": [(self.pkg.count_dial("p", 6, face, 60, "a dial"), [None] * 6)]}
+        for kind, dials in made.items():
+            for d, marks in dials:
+                with self.subTest(dial=d):
+                    n = len(marks)
+                    c = self.pkg.clips[d]
+                    self.assertEqual((c["frames"], c["stops"]), (n + 1, list(range(1, n + 2))))
+                    body = lambda k: self.pkg.files[f"{d}-{k}"].split("-->", 1)[1]
+                    self.assertEqual(body(n + 1), body(1), "the wrap shows the first face")
+                    for k, mark in enumerate(marks, 1):
+                        if mark:
+                            self.assertIn(mark, body(k))
+                        else:
+                            self.assertEqual(body(k).count("<circle"), k + 1, "the face and its pips")
+
+    def test_a_shutter_opens_on_its_window_and_wraps_shut_and_a_button_lights_a_ring_a_frame(self):
+        self.pkg.shutter("sh", "<rect id='shut'/>", "<rect id='window'/>", (-40, -60, 80, 120), (80, 120), "a shutter")
+        self.pkg.lit_button("b", "<circle id='b'/>", ["<circle id='r1'/>", "<circle id='r2'/>", "<circle id='r3'/>"],
+                            (-36, -36, 72, 72), (72, 72), "a button")
+        for name, frames, hit in (("sh", 3, [-40, -60, 80, 120]), ("b", 4, [-36, -36, 72, 72])):
+            c = self.pkg.clips[name]
+            self.assertEqual((c["frames"], c["stops"], c["hit"]), (frames, list(range(1, frames + 1)), hit))
+        body = lambda n, k: self.pkg.files[f"{n}-{k}"].split("-->", 1)[1]
+        self.assertEqual([("shut" in body("sh", k), "window" in body("sh", k)) for k in (1, 2, 3)],
+                         [(True, False), (False, True), (True, False)])
+        self.assertEqual([body("b", k).count("id='r") for k in (1, 2, 3, 4)], [0, 1, 2, 3])
+
     def test_a_tile_marks_with_a_child_of_two_frames_and_its_start_copies_open_on_their_face(self):
         faces = [f"<rect id='f{k}'/>" for k in range(1, 6)]
         self.pkg.marked_tile("t", faces, 60, "<circle/>", "a tile", starts=[3])

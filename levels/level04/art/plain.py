@@ -2,13 +2,13 @@
 thing, its moving part and its sockets; dials with plain faces; and a room laid out as a grid of
 cells, each a doorway, a thing under the link to its close-up, a clue to step up to, or a thing the
 rules work in the room itself."""
+from drawing.dials import ROMAN, turn_arrow
 from drawing.framing import item, link, pic
-from drawing.primitives import cbox, pips, text
+from drawing.primitives import cbox, text
 
 import palette
 
 C = palette.PLAIN
-ROMAN = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"]
 SHAPES = ["crescent", "ring", "triangle", "square", "cross"]
 # the play area of a room: clear of the heads-up display's top strip and of the bar
 AREA = (12, 64, 672, 428)
@@ -71,28 +71,26 @@ def opener(pkg, name, size, colour, note, frames=12, prize=None, parts=(), label
     return thing(pkg, name, size, colour, note, frames=frames, labels=labels or {"s1": 1, "s11": 2}, parts=ch)
 
 
-def wrap_faces(pkg, name, faces, note, d=60):
-    """A dial of len(faces) + 1 frames, the last the wrap: a bronze disc with each face in ivory."""
-    bodies = [f'<circle r="{d / 2 - 1:g}" fill="{C["bronze"]}" stroke="#120e14" stroke-width="2"/>'
-              f'<circle r="{d / 2 - 8:g}" fill="{C["ivory"]}"/>' + f for f in faces]
-    return pkg.wrap_dial(name, bodies, cbox(d, d), d, note)
+def dial_face(d):
+    """A bronze dial with a marble face, the arrow on its rim that says it turns."""
+    return (f'<circle r="{d / 2:g}" fill="url(#bronze)" stroke="#120e14" stroke-width="2"/>'
+            f'<circle r="{d / 2 - 9:g}" fill="{C["marble"]}"/>' + turn_arrow(d / 2 - 4.5, "#f0dca0", 2))
 
 
 def numeral_dial(pkg, count):
-    return wrap_faces(pkg, f"numeral{count}", [text(0, 7, n, 18, "#251e20") for n in ROMAN[:count]],
-                      f"a dial of the numerals I to {ROMAN[count - 1]}")
+    return pkg.numeral_dial(f"numeral{count}", count, dial_face(60), 60, f"a dial of the numerals I to {ROMAN[count - 1]}")
 
 
 def pip_dial(pkg):
-    return wrap_faces(pkg, "pip6", [pips(k, 0, 0, 3.4, "#251e20") for k in range(1, 7)], "a dial of one to six pips")
+    return pkg.count_dial("pip6", 6, dial_face(60), 60, "a dial of one to six pips")
 
 
 def dot_dial(pkg):
-    return wrap_faces(pkg, "dot3", [pips(k, 0, 0, 4, "#251e20") for k in (1, 2, 3)], "a dial of one to three dots")
+    return pkg.count_dial("dot3", 3, dial_face(60), 60, "a dial of one to three dots", r=4.4)
 
 
 def shape_dial(pkg):
-    return wrap_faces(pkg, "shape5", [text(0, 6, s[:4], 13, "#251e20") for s in SHAPES], "a dial of five shapes")
+    return pkg.sign_dial("shape5", SHAPES, dial_face(60), 60, "a dial of five shapes", size=24)
 
 
 def cells(count, cols, rows):
