@@ -31,7 +31,9 @@ def frieze_large(x0, y0, w):
     raised in gilt, between egg-and-dart mouldings."""
     step = w / 10
     h = step * 1.15
-    out = [f'<rect x="{x0 - 10:g}" y="{y0 - 26:g}" width="{w + 20:g}" height="{h + 52:g}" fill="url(#cat-marble)" filter="url(#stone-relief)"/>',
+    out = [f'<rect x="{x0 - 10:g}" y="{y0 - 26:g}" width="{w + 20:g}" height="{h + 52:g}" fill="url(#marble)"/>',
+           f'<path d="M{x0:g} {y0 - 20:g} q{w * .3:g} 8 {w * .6:g} -2 t{w * .4:g} 6 M{x0 + w * .2:g} {y0 + h + 24:g} q{w * .3:g} -6 {w * .7:g} 0" '
+           'fill="none" stroke="#9a98a4" stroke-width="1.4" opacity=".5"/>',
            f'<rect x="{x0 - 10:g}" y="{y0 + h + 22:g}" width="{w + 20:g}" height="5" fill="#000" opacity=".3"/>']
     for i in range(10):
         cx = x0 + step * (i + .5)
