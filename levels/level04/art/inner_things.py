@@ -28,7 +28,7 @@ def box10(pkg, disc):
     p = pkg.pics
     pkg.svg("casket-box", cbox(LID + 40, LID + 70), lit(casket_box()), "the little casket's walls, seen from above")
     pkg.svg("casket-lid", cbox(LID + 8, LID + 8), lit(casket_lid()), "the casket's lid, shut, four button seats round it")
-    pkg.svg("casket-open", (-LID / 2 - 20, -LID / 2 - 100, LID + 40, LID + 120), lit(casket_open()),
+    pkg.svg("casket-open", (-LID / 2 - 20, -LID / 2 - 92, LID + 40, LID + 96), lit(casket_open()),
             "the casket open: its lid sprung back, the lining inside")
     pkg.svg("casket-glow", cbox(2 * CASK_R + 22, 2 * CASK_R + 22), casket_glow(), "a casket button lit")
     for k, (s, at) in enumerate(SEASONS, 1):
@@ -48,7 +48,7 @@ def casket_box():
     h = LID / 2
     return (look.defs("cat-bronze", "cat-verdigris") + shadow(10, h + 20, h + 20, 18, .9) +
             # its front wall below the lid, seen a little from above
-            f'<rect x="{-h}" y="{h - 10}" width="{LID}" height="34" rx="4" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<rect x="{-h}" y="{h - 10}" width="{LID}" height="34" rx="4" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<rect x="{-h}" y="{h - 10}" width="{LID}" height="34" rx="4" fill="#000" opacity=".3"/>'
             f'<path d="M{-h + 6} {h + 14} H{h - 6}" stroke="url(#cat-verdigris)" stroke-width="3" opacity=".6"/>'
             + "".join(f'<circle cx="{x}" cy="{h + 30}" r="9" fill="url(#cat-bronze)"/>' for x in (-h + 16, h - 16)))
@@ -61,7 +61,7 @@ def casket_lid():
                     f'ry="{rng.uniform(5, 16):.0f}" fill="url(#cat-verdigris)" opacity=".35"/>' for _ in range(10))
     seats = "".join(f'<circle cx="{x}" cy="{y}" r="{CASK_R + 5}" fill="#0e0a06" opacity=".75"/>' for _, (x, y) in SEASONS)
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
-            f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             + blots +
             f'<rect x="{-h + 10}" y="{-h + 10}" width="{LID - 20}" height="{LID - 20}" rx="6" fill="none" stroke="url(#cat-gilt)" stroke-width="3"/>'
             f'<circle r="48" fill="none" stroke="url(#cat-gilt)" stroke-width="2.5"/>'
@@ -75,12 +75,17 @@ def casket_lid():
 def casket_open():
     h = LID / 2
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
-            # the lid sprung back on its hinges, seen edge on beyond the box
-            f'<rect x="{-h}" y="{-h - 92}" width="{LID}" height="80" rx="8" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
-            f'<rect x="{-h + 10}" y="{-h - 84}" width="{LID - 20}" height="64" rx="4" fill="#2a2012"/>'
-            f'<rect x="{-h}" y="{-h - 16}" width="{LID}" height="8" fill="#000" opacity=".6"/>'
+            # the lid sprung back on its hinges, its underside turned towards the viewer
+            f'<polygon points="{-h},{-h} {h},{-h} {h + 16},{-h - 88} {-h - 16},{-h - 88}" fill="url(#cat-bronze)" '
+            'filter="url(#cat-metal)"/>'
+            f'<polygon points="{-h + 12},{-h - 8} {h - 12},{-h - 8} {h + 2},{-h - 80} {-h - 2},{-h - 80}" fill="#2a2012"/>'
+            f'<polygon points="{-h + 12},{-h - 8} {h - 12},{-h - 8} {h + 2},{-h - 80} {-h - 2},{-h - 80}" fill="none" '
+            'stroke="url(#cat-gilt)" stroke-width="2"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#cat-stud)"/>' for x, y in
+                      ((0, -h - 72), (-h + 22, -h - 44), (h - 22, -h - 44), (0, -h - 16))) +
+            "".join(f'<rect x="{x - 12}" y="{-h - 6}" width="24" height="12" rx="3" fill="url(#steel)"/>' for x in (-70, 70)) +
             # the walls' rims and the lining inside, cinnabar felt
-            f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<rect x="{-h + 14}" y="{-h + 14}" width="{LID - 28}" height="{LID - 28}" rx="4" fill="#6e1710"/>'
             f'<rect x="{-h + 14}" y="{-h + 14}" width="{LID - 28}" height="{LID - 28}" rx="4" fill="url(#cat-linen)" opacity=".12" '
             'filter="url(#cloth-relief)"/>'
@@ -92,7 +97,7 @@ def casket_open():
 def casket_button(s):
     return (look.defs("cat-bronze", "cat-gilt") +
             f'<circle r="{CASK_R}" cx="2" cy="3" fill="#000" opacity=".55"/>'
-            f'<circle r="{CASK_R}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<circle r="{CASK_R}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<circle r="{CASK_R - 4}" fill="#2a2214"/><circle r="{CASK_R - 5}" fill="url(#cat-bronze)" filter="url(#bevel)"/>'
             + look.raised(s, 0, 0, 36))
 
@@ -136,10 +141,13 @@ NECK = ("M120 -22 C134 -30 146 -46 170 -44 C164 -30 176 -20 186 -22 C178 -8 178 
 
 
 def volume():
-    """The sack's roundness: light on its upper left, its belly in shadow, a few creases."""
+    """The sack's roundness: light on its upper left, its belly in shadow, a few creases
+    and the seam stitched along its bottom."""
     return ('<defs><radialGradient id="sackRound" cx=".35" cy=".3" r=".75"><stop offset="0" stop-color="#fff" stop-opacity=".22"/>'
             '<stop offset=".6" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".45"/>'
             f'</radialGradient></defs><path d="{sack_shape()}" fill="url(#sackRound)"/>'
+            '<path d="M-150 40 C-130 90 -70 108 0 106 C50 104 84 84 102 50" fill="none" stroke="#5e5440" stroke-width="2.5" '
+            'stroke-dasharray="6 5" opacity=".8"/>'
             + "".join(f'<path d="{f}" fill="none" stroke="#5e5440" stroke-width="2.5" stroke-linecap="round" opacity=".55"/>'
                       for f in ("M-120 -70 C-96 -40 -92 10 -112 64", "M-40 -100 C-26 -60 -30 30 -46 96",
                                 "M40 -84 C58 -50 62 20 48 86", "M84 -52 L116 -20", "M84 64 L116 16", "M96 -6 H120")))
