@@ -301,7 +301,7 @@ std::optional<std::string> Level::strandedItem() {
     if (out > filled)
       lost = std::to_string(out) + " items of kinds " + std::to_string(set.kinds.front()) + " to " +
              std::to_string(set.kinds.back()) + " are taken and out of the bar, yet only " +
-             std::to_string(filled) + " are used";
+             std::to_string(filled) + " sockets hold them";
   }
   flags_.resetAll();
   return lost;

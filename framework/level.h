@@ -134,6 +134,15 @@ struct PressPanel {
   std::uint64_t downMs = 0;  // a press shows the button's frame 2 this long, input locked, then counts
   std::function<void(Clip& panel)> opens;  // once solved, after the flag is set and input locked
   bool anew = false;                       // the presses start again at every arrival
+  When heard;  // a press while this does not hold is not heard at all (none: always heard)
+  // A right press steps its button on one frame (up to its last); a wrong one puts every button
+  // back on frame 1.
+  bool lights = false;
+  std::string sound = std::string(sounds::kClick);  // played at each press heard; "" for none
+  bool locksOnSolve = true;                         // the solving press locks input
+  // `opens` comes this late after the solving press, input left as it is; held back once the
+  // view is left (the flag is set already, so the next arrival finds it solved).
+  std::uint64_t opensAfterMs = 0;
 };
 
 // Buttons that must all be pressed in one visit, in any order (`pressSet`). Each press shows its
@@ -204,6 +213,7 @@ struct SocketBox {
 struct StagedCopy {
   Rewards prizes;
   std::function<void(Clip&, const std::string& stage)> shows;
+  std::vector<std::string> parts;  // further children its stages and `shows` reach, wherever it stands
 };
 
 // A rule that takes a used-up item out of the bar, at every game entry and when inner views close.
@@ -366,7 +376,8 @@ class Level : public LevelObject {
   void tapBox(At at, std::string path, TapBox box);
   void opensOnArrival(At at, std::string path, OnArrival config);
   // A panel of buttons pressed in order that opens itself (from frame 2) and offers its prizes.
-  void pressOrder(At at, std::string path, PressPanel config, Rewards prizes = {});
+  void pressOrder(At at, std::string path, PressPanel config, Rewards prizes = {},
+                  std::function<void(Clip&)> opened = {});
   // A push board that opens itself once solved and then offers its prizes.
   void pushBoard(At at, std::string path, PushPanel config, Rewards prizes = {});
   // A thing of the level's own make: `play` arms it in its view, `show` sets its picture in

@@ -12,24 +12,42 @@ Clip& button(Clip& panel, const PressPanel& config, int k) {
   return panel.at(config.buttons + std::to_string(k));
 }
 
+// The buttons' lights: one more on the button pressed right, all off after a wrong press.
+void light(Clip& panel, const PressPanel& config, int k, puzzles::PressOrder::Result result) {
+  if (result == puzzles::PressOrder::Result::Wrong) {
+    for (int i = 1; i <= config.count; ++i) button(panel, config, i).jumpTo(1);
+    return;
+  }
+  Clip& b = button(panel, config, k);
+  b.jumpTo(std::min(b.frame() + 1, b.totalFrames()));
+}
+
 }  // namespace
 
 void Level::pressOrder(Clip& panel, PressPanel config) {
   if (!config.order) throw ScriptError("the press order of " + panel.name() + " keeps no presses");
   auto shared = std::make_shared<PressPanel>(std::move(config));
   auto counts = [this, shared, weak = std::weak_ptr<Clip>(panel.self())](int k) {
-    if (shared->order->press(k) != puzzles::PressOrder::Result::Complete || !shared->when.holdsOrNone())
-      return;
-    if (shared->solved) shared->solved->set(true);
-    enablefalse();
+    const auto result = shared->order->press(k);
     auto p = weak.lock();
+    if (p && shared->lights) light(*p, *shared, k, result);
+    if (result != puzzles::PressOrder::Result::Complete || !shared->when.holdsOrNone()) return;
+    if (shared->solved) shared->solved->set(true);
+    if (shared->locksOnSolve) enablefalse();
     if (!p) return;
     for (int i = 1; i <= shared->count; ++i) {
       Clip& b = button(*p, *shared, i);
       b.setHandCursor(false);
       unreact(b, shared->event);
     }
-    if (shared->opens) shared->opens(*p);
+    if (!shared->opens) return;
+    if (shared->opensAfterMs == 0) return shared->opens(*p);
+    after(
+        shared->opensAfterMs,
+        [shared, weak] {
+          if (auto later = weak.lock()) shared->opens(*later);
+        },
+        Hold::View);
   };
   for (int k = 1; k <= shared->count; ++k) {
     Clip& b = button(panel, *shared, k);
@@ -37,7 +55,8 @@ void Level::pressOrder(Clip& panel, PressPanel config) {
     if (shared->solved && shared->solved->value()) continue;
     b.setHandCursor(true);
     react(b, shared->event, [this, shared, counts, k](Clip& pressed) {
-      playsound(sounds::kClick);
+      if (!shared->heard.holdsOrNone()) return;
+      if (!shared->sound.empty()) playsound(shared->sound);
       if (shared->downMs == 0) return counts(k);
       pressed.jumpTo(2);
       enablefalse();

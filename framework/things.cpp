@@ -140,18 +140,21 @@ void Level::opensOnArrival(At at, std::string path, OnArrival config) {
   addThing(std::move(t));
 }
 
-void Level::pressOrder(At at, std::string path, PressPanel config, Rewards prizes) {
+void Level::pressOrder(At at, std::string path, PressPanel config, Rewards prizes,
+                       std::function<void(Clip&)> opened) {
   Thing t = openingThing(std::move(at), std::move(path), config.solved, prizes);
   for (std::string& b : numbered(config.buttons, config.count)) t.parts.push_back(std::move(b));
   if (!config.opens) config.opens = [](Clip& panel) { panel.playFrom(2); };
   FlagRef solved = config.solved;
-  t.play = [this, solved, config = std::move(config), prizes = std::move(prizes)](const std::string& p) {
+  t.play = [this, solved, config = std::move(config), prizes = std::move(prizes),
+            opened = std::move(opened)](const std::string& p) {
     puzzle(p, {.solved = solved,
                .arm =
                    [this, config](Clip& c) {
                      if (config.anew && config.order) config.order->restart();
                      pressOrder(c, config);
                    },
+               .opened = opened,
                .rewards = prizes});
   };
   addThing(std::move(t));
@@ -177,6 +180,7 @@ void Level::thing(At at, std::string path, OwnThing own) {
 void Level::stages(At at, std::string path, std::vector<StageStep> steps, StagedCopy copy) {
   Thing t{.at = std::move(at), .path = std::move(path)};
   t.parts = childrenOf(copy.prizes);
+  t.parts.insert(t.parts.end(), copy.parts.begin(), copy.parts.end());
   t.prizes = flagsOf(copy.prizes);
   t.shownParts = t.parts;
   t.picture = [steps, copy](Clip& c) {

@@ -113,6 +113,9 @@ class GameMc4 : public fw::Level {
   void saves();
   void doorTiles();      // the bronze door's sliding rows (zoom26)
   void laterCloseUps();  // zoom20 to zoom42's clips
+  void combinationBoxes();
+  void medallionBox();
+  void knifeBack();  // after a cut: the knife back in the bar, or used up once it cut both
   void clickOrder();     // the six buttons and the casket
   void innerViews();     // the box, the sack, the clue paper
   void ending();         // the altar's last two items and the end clip

@@ -10,24 +10,8 @@ namespace {
 
 TEST_F(NewGame, OnlyAMoveOverASlotShowsItsNameAndOnlyAReleaseOnOneClearsIt) {
   farm.give(Gourd, l().pear_taken);
-  Stage& stage = farm.run().stage();
-  Clip& name = farm.hud("txtObject");
-  const Point slot = farm.slotMiddle(Gourd);
-  stage.pointerDown(slot);
-  EXPECT_EQ(name.text(), "") << "a press shows no name";
-  stage.pointerUp(slot);
-  stage.pointerMove({360, 260});
-  stage.pointerMove(slot);
-  EXPECT_EQ(name.text(), "bottle gourd");
-  // A tap on the garden's plain ground, off the slots, where nothing takes it. (A dragged slot
-  // lies under the pointer, so its own release clears the name.)
-  const Point ground{640, 470};
-  ASSERT_EQ(stage.clipAt(ground), nullptr) << "nothing there takes a tap";
-  qv::testing::tapAt(stage, ground);
-  farm.settle();
-  EXPECT_EQ(name.text(), "bottle gourd");
-  qv::testing::tapAt(stage, slot);
-  EXPECT_EQ(name.text(), "");
+  // The garden's plain ground, off the slots.
+  qv::testing::expectNameOnlyOnMove(farm.run(), farm.hud("txtObject"), Gourd, "bottle gourd", {640, 470});
   EXPECT_EQ(farm.failures(), 0);
 }
 

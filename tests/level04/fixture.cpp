@@ -1,7 +1,5 @@
 #include "fixture.h"
 
-#include "framework/inventory.h"
-
 namespace qv::level04::test {
 
 void Catacomb::walkTo(std::string_view room, std::string_view closeUp) {
@@ -18,14 +16,6 @@ void Catacomb::walkTo(std::string_view room, std::string_view closeUp) {
   if (closeUp.empty()) return;
   step(closeUp);
   ASSERT_EQ(label(), closeUp);
-}
-
-std::vector<int> Catacomb::bar() {
-  fw::Inventory& inventory = level().inventory();
-  std::vector<int> out;
-  for (int k = 1; k <= inventory.count(); ++k)
-    if (inventory.placed(k)) out.push_back(inventory.kindIn(k));
-  return out;
 }
 
 }  // namespace qv::level04::test

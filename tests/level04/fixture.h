@@ -31,8 +31,6 @@ class Catacomb : public qv::testing::GameOf<GameMc4> {
   // Through the links, as a player goes: back out of a close-up, through the gallery (and the
   // vestibule, for the star chamber) to `room`, then into `closeUp` (each tap settled).
   void walkTo(std::string_view room, std::string_view closeUp = "");
-  // The kinds in the bar, slot 1 upward.
-  std::vector<int> bar();
 };
 
 // A test that starts on a new game, in the gallery.

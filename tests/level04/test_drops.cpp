@@ -84,8 +84,8 @@ TEST_F(NewGame, EachFragmentFillsItsOwnGapAndTheFourthMakesTheFrescoWhole) {
 }
 
 // The fresco made whole and the gallery entered at once, within the 300 ms: the gallery's copy
-// stands whole and stays so, and seeing it there is seeing the seasons.
-TEST_F(NewGame, LeavingTheFrescoFrameAtOnceLeavesTheGallerysCopyWhole) {
+// stands whole, and seeing it there is seeing the seasons.
+TEST_F(NewGame, TheFrescoSeenWholeInTheGalleryIsTheSeasonsSeen) {
   const std::pair<int, fw::Flag*> pieces[] = {{SpringPiece, &l().cluepiece_taken[1]},
                                               {SummerPiece, &l().cluepiece_taken[2]},
                                               {AutumnPiece, &l().cluepiece_taken[3]},
@@ -99,6 +99,28 @@ TEST_F(NewGame, LeavingTheFrescoFrameAtOnceLeavesTheGallerysCopyWhole) {
   game.wait(400);
   EXPECT_EQ(game.at("box3").frame(), 2);
   EXPECT_TRUE(l().Clue3_Saw);
+  EXPECT_FALSE(l().inputLocked());
+  EXPECT_EQ(game.failures(), 0);
+}
+
+// The fourth medallion, and the star chamber entered at once: the box there is not the one that
+// took the medallions, and the opening, held back, leaves it as it stands. Input stays free.
+TEST_F(NewGame, TheMedallionBoxsOpeningLeavesTheRoomsCopyAlone) {
+  const std::pair<int, fw::Flag*> medals[] = {{EagleMedal, &l().symbol_taken[1]},
+                                              {OwlMedal, &l().symbol_taken[2]},
+                                              {DolphinMedal, &l().symbol_taken[3]},
+                                              {BullMedal, &l().symbol_taken[4]}};
+  for (const auto& [kind, taken] : medals) game.give(kind, *taken);
+  game.walkTo("main4", "zoom35");
+  game.use(BullMedal, "box7");
+  EXPECT_TRUE(l().symbol_hit[4]);
+  for (int kind : {EagleMedal, DolphinMedal, OwlMedal}) game.use(kind, "box7");
+  EXPECT_TRUE(l().symbol_solved);
+  EXPECT_FALSE(l().inputLocked());
+  game.clip().jumpTo("main4");  // as the link would, before the 300 ms are up
+  const int standing = game.at("box7").frame();
+  game.wait(400);
+  EXPECT_EQ(game.at("box7").frame(), standing);
   EXPECT_FALSE(l().inputLocked());
   EXPECT_EQ(game.failures(), 0);
 }

@@ -59,6 +59,7 @@ class LevelGame {
   // Whether a tap at the centre of `path` would reach it.
   bool reachable(std::string_view path) { return qv::testing::reachable(*run_, path); }
   int itemsInBar() { return qv::testing::itemsInBar(run_->level()); }
+  std::vector<int> bar() { return qv::testing::kindsInBar(run_->level()); }  // slot 1 upward
   // How often a sound of the package, by its name there, has played.
   int played(const std::string& sound) const { return run_->played(sound); }
 

@@ -71,6 +71,31 @@ void turnDial(LevelRun& run, std::string_view dial, int frame) {
   EXPECT_EQ(d.frame(), frame) << std::string(dial);
 }
 
+std::vector<int> kindsInBar(fw::Level& level) {
+  std::vector<int> out;
+  for (int k = 1; k <= level.inventory().count(); ++k)
+    if (level.inventory().placed(k)) out.push_back(level.inventory().kindIn(k));
+  return out;
+}
+
+void expectNameOnlyOnMove(LevelRun& run, Clip& name, int kind, const std::string& shown, Point ground) {
+  Stage& stage = run.stage();
+  const Point slot = slotMiddle(run, kind);
+  stage.pointerDown(slot);
+  EXPECT_EQ(name.text(), "") << "a press shows no name";
+  stage.pointerUp(slot);
+  stage.pointerMove({ground.x, ground.y - 10});
+  stage.pointerMove(slot);
+  EXPECT_EQ(name.text(), shown);
+  // (A dragged slot lies under the pointer, so its own release would clear the name.)
+  ASSERT_EQ(stage.clipAt(ground), nullptr) << "nothing there takes a tap";
+  tapAt(stage, ground);
+  run.settle();
+  EXPECT_EQ(name.text(), shown);
+  tapAt(stage, slot);
+  EXPECT_EQ(name.text(), "");
+}
+
 int itemsInBar(fw::Level& level) {
   int n = 0;
   for (int k = 1; k <= level.inventory().count(); ++k) n += level.inventory().placed(k) ? 1 : 0;

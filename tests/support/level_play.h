@@ -34,5 +34,11 @@ void useItem(LevelRun& run, int kind, std::string_view path);
 // Taps `dial` until it shows `frame` (at most as many taps as it has frames).
 void turnDial(LevelRun& run, std::string_view dial, int frame);
 int itemsInBar(fw::Level& level);
+// The kinds of the placed slots, slot 1 upward.
+std::vector<int> kindsInBar(fw::Level& level);
+// For a level that names an item only while the pointer moves over its slot: a press on the
+// slot holding `kind` shows no name, a move over it shows `shown` in `name`, a tap at `ground`
+// (where nothing takes it) leaves it, and a tap on the slot clears it.
+void expectNameOnlyOnMove(LevelRun& run, Clip& name, int kind, const std::string& shown, Point ground);
 
 }  // namespace qv::testing

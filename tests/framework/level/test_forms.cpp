@@ -360,6 +360,75 @@ TEST(PressOrder, APressHoldsItsButtonDownAndTheWholeOrderCountsOnlyWithItsCondit
   EXPECT_EQ(h.failures(), 0);
 }
 
+// A press order whose right presses light their buttons, heard only once its clue is seen, silent,
+// never locking input, and opening a while after the last press.
+struct LitOrder : TestLevel {
+  LitOrder(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
+    pressOrder(in("zoom1", {}, false), "order",
+               {.order = &lit,
+                .count = 3,
+                .solved = order_solved,
+                .opens = [this](Clip&) { ++opened; },
+                .anew = true,
+                .heard = [this] { return clue; },
+                .lights = true,
+                .sound = "",
+                .locksOnSolve = false,
+                .opensAfterMs = 400});
+  }
+  puzzles::PressOrder lit{{1, 3, 2}};
+  bool clue = false;
+  int opened = 0;
+};
+
+TEST(PressOrder, LitButtonsAHeardConditionAndALateOpeningThatHoldsBackWhenTheViewIsLeft) {
+  PackedRun h(MemoryStorage{}, [](LevelDevices d, SoundPanelFactory p) {
+    return std::make_unique<LitOrder>(d, std::move(p));
+  });
+  h.enter();
+  h.play();
+  h.tap("stand");
+  ASSERT_EQ(h.label(), "zoom1");
+  auto& l = static_cast<LitOrder&>(h.level());
+  auto frames = [&] {
+    std::vector<int> out;
+    for (int b = 1; b <= 3; ++b) out.push_back(h.at("order.b" + std::to_string(b)).frame());
+    return out;
+  };
+  auto press = [&](int b) { h.tap("order.b" + std::to_string(b)); };
+  press(1);  // not heard before the clue
+  EXPECT_EQ(frames(), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(l.lit.progress(), 0u);
+  l.clue = true;
+  press(1);
+  press(3);
+  EXPECT_EQ(frames(), (std::vector<int>{2, 1, 2}));
+  press(1);  // wrong: every light goes out, and it starts no attempt
+  EXPECT_EQ(frames(), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(l.lit.progress(), 0u);
+  for (int b : {1, 3, 2}) press(b);
+  EXPECT_TRUE(l.order_solved);
+  EXPECT_FALSE(h.level().inputLocked());
+  EXPECT_EQ(h.played("quor_click"), 0);
+  h.wait(300);
+  EXPECT_EQ(l.opened, 0);
+  h.wait(150);
+  EXPECT_EQ(l.opened, 1);
+
+  // Solved again from a fresh start, then left at once: the late opening holds back.
+  l.order_solved = false;
+  h.tap("main1");
+  h.tap("stand");
+  ASSERT_EQ(h.label(), "zoom1");
+  EXPECT_EQ(l.lit.progress(), 0u);  // anew at every arrival
+  for (int b : {1, 3, 2}) press(b);
+  EXPECT_TRUE(l.order_solved);
+  h.tap("main1");
+  h.wait(500);
+  EXPECT_EQ(l.opened, 1);
+  EXPECT_EQ(h.failures(), 0);
+}
+
 }  // namespace
 }  // namespace qv::fw::test
 
