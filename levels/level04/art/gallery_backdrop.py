@@ -407,7 +407,14 @@ def lamps():
         out.append(path(f"M{x - 9} {y + 12} V{y - 8} A9 9 0 0 1 {x + 9} {y - 8} V{y + 12} Z", "url(#ga-recess)"))
         out.append(oil_lamp(x, y + 9, .36))
         out.append(glow(x, y - 2, 26, 26, "url(#ga-honey)"))
+    # the vestibule's lamplight spilling through the arch onto the floor, the cistern's blue
+    # through the passage, and the dark that gathers in the near corners
     out.append(glow(40, 320, 110, 160, "url(#ga-honey)", .55))
+    out.append(glow(70, 440, 130, 40, "url(#ga-honey)", .5))
+    out.append(glow(680, 420, 70, 30, "url(#ga-moon)", .6))
+    out.append('<defs><radialGradient id="ga-corner"><stop offset="0" stop-color="#06040a" stop-opacity=".55"/>'
+               '<stop offset="1" stop-color="#06040a" stop-opacity="0"/></radialGradient></defs>')
+    out += [glow(x, y, 220, 160, "url(#ga-corner)") for x, y in ((-30, -20), (750, -20), (200, 520))]
     return "".join(out)
 
 
