@@ -36,7 +36,7 @@ DEFS = (
 
 
 def backdrop():
-    body = (vault() + walls() + painted_bands() + floor() + back_wall_things() + crack_of_the_star() + arch_to_vestibule() + passage_to_cistern()
+    body = (vault() + walls() + painted_bands() + floor() + back_wall_things() + cool_edges() + crack_of_the_star() + arch_to_vestibule() + passage_to_cistern()
             + lead_pipe() + steps_down() + chain_hook() + light_well() + lamps() + vignette(night=True, op=.85))
     return fr.fills(body) + f"<defs>{DEFS}</defs>" + body
 
@@ -165,6 +165,16 @@ def painted_bands():
     out.append(cobweb(L.BACK_X[0] + 2, L.SPRING_Y - 40, 34, "tl", .22))
     out.append(cobweb(L.BACK_X[1] - 2, L.SPRING_Y - 40, 30, "tr", .2))
     return "".join(out)
+
+
+def cool_edges():
+    """The light well's blue-white on the edges that face its shaft: the frieze's and the lintel's
+    upper edges, the jambs' inner ones, the threshold's lip."""
+    x0, y0, x1, y1 = L.DOOR_OPENING
+    fx0, fy0, fx1, _ = L.FRIEZE
+    d = (f"M{f(fx0 + 2)} {f(fy0 + .8)} H{f(fx1 - 2)} M{f(x0 - 17)} {f(y0 - 23)} H{f(x1 + 17)} "
+         f"M{f(x0 - 2.5)} {f(y0 - 12)} V{f(y1 - 2)} M{f(x1 + 2.5)} {f(y0 - 12)} V{f(y1 - 2)} M{f(x0 - 20)} {f(y1 + 6.5)} H{f(x1 + 20)}")
+    return path(d, "none", 'stroke="#cfe0ff" stroke-width="1.3" opacity=".5"')
 
 
 def crack_of_the_star():
