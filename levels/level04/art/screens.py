@@ -4,7 +4,7 @@ the gallery by lamplight (gallery.py makes that view, so it draws first); the en
 over zoom42's last frame, the villa's garden under the moon (ending.py)."""
 import random
 
-from drawing.primitives import rect, text
+from drawing.primitives import rect
 
 import palette
 
@@ -48,7 +48,7 @@ def slab(x, y, w, h, r, rim, seed):
             f'<rect x="{x + 1.5:g}" y="{y + 1.5:g}" width="{w - 3:g}" height="{h - 3:g}" rx="{r:g}" fill="none" stroke="#f0d8a0" '
             'stroke-width="1.2" opacity=".5"/>'
             f'<rect x="{fx:g}" y="{fy:g}" width="{fw:g}" height="{fh:g}" rx="{max(r - rim, 3):g}" fill="url(#sc-marble)"/>'
-            + veins(random.Random(seed), fx, fy, fw, fh, max(6, int(fw * fh / 9000)))
+            + veins(random.Random(seed), fx, fy, fw, fh, max(4, int(fw * fh / 24000)))
             + f'<rect x="{fx:g}" y="{fy:g}" width="{fw:g}" height="{fh:g}" rx="{max(r - rim, 3):g}" fill="none" stroke="#4a3a20" '
             'stroke-width="2" opacity=".6"/>'
             f'<path d="M{fx + 8:g} {fy + 2:g} H{fx + fw - 8:g}" stroke="#fff8e8" stroke-width="2" opacity=".7"/>')
@@ -84,14 +84,17 @@ def plate(pkg, name, w, h, words, size):
 
 
 def card(pkg, name, box, note, words, lamps):
-    """A marble plate with its words (x, y, text, size) and a lamp burning at each of `lamps` (x, y, scale)."""
+    """A marble plate with its words (x, y of the baseline, text, size) and a lamp burning at each of
+    `lamps` (x, y, scale). The words are the game's own text over the picture: a smooth slab
+    weighs little, lettering on it a great deal."""
     x, y, w, h = box
     body = (slab(x, y, w, h, 18, 12, w + h)
             + f'<rect x="{x + 12:g}" y="{y + 12:g}" width="{w - 24:g}" height="{h - 24:g}" rx="6" fill="url(#sc-warm)"/>'
-            + "".join(text(tx, ty, t, s, INK) for tx, ty, t, s in words)
             + "".join(lamp(lx, ly, ls) for lx, ly, ls in lamps))
     pkg.svg(name, (x - 30, y - 70, w + 80, h + 90), f"<defs>{GLOW}{WARM}</defs>" + body, note)
-    pkg.clips[name] = {"svg": f"{pkg.pics}/{name}.svg", "input": False}
+    lines = [{"text": {"text": t, "box": [round(tx - w / 2, 1), round(ty - 1.02 * sz, 1), w, round(1.36 * sz, 1)], "size": sz,
+                       "color": INK, "align": "center", "bold": True}, "input": False} for tx, ty, t, sz in words]
+    pkg.clips[name] = {"svg": f"{pkg.pics}/{name}.svg", "input": False, "children": lines}
     return name
 
 
