@@ -125,9 +125,12 @@ TEST(Ending, AGameSavedWithBothLastItemsGoesOnToTheGuardian) {
                            {"inven1", slotEntry(Spear)},
                            {"inven2", slotEntry(Bowl)}}));
   game.enter();
-  game.cont();
+  game.tap("btnContinue");
+  game.wait(100);
   EXPECT_EQ(game.label(), "zoom42");
   EXPECT_TRUE(game.level().inputLocked());
+  game.settle();
+  EXPECT_EQ(game.label(), "cong");
   EXPECT_EQ(game.failures(), 0);
 }
 
