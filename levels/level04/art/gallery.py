@@ -166,11 +166,6 @@ def doll1(pkg):
 
 # ---------------------------------------------------------------- the pipe's mouth
 
-def mouth_picture(pkg):
-    """The mouth shut, as one picture: what the gallery shows of it under the link."""
-    return svg(pkg, "ga-mouth-shut", cbox(280, 240), th.pipe_wall() + th.flap(), "the lead pipe's mouth in the gallery wall, shut")
-
-
 def pipe1(pkg):
     """12 frames: the mouth's bronze flap shut (s1); water runs out, the flap swings up (s11, 2-11);
     the box `oc` on the lip (12)."""
@@ -191,13 +186,12 @@ def pipe1(pkg):
 
 # ---------------------------------------------------------------- the room and its close-ups
 
-ORDER = ["box3", "doorfirst", "puzzle2", "wall1", "doll1", "skull1", "bone1", "skull2", "bone2", "bone3", "star1"]
+# the pipe's mouth is zoom8's clip again: a copy, which the rules set to the mouth's state
+ORDER = ["pipe1", "box3", "doorfirst", "puzzle2", "wall1", "doll1", "skull1", "bone1", "skull2", "bone2", "bone3", "star1"]
 
 
 def room(pkg):
     things = [{"is": "bg_main1"}]
-    t = L.THINGS["pipe1"]
-    things.append({"svg": mouth_picture(pkg), "at": list(t.at), "scale": t.scale, "input": False})
     for name in ORDER:
         t = L.THINGS[name]
         things.append({"name": name, "is": name, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
