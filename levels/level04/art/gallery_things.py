@@ -111,7 +111,10 @@ def panel_face():
                f'<path d="M70 -6 L88 -3 L88 3 L70 6" fill="none" stroke="#b4301f" stroke-width="3"/></g>')
     arrow = path("M52 -70 Q82 -70 88 -40", "none", 'stroke="#b4301f" stroke-width="3"') + poly([(88, -30), (82, -44), (94, -43)], "#b4301f")
     return (rect(-s, -s, PANEL, PANEL, "url(#marble)", 'rx="3" filter="url(#bevel)"') + veins +
-            rect(-s + 8, -s + 8, PANEL - 16, PANEL - 16, "none", 'rx="2" stroke="#8e8c96" stroke-width="2" opacity=".6"') +
+            # a raised field inside a sunk moulding, as a tomb's closing slab is dressed
+            rect(-s + 10, -s + 10, PANEL - 20, PANEL - 20, "none", 'rx="2" stroke="#6e6c78" stroke-width="3" opacity=".55"') +
+            rect(-s + 13, -s + 13, PANEL - 26, PANEL - 26, "none", 'rx="2" stroke="#fff" stroke-width="1.5" opacity=".7"') +
+            rect(-s + 22, -s + 22, PANEL - 44, PANEL - 44, "#000", 'rx="2" opacity=".05"') +
             rect(hx - 3, hy - 3, hw + 6, hh + 6, "#6a6874") + rect(hx, hy, hw, hh, "#0a070c") +
             rect(hx, hy, hw, 6, "#000", 'opacity=".6"') + outline + arrow +
             path(f"M{-s} {s} H{s} V{-s}", "none", 'stroke="#000" stroke-width="3" opacity=".35"'))
@@ -139,10 +142,11 @@ def niche():
 
 def doll(slumped=False):
     """The votive doll of pale clay: a round head with painted eyes, arms held out, a long robe."""
-    body = ('<path d="M-16 -40 C-26 -20 -30 40 -34 70 H34 C30 40 26 -20 16 -40 Z" fill="url(#ga-votive)"/>'
+    body = ('<g filter="url(#plaster-relief)">'
+            '<path d="M-16 -40 C-26 -20 -30 40 -34 70 H34 C30 40 26 -20 16 -40 Z" fill="url(#ga-votive)"/>'
             '<path d="M-16 -34 C-36 -30 -48 -20 -52 -10 L-46 -4 C-38 -14 -28 -18 -14 -20 Z" fill="url(#ga-votive)"/>'
             '<path d="M16 -34 C36 -30 48 -20 52 -10 L46 -4 C38 -14 28 -18 14 -20 Z" fill="url(#ga-votive)"/>'
-            '<circle cx="0" cy="-56" r="19" fill="url(#ga-votive)"/>'
+            '<circle cx="0" cy="-56" r="19" fill="url(#ga-votive)"/></g>'
             '<path d="M-8 -58 h5 M3 -58 h5" stroke="#2a1a14" stroke-width="2.4" stroke-linecap="round"/>'
             '<path d="M-4 -47 q4 3 8 0" fill="none" stroke="#8a3020" stroke-width="1.6"/>'
             '<path d="M-20 10 H20 M-24 40 H24" stroke="#8a3020" stroke-width="2" opacity=".6"/>'
