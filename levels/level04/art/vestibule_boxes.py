@@ -172,11 +172,13 @@ def stone1(pkg):
     hole = (rect(-96, -66, 192, 132, "#0a0608") + poly([(-96, -66), (96, -66), (80, -50), (-80, -50)], "#1e161a")
             + poly([(-96, 66), (96, 66), (80, 52), (-80, 52)], "#2a2226"))
     picture(pkg, "vb-stone-hole", (-100, -70, 200, 140), hole, "the hole the loose stone leaves in the wall")
+    marks = " ".join(f"M{x + (r % 2) * 8} {y} l7 -9" for r, y in enumerate(range(-44, 50, 15)) for x in range(-80, 80, 17))
     block = (rect(-92, -62, 184, 124, "url(#tufa)", 'rx="4" filter="url(#stone-relief)"')
-             + path(" ".join(f"M{x} -56 l10 112" for x in range(-80, 90, 16)), "none", 'stroke="#2a2430" stroke-width="1.2" opacity=".4"')
-             # the worn grip along its lower edge, paler
-             + '<ellipse cx="0" cy="52" rx="46" ry="8" fill="#c8bed0" opacity=".35"/>'
-             + '<ellipse cx="0" cy="56" rx="36" ry="4" fill="#1a1420" opacity=".6"/>'
+             + path(marks, "none", 'stroke="#2a2430" stroke-width="1.6" opacity=".35" stroke-linecap="round"')
+             + path(marks, "none", 'stroke="#d8cce0" stroke-width=".8" opacity=".25" stroke-linecap="round" transform="translate(1.2 1.2)"')
+             # the grip worn into its lower edge by fingers: a shallow dip, shaded, its lip polished
+             + '<ellipse cx="0" cy="52" rx="40" ry="9" fill="#1a1420" opacity=".55" filter="url(#soft)"/>'
+             + path("M-40 58 Q0 66 40 58", "none", 'stroke="#e0d6ea" stroke-width="2" opacity=".5"')
              + moon_edge("M-91 -58 V58"))
     picture(pkg, "vb-stone", (-96, -66, 192, 132), block, "the loose stone, its lower edge worn by fingers")
     seam = rect(-96, -66, 192, 132, "none", 'stroke="#0a0608" stroke-width="6"')

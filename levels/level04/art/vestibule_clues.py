@@ -84,7 +84,7 @@ def mosaic_in_room():
         for k in range(3):
             quad = [_pt((k + .06) / 3, (r + .08) / 3), _pt((k + .94) / 3, (r + .08) / 3), _pt((k + .94) / 3, (r + .92) / 3),
                     _pt((k + .06) / 3, (r + .92) / 3)]
-            out.append(poly(quad, "#d8d4d0"))
+            out.append(poly(quad, "#b8b2b4"))
             mx, my = _pt((k + .5) / 3, (r + .5) / 3)
             w = (quad[1][0] - quad[0][0]) * .22
             out.append(f'<ellipse cx="{f(mx)}" cy="{f(my)}" rx="{f(w)}" ry="{f(w * .3)}" fill="#2a2628" opacity=".75" '
@@ -189,7 +189,7 @@ def epitaph_large(w=380, h=300):
     """The epitaph as its close-up shows it: a marble tablet with a moulded frame, a wreath cut at
     its head, and three lines, each a small carved sign and its numeral. About (0, 0)."""
     out = [rect(-w / 2 + 6, -h / 2 + 8, w, h, "#000", 'opacity=".5" filter="url(#soft)"'),
-           rect(-w / 2, -h / 2, w, h, "url(#marble)", 'filter="url(#stone-relief)"'),
+           rect(-w / 2, -h / 2, w, h, "url(#marble)", 'filter="url(#plaster-relief)"'),
            rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, "none", 'stroke="#8a8690" stroke-width="3"'),
            rect(-w / 2 + 15, -h / 2 + 15, w - 24, h - 24, "none", 'stroke="#fff" stroke-width="1.4" opacity=".6"'),
            # grey veins through the marble
@@ -209,9 +209,9 @@ def epitaph_large(w=380, h=300):
     step = (h - 90) / 3
     for i, (sign, num) in enumerate(EPITAPH):
         cy = top + step * (i + .5)
-        out.append(f'<g transform="translate({f(-w / 2 + 86)} {f(cy + 1.4)}) scale(.62)" opacity=".5">{SIGNS[sign]("#fff")}</g>')
-        out.append(f'<g transform="translate({f(-w / 2 + 84)} {f(cy)}) scale(.62)">{SIGNS[sign]("#3e3a44")}</g>')
+        out.append(f'<g transform="translate({f(-w / 2 + 126)} {f(cy + 1.4)}) scale(.62)" opacity=".5">{SIGNS[sign]("#fff")}</g>')
+        out.append(f'<g transform="translate({f(-w / 2 + 124)} {f(cy)}) scale(.62)">{SIGNS[sign]("#3e3a44")}</g>')
         # a leaf-shaped stop between the sign and its numeral, as stonecutters set them
-        out.append(f'<path d="M{f(-w / 2 + 138)} {f(cy)} q6 -6 12 0 q-6 6 -12 0 Z" fill="#5a5660"/>')
-        out.append(numeral(num, -w / 2 + 168, cy - 24, 48, "#3e3a44", 7))
+        out.append(f'<path d="M{f(-w / 2 + 178)} {f(cy)} q6 -6 12 0 q-6 6 -12 0 Z" fill="#5a5660"/>')
+        out.append(numeral(num, -w / 2 + 208, cy - 24, 48, "#3e3a44", 7))
     return "".join(out)

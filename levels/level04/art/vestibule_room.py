@@ -239,8 +239,16 @@ def apse():
         ribs.append(f"M{cx} {spring} L{f(cx + r * math.cos(t))} {f(spring + r * math.sin(t))}")
     out.append(path(f"M{x0} {spring} A{r} {r} 0 0 1 {x1} {spring} Z", "#efe2c4"))
     out.append(path(" ".join(ribs), "none", 'stroke="#b03a26" stroke-width="5" opacity=".75"'))
+    scallops = " ".join(f"M{f(cx + r * .93 * math.cos(math.pi + math.pi * i / 13))} {f(spring + r * .93 * math.sin(math.pi + math.pi * i / 13))} "
+                        f"Q{f(cx + r * 1.02 * math.cos(math.pi + math.pi * (i + .5) / 13))} "
+                        f"{f(spring + r * 1.02 * math.sin(math.pi + math.pi * (i + .5) / 13))} "
+                        f"{f(cx + r * .93 * math.cos(math.pi + math.pi * (i + 1) / 13))} {f(spring + r * .93 * math.sin(math.pi + math.pi * (i + 1) / 13))}"
+                        for i in range(13))
+    out.append(path(scallops, "none", 'stroke="#8a2a1a" stroke-width="2" opacity=".7"'))
     out.append(path(" ".join(ribs), "none", 'stroke="#6e1c10" stroke-width="1" opacity=".7" transform="translate(2 0)"'))
-    out.append(f'<path d="M{cx - 22} {spring} A22 22 0 0 1 {cx + 22} {spring} Z" fill="url(#gilt)"/>')
+    # the shell's hinge at the ribs' foot, a small gilt boss
+    out.append(f'<path d="M{cx - 11} {spring} Q{cx - 11} {spring - 12} {cx} {spring - 13} Q{cx + 11} {spring - 12} {cx + 11} {spring} Z" '
+               'fill="url(#gilt)"/>')
     out.append(rect(x0, spring - 3, x1 - x0, 6, "url(#marble)"))
     # the concave sides in shadow, the middle lit by the lamps
     out.append('<defs><linearGradient id="vb-concave" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#0a0610" '
