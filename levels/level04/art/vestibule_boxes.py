@@ -3,6 +3,7 @@ chest (`box1`), the wall drawer of three numeral dials (`box2`), the loose stone
 wheel box (`weelbox1`), the box of the oak sprig (`numberbox1`), the iron-bound chest (`box8`)
 and the star box's back behind its small grille (`starboxBack`, shown as `starbox1`)."""
 import math
+import random
 
 from drawing.framing import item, pic
 from drawing.perspective import f, path, poly, rect
@@ -29,7 +30,7 @@ def dial_rim():
     """A dial: a bronze rim green in its hollows, its marble face, the turning arrow on the rim."""
     r = DIAL_R
     return (f'<circle r="{r}" fill="#000" opacity=".5" cx="2" cy="3"/>'
-            f'<circle r="{r}" fill="url(#bronze)" filter="url(#metal-relief)"/>'
+            f'<circle r="{r}" fill="url(#vb-bronze)" filter="url(#metal-relief)"/>'
             f'<circle r="{r}" fill="none" stroke="url(#bronze-green)" stroke-width="3" opacity=".6"/>'
             f'<circle r="{r - 8}" fill="url(#marble)"/><circle r="{r - 8}" fill="none" stroke="#2a2418" stroke-width="1.6"/>'
             + turn_mark(r - 4))
@@ -92,20 +93,20 @@ def box1(pkg):
             rect(x0, y0, x1 - x0, y1 - y0, "#2a1a20", 'opacity=".35"')]
     # bronze bands, studs and corner plates, green in their hollows
     for x in (x0, x1 - 18, -9):
-        body.append(rect(x, y0, 18, y1 - y0, "url(#bronze)", 'filter="url(#metal-relief)"'))
+        body.append(rect(x, y0, 18, y1 - y0, "url(#vb-bronze)", 'filter="url(#metal-relief)"'))
         body.append(rect(x, y0, 18, y1 - y0, "url(#bronze-green)", 'opacity=".3"'))
         body.append("".join(f'<circle cx="{x + 9}" cy="{y}" r="2.6" fill="url(#gilt)"/>' for y in range(y0 + 12, y1, 22)))
-    body.append(rect(x0, y1 - 16, x1 - x0, 16, "url(#bronze)", 'filter="url(#metal-relief)"'))
+    body.append(rect(x0, y1 - 16, x1 - x0, 16, "url(#vb-bronze)", 'filter="url(#metal-relief)"'))
     # a carved palm on each half of the front: the reliquary's sign
     for s in (-1, 1):
         body.append(path(f"M{s * 70} 44 V-60 " + " ".join(f"M{s * 70} {y} q{-16} -8 -24 -22 M{s * 70} {y} q16 -8 24 -22"
                                                           for y in (-40, -16, 8, 30)), "none",
                          'stroke="#120a0c" stroke-width="3" opacity=".6" stroke-linecap="round"'))
     body.append(moon_edge(f"M{x0 + 1} {y0 + 4} V{y1 - 4}"))
-    picture(pkg, "vb-chest", (-190, LID_BACK - 10, 380, y1 - LID_BACK + 40), "".join(body), "the reliquary chest, open at its top")
+    picture(pkg, "vb-chest", (-200, LID_BACK - 10, 400, y1 - LID_BACK + 60), "".join(body), "the reliquary chest, open at its top")
     lid = [poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, LID_BACK), (x0 + 8, LID_BACK)], "url(#walnut)", 'filter="url(#wood-relief)"'),
-           poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, LID_BACK), (x0 + 8, LID_BACK)], "none", 'stroke="url(#bronze)" stroke-width="7"'),
-           rect(x0 - 6, y0, x1 - x0 + 12, 10, "url(#bronze)", 'filter="url(#metal-relief)"'),
+           poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, LID_BACK), (x0 + 8, LID_BACK)], "none", 'stroke="url(#vb-bronze)" stroke-width="7"'),
+           rect(x0 - 6, y0, x1 - x0 + 12, 10, "url(#vb-bronze)", 'filter="url(#metal-relief)"'),
            rect(x0 - 6, y0 + 10, x1 - x0 + 12, 3, "#000", 'opacity=".45"')]
     for sx, sy in SKULLS:
         lid.append(f'<g transform="translate({sx} {sy}) scale(1 .5)"><use href="#outline-skull" x="-36" y="-36" width="72" height="72" '
@@ -148,7 +149,7 @@ def box2(pkg):
     tray = (poly([(-128, 52), (128, 52), (140, 82), (-140, 82)], "#2a1c18") + poly([(-118, 56), (118, 56), (128, 80), (-128, 80)],
                                                                                     "#140c0c"))
     picture(pkg, "vb-drawer-tray", (-142, 50, 284, 34), tray, "the inside of the drawer, pulled out")
-    front = (rect(-132, 50, 264, 50, "url(#bronze)", 'rx="2" filter="url(#metal-relief)"')
+    front = (rect(-132, 50, 264, 50, "url(#vb-bronze)", 'rx="2" filter="url(#metal-relief)"')
              + rect(-132, 50, 264, 50, "url(#bronze-green)", 'opacity=".3"')
              + rect(-124, 56, 248, 38, "none", 'stroke="#1a140a" stroke-width="2"')
              + '<circle cx="0" cy="75" r="9" fill="none" stroke="url(#gilt)" stroke-width="3.4"/>'
@@ -213,17 +214,27 @@ def weelbox1(pkg):
     P = pkg.pics
     ax, ay = AXLE
     body = [contact(0, 80, 130, 9),
-            poly([(-120, -150), (120, -150), (106, -176), (-106, -176)], "url(#bronze)", 'filter="url(#metal-relief)"'),
+            poly([(-120, -150), (120, -150), (106, -176), (-106, -176)], "url(#vb-bronze)", 'filter="url(#metal-relief)"'),
             poly([(-120, -150), (120, -150), (106, -176), (-106, -176)], "url(#bronze-green)", 'opacity=".35"'),
-            rect(-120, -150, 240, 230, "url(#bronze)", 'rx="3" filter="url(#metal-relief)"'),
+            rect(-120, -150, 240, 230, "url(#vb-bronze)", 'rx="3" filter="url(#metal-relief)"'),
             rect(-120, -150, 240, 230, "url(#bronze-green)", 'opacity=".3"'),
             rect(-100, -20, 200, 88, "#0a0806")]
+    # the patina in blotches, the rivets round its edge, a gilt bead along its top
+    rng = random.Random(3101)
+    body.append("".join(f'<ellipse cx="{f(rng.uniform(-110, 110))}" cy="{f(rng.uniform(-140, 70))}" rx="{f(rng.uniform(6, 18))}" '
+                        f'ry="{f(rng.uniform(4, 10))}" fill="#4e8a76" opacity="{rng.uniform(.2, .45):.2f}" filter="url(#soft)"/>'
+                        for _ in range(16)))
+    body.append("".join(f'<circle cx="{x}" cy="{y}" r="3" fill="url(#gilt)"/>' for x in (-110, 110) for y in range(-138, 70, 26)))
+    body.append(rect(-120, -152, 240, 5, "url(#gilt)"))
     body.append(moon_edge("M-119 -146 V76"))
-    picture(pkg, "vb-wheelbox", (-170, -180, 340, 280), "".join(body), "the wheel box, its front fallen open")
-    front = (rect(-100, -20, 200, 88, "url(#bronze)", 'filter="url(#metal-relief)"') + rect(-92, -12, 184, 72, "none",
+    picture(pkg, "vb-wheelbox", (-170, -180, 340, 300), "".join(body), "the wheel box, its front fallen open")
+    front = (rect(-100, -20, 200, 88, "url(#vb-bronze)", 'filter="url(#metal-relief)"') + rect(-92, -12, 184, 72, "none",
                                                                                            'stroke="url(#gilt)" stroke-width="2"')
-             + path("M-40 24 Q0 0 40 24 Q0 48 -40 24 Z", "none", 'stroke="#1a140a" stroke-width="2"'))
-    picture(pkg, "vb-wheelbox-front", (-102, -22, 204, 92), front, "the wheel box's lower front, an eye carved on it")
+             + "".join(f'<ellipse cx="{f(12 * math.cos(math.radians(a)))}" cy="{f(24 + 12 * math.sin(math.radians(a)))}" rx="9" ry="4" '
+                       f'transform="rotate({a} {f(12 * math.cos(math.radians(a)))} {f(24 + 12 * math.sin(math.radians(a)))})" fill="url(#gilt)"/>'
+                       for a in range(0, 360, 45))
+             + '<circle cx="0" cy="24" r="5" fill="#5a4214"/>')
+    picture(pkg, "vb-wheelbox-front", (-102, -22, 204, 92), front, "the wheel box's lower front, a gilt rosette on it")
     back = rect(-100, 0, 200, 88, "#2a2418", 'filter="url(#metal-relief)"') + rect(-100, 0, 200, 88, "#000", 'opacity=".35"')
     picture(pkg, "vb-wheelbox-front-back", (-102, -2, 204, 92), back, "the back of the wheel box's front, fallen open")
     axle = (f'<circle cx="{ax}" cy="{ay}" r="16" fill="#1a140a"/>'
@@ -264,7 +275,7 @@ def acorn(fill, stroke):
 
 # the sprig on the lid: five leaves and six acorns along a twig, in the lid's flat units
 OAK_LEAVES = ((-70, -8, -30), (-36, -18, -60), (-6, 10, 40), (30, -16, -50), (66, 6, 20))
-OAK_ACORNS = ((-56, 12), (-46, 16), (-20, -22), (14, 20), (24, 24), (50, -18))
+OAK_ACORNS = ((-60, 14), (-44, 22), (-18, -24), (8, 22), (26, 26), (50, -20))
 
 
 def oak_sprig():
@@ -290,7 +301,7 @@ def numberbox1(pkg):
     x0, fy, back = OAK_LID
     body = [contact(0, 60, 140, 9),
             poly([(x0 + 8, fy), (-x0 - 8, fy), (-x0 - 20, back + 8), (x0 + 20, back + 8)], "#0c0808"),
-            rect(x0, fy, -2 * x0, 60 - fy, "url(#bronze)", 'rx="3" filter="url(#metal-relief)"'),
+            rect(x0, fy, -2 * x0, 60 - fy, "url(#vb-bronze)", 'rx="3" filter="url(#metal-relief)"'),
             rect(x0, fy, -2 * x0, 60 - fy, "url(#bronze-green)", 'opacity=".25"'),
             rect(x0 + 10, fy + 10, -2 * x0 - 20, 60 - fy - 20, "none", 'stroke="url(#gilt)" stroke-width="2"'),
             moon_edge(f"M{x0 + 1} {fy + 4} V56")]
@@ -300,17 +311,17 @@ def numberbox1(pkg):
             body.append(f'<g transform="translate({x} -46) rotate(-20) scale(1.3)">{oak_leaf("url(#gilt)", "#6a4a14")}</g>')
         else:
             body.append(f'<g transform="translate({x} -46) scale(1.7)">{acorn("url(#gilt)", "#6a4a14")}</g>')
-    picture(pkg, "vb-oakbox", (-180, back - 10, 360, 60 - back + 40), "".join(body), "the box of the oak sprig, open at its top")
-    lid = (poly([(x0 - 6, fy), (-x0 + 6, fy), (-x0 - 6, back), (x0 + 6, back)], "url(#bronze)", 'filter="url(#metal-relief)"')
+    picture(pkg, "vb-oakbox", (-190, back - 10, 380, 60 - back + 60), "".join(body), "the box of the oak sprig, open at its top")
+    lid = (poly([(x0 - 6, fy), (-x0 + 6, fy), (-x0 - 6, back), (x0 + 6, back)], "url(#vb-bronze)", 'filter="url(#metal-relief)"')
            + poly([(x0 - 6, fy), (-x0 + 6, fy), (-x0 - 6, back), (x0 + 6, back)], "url(#bronze-green)", 'opacity=".3"')
            + poly([(x0 + 6, fy - 6), (-x0 - 6, fy - 6), (-x0 - 16, back + 6), (x0 + 16, back + 6)], "none",
                   'stroke="url(#gilt)" stroke-width="1.6"')
-           + f'<g transform="translate(0 {(fy + back) / 2}) scale(1 .72)">{oak_sprig()}</g>'
-           + rect(x0 - 6, fy, -2 * x0 + 12, 8, "url(#bronze)", 'filter="url(#metal-relief)"')
+           + f'<g transform="translate(0 {(fy + back) / 2}) scale(1.22 .8)">{oak_sprig()}</g>'
+           + rect(x0 - 6, fy, -2 * x0 + 12, 8, "url(#vb-bronze)", 'filter="url(#metal-relief)"')
            + rect(x0 - 6, fy + 8, -2 * x0 + 12, 3, "#000", 'opacity=".45"'))
     picture(pkg, "vb-oakbox-lid", (x0 - 10, back - 4, -2 * x0 + 20, fy - back + 16), lid,
             "the lid of the box of the oak sprig: a twig of five leaves and six acorns in relief")
-    lid_up = (poly([(x0 + 10, 0), (-x0 - 10, 0), (-x0 - 4, -96), (x0 + 4, -96)], "url(#bronze)", 'filter="url(#metal-relief)"')
+    lid_up = (poly([(x0 + 10, 0), (-x0 - 10, 0), (-x0 - 4, -96), (x0 + 4, -96)], "url(#vb-bronze)", 'filter="url(#metal-relief)"')
               + poly([(x0 + 10, 0), (-x0 - 10, 0), (-x0 - 4, -96), (x0 + 4, -96)], "#000", 'opacity=".4"'))
     picture(pkg, "vb-oakbox-lid-up", (x0, -100, -2 * x0, 104), lid_up, "the underside of the lid, standing up")
     ch = [item("oc", of(25), (0, (fy + back) / 2 + 4), .6, [12, 12]),
@@ -345,7 +356,7 @@ def box8(pkg):
     body.append(path("M0 -42 a7 7 0 1 1 .1 0 l5 18 h-10 Z", "#060406"))
     body.append(f'<g transform="translate(88 -26) rotate(-10)">{key_outline()}</g>')
     body.append(moon_edge(f"M{x0 + 1} {y0 + 4} V{y1 - 4}"))
-    picture(pkg, "vb-ironchest", (-180, back - 10, 360, y1 - back + 40), "".join(body), "the iron-bound chest, its keyhole")
+    picture(pkg, "vb-ironchest", (-190, back - 10, 380, y1 - back + 60), "".join(body), "the iron-bound chest, its keyhole")
     lid = (poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, back), (x0 + 8, back)], "url(#walnut)", 'filter="url(#wood-relief)"')
            + poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, back), (x0 + 8, back)], "#1a1418", 'opacity=".45"')
            + "".join(poly([(x - 6, y0), (x + 12, y0), (x + 10 - (x / 12), back), (x - 4 - (x / 12), back)], "url(#iron)")
@@ -396,25 +407,25 @@ def starbox_back(pkg):
     box = (rect(-130, -130, 260, 260, "#0c080c", 'rx="4"') + rect(-110, -110, 220, 220, "#1a1416")
            + poly([(-110, -110), (110, -110), (90, -90), (-90, -90)], "#2a2226"))
     picture(pkg, "vb-starback-box", (-134, -134, 268, 268), box, "the star box's inside, seen through its open back")
-    plate = [rect(-108, -108, 216, 216, "url(#bronze)", 'rx="3" filter="url(#metal-relief)"'),
+    plate = [rect(-108, -108, 216, 216, "url(#vb-bronze)", 'rx="3" filter="url(#metal-relief)"'),
              rect(-108, -108, 216, 216, "url(#bronze-green)", 'opacity=".35"'),
              "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#gilt)"/>' for x in (-94, 94) for y in (-94, 94))]
     for x, y in STAR_HOLES:
         hole = poly(star_points(30, 13), "#050306") + poly(star_points(30, 13), "none", 'stroke="#c8b070" stroke-width="1.6" opacity=".45"')
         plate.append(f'<g transform="translate({x} {y})">{hole}</g>')
     picture(pkg, "vb-starback-plate", (-110, -110, 220, 220), "".join(plate), "the star box's back plate, five star-shaped holes")
-    bars = [rect(-128, -128, 256, 256, "none", 'stroke="url(#bronze)" stroke-width="10"')]
+    bars = [rect(-128, -128, 256, 256, "none", 'stroke="url(#vb-bronze)" stroke-width="10"')]
     for k in range(7):
         x = -96 + 32 * k
-        bars.append(rect(x - 3, -124, 6, 248, "url(#bronze)", 'filter="url(#metal-relief)"'))
+        bars.append(rect(x - 3, -124, 6, 248, "url(#vb-bronze)", 'filter="url(#metal-relief)"'))
         bars.append(rect(x - 3, -124, 6, 248, "url(#bronze-green)", 'opacity=".5"'))
     for y in (-64, 0, 64):
-        bars.append(rect(-124, y - 3, 248, 6, "url(#bronze)", 'filter="url(#metal-relief)"'))
+        bars.append(rect(-124, y - 3, 248, 6, "url(#vb-bronze)", 'filter="url(#metal-relief)"'))
         bars.append("".join(f'<circle cx="{-96 + 32 * k}" cy="{y}" r="3.2" fill="url(#gilt)"/>' for k in range(7)))
     bars.append(moon_edge("M-127 -124 V124", 2))
     picture(pkg, "vb-starback-grille", (-134, -134, 268, 268), "".join(bars), "the small bronze grille before the star box's back")
     picture(pkg, "vb-starback-grille-open", (-20, -134, 60, 268),
-            rect(-6, -128, 30, 256, "url(#bronze)", 'filter="url(#metal-relief)"') + rect(-6, -128, 30, 256, "#000", 'opacity=".4"'),
+            rect(-6, -128, 30, 256, "url(#vb-bronze)", 'filter="url(#metal-relief)"') + rect(-6, -128, 30, 256, "#000", 'opacity=".4"'),
             "the small grille swung open against the wall")
     picture(pkg, "vb-star-back", cbox(60, 60), star_back(), "a star's back, seen through its hole")
     pkg.clips["vbStarBack"] = {"svg": f"{P}/vb-star-back.svg", "input": False}

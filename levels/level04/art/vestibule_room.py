@@ -20,6 +20,8 @@ R = Room(L.VP, L.BACK_X[0], L.BACK_X[1], L.FLOOR_Y)
 GRADIENTS = Gradients({
     "vb-tufa-side": ("#7a7082", "#5a5064", "#362f3c"),
     "vb-tufa-floor": ("#80768a", "#5e566a", "#3a3444"),
+    # the boxes' bronze, darkened by the centuries and green in its pores
+    "vb-bronze": ("#7a6a4a", "#4e4430", "#28221a"),
 })
 LIGHTS = ('<radialGradient id="vb-honey"><stop offset="0" stop-color="#ffd27a" stop-opacity=".66"/>'
           '<stop offset=".4" stop-color="#ffb650" stop-opacity=".22"/><stop offset="1" stop-color="#ffa030" stop-opacity="0"/>'

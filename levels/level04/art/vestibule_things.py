@@ -34,10 +34,11 @@ def moon_edge(d, width=2.4):
 
 def contact(cx, cy, half_w, depth, op=1.0):
     """What a thing standing on the floor casts round its foot: a broad soft shadow thrown away
-    from the altar's lamps, and a dark seam where it touches."""
-    return (shadow(cx - half_w * .2, cy + depth * .5, half_w * 1.5, depth * 1.6 + half_w * .18, op)
-            + shadow(cx - half_w * .1, cy + depth * .3, half_w * 1.2, depth * 1.3 + half_w * .08, op)
-            + f'<ellipse cx="{f(cx - 2)}" cy="{f(cy + 2)}" rx="{f(half_w * 1.04)}" ry="{f(depth + 6)}" fill="#06040a" '
+    from the altar's lamps, and a dark seam where it touches. It reaches 1.3 half widths out and
+    2 depths plus a tenth of the width down: a picture's box leaves room for it."""
+    return (shadow(cx - half_w * .1, cy + depth * .4, half_w * 1.25, depth * 1.4 + half_w * .1, op)
+            + shadow(cx - half_w * .05, cy + depth * .2, half_w * 1.1, depth * 1.1 + half_w * .05, op)
+            + f'<ellipse cx="{f(cx - 2)}" cy="{f(cy + 2)}" rx="{f(half_w * 1.02)}" ry="{f(depth + 4)}" fill="#06040a" '
             f'opacity="{.85 * op:.2f}" filter="url(#soft)"/>')
 
 
@@ -226,7 +227,7 @@ def altar(pkg):
     open on 2 to 15; the spear (`oc1`) and the bowl (`oc2`) inside on 16."""
     P = pkg.pics
     w, back = ALTAR_W, ALTAR_BACK
-    picture(pkg, "vb-altar", (-w - 40, back - 44, 2 * w + 80, -back + 60), altar_body(),
+    picture(pkg, "vb-altar", (-w - 50, back - 44, 2 * w + 100, -back + 80), altar_body(),
             "the marble altar, three crescent hollows in its top, its lamps lit")
     picture(pkg, "vb-altar-front", (FRONT[0], FRONT[1], FRONT[2] - FRONT[0], FRONT[3] - FRONT[1]), front_panel(),
             "the altar's front panel, a gilt crescent in relief")
