@@ -18,7 +18,7 @@ FRAMING = {"box1": (1.15, 4.5), "box2": (1.0, 7.2), "knife1": (1.6, 6.5), "stone
 CLIPS = {"starbox1": "starboxBack"}   # the clip that a thing's name stands for, where the two differ
 ALTAR_ABOUT = ((420, 272), .42)       # what zoom41 frames: the altar and the plinth beside it
 EPITAPH_ZOOM = 8.2
-MOSAIC_ZOOM = 2.4
+MOSAIC_ZOOM = 2.2
 
 
 def draw(pkg):
@@ -83,7 +83,7 @@ def altar_closeup(pkg):
     (P, s) = ALTAR_ABOUT
     _, m = magnify(P, s)
     x0, x1, top = L.PLINTH
-    under = [sharp(pkg, "vbPlinthSharp", (x0 - 60, 100, x1 - x0 + 120, 240), vestibule_room.plinth(), m,
+    under = [sharp(pkg, "vbPlinthSharp", (x0 - 32, 108, x1 - x0 + 64, 228), vestibule_room.plinth(), m,
                    "the guardian on his plinth, for the altar's close-up")]
     wood2 = {"name": "wood2", "is": "wood2"}
     under.append(wood2)
@@ -104,8 +104,8 @@ def clue_closeups(pkg):
     corners = clues.mosaic_corners()
     c = (sum(p[0] for p in corners) / 4, sum(p[1] for p in corners) / 4)
     o, m = magnify(c, 1 / MOSAIC_ZOOM, mmax=MOSAIC_ZOOM)
-    svg = pkg.svg("vb-mosaic", (-230, -200, 460, 400), lit(clues.mosaic_large_on_floor()),
+    svg = pkg.svg("vb-mosaic", (-250, -250, 500, 500), lit(clues.mosaic_large_on_floor()),
                   "the floor mosaic seen from above: nine panels of shapes in three rows")
     pkg.closeup("zoom33", "main2", [], about=(c, 1 / MOSAIC_ZOOM), mmax=MOSAIC_ZOOM,
-                extra=[{"svg": svg, "at": [354, 252], "input": False}])
+                extra=[{"svg": svg, "at": [354, 292], "input": False}])
 

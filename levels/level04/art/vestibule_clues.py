@@ -19,15 +19,23 @@ MOSAIC = (("cross", "triangle", "ring"), ("square", "crescent", "cross"), ("squa
 # the epitaph's three lines, top to bottom: a carved sign and its numeral
 EPITAPH = (("horse", "V"), ("lamp", "VIII"), ("ship", "X"))
 
-TESSERAE = ('<pattern id="vb-tess" width="7" height="7" patternUnits="userSpaceOnUse">'
-            '<rect x=".4" y=".4" width="6.2" height="6.2" fill="none" stroke="#1a1418" stroke-opacity=".28" stroke-width=".8"/></pattern>')
+TESSERAE = ('<pattern id="vb-tess" width="11" height="11" patternUnits="userSpaceOnUse">'
+            '<rect x=".5" y=".5" width="10" height="10" fill="none" stroke="#1a1418" stroke-opacity=".16" stroke-width="1"/></pattern>')
+
+
+def crescent(r):
+    """A crescent's outline, horns to the right: a circle of radius r about (0, 0) less one of
+    0.8 r whose middle lies 0.45 r to the right."""
+    d, q = .45 * r, .8 * r
+    x = (r * r - q * q + d * d) / (2 * d)
+    y = math.sqrt(r * r - x * x)
+    return f"M{f(x)} {f(-y)} A{f(r)} {f(r)} 0 1 0 {f(x)} {f(y)} A{f(q)} {f(q)} 0 1 1 {f(x)} {f(-y)} Z"
 
 
 def shape(name, fill="#141214", r=38):
     """One of the mosaic's five shapes, about (0, 0), r its half size."""
     if name == "crescent":
-        return (f'<path d="M{f(r * .35)} {-r} A{r} {r} 0 1 0 {f(r * .35)} {r} A{f(r * .8)} {f(r * .8)} 0 1 1 {f(r * .35)} {-r} Z" '
-                f'fill="{fill}" transform="translate({f(-r * .12)} 0)"/>')
+        return path(crescent(r), fill, 'transform="translate(-4 0)"' if r > 20 else "")
     if name == "ring":
         i = r * .55
         return (f'<path d="M{-r} 0 A{r} {r} 0 1 0 {r} 0 A{r} {r} 0 1 0 {-r} 0 Z M{f(-i)} 0 A{f(i)} {f(i)} 0 1 1 {f(i)} 0 '
@@ -115,18 +123,20 @@ def mosaic_large(size=330):
     for sx in (-1, 1):
         for sy in (-1, 1):
             out.append(rect(sx * (h - 6) - 3, sy * (h - 6) - 3, 6, 6, "#b0321e"))
-    out.append(rect(-h, -h, size, size, "url(#vb-tess)"))
     # the dust of the floor and the lamps' warmth over it
     out.append(rect(-h, -h, size, size, "#6a5a70", 'opacity=".08"'))
     return "".join(out)
 
 
-def mosaic_large_on_floor():
-    """The large mosaic on the stretch of floor round it, whose edges fade into the room behind."""
-    fade = ('<radialGradient id="vb-floorfade" cx=".5" cy=".5" r=".5"><stop offset=".7" stop-color="#3a3444"/>'
-            '<stop offset="1" stop-color="#3a3444" stop-opacity="0"/></radialGradient>')
-    return (f"<defs>{fade}</defs>" + '<ellipse cx="0" cy="0" rx="230" ry="200" fill="url(#vb-floorfade)"/>'
-            + rect(-200, -180, 400, 360, "url(#vb-tufa-floor)", 'opacity=".0"') + mosaic_large(330))
+def mosaic_large_on_floor(size=340):
+    """The large mosaic as the player sees it stooping over it: the slabs it is laid in round it,
+    their edges melting into the room behind, and the mosaic on them."""
+    h = size / 2 + 44
+    slab = ('<filter id="vb-edge" x="-.1" y="-.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="10"/></filter>')
+    joints = path(f"M{-h} {-size / 2 - 22} H{h} M{-h} {size / 2 + 22} H{h} M{-size / 2 - 22} {-h} V{h} M{size / 2 + 22} {-h} V{h}",
+                  "none", 'stroke="#1a1620" stroke-width="3" opacity=".7"')
+    return (f"<defs>{slab}</defs>" + rect(-h, -h, 2 * h, 2 * h, "#3c3644", 'filter="url(#vb-edge)"')
+            + joints + mosaic_large(size))
 
 
 # ---------------------------------------------------------------- the epitaph

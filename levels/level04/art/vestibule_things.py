@@ -7,6 +7,7 @@ from drawing.perspective import f, path, poly, rect
 from drawing.primitives import cbox, shadow
 
 import palette
+import vestibule_clues as clues
 import vestibule_layout as L
 import vestibule_room as room
 from items import of
@@ -152,9 +153,8 @@ def altar_body():
     out.append(poly([(-w - 12, top), (w + 12, top), (w - 2, back), (-w + 2, back)], "#fff", 'opacity=".12"'))
     for x in HOLLOWS:
         out.append(f'<g transform="translate({x} {HOLLOW_Y}) scale(1 .42)">'
-                   f'<path d="M10 -30 A30 30 0 1 0 10 30 A24 24 0 1 1 10 -30 Z" fill="#2a2226" transform="translate(-4 0)"/>'
-                   f'<path d="M10 -30 A30 30 0 1 0 10 30" fill="none" stroke="#fff" stroke-width="2.4" opacity=".55" '
-                   'transform="translate(-2 3)"/></g>')
+                   f'<path d="{clues.crescent(30)}" fill="#fff" opacity=".5" transform="translate(-2 3)"/>'
+                   f'<path d="{clues.crescent(30)}" fill="#2a2226" transform="translate(-4 0)"/></g>')
     # the cornice
     out.append(rect(-w - 12, top, 2 * w + 24, 14, "url(#marble)", 'filter="url(#stone-relief)"'))
     out.append(rect(-w - 12, top + 14, 2 * w + 24, 3, "#000", 'opacity=".35"'))
@@ -208,8 +208,7 @@ def front_panel():
             + rect(x0 + 8, y0 + 8, x1 - x0 - 16, y1 - y0 - 16, "none", 'stroke="#8a8688" stroke-width="3"')
             + rect(x0 + 10, y0 + 10, x1 - x0 - 16, y1 - y0 - 16, "none", 'stroke="#fff" stroke-width="1.2" opacity=".7"')
             + '<g transform="translate(0 -93)">'
-            + '<path d="M8 -26 A26 26 0 1 0 8 26 A20 20 0 1 1 8 -26 Z" fill="url(#gilt)" transform="translate(-4 0)"/>'
-            + '<path d="M8 -26 A26 26 0 1 0 8 26" fill="none" stroke="#7a5a1a" stroke-width="1.4" transform="translate(-4 0)"/></g>'
+            + f'<path d="{clues.crescent(26)}" fill="url(#gilt)" stroke="#7a5a1a" stroke-width="1.4" transform="translate(-4 0)"/></g>'
             + "".join(f'<circle cx="{x}" cy="{y0 + 14}" r="4" fill="none" stroke="url(#bronze)" stroke-width="2.4"/>' for x in (x0 + 14, x1 - 14))
             + rect(x0, y1 - 2, x1 - x0, 2, "#000", 'opacity=".4"'))
 
