@@ -13,7 +13,7 @@ from vestibule_things import lit
 # How large each close-up shows its thing (against its close-up size), and how far it may
 # magnify the room to do so: the drawer, the stone and the small grille stand small in the
 # room, and their dials and holes must still read at close-up size.
-FRAMING = {"box1": (1.15, 4.5), "box2": (1.0, 7.2), "knife1": (1.6, 6.5), "stone1": (1.6, 10.7), "cluepaper1": (1.6, 6),
+FRAMING = {"box1": (1.15, 4.5), "box2": (1.0, 7.2), "knife1": (1.6, 6.5), "stone1": (1.35, 9), "cluepaper1": (1.6, 6),
            "starbox1": (1.1, 7.4), "star2": (1.5, 7), "weelbox1": (1.15, 4.2), "numberbox1": (1.2, 5.2), "box8": (1.15, 4)}
 CLIPS = {"starbox1": "starboxBack"}   # the clip that a thing's name stands for, where the two differ
 ALTAR_ABOUT = ((420, 272), .42)       # what zoom41 frames: the altar and the plinth beside it
@@ -65,7 +65,13 @@ def closeups(pkg):
     for name, label in L.CLOSEUP.items():
         t = L.THINGS[name]
         want, mmax = FRAMING[name]
-        pkg.closeup(label, "main2", [(name, CLIPS.get(name, name), t.at, t.scale)], want=want, mmax=mmax)
+        under = ()
+        if name == "stone1":
+            # the broken plaster round the stone, which the backdrop magnified so far would blur
+            _, m = magnify(t.at, t.scale, want=want, mmax=mmax)
+            under = [sharp(pkg, "vbStonePatchSharp", vestibule_room.STONE_PATCH_BOX, vestibule_room.stone_patch(False), m,
+                           "the tufa round the loose stone, where the plaster has fallen")]
+        pkg.closeup(label, "main2", [(name, CLIPS.get(name, name), t.at, t.scale)], want=want, mmax=mmax, under=under)
 
 
 def sharp(pkg, name, box, body, m, note):

@@ -162,11 +162,27 @@ def back_wall(rng):
     for _ in range(9):
         x, y = rng.uniform(x0 + 10, x1 - 20), rng.uniform(top + 20, foot - 40)
         dado.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rng.uniform(4, 11))}" ry="{f(rng.uniform(2, 6))}" fill="#6e6476" opacity=".8"/>')
-    # the loose stone's patch: the plaster gone round a cut block
-    sx, sy = L.THINGS["stone1"].at
-    dado.append(path(f"M{sx - 30} {sy - 24} L{sx - 20} {sy - 32} L{sx + 6} {sy - 30} L{sx + 28} {sy - 34} L{sx + 32} {sy - 10} "
-                     f"L{sx + 30} {sy + 26} L{sx - 32} {sy + 26} Z", "url(#tufa)", 'filter="url(#stone-relief)"'))
+    dado.append(stone_patch())
     return face + marks + "".join(dado)
+
+
+STONE_PATCH_BOX = (236, 250, 72, 68)   # what stone_patch draws (x, y, w, h), for a close-up to draw it again sharp
+
+
+def stone_patch(relief=True):
+    """Where the plaster has fallen from the dado round the loose stone: the tufa blocks of the
+    wall behind, their joints, the plaster's broken edge. Drawn large, it goes without the relief
+    filter, whose grain a close-up magnified so far would not show."""
+    sx, sy = L.THINGS["stone1"].at
+    edge = (f"M{sx - 30} {sy - 24} L{sx - 20} {sy - 32} L{sx + 6} {sy - 30} L{sx + 28} {sy - 34} L{sx + 32} {sy - 10} "
+            f"L{sx + 30} {sy + 26} L{sx - 32} {sy + 26} Z")
+    joints = (f"M{sx - 32} {sy - 12} H{sx + 32} M{sx - 32} {sy + 13} H{sx + 32} M{sx - 14} {sy - 32} V{sy - 12} "
+              f"M{sx + 18} {sy - 34} V{sy - 12} M{sx + 22} {sy + 13} V{sy + 26} M{sx - 20} {sy + 13} V{sy + 26}")
+    return (f'<clipPath id="vb-patchclip"><path d="{edge}"/></clipPath>'
+            + path(edge, "url(#tufa)", 'filter="url(#stone-relief)"' if relief else "")
+            + f'<g clip-path="url(#vb-patchclip)">' + path(joints, "none", 'stroke="#241e2a" stroke-width="1.6" opacity=".7"') + "</g>"
+            + path(edge, "none", 'stroke="#efe4c8" stroke-width="1.2" opacity=".55"')
+            + path(edge, "none", 'stroke="#2a1a18" stroke-width=".8" opacity=".6" transform="translate(.8 .8)"'))
 
 
 # ---------------------------------------------------------------- the stair and its grille
