@@ -323,8 +323,12 @@ def gallery_arch():
            honey(40, 300, 70, 120, 1),
            # the gallery's wall beyond, its rows of loculi
            "".join(rect(10 + (r % 2) * 8, y, 42, 9, "#06040a", 'opacity=".9"') for r, y in enumerate((170, 200, 230, 260, 290))),
-           "".join(f'<ellipse cx="{24 + (r % 3) * 10}" cy="{y + 5}" rx="3.4" ry="2.8" fill="#d8ccb0" opacity=".7"/>'
-                   for r, y in enumerate((200, 260))),
+           # skulls and long bones lying in them, ivory in the lamplight
+           "".join(f'<ellipse cx="{x}" cy="{y + 4.5}" rx="3.6" ry="3" fill="#e0d4b8" opacity=".8"/>'
+                   f'<circle cx="{x - 1.2}" cy="{y + 4.5}" r=".9" fill="#1a1410"/><circle cx="{x + 1.2}" cy="{y + 4.5}" r=".9" fill="#1a1410"/>'
+                   for x, y in ((24, 200), (40, 260), (30, 290))),
+           "".join(f'<path d="M{x} {y + 6} h14" stroke="#d8ccb0" stroke-width="1.8" stroke-linecap="round" opacity=".75"/>'
+                   for x, y in ((30, 170), (16, 230), (34, 200))),
            rect(0, 330, 100, 80, "#2a2430"),
            "</g>"]
     # the arch's cut edge, catching the lamplight from the gallery
@@ -352,10 +356,15 @@ def star_door():
     top_a, top_b = R.side(L.BACK_X[1], 648, 176), R.side(L.BACK_X[1], 664, 176)
     foot_a, foot_b = R.side(L.BACK_X[1], 648, L.FLOOR_Y), R.side(L.BACK_X[1], 664, L.FLOOR_Y)
     leaf = [(648, top_a), (664, top_b), (664, foot_b), (648, foot_a)]
-    out.append(poly(leaf, "url(#bronze)", 'filter="url(#metal-relief)"'))
-    out.append(poly(leaf, "url(#bronze-green)", 'opacity=".35"'))
-    out.append(path(f"M650 {f(top_a + 20)} L662 {f(top_b + 20)} M650 {f(foot_a - 30)} L662 {f(foot_b - 30)}", "none",
-                    'stroke="#2a2418" stroke-width="2"'))
+    out.append(poly(leaf, "url(#vb-bronze)", 'filter="url(#metal-relief)"'))
+    out.append(poly(leaf, "url(#bronze-green)", 'opacity=".2"'))
+    out.append(poly(leaf, "#000", 'opacity=".35"'))
+    # its panels and studs, and the stars' blue along its edge
+    for a, b in ((.1, .45), (.55, .9)):
+        ya, yb = top_a + (foot_a - top_a) * a, top_a + (foot_a - top_a) * b
+        yc, yd = top_b + (foot_b - top_b) * a, top_b + (foot_b - top_b) * b
+        out.append(poly([(650, ya), (662, yc), (662, yd), (650, yb)], "none", 'stroke="#1a140c" stroke-width="1.4"'))
+    out.append(path(f"M648 {f(top_a)} L648 {f(foot_a)}", "none", 'stroke="#8aa0e0" stroke-width="1.2" opacity=".5"'))
     return "".join(out)
 
 
