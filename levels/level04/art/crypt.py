@@ -1,27 +1,52 @@
-"""The crypt: room main5 and its close-ups. Stand-ins: flat blocks where each thing will be drawn.
-The lock box and the box of six buttons are drawn in puzzles; this room places them."""
-import palette
-import plain
-import puzzles
-from items import of
+"""The crypt (main5): its backdrop, its things standing where crypt_layout puts them, their links,
+and its close-ups: the little door (zoom12), the lock box (zoom13), the rod (zoom20), the box of
+six buttons (zoom38) and the box of numerals (zoom40). The lock box and the box of six buttons
+are drawn in puzzles; this room places them and frames their close-ups."""
+from drawing.framing import link, magnify
 
-C = palette.PLAIN
+import crypt_layout as L
+import crypt_room
+import crypt_things
+import crypt_tufa as T
+
+# How large each close-up shows its thing (against its close-up size), and how far it may
+# magnify the room to do so.
+FRAMING = {"box4": (1.0, 5.5), "box9": (1.0, 5.5), "numberbox2": (1.1, 5.5), "door1": (1.2, 5.5), "steal1": (1.4, 4.5)}
 
 
 def draw(pkg):
-    pkg.clips["steal1"] = {"passes": False, "children": [plain.reward(None, of(15), scale=1)]}
-    plain.opener(pkg, "door1", (200, 240), C["bronze"], "the little bronze door in a loculus, its keyhole", prize=("oc", of(8)),
-                 lid=(160, 200))
-    num = plain.numeral_dial(pkg, 10)
-    plain.opener(pkg, "numberbox2", (300, 220), C["bronze"], "the box of numerals under the ship, the horse and the lamp",
-                 prize=("oc", of(31)), parts=[{"name": f"N{k}", "is": num, "at": [-90 + 90 * (k - 1), 20]} for k in (1, 2, 3)],
-                 lid=(260, 50))
-    room = plain.Room(pkg, "main5", 3, 2, C["tufa-deep"], "the crypt")
-    room.door("main1", "steps up")
-    room.thing("door1", "door1", (200, 240), "zoom12")
-    room.thing("box4", "box4", puzzles.SIZES["box4"], "zoom13")
-    room.thing("steal1", "steal1", (120, 120), "zoom20")
-    room.thing("box9", "box9", puzzles.SIZES["box9"], "zoom38")
-    room.thing("numberbox2", "numberbox2", (300, 220), "zoom40")
-    room.draw()
-    room.closeups()
+    pkg.backdrop("main5", crypt_room.backdrop(), "the crypt: loculi in the tufa, the marble sarcophagus in the middle, "
+                 "two lamps warm in the end wall, a blade of moonlight from the narrow well")
+    crypt_things.draw(pkg)
+    room(pkg)
+    for name, t in L.THINGS.items():
+        want, mmax = FRAMING[name]
+        pkg.closeup(L.LINKS[name], "main5", [(name, name, t.at, t.scale)], want=want, mmax=mmax, under=under(pkg, name))
+
+
+# What a close-up lays sharp over its magnified backdrop: what its thing stands on or in.
+SHARP = {"box4": ("crSarcophagus", (236, 280, 270, 140), crypt_room.sarcophagus, "the sarcophagus"),
+         "box9": ("crBlock", (530, 380, 160, 86), crypt_room.block, "the marble block"),
+         "numberbox2": ("crLedge", (180, 262, 106, 24), crypt_room.ledge, "the ledge"),
+         "door1": ("crLoculus", (470, 200, 74, 76), crypt_room.door_loculus, "the little door's loculus")}
+
+
+def under(pkg, name):
+    if name not in SHARP:
+        return ()
+    clip, box, body, note = SHARP[name]
+    t = L.THINGS[name]
+    _, m = magnify(t.at, t.scale, want=FRAMING[name][0], mmax=FRAMING[name][1])
+    return T.sharp_copy(pkg, clip, box, body(), m, note + ", drawn sharp for its close-up")
+
+
+def room(pkg):
+    """main5: the backdrop, a still copy of every thing (the links to the close-ups lie over them),
+    and the links."""
+    things = [{"is": "bg_main5"}]
+    for name, t in L.THINGS.items():
+        things.append({"name": name, "is": name, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
+    for name, t in L.THINGS.items():
+        things.append(link(L.LINKS[name], t.link))
+    things.append(link("main1", L.BACK_LINK))
+    pkg.scenes["main5"] = {"things": things}

@@ -1,0 +1,134 @@
+"""The cistern's things, each a clip drawn at its close-up size about its origin: the pipe's valve
+(`pipe1`, worked in the room), the star at the pool's edge, and the two pictures its close-ups
+lay large over the magnified room: the mosaic and the light well seen from below."""
+import math
+import random
+
+from drawing.framing import item, pic
+from drawing.perspective import f, glow, path, rect, stars
+
+import cistern_mosaic
+import crypt_tufa as T
+from items import of
+
+WHEEL_R = 84          # the handwheel's rim, at close-up size: the item is drawn 1.4 times its slot size
+
+
+def valve(pkg):
+    """`pipe1`: where the lead pipe goes into the rock, a bronze boss with the bare square spindle
+    of its valve standing out of it; round it, the outline of the wheel that belongs on it,
+    scratched in the tufa. Frames 2 to 11 the wheel is set on the spindle and turned; on 12 it
+    stays there, turned, and the stream runs on in the pipe (its `oc` an empty picture, the box
+    lying at the pipe's far mouth in the gallery)."""
+    rng = random.Random(31)
+    r = WHEEL_R
+    scratch = []
+    for k in range(6):
+        a = math.radians(90 + 60 * k)
+        scratch.append(f"M{f(18 * math.cos(a))} {f(18 * math.sin(a))} L{f((r - 8) * math.cos(a))} {f((r - 8) * math.sin(a))}")
+    wobble = " ".join(f"M{f(r * math.cos(t) + rng.uniform(-1.5, 1.5))} {f(r * math.sin(t) + rng.uniform(-1.5, 1.5))} "
+                      f"A{r} {r} 0 0 1 {f(r * math.cos(t + .9))} {f(r * math.sin(t + .9))}" for t in (i * 1.05 for i in range(6)))
+    body = [
+        # the outline scratched pale into the rock, a second time a little off, as a hand scratches
+        path(wobble, "none", 'stroke="#e4dcec" stroke-width="2.2" opacity=".55" stroke-dasharray="10 4"'),
+        path(" ".join(scratch), "none", 'stroke="#e4dcec" stroke-width="2" opacity=".45" stroke-dasharray="7 4"'),
+        f'<circle r="{r + 4}" fill="none" stroke="#e4dcec" stroke-width="1" opacity=".3"/>',
+        # the pipe's last bend into the boss from below
+        rect(-17, 20, 34, 100, "url(#lw-lead)", 'filter="url(#metal-relief)"'),
+        rect(-17, 20, 8, 100, "#fff", 'opacity=".15"'),
+        # the boss: a round bronze flange fixed to the rock with four nails, the valve's body on it
+        f'<circle cx="4" cy="6" r="46" fill="#000" opacity=".45" filter="url(#soft)"/>',
+        '<circle r="44" fill="url(#lw-bronze)" filter="url(#metal-relief)"/>',
+        "".join(f'<circle cx="{f(34 * math.cos(a))}" cy="{f(34 * math.sin(a))}" r="4" fill="url(#lw-verdigris)"/>'
+                for a in (math.radians(45 + 90 * k) for k in range(4))),
+        '<circle r="26" fill="url(#lw-verdigris)" filter="url(#metal-relief)"/>',
+        '<circle r="26" fill="none" stroke="#1a2018" stroke-width="2"/>',
+        # the spindle's square end, standing out towards the viewer
+        '<rect x="-9" y="-9" width="18" height="18" fill="#000" opacity=".5" transform="translate(4 5)"/>',
+        '<rect x="-9" y="-9" width="18" height="18" fill="url(#lw-bronze)" filter="url(#metal-relief)"/>',
+        '<rect x="-9" y="-9" width="18" height="4" fill="#fff" opacity=".25"/>',
+        T.cool_edge("M-42 -14 A44 44 0 0 1 -14 -42", 2.5, .5)]
+    pkg.svg("cs-valve", (-110, -110, 220, 240), T.lit("".join(body)), "the pipe's valve: its boss, the bare spindle, the wheel's outline")
+    # the stream in the pipe once it runs: a drop at the boss's seam and a dark wet streak below it
+    wet = (rect(-14, 46, 6, 60, "#0c1824", 'opacity=".45"') + '<ellipse cx="-11" cy="112" rx="5" ry="3" fill="#9ab8e8" opacity=".6"/>')
+    pkg.svg("cs-valve-wet", (-20, 40, 20, 80), T.lit(wet), "the water seeping at the valve's seam once it runs")
+    wheel = item(None, of(4), (0, 0), 1.4, [2, 12],
+                 keys={2: {"alpha": .25, "scale": 1.7}, 4: {"alpha": 1, "scale": 1.4, "rotate": 0}, 11: {"rotate": 300}})
+    pkg.clips["pipe1"] = {
+        "frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{pkg.pics}/cs-valve.svg",
+        "hit": [-100, -100, 200, 200],
+        "children": [pic(f"{pkg.pics}/cs-valve-wet.svg", frames=[8, 12], keys={8: {"alpha": 0}, 12: {"alpha": 1}}),
+                     wheel,
+                     {"name": "oc", "svg": pkg.area("empty-40x40", 40, 40), "frames": [12, 12], "input": False}]}
+
+
+def star(pkg):
+    """`star3`: a gilt star lying on the pool's curb, on its shadow, a glint on one point."""
+    body = (T.shadow_soft(6, 40, 50, 10) + glow(0, 0, 70, 60, "url(#warm-light)", .5))
+    pkg.svg("cs-star-shadow", (-70, -60, 140, 120), T.lit(body), "the star's shadow and glint on the curb")
+    pkg.clips["star3"] = {"passes": False, "hit": [-60, -60, 120, 120],
+                          "children": [pic(f"{pkg.pics}/cs-star-shadow.svg"), item(None, of(14), (0, 0), 1.0, rotate=-14)]}
+
+
+MOSAIC_SIZE = (456, 288)
+SHAFT_SIZE = (560, 420)
+
+
+def mosaic(pkg):
+    """The mosaic alone at close-up size, centred on its origin, for zoom25 to lay sharp over the
+    magnified room."""
+    w, h = MOSAIC_SIZE
+    body = f'<g transform="translate({-w / 2} {-h / 2})">{cistern_mosaic.mosaic(w, h)}</g>'
+    frame = (rect(-w / 2 - 16, -h / 2 - 16, w + 32, h + 32, "url(#lw-marble)", 'filter="url(#stone-relief)"')
+             + rect(-w / 2 - 16, h / 2 + 10, w + 32, 8, "#000", 'opacity=".35"'))
+    light = (glow(-40, -h / 2, 260, 120, "url(#cool-light)", .9) + glow(w / 2, h / 2, 200, 160, op=.5)
+             + rect(-w / 2, -h / 2, w, h, "#1a1628", 'opacity=".12"'))
+    pkg.svg("cs-mosaic", (-w / 2 - 20, -h / 2 - 20, w + 40, h + 44), T.with_fills(frame + body + light),
+            "the mosaic of sky, air and sea: four suns, four birds, four fish, a gap in the middle of each band")
+    pkg.clips["csMosaic"] = {"svg": f"{pkg.pics}/cs-mosaic.svg", "input": False}
+
+
+def shaft(pkg):
+    """The light well seen from below: the shaft's round wall going up and narrowing, dark at its
+    mouth, paler and blue higher up where the moon reaches it, scored by the diggers' picks; at its
+    top the night sky, a few stars and the moon's edge."""
+    w, h = SHAFT_SIZE
+    rng = random.Random(4)
+    top_rx, top_ry, top_cx, top_cy = w * .11, h * .11, w * .06, -h * .16
+    # the shaft's wall as rings from its mouth up to the sky, each smaller, a little further towards
+    # the moon, and paler: black at the lip, moon-blue high up
+    out = []
+    steps = 16
+    for k in range(steps):
+        t = k / steps
+        cx, cy = top_cx * t ** .8, top_cy * t ** .8
+        rx, ry = w / 2 + (top_rx * 1.15 - w / 2) * t ** .8, h / 2 + (top_ry * 1.15 - h / 2) * t ** .8
+        c0, c1 = (14, 12, 20), (150, 164, 196)
+        tt = t ** 1.8
+        col = "#%02x%02x%02x" % tuple(round(a + (b - a) * tt) for a, b in zip(c0, c1))
+        out.append(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="{col}"/>')
+    out.append(f'<ellipse rx="{w / 2}" ry="{h / 2}" fill="#6a6478" opacity=".18" filter="url(#stone-relief)"/>')
+    for _ in range(40):
+        a, t = rng.uniform(0, 2 * math.pi), rng.uniform(.1, .85)
+        rx, ry = w / 2 + (top_rx - w / 2) * t, h / 2 + (top_ry - h / 2) * t
+        x, y = top_cx * t + rx * math.cos(a), top_cy * t + ry * math.sin(a)
+        out.append(path(f"M{f(x)} {f(y)} l{f(-math.cos(a) * 14 * (1 - t))} {f(-math.sin(a) * 14 * (1 - t))}", "none",
+                        'stroke="#141018" stroke-width="1.4" opacity=".35"'))
+    out.append(f'<clipPath id="cs-sky"><ellipse cx="{f(top_cx)}" cy="{f(top_cy)}" rx="{f(top_rx)}" ry="{f(top_ry)}"/></clipPath>'
+               f'<g clip-path="url(#cs-sky)"><rect x="-80" y="-140" width="200" height="160" fill="#0c1634"/>'
+               + stars(rng, 10, top_cx - top_rx, top_cy - top_ry, top_cx + top_rx, top_cy + top_ry, 1.3)
+               + f'<circle cx="{f(top_cx + top_rx * .9)}" cy="{f(top_cy - top_ry * .6)}" r="28" fill="{T.MOON}"/>'
+               + f'<circle cx="{f(top_cx + top_rx * .9 - 9)}" cy="{f(top_cy - top_ry * .6 + 5)}" r="6" fill="#b8c4dc" opacity=".6"/></g>')
+    out.append(glow(top_cx, top_cy, w * .3, h * .3, "url(#cool-light)", 1))
+    # the mouth's lip, nearest, lit warm from the lamp below
+    out.append(f'<ellipse rx="{w / 2 - 3}" ry="{h / 2 - 3}" fill="none" stroke="#7a6250" stroke-width="6" opacity=".45"/>')
+    pkg.svg("cs-shaft", (-w / 2 - 4, -h / 2 - 4, w + 8, h + 8), T.with_fills("".join(out)),
+            "the light well seen from below, up to the stars and the moon's edge")
+    pkg.clips["csShaft"] = {"svg": f"{pkg.pics}/cs-shaft.svg", "input": False}
+
+
+def draw(pkg):
+    valve(pkg)
+    star(pkg)
+    mosaic(pkg)
+    shaft(pkg)
