@@ -110,7 +110,7 @@ def clue_closeups(pkg):
     corners = clues.mosaic_corners()
     c = (sum(p[0] for p in corners) / 4, sum(p[1] for p in corners) / 4)
     o, m = magnify(c, 1 / MOSAIC_ZOOM, mmax=MOSAIC_ZOOM)
-    svg = pkg.svg("vb-mosaic", (-250, -250, 500, 500), lit(clues.mosaic_large_on_floor()),
+    svg = pkg.svg("vb-mosaic", (-208, -208, 416, 416), lit(clues.mosaic_large_on_floor()),
                   "the floor mosaic seen from above: nine panels of shapes in three rows")
     pkg.closeup("zoom33", "main2", [], about=(c, 1 / MOSAIC_ZOOM), mmax=MOSAIC_ZOOM,
                 extra=[{"svg": svg, "at": [354, 292], "input": False}])

@@ -131,11 +131,10 @@ def mosaic_large(size=330):
 def mosaic_large_on_floor(size=340):
     """The large mosaic as the player sees it stooping over it: the slabs it is laid in round it,
     their edges melting into the room behind, and the mosaic on them."""
-    h = size / 2 + 44
-    slab = ('<filter id="vb-edge" x="-.1" y="-.1" width="1.2" height="1.2"><feGaussianBlur stdDeviation="10"/></filter>')
+    h = size / 2 + 36
     joints = path(f"M{-h} {-size / 2 - 22} H{h} M{-h} {size / 2 + 22} H{h} M{-size / 2 - 22} {-h} V{h} M{size / 2 + 22} {-h} V{h}",
                   "none", 'stroke="#1a1620" stroke-width="3" opacity=".7"')
-    return (f"<defs>{slab}</defs>" + rect(-h, -h, 2 * h, 2 * h, "#3c3644", 'filter="url(#vb-edge)"')
+    return (rect(-h, -h, 2 * h, 2 * h, "#3c3644", 'rx="10" opacity=".92"')
             + joints + mosaic_large(size))
 
 

@@ -79,7 +79,6 @@ def shell(rng):
             dx, dy = rng.uniform(-3, 3), rng.uniform(-3, 3)
             strokes.append(f"M{f(p[0] + dx)} {f(p[1] + dy)} L{f(q[0] + dx)} {f(q[1] + dy)}")
     out.append(path(" ".join(strokes), "none", 'stroke="#241e2a" stroke-width="1.6" opacity=".45" stroke-linecap="round"'))
-    out.append(path(" ".join(strokes), "none", 'stroke="#c8bed0" stroke-width=".8" opacity=".2" transform="translate(1.2 1.2)"'))
     # a transverse rib left standing in the rock, halfway to the viewer
     for k, w in ((1.28, 7), (1.31, 2)):
         o = outline(k)
@@ -179,7 +178,7 @@ def stone_patch(relief=True):
     joints = (f"M{sx - 32} {sy - 12} H{sx + 32} M{sx - 32} {sy + 13} H{sx + 32} M{sx - 14} {sy - 32} V{sy - 12} "
               f"M{sx + 18} {sy - 34} V{sy - 12} M{sx + 22} {sy + 13} V{sy + 26} M{sx - 20} {sy + 13} V{sy + 26}")
     return (f'<clipPath id="vb-patchclip"><path d="{edge}"/></clipPath>'
-            + path(edge, "url(#tufa)", 'filter="url(#stone-relief)"' if relief else "")
+            + (path(edge, "url(#tufa)", 'filter="url(#stone-relief)"') if relief else path(edge, "#6c6276"))
             + f'<g clip-path="url(#vb-patchclip)">' + path(joints, "none", 'stroke="#241e2a" stroke-width="1.6" opacity=".7"') + "</g>"
             + path(edge, "none", 'stroke="#efe4c8" stroke-width="1.2" opacity=".55"')
             + path(edge, "none", 'stroke="#2a1a18" stroke-width=".8" opacity=".6" transform="translate(.8 .8)"'))
