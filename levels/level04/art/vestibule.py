@@ -41,7 +41,8 @@ def room(pkg):
     grille = dict(pkg.clips["starboxBack"], passes=False, input=False)
     pkg.clips["starboxBack_r"] = grille
     t = L.THINGS["starbox1"]
-    things.append({"is": "starboxBack_r", "at": list(t.at), "scale": [round(t.scale * .8, 3), t.scale]})
+    # named as in zoom15, so that the rules may show it in its state here too
+    things.append({"name": "starbox1", "is": "starboxBack_r", "at": list(t.at), "scale": [round(t.scale * .8, 3), t.scale]})
     for name in ("box2", "stone1", "knife1"):
         things.append(copy(pkg, name))
     things.append({"name": "wood2", "is": "wood2"})
