@@ -208,6 +208,12 @@ def cog_outline():
     return path(d, "none", 'stroke="#f0e8f4" stroke-width="2" stroke-dasharray="5 3" opacity=".75"')
 
 
+def petal(a):
+    """A petal of the gilt rosette on the wheel box's front, turned a degrees about its middle."""
+    x, y = 12 * math.cos(math.radians(a)), 24 + 12 * math.sin(math.radians(a))
+    return f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="9" ry="4" transform="rotate({a} {f(x)} {f(y)})" fill="url(#gilt)"/>'
+
+
 def weelbox1(pkg):
     """`weelbox1`: a bronze box with a bare square axle in its front and a cog's outline scratched
     round it. The cog is set and turns on 2 to 11, the front falls open: the owl medallion (`oc`)."""
@@ -230,9 +236,7 @@ def weelbox1(pkg):
     picture(pkg, "vb-wheelbox", (-170, -180, 340, 300), "".join(body), "the wheel box, its front fallen open")
     front = (rect(-100, -20, 200, 88, "url(#vb-bronze)", 'filter="url(#metal-relief)"') + rect(-92, -12, 184, 72, "none",
                                                                                            'stroke="url(#gilt)" stroke-width="2"')
-             + "".join(f'<ellipse cx="{f(12 * math.cos(math.radians(a)))}" cy="{f(24 + 12 * math.sin(math.radians(a)))}" rx="9" ry="4" '
-                       f'transform="rotate({a} {f(12 * math.cos(math.radians(a)))} {f(24 + 12 * math.sin(math.radians(a)))})" fill="url(#gilt)"/>'
-                       for a in range(0, 360, 45))
+             + "".join(petal(a) for a in range(0, 360, 45))
              + '<circle cx="0" cy="24" r="5" fill="#5a4214"/>')
     picture(pkg, "vb-wheelbox-front", (-102, -22, 204, 92), front, "the wheel box's lower front, a gilt rosette on it")
     back = rect(-100, 0, 200, 88, "#2a2418", 'filter="url(#metal-relief)"') + rect(-100, 0, 200, 88, "#000", 'opacity=".35"')
@@ -326,7 +330,8 @@ def numberbox1(pkg):
     picture(pkg, "vb-oakbox-lid-up", (x0, -100, -2 * x0, 104), lid_up, "the underside of the lid, standing up")
     ch = [item("oc", of(25), (0, (fy + back) / 2 + 4), .6, [12, 12]),
           pic(f"{P}/vb-oakbox-lid.svg", frames=[1, 6], pivot=(0, back), keys={2: {"scale": [1, 1]}, 6: {"scale": [1, .05]}}),
-          pic(f"{P}/vb-oakbox-lid-up.svg", at=(0, back), frames=[7, 12], pivot=(0, 0), keys={7: {"scale": [1, .05]}, 11: {"scale": [1, 1]}})]
+          pic(f"{P}/vb-oakbox-lid-up.svg", at=(0, back), frames=[7, 12], pivot=(0, 0),
+              keys={7: {"scale": [1, .05]}, 11: {"scale": [1, 1]}})]
     ch += [{"name": f"N{k}", "is": "vbPipDial", "at": [x, 14]} for k, x in enumerate(OAK_DIALS, 1)]
     pkg.clips["numberbox1"] = {"frames": 12, "labels": {"s1": 1, "s11": 2, "s2": 12}, "stops": [1, 12], "svg": f"{P}/vb-oakbox.svg",
                                "children": ch}

@@ -202,8 +202,10 @@ def epitaph_large(w=380, h=300):
            rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, "none", 'stroke="#8a8690" stroke-width="3"'),
            rect(-w / 2 + 15, -h / 2 + 15, w - 24, h - 24, "none", 'stroke="#fff" stroke-width="1.4" opacity=".6"'),
            # grey veins through the marble
-           path(f"M{-w / 2} {-h / 4} Q{-w / 6} {-h / 3} 0 {-h / 5} T{w / 2} {-h / 3}", "none", 'stroke="#a8a4aa" stroke-width="1.2" opacity=".6"'),
-           path(f"M{-w / 2} {h / 3} Q{-w / 5} {h / 5} {w / 8} {h / 3} T{w / 2} {h / 5}", "none", 'stroke="#b4b0b6" stroke-width="1" opacity=".5"')]
+           path(f"M{-w / 2} {-h / 4} Q{-w / 6} {-h / 3} 0 {-h / 5} T{w / 2} {-h / 3}", "none",
+                'stroke="#a8a4aa" stroke-width="1.2" opacity=".6"'),
+           path(f"M{-w / 2} {h / 3} Q{-w / 5} {h / 5} {w / 8} {h / 3} T{w / 2} {h / 5}", "none",
+                'stroke="#b4b0b6" stroke-width="1" opacity=".5"')]
     # the wreath at its head: two sprays of leaves meeting under a ribbon
     wr = []
     for s in (-1, 1):

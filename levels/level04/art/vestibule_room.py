@@ -160,7 +160,8 @@ def back_wall(rng):
     # flaked paint: patches where the tufa shows through
     for _ in range(9):
         x, y = rng.uniform(x0 + 10, x1 - 20), rng.uniform(top + 20, foot - 40)
-        dado.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rng.uniform(4, 11))}" ry="{f(rng.uniform(2, 6))}" fill="#6e6476" opacity=".8"/>')
+        rx, ry = rng.uniform(4, 11), rng.uniform(2, 6)
+        dado.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rx)}" ry="{f(ry)}" fill="#6e6476" opacity=".8"/>')
     dado.append(stone_patch())
     return face + marks + "".join(dado)
 
@@ -256,11 +257,10 @@ def apse():
         ribs.append(f"M{cx} {spring} L{f(cx + r * math.cos(t))} {f(spring + r * math.sin(t))}")
     out.append(path(f"M{x0} {spring} A{r} {r} 0 0 1 {x1} {spring} Z", "#efe2c4"))
     out.append(path(" ".join(ribs), "none", 'stroke="#b03a26" stroke-width="5" opacity=".75"'))
-    scallops = " ".join(f"M{f(cx + r * .93 * math.cos(math.pi + math.pi * i / 13))} {f(spring + r * .93 * math.sin(math.pi + math.pi * i / 13))} "
-                        f"Q{f(cx + r * 1.02 * math.cos(math.pi + math.pi * (i + .5) / 13))} "
-                        f"{f(spring + r * 1.02 * math.sin(math.pi + math.pi * (i + .5) / 13))} "
-                        f"{f(cx + r * .93 * math.cos(math.pi + math.pi * (i + 1) / 13))} {f(spring + r * .93 * math.sin(math.pi + math.pi * (i + 1) / 13))}"
-                        for i in range(13))
+    def rim(k, i):
+        t = math.pi + math.pi * i / 13
+        return f"{f(cx + r * k * math.cos(t))} {f(spring + r * k * math.sin(t))}"
+    scallops = " ".join(f"M{rim(.93, i)} Q{rim(1.02, i + .5)} {rim(.93, i + 1)}" for i in range(13))
     out.append(path(scallops, "none", 'stroke="#8a2a1a" stroke-width="2" opacity=".7"'))
     out.append(path(" ".join(ribs), "none", 'stroke="#6e1c10" stroke-width="1" opacity=".7" transform="translate(2 0)"'))
     # the shell's hinge at the ribs' foot, a small gilt boss
@@ -324,7 +324,8 @@ def gallery_arch():
            "".join(rect(10 + (r % 2) * 8, y, 42, 9, "#06040a", 'opacity=".9"') for r, y in enumerate((170, 200, 230, 260, 290))),
            # skulls and long bones lying in them, ivory in the lamplight
            "".join(f'<ellipse cx="{x}" cy="{y + 4.5}" rx="3.6" ry="3" fill="#e0d4b8" opacity=".8"/>'
-                   f'<circle cx="{x - 1.2}" cy="{y + 4.5}" r=".9" fill="#1a1410"/><circle cx="{x + 1.2}" cy="{y + 4.5}" r=".9" fill="#1a1410"/>'
+                   f'<circle cx="{x - 1.2}" cy="{y + 4.5}" r=".9" fill="#1a1410"/>'
+                   f'<circle cx="{x + 1.2}" cy="{y + 4.5}" r=".9" fill="#1a1410"/>'
                    for x, y in ((24, 200), (40, 260), (30, 290))),
            "".join(f'<path d="M{x} {y + 6} h14" stroke="#d8ccb0" stroke-width="1.8" stroke-linecap="round" opacity=".75"/>'
                    for x, y in ((30, 170), (16, 230), (34, 200))),

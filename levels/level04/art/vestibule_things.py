@@ -209,7 +209,8 @@ def front_panel():
             + rect(x0 + 10, y0 + 10, x1 - x0 - 16, y1 - y0 - 16, "none", 'stroke="#fff" stroke-width="1.2" opacity=".7"')
             + '<g transform="translate(0 -93)">'
             + f'<path d="{clues.crescent(26)}" fill="url(#gilt)" stroke="#7a5a1a" stroke-width="1.4" transform="translate(-4 0)"/></g>'
-            + "".join(f'<circle cx="{x}" cy="{y0 + 14}" r="4" fill="none" stroke="url(#bronze)" stroke-width="2.4"/>' for x in (x0 + 14, x1 - 14))
+            + "".join(f'<circle cx="{x}" cy="{y0 + 14}" r="4" fill="none" stroke="url(#bronze)" stroke-width="2.4"/>'
+                      for x in (x0 + 14, x1 - 14))
             + rect(x0, y1 - 2, x1 - x0, 2, "#000", 'opacity=".4"'))
 
 
