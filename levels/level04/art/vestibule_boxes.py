@@ -77,7 +77,7 @@ def relief(sign_body, x, y, s):
 CHEST = (-140, -96, 140, 60)         # the chest's front (x0, y0, x1, y1)
 LID_BACK = -150                      # the lid's far edge, seen from above
 SKULLS = ((-62, -122), (62, -122))   # the skull hollows in the lid
-LID_SLIDE = (96, -36)                # where the lid slides to, pushed back off the chest
+LID_SLIDE = (150, -40)               # where the lid slides to, pushed back off the chest
 
 
 def box1(pkg):
@@ -117,7 +117,7 @@ def box1(pkg):
             "the chest's lid, two skull-shaped hollows in it")
     slide = {2: {"at": [0, 0]}, 11: {"at": list(LID_SLIDE)}}
     pkg.clips["vbSkullSeat"] = {"input": False, "passes": False, "children": [dict(item(None, of(1)), scale=[.56, .34])]}
-    ch = [item("pt1", of(3), (-10, -128), .95, [12, 12], rotate=8),
+    ch = [item("pt1", of(3), (-40, -126), .9, [12, 12], rotate=8),
           pic(f"{P}/vb-chest-lid.svg", keys=slide)]
     ch += [{"name": f"i{k}", "is": "vbSkullSeat", "at": [sx, sy - 2], "keys": {2: {"at": [sx, sy - 2]},
                                                                              11: {"at": [sx + LID_SLIDE[0], sy - 2 + LID_SLIDE[1]]}}}
@@ -242,14 +242,16 @@ def weelbox1(pkg):
     back = rect(-100, 0, 200, 88, "#2a2418", 'filter="url(#metal-relief)"') + rect(-100, 0, 200, 88, "#000", 'opacity=".35"')
     picture(pkg, "vb-wheelbox-front-back", (-102, -2, 204, 92), back, "the back of the wheel box's front, fallen open")
     axle = (f'<circle cx="{ax}" cy="{ay}" r="16" fill="#1a140a"/>'
-            + rect(ax - 7, ay - 7, 14, 14, "url(#iron)", 'filter="url(#metal-relief)"')
-            + f'<g transform="translate({ax} {ay})">{cog_outline()}</g>')
-    picture(pkg, "vb-wheelbox-axle", (ax - 60, ay - 60, 120, 120), axle, "the bare square axle, a cog's outline scratched round it")
+            + rect(ax - 7, ay - 7, 14, 14, "url(#iron)", 'filter="url(#metal-relief)"'))
+    picture(pkg, "vb-wheelbox-axle", (ax - 20, ay - 20, 40, 40), axle, "the bare square axle")
+    picture(pkg, "vb-wheelbox-cogline", (ax - 60, ay - 60, 120, 120), f'<g transform="translate({ax} {ay})">{cog_outline()}</g>',
+            "a cog's outline scratched round the axle")
     turn = {5: {"rotate": 0}, 10: {"rotate": 360}}
     pkg.clips["weelbox1"] = {"frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{P}/vb-wheelbox.svg",
                              "hit": [-120, -176, 240, 256], "children": [
                                  item("oc", of(24), (0, 30), .62, [12, 12]),
                                  pic(f"{P}/vb-wheelbox-axle.svg"),
+                                 pic(f"{P}/vb-wheelbox-cogline.svg", frames=[1, 3]),
                                  {"children": [item(None, of(23), (0, 0), .85)], "input": False, "at": [ax, ay], "frames": [2, 12],
                                   "keys": {2: {"alpha": .3, "at": [ax + 50, ay - 50]}, 4: {"alpha": 1, "at": [ax, ay]}, **turn}},
                                  pic(f"{P}/vb-wheelbox-front.svg", frames=[1, 8], pivot=(0, 68),
