@@ -393,16 +393,18 @@ def star_points(r_out, r_in, turn=-90):
     return pts
 
 
-STAR_HOLES = [(round(70 * math.cos(math.radians(-90 + 72 * k)), 1), round(70 * math.sin(math.radians(-90 + 72 * k)), 1) + 6)
-              for k in range(5)]
+# the five holes in a row, as the face's five hollows are; seen from behind, the face's first
+# hollow (the star chamber's left) is the back's right hole
+STAR_HOLES = [(84 - 42 * k, 0) for k in range(5)]
+BACK_PLATE = (-118, -75, 236, 150)   # the back plate (x, y, w, h), hinged at its right as the face is at its left
 
 
 def star_back():
     """A star's back seen through its hole: the dull gilt bronze of its reverse, a rivet at its
     middle, no shine."""
-    return (poly(star_points(26, 11), "#8a6a2a") + poly(star_points(26, 11), "url(#gilt)", 'opacity=".55"')
-            + poly(star_points(26, 11), "none", 'stroke="#3a2a0e" stroke-width="1.4"')
-            + '<circle r="5" fill="#5a4214"/><circle r="2.4" cx="-1" cy="-1" fill="#d8b860"/>')
+    return (poly(star_points(19, 8), "#8a6a2a") + poly(star_points(19, 8), "url(#gilt)", 'opacity=".55"')
+            + poly(star_points(19, 8), "none", 'stroke="#3a2a0e" stroke-width="1.2"')
+            + '<circle r="4" fill="#5a4214"/><circle r="2" cx="-.8" cy="-.8" fill="#d8b860"/>')
 
 
 def starbox_back(pkg):
@@ -414,19 +416,20 @@ def starbox_back(pkg):
     box = (rect(-130, -130, 260, 260, "#0c080c", 'rx="4"') + rect(-110, -110, 220, 220, "#1a1416")
            + poly([(-110, -110), (110, -110), (90, -90), (-90, -90)], "#2a2226"))
     picture(pkg, "vb-starback-box", (-134, -134, 268, 268), box, "the star box's inside, seen through its open back")
-    plate = [rect(-108, -108, 216, 216, "url(#vb-bronze)", 'rx="3" filter="url(#metal-relief)"'),
-             rect(-108, -108, 216, 216, "url(#bronze-green)", 'opacity=".35"'),
-             "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#gilt)"/>' for x in (-94, 94) for y in (-94, 94))]
+    px, py, pw, ph = BACK_PLATE
+    plate = [rect(px, py, pw, ph, "url(#vb-bronze)", 'rx="3" filter="url(#metal-relief)"'),
+             rect(px, py, pw, ph, "url(#bronze-green)", 'opacity=".35"'),
+             "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#gilt)"/>' for x in (px + 12, px + pw - 12) for y in (py + 12, py + ph - 12))]
     for x, y in STAR_HOLES:
-        hole = poly(star_points(30, 13), "#050306") + poly(star_points(30, 13), "none", 'stroke="#c8b070" stroke-width="1.6" opacity=".45"')
+        hole = poly(star_points(22, 9.5), "#050306") + poly(star_points(22, 9.5), "none", 'stroke="#c8b070" stroke-width="1.4" opacity=".45"')
         plate.append(f'<g transform="translate({x} {y})">{hole}</g>')
-    picture(pkg, "vb-starback-plate", (-110, -110, 220, 220), "".join(plate), "the star box's back plate, five star-shaped holes")
+    picture(pkg, "vb-starback-plate", (px - 2, py - 2, pw + 4, ph + 4), "".join(plate), "the star box's back plate, five star-shaped holes")
     bars = [rect(-128, -128, 256, 256, "none", 'stroke="url(#vb-bronze)" stroke-width="10"')]
     for k in range(7):
         x = -96 + 32 * k
         bars.append(rect(x - 3, -124, 6, 248, "url(#vb-bronze)", 'filter="url(#metal-relief)"'))
         bars.append(rect(x - 3, -124, 6, 248, "url(#bronze-green)", 'opacity=".5"'))
-    for y in (-64, 0, 64):
+    for y in (-80, 80):
         bars.append(rect(-124, y - 3, 248, 6, "url(#vb-bronze)", 'filter="url(#metal-relief)"'))
         bars.append("".join(f'<circle cx="{-96 + 32 * k}" cy="{y}" r="3.2" fill="url(#gilt)"/>' for k in range(7)))
     bars.append(moon_edge("M-127 -124 V124", 2))
@@ -434,11 +437,11 @@ def starbox_back(pkg):
     picture(pkg, "vb-starback-grille-open", (-20, -134, 60, 268),
             rect(-6, -128, 30, 256, "url(#vb-bronze)", 'filter="url(#metal-relief)"') + rect(-6, -128, 30, 256, "#000", 'opacity=".4"'),
             "the small grille swung open against the wall")
-    picture(pkg, "vb-star-back", cbox(60, 60), star_back(), "a star's back, seen through its hole")
+    picture(pkg, "vb-star-back", cbox(44, 44), star_back(), "a star's back, seen through its hole")
     pkg.clips["vbStarBack"] = {"svg": f"{P}/vb-star-back.svg", "input": False}
     hinge = (-128, 0)
     ch = [item("oc", of(11), (0, 20), .9, [12, 12], rotate=-8),
-          pic(f"{P}/vb-starback-plate.svg", frames=[1, 9], pivot=(-108, 0), keys={4: {"scale": [1, 1]}, 9: {"scale": [.05, 1]}})]
+          pic(f"{P}/vb-starback-plate.svg", frames=[1, 9], pivot=(px + pw, 0), keys={4: {"scale": [1, 1]}, 9: {"scale": [.05, 1]}})]
     ch += [{"name": f"i{k}", "is": "vbStarBack", "at": [x, y], "frames": [1, 1]} for k, (x, y) in enumerate(STAR_HOLES, 1)]
     ch += [pic(f"{P}/vb-starback-grille.svg", frames=[1, 7], pivot=hinge, keys={2: {"scale": [1, 1]}, 7: {"scale": [.05, 1]}}),
            pic(f"{P}/vb-starback-grille-open.svg", at=hinge, frames=[8, 12], pivot=(0, 0),
