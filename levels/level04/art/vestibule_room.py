@@ -247,22 +247,24 @@ def apse():
     swag = " ".join(f"M{x} 246 Q{x + 14} 258 {x + 28} 246" for x in range(int(x0), int(x1), 28))
     out.append(path(swag, "none", 'stroke="#3e6a3a" stroke-width="3.4" stroke-linecap="round"'))
     out.append(path(swag, "none", 'stroke="#86b070" stroke-width="1.2" stroke-dasharray="2 3"'))
-    # two painted peacocks' tails would crowd it: a pair of red ribbons hanging from the garland
+    # a pair of red ribbons hanging from the garland
     for x in (x0 + 30, x1 - 30):
         out.append(path(f"M{x} 248 q-4 10 0 18 M{x} 248 q4 10 0 18", "none", 'stroke="#a8301e" stroke-width="1.6"'))
-    # the half dome: a scallop's ribs fanning from the spring's middle, red and ivory
-    ribs = []
-    for i in range(13):
-        t = math.pi + math.pi * (i + .5) / 13
-        ribs.append(f"M{cx} {spring} L{f(cx + r * math.cos(t))} {f(spring + r * math.sin(t))}")
+    # the half dome: a scallop shell, its flutes fanning from the hinge at the spring's middle,
+    # ivory and pale cinnabar by turns, each shaded on its right as the light comes from the left
     out.append(path(f"M{x0} {spring} A{r} {r} 0 0 1 {x1} {spring} Z", "#efe2c4"))
-    out.append(path(" ".join(ribs), "none", 'stroke="#b03a26" stroke-width="5" opacity=".75"'))
+    for i in range(13):
+        a, b = math.pi + math.pi * i / 13, math.pi + math.pi * (i + 1) / 13
+        m = (a + b) / 2
+        p, q, c = ((cx + r * math.cos(t), spring + r * math.sin(t)) for t in (a, b, m))
+        fill = "#e8d6b4" if i % 2 else "#d49a82"
+        out.append(poly([(cx, spring), p, c, q], fill))
+        out.append(poly([(cx, spring), c, q], "#5a2218", 'opacity=".16"'))
     def rim(k, i):
         t = math.pi + math.pi * i / 13
         return f"{f(cx + r * k * math.cos(t))} {f(spring + r * k * math.sin(t))}"
     scallops = " ".join(f"M{rim(.93, i)} Q{rim(1.02, i + .5)} {rim(.93, i + 1)}" for i in range(13))
     out.append(path(scallops, "none", 'stroke="#8a2a1a" stroke-width="2" opacity=".7"'))
-    out.append(path(" ".join(ribs), "none", 'stroke="#6e1c10" stroke-width="1" opacity=".7" transform="translate(2 0)"'))
     # the shell's hinge at the ribs' foot, a small gilt boss
     out.append(f'<path d="M{cx - 11} {spring} Q{cx - 11} {spring - 12} {cx} {spring - 13} Q{cx + 11} {spring - 12} {cx + 11} {spring} Z" '
                'fill="url(#gilt)"/>')
