@@ -18,13 +18,17 @@ def draw(pkg):
     closeups(pkg)
 
 
+CLIPS = {"pipe1": "pipeValve"}  # the things whose clip is not named after them
+
+
 def room(pkg):
     things = [{"is": "bg_main3"}]
     for name, t in L.THINGS.items():
+        clip = CLIPS.get(name, name)
         if t.link:
-            things.append({"name": name, "is": name, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
+            things.append({"name": name, "is": clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
         else:
-            things.append({"name": name, "is": name, "at": list(t.at), "scale": t.scale})
+            things.append({"name": name, "is": clip, "at": list(t.at), "scale": t.scale})
     for name, t in L.THINGS.items():
         if t.link:
             things.append(link(L.LINKS[name], t.link))
