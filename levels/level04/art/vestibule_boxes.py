@@ -189,7 +189,7 @@ def stone1(pkg):
                                item("oc", of(7), (0, 8), .8, [12, 12], rotate=-20),
                                pic(f"{P}/vb-stone-seam.svg", frames=[1, 1]),
                                pic(f"{P}/vb-stone.svg", keys={2: {"at": [0, 0], "scale": 1}, 6: {"at": [-10, 10], "scale": 1.12},
-                                                              11: {"at": [-70, 118], "scale": 1.1}})]}
+                                                              11: {"at": [-124, 100], "scale": 1.1}})]}
 
 
 # ---------------------------------------------------------------- the wheel box (zoom31)
