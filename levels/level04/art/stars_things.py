@@ -75,6 +75,11 @@ def urn(pkg):
                    'filter="url(#metal-relief)"')
             + path("M-26 110 C-90 90 -96 -10 -50 -44 L-40 -62 H40 L50 -44 C96 -10 90 90 26 110 Z", "url(#lw-verdigris)",
                    'opacity=".45" filter="url(#soft)"')
+            # its round belly: lit at the upper left, falling dark to the right and below
+            + '<defs><radialGradient id="st-urnround" cx=".34" cy=".3" r=".8"><stop offset="0" stop-color="#fff4d0" stop-opacity=".35"/>'
+            '<stop offset=".45" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".6"/></radialGradient></defs>'
+            + path("M-26 110 C-90 90 -96 -10 -50 -44 L-40 -62 H40 L50 -44 C96 -10 90 90 26 110 Z", "url(#st-urnround)")
+            + path("M-50 -44 C-30 -36 30 -36 50 -44", "none", 'stroke="#0c0e08" stroke-width="2" opacity=".5"')
             + '<ellipse cx="0" cy="-62" rx="42" ry="9" fill="#0c0a08"/>'
             + '<ellipse cx="0" cy="-62" rx="42" ry="9" fill="none" stroke="url(#lw-gilt)" stroke-width="3"/>'
             # a band of waves cast round the belly, the handles
