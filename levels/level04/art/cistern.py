@@ -10,6 +10,11 @@ import cistern_room
 import cistern_things
 
 
+# the clip each thing is drawn by, where it is not its own name: the valve is `pipe1` here, but the
+# gallery's `pipe1` clip is the pipe's far mouth
+CLIPS = {"pipe1": "pipeValve"}
+
+
 def draw(pkg):
     pkg.backdrop("main3", cistern_room.backdrop(), "the cistern: a tufa vault over a still pool, the mosaic on its end "
                  "wall, one lamp warm at the right, the light well's moonlight falling into the water")
@@ -21,10 +26,11 @@ def draw(pkg):
 def room(pkg):
     things = [{"is": "bg_main3"}]
     for name, t in L.THINGS.items():
+        clip = CLIPS.get(name, name)
         if t.link:
-            things.append({"name": name, "is": name, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
+            things.append({"name": name, "is": clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
         else:
-            things.append({"name": name, "is": name, "at": list(t.at), "scale": t.scale})
+            things.append({"name": name, "is": clip, "at": list(t.at), "scale": t.scale})
     for name, t in L.THINGS.items():
         if t.link:
             things.append(link(L.LINKS[name], t.link))
