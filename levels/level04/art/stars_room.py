@@ -38,6 +38,25 @@ def wall(rng):
         ya, yb = L.spring_y(x) + 30, L.spring_y(x2) + 30
         out.append(path(f"M{f(x)} {f(ya)} Q{f((x + x2) / 2)} {f((ya + yb) / 2 + 22)} {f(x2)} {f(yb)}", "none",
                         'stroke="#4e8a4a" stroke-width="2.4" stroke-dasharray="3 2" opacity=".75"'))
+    # in each panel a framed field: a thin inner frame and a small painted bird or sprig floating
+    # in its middle, as the painters of such rooms set them
+    for k in range(-7, 7):
+        xa, xb = L.MID + L.HALF * math.sin(k * .2), L.MID + L.HALF * math.sin((k + 1) * .2)
+        w = xb - xa
+        if w < 30:
+            continue
+        x0, x1 = xa + w * .16, xb - w * .16
+        y0 = max(L.spring_y(x0), L.spring_y(x1)) + 56
+        y1 = min(L.foot_y(x0), L.foot_y(x1)) - 66
+        if y1 - y0 < 40:
+            continue
+        out.append(rect(x0, y0, x1 - x0, y1 - y0, "none", 'stroke="#a82c22" stroke-width="1.2" opacity=".55"'))
+        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+        if k % 2:
+            out.append(path(f"M{f(cx - 9)} {f(cy)} q5 -7 9 -1 q4 -7 10 -3 q-4 3 -8 6 q-6 3 -11 -2 Z", "#1e1a1c", 'opacity=".7"'))
+        else:
+            out.append(path(f"M{f(cx)} {f(cy + 10)} V{f(cy - 10)} M{f(cx)} {f(cy - 2)} q-6 -4 -8 -10 M{f(cx)} {f(cy - 4)} q6 -4 8 -10",
+                            "none", 'stroke="#4e8a4a" stroke-width="1.8" opacity=".75"'))
     # the cornice at the spring
     band = curve(lambda x: L.spring_y(x) + 12)
     out.append(poly(spring + band[::-1], "url(#lw-marble)", 'filter="url(#stone-relief)"'))
