@@ -217,9 +217,9 @@ def medallion_box(pkg):
             + '<ellipse cx="0" cy="100" rx="140" ry="12" fill="url(#lw-verdigris)" opacity=".55" filter="url(#soft)"/>'
             # under the plate: the dials' wells and the two dots engraved over each
             + "".join(f'<circle cx="{x}" cy="{MED_Y + 18}" r="34" fill="#0e100a" opacity=".6"/>'
-                      f'<circle cx="{x - 7}" cy="{MED_Y - 34}" r="4.6" fill="#0e100a"/><circle cx="{x + 7}" cy="{MED_Y - 34}" r="4.6" fill="#0e100a"/>'
-                      f'<circle cx="{x - 7.6}" cy="{MED_Y - 34.6}" r="4" fill="#e8dca0" opacity=".35"/>'
-                      f'<circle cx="{x + 6.4}" cy="{MED_Y - 34.6}" r="4" fill="#e8dca0" opacity=".35"/>' for x in MED_X)
+                      + "".join(f'<circle cx="{x + dx}" cy="{MED_Y - 34}" r="7.5" fill="#0e100a"/>'
+                                f'<circle cx="{x + dx}" cy="{MED_Y - 34}" r="5.5" fill="url(#lw-gilt)"/>' for dx in (-11, 11))
+                      for x in MED_X)
             + T.cool_edge(f"M{x0 + 1} {top + 4} V{foot - 4}", 2.5, .5))
     pkg.svg("st-medbox", (-200, -116, 400, 250), T.lit(body), "the medallion box, the dials' wells and their engraved dots")
     plate = (rect(-158, -54, 316, 150, "url(#lw-bronze)", 'rx="4" filter="url(#metal-relief)"')
