@@ -1,64 +1,111 @@
-"""The vestibule: room main2 and its close-ups. Stand-ins: flat blocks where each thing will be
-drawn, with every named clip at its frames, labels and stops. The trench and the altar are worked
-in the room itself; the altar's close-up is reached over the guardian's plinth beside it."""
-import palette
-import plain
-from items import of
+"""The vestibule: room main2, its things standing where vestibule_layout puts them, their links,
+and its close-ups. The trench and the altar are worked in the room itself, with no link over
+them; the altar's close-up (zoom41) is reached over the guardian's plinth beside it."""
+from drawing.framing import at_zoom, link, magnify
 
-C = palette.PLAIN
-LOOSE = {"knife1": ("zoom10", 6), "cluepaper1": ("zoom14", 10), "star2": ("zoom18", 13)}
+import vestibule_boxes
+import vestibule_clues as clues
+import vestibule_layout as L
+import vestibule_room
+import vestibule_things
+from vestibule_things import lit
+
+# How large each close-up shows its thing (against its close-up size), and how far it may
+# magnify the room to do so: the drawer, the stone and the small grille stand small in the
+# room, and their dials and holes must still read at close-up size.
+FRAMING = {"box1": (1.15, 4.5), "box2": (1.0, 7.2), "knife1": (1.6, 6.5), "stone1": (1.15, 7.8), "cluepaper1": (1.6, 6),
+           "starbox1": (1.1, 7.4), "star2": (1.5, 7), "weelbox1": (1.15, 4.2), "numberbox1": (1.2, 5.2), "box8": (1.15, 4)}
+CLIPS = {"starbox1": "starboxBack"}   # the clip that a thing's name stands for, where the two differ
+ALTAR_ABOUT = ((420, 272), .42)       # what zoom41 frames: the altar and the plinth beside it
+EPITAPH_ZOOM = 8.2
+MOSAIC_ZOOM = 2.4
 
 
 def draw(pkg):
-    for name, (_, kind) in LOOSE.items():
-        pkg.clips[name] = {"passes": False, "children": [plain.reward(None, of(kind), scale=1)]}
-    boxes(pkg)
-    plain.thing(pkg, "wood2", (300, 160), C["tufa-deep"], "the trench across the floor", frames=10, stops=[1, 10],
-                labels={"s1": 1, "s11": 2},
-                parts=[plain.mover(pkg, "wood2-plank", 280, 40, C["ivory"], [2, 10], (0, -120), (0, 0), "the plank laid across")])
-    plain.thing(pkg, "finalbox", (240, 240), C["marble"], "the marble altar, three crescent hollows in its top", frames=16,
-                stops=[1, 16], labels={"s1": 1, "s11": 2},
-                parts=[plain.socket(pkg, f"i{k}", of(27), (-70 + 70 * (k - 1), -80)) for k in (1, 2, 3)]
-                + [plain.mover(pkg, "finalbox-front", 200, 100, C["marble"], [2, 16], (0, 40), (0, 140), "the altar's front opening"),
-                   plain.reward("oc1", of(36), (-50, 40), 16, scale=.9), plain.reward("oc2", of(37), (50, 40), 16, scale=.9)])
-    grille = plain.block(pkg, "star-grille-room", 200, 200, C["bronze"], "the small bronze grille with five star holes", "grille")
-
-    room = plain.Room(pkg, "main2", 5, 4, C["tufa-deep"], "the vestibule")
-    room.door("main1", "arch")
-    room.thing("box1", "box1", (260, 200), "zoom3")
-    room.thing("box2", "box2", (320, 220), "zoom7")
-    room.thing("knife1", "knife1", (120, 120), "zoom10")
-    room.door("main4", "door")
-    room.thing("stone1", "stone1", (160, 140), "zoom11")
-    room.thing("cluepaper1", "cluepaper1", (120, 120), "zoom14")
-    room.thing("starbox1", "starboxBack", (200, 200), "zoom15", shown=grille)
-    room.thing("star2", "star2", (120, 120), "zoom18")
-    room.thing("weelbox1", "weelbox1", (240, 220), "zoom31")
-    room.thing("numberbox1", "numberbox1", (260, 220), "zoom32")
-    room.view("zoom33", "mosaic")
-    room.thing("box8", "box8", (280, 200), "zoom37")
-    room.view("zoom39", "epitaph")
-    room.view("zoom41", "plinth", (200, 200))
-    room.open("wood2", "wood2", (300, 160))
-    room.open("finalbox", "finalbox", (240, 240), scale=.5)
-    room.draw()
-    room.closeups()
-    # the altar's close-up shows the altar, not the plinth that its link covers
-    P, s = room.place("finalbox")
-    pkg.closeup("zoom41", "main2", [("finalbox", "finalbox", P, s)], mmax=8)
+    L.check_links()
+    pkg.backdrop("main2", vestibule_room.backdrop(), "the vestibule: a tufa chamber under a barrel vault, the villa's stair "
+                 "behind its bronze grille, the guardian on his plinth, the altar in its painted apse, lamplit and moonlit")
+    vestibule_things.draw(pkg)
+    vestibule_boxes.draw(pkg)
+    room(pkg)
+    closeups(pkg)
+    altar_closeup(pkg)
+    clue_closeups(pkg)
 
 
-def boxes(pkg):
-    num, pip = plain.numeral_dial(pkg, 5), plain.pip_dial(pkg)
-    plain.opener(pkg, "box1", (260, 200), C["bronze"], "the reliquary chest, two skull hollows in its lid", prize=("pt1", of(3)),
-                 parts=[plain.socket(pkg, f"i{k}", of(k), (-60 + 120 * (k - 1), -50)) for k in (1, 2)], lid=(220, 40))
-    plain.opener(pkg, "box2", (320, 220), C["tufa"], "the wall drawer under the amphora, the lamp and the dove", prize=("oc", of(4)),
-                 parts=[{"name": f"N{k}", "is": num, "at": [-90 + 90 * (k - 1), -40]} for k in (1, 2, 3)], lid=(280, 60))
-    plain.opener(pkg, "stone1", (160, 140), C["tufa"], "the loose stone in the wall", prize=("oc", of(7)), lid=(140, 80))
-    plain.opener(pkg, "weelbox1", (240, 220), C["bronze"], "the wheel box, its bare axle", prize=("oc", of(24)), lid=(200, 60))
-    plain.opener(pkg, "numberbox1", (260, 220), C["bronze"], "the box of the oak sprig", prize=("oc", of(25)),
-                 labels={"s1": 1, "s11": 2, "s2": 12},
-                 parts=[{"name": f"N{k}", "is": pip, "at": [-50 + 100 * (k - 1), 20]} for k in (1, 2)], lid=(220, 50))
-    plain.opener(pkg, "box8", (280, 200), C["iron"], "the iron-bound chest, its keyhole", prize=("oc", of(29)), lid=(240, 50))
-    plain.opener(pkg, "starboxBack", (200, 200), C["bronze"], "the star box's back behind its grille", prize=("oc", of(11)),
-                 parts=[plain.socket(pkg, f"i{k}", of(12), (-70 + 35 * (k - 1), -50), scale=.25) for k in range(1, 6)], lid=(180, 60))
+def room(pkg):
+    """main2: the backdrop, a still copy of every thing under its link, the trench and the altar
+    in the open, and the links."""
+    things = [{"is": "bg_main2"}]
+    # the small grille in the right wall, a picture of its own: the star box's back as it first stands
+    grille = dict(pkg.clips["starboxBack"], passes=False, input=False)
+    pkg.clips["starboxBack_r"] = grille
+    t = L.THINGS["starbox1"]
+    things.append({"is": "starboxBack_r", "at": list(t.at), "scale": [round(t.scale * .8, 3), t.scale]})
+    for name in ("box2", "stone1", "knife1"):
+        things.append(copy(pkg, name))
+    things.append({"name": "wood2", "is": "wood2"})
+    things.append({"name": "finalbox", "is": "finalbox", "at": list(L.FINALBOX.at), "scale": L.FINALBOX.scale})
+    for name in ("cluepaper1", "numberbox1", "star2", "box1", "weelbox1", "box8"):
+        things.append(copy(pkg, name))
+    things += [link(label, box) for label, box in L.all_links().items()]
+    pkg.scenes["main2"] = {"things": things}
+
+
+def copy(pkg, name):
+    """A thing's copy in the room: it only shows, one piece to the pointer, under its link."""
+    clip = CLIPS.get(name, name)
+    if clip + "_r" not in pkg.clips:
+        pkg.clips[clip + "_r"] = dict(pkg.clips[clip], passes=False, input=False)
+    t = L.THINGS[name]
+    return {"name": name, "is": clip + "_r", "at": list(t.at), "scale": t.scale}
+
+
+def closeups(pkg):
+    for name, label in L.CLOSEUP.items():
+        t = L.THINGS[name]
+        want, mmax = FRAMING[name]
+        pkg.closeup(label, "main2", [(name, CLIPS.get(name, name), t.at, t.scale)], want=want, mmax=mmax)
+
+
+def sharp(pkg, name, box, body, m, note):
+    """A part of the backdrop drawn again alone at a close-up's magnification, for the close-up
+    to lay over its magnified backdrop (a placement in room units): it bakes as sharp as shown."""
+    big = tuple(round(v * m, 1) for v in box)
+    svg = pkg.svg(name, big, lit(f'<g transform="scale({m:g})">{body}</g>'), note)
+    pkg.clips[name] = {"svg": svg, "input": False}
+    return {"is": name, "at": (0, 0), "scale": round(1 / m, 5)}
+
+
+def altar_closeup(pkg):
+    """zoom41: the altar on its step beside the guardian's plinth, the trench before it; the
+    plinth and the guardian drawn sharp over the magnified room."""
+    (P, s) = ALTAR_ABOUT
+    _, m = magnify(P, s)
+    x0, x1, top = L.PLINTH
+    under = [sharp(pkg, "vbPlinthSharp", (x0 - 60, 100, x1 - x0 + 120, 240), vestibule_room.plinth(), m,
+                   "the guardian on his plinth, for the altar's close-up")]
+    wood2 = {"name": "wood2", "is": "wood2"}
+    under.append(wood2)
+    pkg.closeup("zoom41", "main2", [("finalbox", "finalbox", L.FINALBOX.at, L.FINALBOX.scale)], about=ALTAR_ABOUT, under=under)
+
+
+def clue_closeups(pkg):
+    """zoom39, the epitaph, and zoom33, the floor mosaic: each drawn large over the room magnified
+    about it, where it can be read."""
+    x0, y0, x1, y1 = L.EPITAPH
+    c = ((x0 + x1) / 2, (y0 + y1) / 2)
+    o, m = magnify(c, 1 / EPITAPH_ZOOM, mmax=EPITAPH_ZOOM)
+    w, h = (x1 - x0) * m + 12, (y1 - y0) * m + 12
+    svg = pkg.svg("vb-epitaph", (-w / 2 - 10, -h / 2 - 10, w + 24, h + 24), lit(clues.epitaph_large(w, h)),
+                  "the epitaph: three lines, a horse and V, a lamp and VIII, a ship and X")
+    pkg.closeup("zoom39", "main2", [], about=(c, 1 / EPITAPH_ZOOM), mmax=EPITAPH_ZOOM,
+                extra=[{"svg": svg, "at": at_zoom(o, m, c), "input": False}])
+    corners = clues.mosaic_corners()
+    c = (sum(p[0] for p in corners) / 4, sum(p[1] for p in corners) / 4)
+    o, m = magnify(c, 1 / MOSAIC_ZOOM, mmax=MOSAIC_ZOOM)
+    svg = pkg.svg("vb-mosaic", (-230, -200, 460, 400), lit(clues.mosaic_large_on_floor()),
+                  "the floor mosaic seen from above: nine panels of shapes in three rows")
+    pkg.closeup("zoom33", "main2", [], about=(c, 1 / MOSAIC_ZOOM), mmax=MOSAIC_ZOOM,
+                extra=[{"svg": svg, "at": [354, 252], "input": False}])
+
