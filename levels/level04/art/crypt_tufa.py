@@ -211,6 +211,9 @@ def sharp_copy(pkg, name, box, body, m, note, dim=.72):
     as sharp as the close-up shows it: box (x, y, w, h) and body in room units. `dim` darkens it as
     the backdrop's night and vignette darken it there. Gives the `under` placements for pkg.closeup."""
     big = tuple(round(v * m, 1) for v in box)
+    # the marble of a sharp copy is polished smooth: the stone's pitted relief, magnified, would
+    # only weigh
+    body = body.replace('filter="url(#stone-relief)"', "")
     night = (f'<filter id="lw-dim" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
              f'values="{dim} 0 0 0 0  0 {dim} 0 0 0  0 0 {dim * 1.04:.3f} 0 0  0 0 0 1 0"/></filter>')
     svg = pkg.svg(name, big, with_fills(f'<defs>{night}</defs><g filter="url(#lw-dim)" transform="scale({m:g})">{body}</g>'), note)
