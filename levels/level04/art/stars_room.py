@@ -98,9 +98,10 @@ def dome(rng):
     # the moon's light round the oculus
     cx, cy, rx, ry = L.OCULUS
     out.append(glow(cx, cy + 20, 220, 90, "url(#cool-light)", 1))
-    out.append(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx + 8)}" ry="{f(ry + 5)}" fill="#04060e"/>'
-               f'<ellipse cx="{f(cx)}" cy="{f(cy - 3)}" rx="{f(rx * .7)}" ry="{f(ry * .6)}" fill="#2a3c6a"/>'
-               f'<ellipse cx="{f(cx + 10)}" cy="{f(cy - 4)}" rx="{f(rx * .3)}" ry="{f(ry * .35)}" fill="{T.MOON}" opacity=".9"/>')
+    out.append(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx + 10)}" ry="{f(ry + 6)}" fill="url(#lw-marble)" opacity=".8"/>'
+               f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="#0c1638"/>'
+               f'<ellipse cx="{f(cx + 14)}" cy="{f(cy - 2)}" rx="{f(rx * .5)}" ry="{f(ry * .5)}" fill="{T.MOON}" opacity=".35" filter="url(#soft)"/>'
+               + "".join(f'<circle cx="{f(cx + dx)}" cy="{f(cy + dy)}" r="1.3" fill="#f8f0d8"/>' for dx, dy in ((-30, -4), (-8, 5), (26, -6))))
     return "".join(out)
 
 
