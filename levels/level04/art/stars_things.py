@@ -227,8 +227,12 @@ def medallion_box(pkg):
              + rect(-150, -46, 300, 134, "none", 'stroke="#e8dca0" stroke-width="1" rx="3" opacity=".3"')
              + "".join(f'<circle cx="{x}" cy="{MED_Y}" r="36" fill="#100c08"/>'
                        f'<circle cx="{x}" cy="{MED_Y}" r="36" fill="none" stroke="url(#lw-gilt)" stroke-width="2.5"/>'
-                       + f'<g opacity=".55">{T.hollow(kit_body(f"items/{of(kind)}.svg"), x, MED_Y, MED_SCALE * .92)}</g>'
-                       for x, (kind, _) in zip(MED_X, BEASTS)))
+                       # the beast raised in the hollow's floor, as its medallion shows it
+                       + f'<use href="#sign-{beast}" x="{x - 24}" y="{MED_Y - 22}" width="48" height="48" fill="#000" opacity=".6" '
+                         'transform="translate(1.5 2)"/>'
+                       + f'<use href="#sign-{beast}" x="{x - 24}" y="{MED_Y - 24}" width="48" height="48" fill="url(#lw-bronze)" '
+                         'filter="url(#bevel)"/>'
+                       for x, (_, beast) in zip(MED_X, BEASTS)))
     pkg.svg("st-medbox-plate", (-160, -56, 320, 154), T.lit(plate), "its front plate: four round hollows, each with its beast")
     lid = (path(f"M{x0 - 6} {top} L{x0 + 24} {top - 40} H{x1 - 4} L{x1 + 22} {top - 10} L{x1 + 4} {top} Z", "url(#lw-bronze)",
                 'filter="url(#metal-relief)"')
