@@ -54,6 +54,7 @@ def valve(pkg):
     pkg.svg("cs-valve-wet", (-20, 40, 20, 80), T.lit(wet), "the water seeping at the valve's seam once it runs")
     wheel = item(None, of(4), (0, 0), 1.4, [2, 12],
                  keys={2: {"alpha": .25, "scale": 1.7}, 4: {"alpha": 1, "scale": 1.4, "rotate": 0}, 11: {"rotate": 300}})
+    # its clip is `pipeValve`, placed as `pipe1`: the gallery's clip of the pipe's mouth is `pipe1`
     pkg.clips["pipeValve"] = {
         "frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{pkg.pics}/cs-valve.svg",
         "hit": [-100, -100, 200, 200],

@@ -186,7 +186,7 @@ def garden(pkg):
         out.append(rect(x0_, 158, w_, 2, "#0a0c1c", 'opacity=".5"'))
     # the lawn, a clipped hedge before the terrace, the flagged path lined with pale flowers
     out.append(path("M0 320 H800 V500 H0 Z", "url(#eg-lawn)"))
-    out.append(rect(0, 320, 800, 180, "#2a4030", 'filter="url(#foliage)" opacity=".28"'))
+    out.append(rect(0, 320, 800, 180, "#2a4030", 'filter="url(#foliage)" opacity=".22"'))
     for hx in ((120, 350), (450, 680)):
         out.append(rect(hx[0], 310, hx[1] - hx[0], 18, "#14241c", 'rx="6" filter="url(#foliage)"'))
         out.append(rect(hx[0], 310, hx[1] - hx[0], 3, "#9ab4d0", 'rx="2" opacity=".3"'))
@@ -215,7 +215,7 @@ def garden(pkg):
         d = (f"M{cx} {base - hgt} C{cx + w * .6} {base - hgt * .7} {cx + w} {base - hgt * .3} {cx + w * .5} {base} "
              f"L{cx - w * .5} {base} C{cx - w} {base - hgt * .3} {cx - w * .6} {base - hgt * .7} {cx} {base - hgt} Z")
         out.append(path(d, "#0c1a18", 'filter="url(#foliage)"'))
-        out.append(path(d, "#8aa8c8", f'opacity=".2" transform="translate({w * .1:.1f} 0)" filter="url(#foliage)"'))
+        out.append(path(d, "#8aa8c8", f'opacity=".2" transform="translate({w * .1:.1f} 0)"'))
         out.append(path(d, "#0a1614", f'transform="translate({-w * .06:.1f} 0)"'))
     # the stair's head in the foreground: its tufa jambs and the last step's lip
     out.append(poly([(0, 0), (60, 0), (80, 500), (0, 500)], "#15121c"))
