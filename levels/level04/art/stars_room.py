@@ -199,6 +199,6 @@ def backdrop():
     rng = T.seeded(404)
     body = (rect(-20, -20, 840, 540, "#0a0810") + dome(rng) + wall(rng) + floor(rng)
             # the night in the chamber, before its two lights
-            + rect(-20, -20, 840, 540, "#0a0814", 'opacity=".5"')
+            + rect(-20, -20, 840, 540, "#0a0814", 'opacity=".58"')
             + door() + star_box_plate() + ledge() + pedestal() + well_light() + lamp_stand() + T.vignette_night(.85))
     return T.with_fills(body)
