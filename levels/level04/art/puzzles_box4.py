@@ -39,7 +39,7 @@ def draw(pkg, fragment=None):
            for k, x in enumerate(SECOND_X, 1)]
     ch.append(pic(f"{p}/lockbox-inside.svg", frames=[24, 35], keys={24: {"alpha": 0}, 28: {"alpha": 1}}))
     ch.append(child(svg=f"{p}/lockbox-lid.svg", input=False, pivot=[0, -128],
-                    keys={24: {"scale": [1, 1]}, 34: {"scale": [1, -.55]}}))
+                    keys={24: {"at": [0, -128], "scale": [1, 1]}, 34: {"at": [0, -176], "scale": [1, .72]}}))
     if fragment:
         ch.append(item("oc", fragment, (0, -100), .7, [35, 35]))
     pkg.clips["box4"] = {"frames": 35, "labels": {"s1": 1, "s11": 2, "s2": 23, "s22": 24},

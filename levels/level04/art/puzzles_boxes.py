@@ -48,7 +48,7 @@ def box9(pkg, moon=None):
         ch += [pic(f"{p}/buttons-ring{n}.svg", at=at, frames=[2, 12]) for n in (1, 2, 3)]
     ch.append(pic(f"{p}/buttons-inside.svg", frames=[2, 12], keys={2: {"alpha": 0}, 5: {"alpha": 1}}))
     ch.append(child(svg=f"{p}/buttons-lid.svg", input=False, pivot=[0, -122],
-                    keys={2: {"scale": [1, 1]}, 11: {"scale": [1, -.55]}}))
+                    keys={2: {"at": [0, -122], "scale": [1, 1]}, 11: {"at": [0, -168], "scale": [1, .72]}}))
     if moon:
         ch.append(item("oc", moon, (0, -96), .62, [12, 12]))
     pkg.clips["box9"] = {"frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{p}/buttons-body.svg",
