@@ -10,6 +10,7 @@ import math
 import random
 
 from drawing.framing import at_zoom
+from drawing.package import kit_body
 from drawing.perspective import glow, path, poly, rect
 
 import palette
@@ -86,7 +87,7 @@ def draw(pkg):
         elbow = (gx + guardian.ELBOWS[s][0], gy + guardian.ELBOWS[s][1])
         parts.append({"svg": arms[s], "at": stage(elbow), "input": False,
                       "keys": {LOWER[0]: {"rotate": 0}, LOWER[1]: {"rotate": guardian.LOWER[s]}}})
-    parts.append(held(pkg, "spear", SPEAR, (640, 440), 1.8, -45))
+    parts.append(held(pkg, "spear", SPEAR, (640, 440), 1.8, -45, grip=(40, 82)))
     parts.append(held(pkg, "bowl-silver", BOWL, (660, 300), .42, 0))
     parts = [climbing(p) for p in parts]
     parts.append({"svg": f"{pkg.pics}/end-garden.svg", "input": False, "frames": [GARDEN[0], FRAMES],
@@ -106,8 +107,14 @@ def hand(side, turn):
     return stage((gx + ex + hx * math.cos(a) - hy * math.sin(a), gy + ey + hx * math.sin(a) + hy * math.cos(a)))
 
 
-def held(pkg, picture, side, start, scale, rotate):
-    """An item that comes from the bar to a hand, then follows the hand down as the arm lowers."""
+def held(pkg, picture, side, start, scale, rotate, grip=(60, 60)):
+    """An item that comes from the bar to a hand, then follows the hand down as the arm lowers:
+    its picture drawn again at `scale`, sharp, the point `grip` of it (in the item's units) in the
+    hand."""
+    gx, gy = grip
+    drawn = pkg.svg(f"end-{picture}", (-gx * scale, -gy * scale, 120 * scale, 120 * scale),
+                    f'<g transform="scale({scale:g}) translate({-gx:g} {-gy:g})">{kit_body(f"items/{picture}.svg")}</g>',
+                    f"the {picture} as the guardian holds it")
     keys = {1: {"at": list(start), "alpha": 0}, COME[0]: {"at": list(start), "alpha": 0},
             COME[0] + 3: {"alpha": 1}, COME[1]: {"at": hand(side, 0), "alpha": 1}}
     a, b = LOWER
@@ -115,7 +122,7 @@ def held(pkg, picture, side, start, scale, rotate):
         keys[k] = {"at": hand(side, guardian.LOWER[side] * (k - a) / (b - a))}
     keys[b] = {"at": hand(side, guardian.LOWER[side])}
     # the spear stands upright in the hand (its picture lies on the diagonal); the bowl lies in the palm
-    return {"is": "item", "item": picture, "at": list(start), "scale": scale, "rotate": rotate, "keys": keys}
+    return {"svg": drawn, "at": list(start), "rotate": rotate, "input": False, "keys": keys}
 
 
 def climbing(part):
