@@ -30,9 +30,9 @@ void GameMc4::gallery() {
   closeUp("zoom6", fw::backTo("main1"), [this] { Clue2_Saw = true; });
 
   // The pipe's mouth: open once the wheel has turned the valve in the cistern, the box on its lip.
-  // The gallery draws the mouth as a picture of its own.
+  // The gallery shows the same mouth, shut or open, under its link.
   closeUp("zoom8", fw::backTo("main1"));
-  puzzle(fw::in("zoom8", {}, false), "pipe1",
+  puzzle(fw::in("zoom8", {{"main1"}}, false), "pipe1",
          {.solved = wheel_hit[1], .rewards = {fw::reward("oc", Box, box_taken1)}});
 
   // The fresco frame: each fragment in its own gap; whole, it shows the seasons, and seeing it

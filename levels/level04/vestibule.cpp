@@ -10,8 +10,8 @@ namespace qv::level04 {
 
 void GameMc4::vestibule() {
   scene("main2");
-  // The trench: the plank laid across it is the bridge to the altar.
-  puzzle(fw::in("main2", {}, false), "wood2", {.solved = wood_hit1});
+  // The trench: the plank laid across it is the bridge to the altar (seen too from the altar).
+  puzzle(fw::in("main2", {{"zoom41"}}, false), "wood2", {.solved = wood_hit1});
 
   // The reliquary chest: a skull in each hollow opens its lid on the saw.
   closeUp("zoom3", fw::backTo("main2"));
@@ -52,9 +52,9 @@ void GameMc4::vestibule() {
 
   // The star box's back, behind its small grille: the stars' backs show where stars are in, and
   // once the box has opened its fragment can be taken from this side too. The stars go in from
-  // the star chamber; the vestibule draws the grille as a picture of its own.
+  // the star chamber; the vestibule shows the grille, shut or open, under its link.
   closeUp("zoom15", fw::backTo("main2"));
-  socketTarget(fw::in("zoom15", {}, false), "starbox1", fw::members(star_hit), star_solved,
+  socketTarget(fw::in("zoom15", {{"main2"}}, false), "starbox1", fw::members(star_hit), star_solved,
                {fw::reward("oc", AutumnPiece, cluepiece_taken[3])});
 }
 

@@ -87,26 +87,16 @@ TEST(Saves, WronglyTypedValuesReadAsTheirDefaults) {
 // the saw on the beam, a star beyond the free hollows, the casket emptied of its disc. What can
 // still be used stays.
 TEST(Saves, NoItemIsHeldTwice) {
-  Catacomb game(savedGame({{"saved", "saved"},
-                           {"labelname", "main4"},
-                           {"saw_hit1", true},
-                           {"star_taken1", true},
-                           {"star_taken2", true},
-                           {"star_taken3", true},
-                           {"star_taken4", true},
-                           {"star_hit1", true},
-                           {"star_hit2", true},
-                           {"star_hit3", true},
-                           {"star_hit4", true},
-                           {"inven1", slotEntry(Saw)},
-                           {"inven2", slotEntry(Star2)},
-                           {"inven3", slotEntry(Star3)},
-                           {"inven4", slotEntry(Chain)},
-                           {"chain_taken1", true},
-                           {"box_taken1", true},
-                           {"doorsymbol_taken2", true},
-                           {"inven5", slotEntry(Box)},
-                           {"inven6", slotEntry(SunDisc2)}}));
+  Catacomb game(savedGame({{"saved", "saved"},           {"labelname", "main4"},
+                           {"saw_hit1", true},           {"star_taken1", true},
+                           {"star_taken2", true},        {"star_taken3", true},
+                           {"star_taken4", true},        {"star_hit1", true},
+                           {"star_hit2", true},          {"star_hit3", true},
+                           {"star_hit4", true},          {"inven1", slotEntry(Saw)},
+                           {"inven2", slotEntry(Star2)}, {"inven3", slotEntry(Star3)},
+                           {"inven4", slotEntry(Chain)}, {"chain_taken1", true},
+                           {"box_taken1", true},         {"doorsymbol_taken2", true},
+                           {"inven5", slotEntry(Box)},   {"inven6", slotEntry(SunDisc2)}}));
   game.continueGame();
   ASSERT_EQ(game.label(), "main4");
   EXPECT_EQ(game.bar(), (std::vector<int>{Star2, Chain, SunDisc2}));  // the box, emptied, is gone

@@ -85,6 +85,19 @@ TEST(Modes, APickupCutShortIsPlayedAgain) {
             "hold; the goal is played again");
 }
 
+// What a view holds only while it is looked at (an inner view, which a game taken up again does
+// not return to) is lost at every restart, one step further each time: a goal that gets further
+// at each replay is played again as often as it takes.
+TEST(Modes, AGoalThatGetsFurtherAtEveryReplayIsPlayedToItsEnd) {
+  RunOptions o;
+  o.mode = Mode::Interrupt;
+  const Report r = playToy(
+      "level 1\ngoal Study the map: until iner1\n  open 2\n  expect iner1\n  expect iner1\n"
+      "  expect iner1\n  expect iner1\n",
+      o);
+  EXPECT_TRUE(r.passed) << failures(r);
+}
+
 TEST(Modes, ASaveThatLosesAFlagIsCaught) {
   const Report plain = playToy(kSolution, {}, {.forgetDialOnSave = true});
   EXPECT_FALSE(plain.passed);

@@ -236,9 +236,10 @@ void ToyGame::feed(const DeviceEvent& e) {
 }
 
 void ToyGame::arrive(const std::string& label) {
-  record_.label = label;
   record_.saved = true;
-  if (label != "iner1") lastView_ = label;
+  // As in the game, an inner view records nothing: a game taken up again resumes on the view it
+  // was opened from.
+  if (label != "iner1") record_.label = lastView_ = label;
   if (label == "main1") part("key").setVisible(!record_.flags["key_taken"]);
   if (label == "main2" && !faults_.traps)
     for (const char* trap : {"jam", "twin", "crash"}) part(trap).setVisible(false);

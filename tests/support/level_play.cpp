@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "framework/inventory.h"
 #include "platform/amf/codec.h"
 #include "support/pointer.h"
@@ -62,13 +64,17 @@ void useItem(LevelRun& run, int kind, std::string_view path) {
   drag(run.stage(), slotMiddle(run, kind), middleOf(run.at(path)), 8, 16);
 }
 
+// The face is read as the tap leaves it: the turn that opens a lock may send its clip on to a
+// stage where another dial of the same name stands.
 void turnDial(LevelRun& run, std::string_view dial, int frame) {
-  Clip& d = run.at(dial);
-  for (int taps = 0; d.frame() != frame && taps < d.totalFrames(); ++taps) {
+  const std::shared_ptr<Clip> d = run.at(dial).self();
+  int shown = d->frame();
+  for (int taps = 0; shown != frame && taps < d->totalFrames(); ++taps) {
     tapOn(run, dial);
+    shown = d->frame();
     run.settle();
   }
-  EXPECT_EQ(d.frame(), frame) << std::string(dial);
+  EXPECT_EQ(shown, frame) << std::string(dial);
 }
 
 std::vector<int> kindsInBar(fw::Level& level) {

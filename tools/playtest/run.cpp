@@ -13,9 +13,13 @@
 namespace qv::playtest {
 namespace {
 
-constexpr int kReplaysPerGoal = 3;  // a disturbed goal is played again at most this often
-constexpr int kMostPartSteps = 4;   // the longest part of the solution between two mischiefs
-constexpr int kStepsPerStep = 12;   // the watchdog: steps played, replays included, per step written
+// A disturbed goal is played again at most this often without getting further into its steps
+// than before. A replay that gets further is progress, not a loop: what a view holds only while
+// it is looked at (the presses on an inner view's buttons) is lost at each restart one step later,
+// and each step is interrupted once, so such replays end.
+constexpr int kReplaysPerGoal = 3;
+constexpr int kMostPartSteps = 4;  // the longest part of the solution between two mischiefs
+constexpr int kStepsPerStep = 12;  // the watchdog: steps played, replays included, per step written
 
 const char* modeName(Mode m) {
   switch (m) {
@@ -76,8 +80,10 @@ class Course {
           finishGoal();
           continue;
         }
-        if (replays_[goal_] >= kReplaysPerGoal) throw;
-        ++replays_[goal_];
+        const bool further = !reached_.contains(goal_) || step_ > reached_[goal_];
+        reached_[goal_] = std::max(reached_[goal_], step_);
+        if (!further && replays_[goal_] >= kReplaysPerGoal) throw;
+        if (!further) ++replays_[goal_];
         note(f.line, "after a restart: " + std::string(f.what()) + "; the goal is played again");
         rewind();
       }
@@ -200,6 +206,7 @@ class Course {
   bool disturbed_ = false;  // the tool killed the game since this goal began
   bool mischief_ = false;   // random input has had its way: any later goal may be half done
   std::map<std::size_t, int> replays_;
+  std::map<std::size_t, std::size_t> reached_;  // the furthest step of each goal that failed
   std::set<int> midDone_, afterDone_;
 };
 

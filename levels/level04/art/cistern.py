@@ -10,15 +10,17 @@ import cistern_room
 import cistern_things
 
 
+# the clip each thing is drawn by, where it is not its own name: the valve is `pipe1` here, but the
+# gallery's `pipe1` clip is the pipe's far mouth
+CLIPS = {"pipe1": "pipeValve"}
+
+
 def draw(pkg):
     pkg.backdrop("main3", cistern_room.backdrop(), "the cistern: a tufa vault over a still pool, the mosaic on its end "
                  "wall, one lamp warm at the right, the light well's moonlight falling into the water")
     cistern_things.draw(pkg)
     room(pkg)
     closeups(pkg)
-
-
-CLIPS = {"pipe1": "pipeValve"}  # the things whose clip is not named after them
 
 
 def room(pkg):

@@ -2,8 +2,6 @@
 tesserae, suns in the sky, birds in the air, fish in the sea, four in each band, two at each end
 and a gap in the middle, each figure laid in black tesserae with a few red. It is the bronze
 door's goal, and shows the door's own signs (puzzles.tile_sign)."""
-import random
-
 from drawing.perspective import f, path, rect
 
 import puzzles
@@ -22,22 +20,23 @@ FIGURES = (_door_sign("sun", RED, BLACK), _door_sign("bird", BLACK, WHITE), _doo
 COLUMNS = (0, 1, 4, 5)      # of the six cells of a band, the four that hold a figure
 
 
-def tesserae(w, h, cell, rng, op=.14):
-    """The grid of little stones that a marble ground is laid in, each a shade apart."""
-    out = []
-    for j in range(int(h // cell)):
-        for i in range(int(w // cell)):
-            if rng.random() < .35:
-                out.append(rect(i * cell + .4, j * cell + .4, cell - .8, cell - .8,
-                                "#000" if rng.random() < .6 else "#fff", f'opacity="{rng.uniform(.04, op):.2f}"'))
-    return "".join(out)
+def tesserae(w, h, cell):
+    """The joints of the little stones that a marble ground is laid in: courses of them, each
+    course set half a stone along from the last, faint."""
+    rows = int(h // cell)
+    d = " ".join(f"M0 {f(j * cell)} H{f(w)}" for j in range(1, rows + 1))
+    for j in range(rows + 1):
+        x = cell / 2 * (j % 2)
+        while x < w:
+            d += f" M{f(x)} {f(j * cell)} v{f(min(cell, h - j * cell))}"
+            x += cell
+    return path(d, "none", 'stroke="#a4a0aa" stroke-width="1.4" opacity=".4"')
 
 
 def mosaic(w=456, h=288, detail=True):
     """The mosaic in its own units, (0, 0) its top left corner and w x h its size: a black border
     with a red meander line, three bands of six cells, figures in the outer four of each band.
     `detail` lays the tesserae out (the close-up); without it the room shows the figures alone."""
-    rng = random.Random(25)
     b = w * .05                      # the border
     iw, ih = w - 2 * b, h - 2 * b
     band = ih / 3
@@ -47,7 +46,7 @@ def mosaic(w=456, h=288, detail=True):
                                         f'stroke="{RED}" stroke-width="{f(b * .18)}"'),
            f'<g transform="translate({f(b)} {f(b)})">', rect(0, 0, iw, ih, WHITE)]
     if detail:
-        out.append(tesserae(iw, ih, max(3.0, iw / 90), rng))
+        out.append(tesserae(iw, ih, iw / 30))
     # the sea band's waves, the air band's few wisps, each in black tesserae lines
     sea = 2 * band
     waves = " ".join(f"M0 {f(sea + band * t)} " + " ".join(

@@ -154,15 +154,19 @@ def well():
 
 
 def bucket():
-    """A bronze bucket left by the pool for drawing water, its bail handle down, green at the rim."""
+    """A bronze bucket left by the pool for drawing water: its swelling body, its rim green with
+    verdigris, its bail handle lying back over it."""
     x, y = L.BUCKET
-    return (T.shadow_soft(x + 8, y + 2, 30, 7)
-            + path(f"M{x - 20} {y - 34} L{x - 16} {y} H{x + 16} L{x + 20} {y - 34} Z", "url(#lw-bronze)", 'filter="url(#metal-relief)"')
-            + f'<ellipse cx="{x}" cy="{y - 34}" rx="20" ry="5" fill="#0e1014"/>'
-            + f'<ellipse cx="{x}" cy="{y - 34}" rx="20" ry="5" fill="none" stroke="url(#lw-verdigris)" stroke-width="2.5"/>'
-            + path(f"M{x - 20} {y - 32} Q{x - 34} {y - 12} {x - 6} {y - 6}", "none", 'stroke="url(#lw-bronze)" stroke-width="2.5"')
-            + path(f"M{x - 18} {y - 20} H{x + 18}", "none", 'stroke="#1c2014" stroke-width="2" opacity=".6"')
-            + T.cool_edge(f"M{x - 19} {y - 30} L{x - 16} {y - 3}", 2, .4))
+    return (T.shadow_soft(x + 10, y + 2, 40, 8)
+            + path(f"M{x - 26} {y - 46} C{x - 32} {y - 20} {x - 22} {y} {x - 14} {y} H{x + 14} C{x + 22} {y} {x + 32} {y - 20} {x + 26} {y - 46} Z",
+                   "url(#lw-bronze)", 'filter="url(#metal-relief)"')
+            + path(f"M{x - 26} {y - 46} C{x - 32} {y - 20} {x - 22} {y} {x - 14} {y} H{x + 14} C{x + 22} {y} {x + 32} {y - 20} {x + 26} {y - 46} Z",
+                   "#000", 'opacity=".25"')
+            + f'<ellipse cx="{x}" cy="{y - 46}" rx="26" ry="6" fill="#0a0c10"/>'
+            + f'<ellipse cx="{x}" cy="{y - 46}" rx="26" ry="6" fill="none" stroke="url(#lw-verdigris)" stroke-width="3"/>'
+            + path(f"M{x - 26} {y - 44} Q{x - 10} {y - 84} {x + 26} {y - 44}", "none", 'stroke="#1c2014" stroke-width="3"')
+            + path(f"M{x - 28} {y - 22} Q{x} {y - 16} {x + 28} {y - 22}", "none", 'stroke="#1c2014" stroke-width="2" opacity=".6"')
+            + T.cool_edge(f"M{x - 25} {y - 40} C{x - 28} {y - 20} {x - 20} {y - 4} {x - 14} {y - 2}", 2, .45))
 
 
 def side_shade():

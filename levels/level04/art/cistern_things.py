@@ -80,7 +80,7 @@ def mosaic(pkg):
     magnified room."""
     w, h = MOSAIC_SIZE
     body = f'<g transform="translate({-w / 2} {-h / 2})">{cistern_mosaic.mosaic(w, h)}</g>'
-    frame = (rect(-w / 2 - 16, -h / 2 - 16, w + 32, h + 32, "url(#lw-marble)", 'filter="url(#stone-relief)"')
+    frame = (rect(-w / 2 - 16, -h / 2 - 16, w + 32, h + 32, "url(#lw-marble)")
              + rect(-w / 2 - 16, h / 2 + 10, w + 32, 8, "#000", 'opacity=".35"'))
     light = (glow(-40, -h / 2, 260, 120, "url(#cool-light)", .9) + glow(w / 2, h / 2, 200, 160, op=.5)
              + rect(-w / 2, -h / 2, w, h, "#1a1628", 'opacity=".12"'))

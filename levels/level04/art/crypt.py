@@ -25,8 +25,8 @@ def draw(pkg):
 
 
 # What a close-up lays sharp over its magnified backdrop: what its thing stands on or in.
-SHARP = {"box4": ("crSarcophagus", (236, 280, 270, 140), crypt_room.sarcophagus, "the sarcophagus"),
-         "box9": ("crBlock", (530, 380, 160, 86), crypt_room.block, "the marble block"),
+SHARP = {"box4": ("crSarcophagus", (236, 286, 270, 56), crypt_room.sarcophagus, "the sarcophagus's lid"),
+         "box9": ("crBlock", (530, 384, 160, 40), crypt_room.block, "the marble block's top"),
          "numberbox2": ("crLedge", (180, 262, 106, 24), crypt_room.ledge, "the ledge"),
          "door1": ("crLoculus", (470, 200, 74, 76), crypt_room.door_loculus, "the little door's loculus")}
 

@@ -67,7 +67,8 @@ def end_wall(rng):
                     'stroke="#4e8a4a" stroke-width="4" stroke-dasharray="5 3" opacity=".7"'))
     out.append(path(f"M{cx - r + 10} {spring + 6} Q{cx} {spring + 40} {cx + r - 10} {spring + 6}", "none",
                     'stroke="#a82c22" stroke-width="1.4" opacity=".6" transform="translate(0 6)"'))
-    out.append(peacock(cx, spring - 4))
+    out.append(path(f"M{cx - r + 8} {bottom - 40} H{cx + r - 8}", "none", 'stroke="#a82c22" stroke-width="2" opacity=".5"'))
+    out.append(kantharos(cx, bottom - 44) + peacock(cx - 46, bottom - 64, 1) + peacock(cx + 46, bottom - 64, -1))
     out.append(path(d, "none", 'stroke="#14101a" stroke-width="4"'))
     # the damp-darkened foot of the wall
     out.append(rect(x0, R.yf - 26, x1 - x0, 26, "#100c14", 'opacity=".35"'))
@@ -75,14 +76,30 @@ def end_wall(rng):
     return "".join(out)
 
 
-def peacock(x, y):
-    """A faded peacock painted in the recess: its tail a fan of eyes, its body blue-green."""
-    eyes = "".join(f'<circle cx="{f(x + 30 * k)}" cy="{f(y - 18 + abs(k) * 6)}" r="4" fill="#2a5a6a" opacity=".55"/>'
-                   f'<circle cx="{f(x + 30 * k)}" cy="{f(y - 18 + abs(k) * 6)}" r="1.6" fill="#d8b050" opacity=".6"/>'
-                   for k in (-1.5, -.75, 0, .75, 1.5))
-    return (path(f"M{x - 54} {y + 6} Q{x} {y - 60} {x + 54} {y + 6} Z", "#5a8a6a", 'opacity=".3"') + eyes
-            + path(f"M{x - 6} {y + 20} Q{x - 10} {y + 2} {x - 2} {y - 6} Q{x + 8} {y + 2} {x + 10} {y + 20} Z", "#2a5a6a", 'opacity=".6"')
-            + f'<circle cx="{x - 2}" cy="{y - 10}" r="4" fill="#2a5a6a" opacity=".6"/>')
+def peacock(x, y, facing=1):
+    """A faded peacock painted in the recess, standing, its long tail trailing behind it."""
+    k = facing
+    return (path(f"M{f(x - k * 6)} {f(y)} Q{f(x - k * 40)} {f(y + 4)} {f(x - k * 58)} {f(y + 22)} Q{f(x - k * 30)} {f(y + 14)} {f(x - k * 2)} {f(y + 8)} Z",
+                 "#3a6a62", 'opacity=".55"')
+            + "".join(f'<circle cx="{f(x - k * (20 + 12 * i))}" cy="{f(y + 6 + 4 * i)}" r="2.2" fill="#c8a040" opacity=".6"/>' for i in range(3))
+            + path(f"M{f(x - k * 8)} {f(y + 8)} Q{f(x - k * 10)} {f(y - 6)} {f(x)} {f(y - 8)} Q{f(x + k * 8)} {f(y - 4)} {f(x + k * 6)} {f(y + 8)} Z",
+                   "#2a5a7a", 'opacity=".7"')
+            + path(f"M{f(x + k * 2)} {f(y - 6)} Q{f(x + k * 4)} {f(y - 18)} {f(x + k * 8)} {f(y - 20)}", "none",
+                   'stroke="#2a5a7a" stroke-width="3" stroke-linecap="round" opacity=".7"')
+            + path(f"M{f(x - k * 2)} {f(y + 8)} V{f(y + 18)} M{f(x + k * 3)} {f(y + 8)} V{f(y + 18)}", "none",
+                   'stroke="#5a3a2a" stroke-width="1.4" opacity=".6"'))
+
+
+def kantharos(x, y):
+    """The two-handled cup painted between the peacocks, a vine rising from it."""
+    return (path(f"M{x - 12} {y - 18} Q{x - 12} {y} {x} {y + 2} Q{x + 12} {y} {x + 12} {y - 18} Z", "#6a6a4a", 'opacity=".6"')
+            + path(f"M{x - 12} {y - 14} Q{x - 22} {y - 12} {x - 14} {y - 4} M{x + 12} {y - 14} Q{x + 22} {y - 12} {x + 14} {y - 4}",
+                   "none", 'stroke="#6a6a4a" stroke-width="2" opacity=".6"')
+            + path(f"M{x - 4} {y + 2} L{x - 6} {y + 12} H{x + 6} L{x + 4} {y + 2}", "#6a6a4a", 'opacity=".6"')
+            + path(f"M{x} {y - 18} Q{x - 14} {y - 40} {x + 4} {y - 56} Q{x + 16} {y - 66} {x + 6} {y - 80}", "none",
+                   'stroke="#4e8a4a" stroke-width="2" opacity=".6"')
+            + "".join(f'<ellipse cx="{x + dx}" cy="{y + dy}" rx="5" ry="3" fill="#4e8a4a" opacity=".55"/>'
+                      for dx, dy in ((-8, -34), (8, -50), (-2, -66), (12, -74))))
 
 
 def ceiling(rng):

@@ -1,8 +1,7 @@
 """The crypt's own things, each a clip drawn at its close-up size about its origin: the little
 bronze door in its loculus (`door1`), the box of numerals on the ledge (`numberbox2`) with its
-three Roman dials under a ship, a horse and a lamp, and the iron rod on the floor (`steal1`).
-`ship`, `horse` and `lamp_sign` are the three signs, centred on (0, 0) in a 40-unit square, for
-any picture that carves the same."""
+three Roman dials under a ship, a horse and a lamp (the epitaph's own signs, vestibule_clues'),
+and the iron rod on the floor (`steal1`)."""
 import math
 
 from drawing.framing import item, pic
@@ -11,36 +10,12 @@ from drawing.primitives import cbox, text
 
 import crypt_tufa as T
 import puzzles_look as look
+import vestibule_clues as clues
 from items import of
 
 ROMAN = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"]
 DIAL_R = look.DIAL_R   # 60 units across at close-up size
 DIAL_X = (-92, 0, 92)
-
-
-# ---------------------------------------------------------------- the three signs
-
-def ship(fill="#1a1a14"):
-    """A galley: its hull with a raised stern, a mast and a square sail, three oars."""
-    return (path("M-20 4 H18 Q22 4 24 -4 L20 -2 Q16 12 0 12 H-14 Q-20 10 -22 4 Z", fill)
-            + path("M-22 4 Q-26 -4 -22 -10", "none", f'stroke="{fill}" stroke-width="2.6" stroke-linecap="round"')
-            + path("M0 4 V-20", "none", f'stroke="{fill}" stroke-width="2.4"')
-            + path("M-11 -18 H11 L9 -4 H-9 Z", fill)
-            + path("M-12 12 l-4 8 M-4 12 l-4 8 M4 12 l-4 8", "none", f'stroke="{fill}" stroke-width="2" stroke-linecap="round"'))
-
-
-def horse(fill="#1a1a14"):
-    """A horse walking right, seen from the side."""
-    return path("M-16 -2 Q-14 -10 -4 -10 H8 L14 -20 Q17 -22 20 -18 L22 -12 Q22 -8 18 -9 L14 -8 Q12 -2 12 2 L14 16 H10 L7 4 "
-                "H-6 L-9 16 H-13 L-12 4 Q-16 2 -16 -2 Z M-16 -4 Q-22 -2 -22 8", fill,
-                f'stroke="{fill}" stroke-width="1.6" stroke-linejoin="round"')
-
-
-def lamp_sign(fill="#1a1a14"):
-    """An oil lamp: its round body, its nozzle to the right with a flame, its ring handle."""
-    return (path("M-14 6 Q-18 -6 -4 -8 H4 Q12 -8 14 -2 L22 -4 Q25 0 22 3 L12 6 Q4 10 -8 10 Q-12 10 -14 6 Z", fill)
-            + path("M-14 -2 Q-22 -4 -20 4", "none", f'stroke="{fill}" stroke-width="2.6"')
-            + path("M22 -6 Q26 -14 22 -20 Q19 -12 20 -6 Z", fill))
 
 
 # ---------------------------------------------------------------- the box of numerals (zoom40)
@@ -50,7 +25,8 @@ def numeral_dial(pkg):
     X and the wrap."""
     r = look.DIAL_R
     body = look.defs("cat-bronze", "cat-verdigris", "cat-marble") + look.dial_body()
-    faces = [look.lit(body + text(0, (16 if len(n) < 3 else 14) * .36, n, 16 if len(n) < 3 else 14, "#1c160c")) for n in ROMAN]
+    size = {1: 21, 2: 21, 3: 18, 4: 15}
+    faces = [look.lit(body + text(0, size[len(n)] * .36, n, size[len(n)], "#1c160c")) for n in ROMAN]
     return pkg.wrap_dial("crNumeral", faces, cbox(2 * r + 6, 2 * r + 6), 2 * r, "a numeral dial of the box of numerals")
 
 
@@ -68,10 +44,11 @@ def number_box(pkg):
             rect(x0 + 8, top + 8, x1 - x0 - 16, foot - top - 16, "none", 'stroke="#1c2014" stroke-width="3" rx="3"'),
             rect(x0 + 10, top + 10, x1 - x0 - 16, foot - top - 16, "none", 'stroke="#e0d49a" stroke-width="1" rx="3" opacity=".35"'),
             T.cool_edge(f"M{x0 + 1} {top + 4} V{foot - 4}", 2.5, .5)]
-    for i, (x, sign) in enumerate(zip(DIAL_X, (ship, horse, lamp_sign))):
+    for x, name in zip(DIAL_X, ("ship", "horse", "lamp")):
+        sign = clues.SIGNS[name]
         body.append(f'<circle cx="{x}" cy="{34}" r="{DIAL_R + 4}" fill="#0e100a" opacity=".6"/>')
-        body.append(f'<g transform="translate({x} -12) scale(.86)">'
-                    f'<g transform="translate(1.5 1.5)" opacity=".6">{sign("#0e100a")}</g>{sign("url(#lw-gilt)")}</g>')
+        body.append(f'<g transform="translate({x} -14) scale(.36)">'
+                    f'<g transform="translate(4 4)" opacity=".6">{sign("#0e100a")}</g>{sign("url(#lw-gilt)")}</g>')
     # verdigris in the seams
     body.append(path(f"M{x0 + 4} {foot - 6} H{x1 - 4}", "none", 'stroke="url(#lw-verdigris)" stroke-width="3" opacity=".6"'))
     pkg.svg("cr-numberbox", (-200, -100, 400, 210), T.lit("".join(body)), "the box of numerals: a ship, a horse and a lamp over three dials")

@@ -123,13 +123,17 @@ def moon_beam(top, bottom, op=.8):
 
 
 def well_mouth(cx, cy, rx, ry, depth=18):
-    """A light well's mouth seen from below in a vault: a hole in the rock, black at its lip and
-    paler up the shaft where the moon reaches it."""
-    return (f'<defs><radialGradient id="lw-wellin" cx=".56" cy=".3" r=".6"><stop offset="0" stop-color="{MOON}"/>'
-            '<stop offset=".22" stop-color="#6a7492"/><stop offset=".6" stop-color="#2a2836"/><stop offset="1" stop-color="#0a080e"/>'
-            '</radialGradient></defs>'
-            f'<ellipse cx="{f(cx)}" cy="{f(cy + 3)}" rx="{f(rx + 10)}" ry="{f(ry + 5)}" fill="#000" opacity=".5" filter="url(#soft)"/>'
-            + poly(_rough_ring(cx, cy, rx, ry), "url(#lw-wellin)"))
+    """A light well's mouth seen from below in a vault: a hole hacked in the rock, black at its
+    lip; up in it, the far side of the shaft catches the moon and shows as a pale crescent."""
+    lit = [(x, y - ry * .25) for x, y in _rough_ring(cx, cy, rx * .8, ry * .55, seed=4)]
+    return (f'<ellipse cx="{f(cx)}" cy="{f(cy + 3)}" rx="{f(rx + 10)}" ry="{f(ry + 5)}" fill="#000" opacity=".45" filter="url(#soft)"/>'
+            + poly(_rough_ring(cx, cy, rx, ry), "#0a080e")
+            + f'<clipPath id="lw-wellclip{int(cx)}">{poly(_rough_ring(cx, cy, rx, ry), "#000")}</clipPath>'
+            + f'<g clip-path="url(#lw-wellclip{int(cx)})">'
+            + poly(lit, "#7c88a8", 'opacity=".9"')
+            + poly([(x, y + ry * .35) for x, y in lit], "#0a080e")
+            + f'<ellipse cx="{f(cx + rx * .15)}" cy="{f(cy - ry * .7)}" rx="{f(rx * .35)}" ry="{f(ry * .25)}" fill="{MOON}" opacity=".8" '
+              'filter="url(#soft)"/></g>')
 
 
 def _rough_ring(cx, cy, rx, ry, n=18, seed=9):
@@ -211,6 +215,9 @@ def sharp_copy(pkg, name, box, body, m, note, dim=.72):
     as sharp as the close-up shows it: box (x, y, w, h) and body in room units. `dim` darkens it as
     the backdrop's night and vignette darken it there. Gives the `under` placements for pkg.closeup."""
     big = tuple(round(v * m, 1) for v in box)
+    # the marble of a sharp copy is polished smooth: the stone's pitted relief, magnified, would
+    # only weigh
+    body = body.replace('filter="url(#stone-relief)"', "")
     night = (f'<filter id="lw-dim" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
              f'values="{dim} 0 0 0 0  0 {dim} 0 0 0  0 0 {dim * 1.04:.3f} 0 0  0 0 0 1 0"/></filter>')
     svg = pkg.svg(name, big, with_fills(f'<defs>{night}</defs><g filter="url(#lw-dim)" transform="scale({m:g})">{body}</g>'), note)

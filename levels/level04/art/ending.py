@@ -8,8 +8,10 @@ The guardian and the grille are vestibule_guardian's pieces, drawn sharp at the 
 magnification; the backdrop is main2's drawn without them, so that they can move."""
 import math
 import random
+import re
 
 from drawing.framing import at_zoom
+from drawing.package import kit_body
 from drawing.perspective import glow, path, poly, rect
 
 import palette
@@ -53,6 +55,11 @@ def draw(pkg):
     body = vestibule_room.backdrop()
     body = without(body, guardian.grille(x0, top, x1 - x0, foot - top), "the grille")
     body = without(body, f'<g transform="translate({gx} {gy})">{guardian.figure()}</g>', "the guardian")
+    # the bars' shadows on the floor go with the grille: drawn apart, they fade as it rises
+    bars = re.search(r'<path d="[^"]*" fill="none" stroke="#0c0a18" stroke-width="3" opacity="\.35" filter="url\(#soft\)"/>', body)
+    if not bars:
+        raise ValueError("zoom42: the vestibule's backdrop no longer draws the grille's shadows as the end view takes them out")
+    body = without(body, bars.group(0), "the grille's shadows")
     # only the part of the room that the view shows is drawn
     seen = (68, 94, 388, 244)
     pkg.clips["bg_zoom42"] = {"svg": pkg.svg("zoom42", seen, body, "the vestibule about its stair, without its grille and its "
@@ -77,7 +84,9 @@ def draw(pkg):
                      "a forearm of the guardian, from its elbow, the hand open") for s in (-1, 1)}
     garden(pkg)
 
+    shadows = pkg.svg("end-bar-shadows", seen, vestibule_room.with_fills(bars.group(0)), "the grille's shadows on the floor")
     parts = [{"is": "bg_zoom42", "at": list(O), "scale": M},
+             {"svg": shadows, "at": list(O), "scale": M, "input": False, "keys": {RISE[0]: {"alpha": 1}, RISE[1]: {"alpha": 0}}},
              {"svg": grille, "at": list(O), "input": False, "keys": {RISE[0]: {"at": list(O)},
                                                                      RISE[1]: {"at": [O[0], O[1] - M * (foot - top + 8)]}}},
              {"svg": f"{pkg.pics}/end-lintel.svg", "at": list(O), "scale": M, "input": False},
@@ -86,7 +95,7 @@ def draw(pkg):
         elbow = (gx + guardian.ELBOWS[s][0], gy + guardian.ELBOWS[s][1])
         parts.append({"svg": arms[s], "at": stage(elbow), "input": False,
                       "keys": {LOWER[0]: {"rotate": 0}, LOWER[1]: {"rotate": guardian.LOWER[s]}}})
-    parts.append(held(pkg, "spear", SPEAR, (640, 440), 1.8, -45))
+    parts.append(held(pkg, "spear", SPEAR, (640, 440), 1.8, -45, grip=(40, 82)))
     parts.append(held(pkg, "bowl-silver", BOWL, (660, 300), .42, 0))
     parts = [climbing(p) for p in parts]
     parts.append({"svg": f"{pkg.pics}/end-garden.svg", "input": False, "frames": [GARDEN[0], FRAMES],
@@ -106,8 +115,14 @@ def hand(side, turn):
     return stage((gx + ex + hx * math.cos(a) - hy * math.sin(a), gy + ey + hx * math.sin(a) + hy * math.cos(a)))
 
 
-def held(pkg, picture, side, start, scale, rotate):
-    """An item that comes from the bar to a hand, then follows the hand down as the arm lowers."""
+def held(pkg, picture, side, start, scale, rotate, grip=(60, 60)):
+    """An item that comes from the bar to a hand, then follows the hand down as the arm lowers:
+    its picture drawn again at `scale`, sharp, the point `grip` of it (in the item's units) in the
+    hand."""
+    gx, gy = grip
+    drawn = pkg.svg(f"end-{picture}", (-gx * scale, -gy * scale, 120 * scale, 120 * scale),
+                    f'<g transform="scale({scale:g}) translate({-gx:g} {-gy:g})">{kit_body(f"items/{picture}.svg")}</g>',
+                    f"the {picture} as the guardian holds it")
     keys = {1: {"at": list(start), "alpha": 0}, COME[0]: {"at": list(start), "alpha": 0},
             COME[0] + 3: {"alpha": 1}, COME[1]: {"at": hand(side, 0), "alpha": 1}}
     a, b = LOWER
@@ -115,7 +130,7 @@ def held(pkg, picture, side, start, scale, rotate):
         keys[k] = {"at": hand(side, guardian.LOWER[side] * (k - a) / (b - a))}
     keys[b] = {"at": hand(side, guardian.LOWER[side])}
     # the spear stands upright in the hand (its picture lies on the diagonal); the bowl lies in the palm
-    return {"is": "item", "item": picture, "at": list(start), "scale": scale, "rotate": rotate, "keys": keys}
+    return {"svg": drawn, "at": list(start), "rotate": rotate, "input": False, "keys": keys}
 
 
 def climbing(part):

@@ -19,6 +19,7 @@ from items import of
 LAMP = ('<filter id="lamp" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
         'values="1 .04 .01 0 .02  .02 .95 .02 0 .01  .01 .02 .86 0 0  0 0 0 1 0"/></filter>')
 LOOSE = {"skull1": 1, "skull2": 2, "bone1": 20, "bone2": 21, "bone3": 22, "star1": 12}
+TURN = {"bone1": -40, "bone2": -48, "bone3": -36}   # the bones lie along their loculi
 ITEM_SCALE = .8   # a loose thing's item picture in its clip: it lies small in its loculus
 # How large each close-up shows its thing against its close-up size, and how far it may magnify
 # the room to do so.
@@ -66,7 +67,8 @@ def loose(pkg):
         if name == "star1":
             ch = [pic(crack), item(None, of(kind), (2, 0), .62, rotate=14), pic(glint, at=(16, -16))]
         else:
-            ch = [pic(f"{P}/ga-lying-shadow.svg", at=(4, 40)), item(None, of(kind), (0, 0), ITEM_SCALE)]
+            ch = [pic(f"{P}/ga-lying-shadow.svg", at=(4, 54 if name in TURN else 46)),
+                  item(None, of(kind), (0, 40 if name in TURN else 0), ITEM_SCALE, rotate=TURN.get(name))]
         pkg.clips[name] = {"passes": False, "hit": [-56, -56, 112, 112], "children": ch}
 
 
@@ -100,22 +102,21 @@ def wood1(pkg):
 
 def box3(pkg):
     """2 frames: the fresco of the seasons with its four gaps, the fragments' sockets `i1`-`i4` (s1);
-    the fresco whole (s11)."""
+    the fresco whole (s11): the same four pieces set in their gaps, their seams showing."""
     W, H = fr.SEASONS_W, fr.SEASONS_H
     box = (-W / 2 - 14, -H / 2 - 14, W + 28, H + 28)
     edge = (f'<rect x="{-W / 2 - 8}" y="{-H / 2 - 8}" width="{W + 16}" height="{H + 16}" fill="#000" opacity=".45" filter="url(#soft)"/>'
             f'<rect x="{-W / 2 - 5}" y="{-H / 2 - 5}" width="{W + 10}" height="{H + 10}" fill="url(#fresco-ground)" opacity=".6"/>')
     at = f'<g transform="translate({-W / 2} {-H / 2})">'
     gaps = svg(pkg, "ga-seasons-gaps", box, edge + at + fr.seasons(False) + "</g>", "the fresco of the seasons, four pieces missing")
-    whole = svg(pkg, "ga-seasons", box, edge + at + fr.seasons(True) + "</g>", "the fresco of the seasons, whole")
-    parts = [pic(gaps, frames=[1, 1])]
+    parts = [pic(gaps)]
     for k, kind in enumerate(fr.FRAGMENT_KINDS, 1):
         x, y, w, h = fr.fragment_box(kind)
         piece = svg(pkg, f"ga-fragment-{kind}", (x - W / 2 - 2, y - H / 2 - 2, w + 8, h + 8),
                     at + fr.fragment_piece(kind, f"ga-piece{kind}-") + "</g>", f"fresco fragment {kind} set in its gap")
         pkg.clips[f"box3Piece{k}"] = {"input": False, "svg": piece}
         parts.append({"name": f"i{k}", "is": f"box3Piece{k}", "frames": [1, 1]})
-    parts.append(pic(whole, frames=[2, 2]))
+        parts.append(pic(piece, frames=[2, 2]))
     pkg.clips["box3"] = {"frames": 2, "labels": {"s1": 1, "s11": 2}, "stops": [1, 2], "hit": [-W / 2, -H / 2, W, H],
                          "children": parts}
 
@@ -150,8 +151,8 @@ def doll1(pkg):
     niche = svg(pkg, "ga-niche", cbox(230, 320), th.niche(), "the doll's niche in the tufa, an iron ring in its back")
     doll = svg(pkg, "ga-doll", (-60, -80, 120, 160), th.doll(), "the votive doll of pale clay, standing")
     slumped = svg(pkg, "ga-doll-slumped", (-80, -60, 160, 180), th.doll(slumped=True), "the votive doll slumped in its niche")
-    cord = svg(pkg, "ga-cord", (-60, -90, 140, 110), th.cord(), "the cord binding the doll to the ring")
-    cut = svg(pkg, "ga-cord-cut", (-20, -66, 40, 36), th.cut_cord(), "the cut cord hanging from the ring")
+    cord = svg(pkg, "ga-cord", (-60, -106, 140, 126), th.cord(), "the cord binding the doll to the ring")
+    cut = svg(pkg, "ga-cord-cut", (-20, -104, 40, 40), th.cut_cord(), "the cut cord hanging from the ring")
     key = svg(pkg, "ga-key-tied", (18, -8, 24, 36), th.key_on_back(), "the key's bow at the doll's side")
     knife = inert(item(None, of(6), scale=.7), at=[90, -40], frames=[2, 6], keys={2: {"at": [90, -40], "alpha": .3, "rotate": -30},
                                                           4: {"at": [26, -34], "alpha": 1, "rotate": -10},
@@ -164,11 +165,6 @@ def doll1(pkg):
 
 
 # ---------------------------------------------------------------- the pipe's mouth
-
-def mouth_picture(pkg):
-    """The mouth shut, as one picture: what the gallery shows of it under the link."""
-    return svg(pkg, "ga-mouth-shut", cbox(280, 240), th.pipe_wall() + th.flap(), "the lead pipe's mouth in the gallery wall, shut")
-
 
 def pipe1(pkg):
     """12 frames: the mouth's bronze flap shut (s1); water runs out, the flap swings up (s11, 2-11);
@@ -190,13 +186,12 @@ def pipe1(pkg):
 
 # ---------------------------------------------------------------- the room and its close-ups
 
-ORDER = ["box3", "doorfirst", "puzzle2", "wall1", "doll1", "skull1", "bone1", "skull2", "bone2", "bone3", "star1"]
+# the pipe's mouth is zoom8's clip again: a copy, which the rules set to the mouth's state
+ORDER = ["pipe1", "box3", "doorfirst", "puzzle2", "wall1", "doll1", "skull1", "bone1", "skull2", "bone2", "bone3", "star1"]
 
 
 def room(pkg):
     things = [{"is": "bg_main1"}]
-    t = L.THINGS["pipe1"]
-    things.append({"svg": mouth_picture(pkg), "at": list(t.at), "scale": t.scale, "input": False})
     for name in ORDER:
         t = L.THINGS[name]
         things.append({"name": name, "is": name, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})

@@ -10,10 +10,11 @@ The things are clips drawn over it, where gallery_layout puts them.
 import math
 import random
 
-from drawing.perspective import Room, about, f, glow, path, poly, rect, side_arch, vignette
+from drawing.perspective import Room, about, cobweb, f, glow, path, poly, rect, side_arch, vignette
 
 import gallery_frescoes as fr
 import gallery_layout as L
+import gallery_things as th
 
 ROOM = Room(L.VP, L.BACK_X[0], L.BACK_X[1], L.FLOOR_Y)
 
@@ -35,7 +36,7 @@ DEFS = (
 
 
 def backdrop():
-    body = (vault() + walls() + floor() + back_wall_things() + arch_to_vestibule() + passage_to_cistern()
+    body = (vault() + walls() + painted_bands() + floor() + back_wall_things() + cool_edges() + crack_of_the_star() + arch_to_vestibule() + passage_to_cistern()
             + lead_pipe() + steps_down() + chain_hook() + light_well() + lamps() + vignette(night=True, op=.85))
     return fr.fills(body) + f"<defs>{DEFS}</defs>" + body
 
@@ -143,6 +144,47 @@ def floor():
     return "".join(out)
 
 
+def painted_bands():
+    """The painters' bands on the back wall: a cinnabar line following the vault's curve with a thin
+    green garland under it, and the red dipinti of the diggers on the loculi's lips; cobwebs in the
+    vault's corners."""
+    arch = back_outline()[1:-1]
+    inner = [about((360, 230), p, .965) for p in arch]
+    d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in inner)
+    d2 = "M" + " L".join(f"{f(x)} {f(y + 7)}" for x, y in [about((360, 230), p, .95) for p in arch])
+    out = [path(d, "none", 'stroke="#a8301e" stroke-width="4" opacity=".55"'),
+           path(d2, "none", 'stroke="#4f8050" stroke-width="1.6" stroke-dasharray="5 3" opacity=".5"')]
+    rng = random.Random(23)
+    for name, (x, y, w) in L.LOCULI.items():
+        if name in ("sealed", "beam"):
+            continue
+        x0 = x - w / 2 + rng.uniform(4, 14)
+        yb = y + L.LOCULUS_H / 2 + 5
+        marks = " ".join(f"M{f(x0 + 6 * i)} {f(yb)} v{f(rng.uniform(2.5, 4))}" for i in range(rng.randint(3, 6)))
+        out.append(path(marks, "none", 'stroke="#a8301e" stroke-width="1.2" opacity=".6"'))
+    out.append(cobweb(L.BACK_X[0] + 2, L.SPRING_Y - 40, 34, "tl", .22))
+    out.append(cobweb(L.BACK_X[1] - 2, L.SPRING_Y - 40, 30, "tr", .2))
+    return "".join(out)
+
+
+def cool_edges():
+    """The light well's blue-white on the edges that face its shaft: the frieze's and the lintel's
+    upper edges, the jambs' inner ones, the threshold's lip."""
+    x0, y0, x1, y1 = L.DOOR_OPENING
+    fx0, fy0, fx1, _ = L.FRIEZE
+    d = (f"M{f(fx0 + 2)} {f(fy0 + .8)} H{f(fx1 - 2)} M{f(x0 - 17)} {f(y0 - 23)} H{f(x1 + 17)} "
+         f"M{f(x0 - 2.5)} {f(y0 - 12)} V{f(y1 - 2)} M{f(x1 + 2.5)} {f(y0 - 12)} V{f(y1 - 2)} M{f(x0 - 20)} {f(y1 + 6.5)} H{f(x1 + 20)}")
+    return path(d, "none", 'stroke="#cfe0ff" stroke-width="1.3" opacity=".5"')
+
+
+def crack_of_the_star():
+    """The crack in the right wall that the star is lodged in, running up and down from it."""
+    x, y = L.THINGS["star1"].at
+    d = f"M{x - 6} {y - 40} L{x - 2} {y - 22} L{x - 5} {y - 8} M{x + 3} {y + 8} L{x + 1} {y + 26} L{x + 7} {y + 44} L{x + 4} {y + 60}"
+    return (path(d, "none", 'stroke="#0c080e" stroke-width="2.2" opacity=".8"') +
+            path(d, "none", 'stroke="#e0d4ec" stroke-width=".8" opacity=".25" transform="translate(1.2 .6)"'))
+
+
 # ---------------------------------------------------------------- the back wall's cuttings
 
 def recess(x0, y0, x1, y1, depth=.86, fill="url(#ga-recess)"):
@@ -224,7 +266,7 @@ def frieze():
     cells = "".join(rect(x0 + 6 + step * i + 1.5, y0 + 6, step - 3, y1 - y0 - 12, "#8a2a1c") for i in range(10))
     out.append(cells)
     out.append(f'<g filter="url(#ga-blur)">{fr.frieze_signs(x0 + 6 + step / 2, (y0 + y1) / 2, step, step * .56)}</g>')
-    return '<defs><filter id="ga-blur" x="-.1" y="-.5" width="1.2" height="2"><feGaussianBlur stdDeviation="1.1"/></filter></defs>' + "".join(out)
+    return '<defs><filter id="ga-blur" x="-.1" y="-.5" width="1.2" height="2"><feGaussianBlur stdDeviation=".75"/></filter></defs>' + "".join(out)
 
 
 def banquet_panel():
@@ -305,14 +347,15 @@ def passage_to_cistern():
 
 def lead_pipe():
     """The lead pipe: out of the passage's jamb, along the right wall's foot to its mouth."""
-    x, y = L.THINGS["pipe1"].at
-    a = (644, ROOM.side(L.BACK_X[1], 644, L.FLOOR_Y - 8))
-    pts = f"M{f(a[0])} {f(a[1] - 6)} L{f(x + 20)} {f(y - 7)}"
+    t = L.THINGS["pipe1"]
+    x, y = t.at[0] + th.MOUTH[0] * t.scale, t.at[1] + th.MOUTH[1] * t.scale
+    a = (644, y + 49 * math.tan(math.radians(th.RUN_TURN)))
+    pts = f"M{f(a[0])} {f(a[1])} L{f(x)} {f(y)}"
     return (path(pts, "none", 'stroke="#000" stroke-width="13" opacity=".4" transform="translate(2 5)"') +
             path(pts, "none", 'stroke="url(#ga-lead)" stroke-width="11" stroke-linecap="round"') +
             path(pts, "none", 'stroke="#dde0ea" stroke-width="1.6" opacity=".35" transform="translate(0 -3)"') +
             "".join(f'<ellipse cx="{f(px)}" cy="{f(py - 6)}" rx="2.5" ry="6.5" fill="#4a4c56"/>'
-                    for px, py in ((626, a[1] - 4), (612, y + 1))))
+                    for px, py in ((630, a[1] - 3),)))
 
 
 def steps_down():
@@ -374,7 +417,14 @@ def lamps():
         out.append(path(f"M{x - 9} {y + 12} V{y - 8} A9 9 0 0 1 {x + 9} {y - 8} V{y + 12} Z", "url(#ga-recess)"))
         out.append(oil_lamp(x, y + 9, .36))
         out.append(glow(x, y - 2, 26, 26, "url(#ga-honey)"))
+    # the vestibule's lamplight spilling through the arch onto the floor, the cistern's blue
+    # through the passage, and the dark that gathers in the near corners
     out.append(glow(40, 320, 110, 160, "url(#ga-honey)", .55))
+    out.append(glow(70, 440, 130, 40, "url(#ga-honey)", .5))
+    out.append(glow(680, 420, 70, 30, "url(#ga-moon)", .6))
+    out.append('<defs><radialGradient id="ga-corner"><stop offset="0" stop-color="#06040a" stop-opacity=".55"/>'
+               '<stop offset="1" stop-color="#06040a" stop-opacity="0"/></radialGradient></defs>')
+    out += [glow(x, y, 220, 160, "url(#ga-corner)") for x, y in ((-30, -20), (750, -20), (200, 520))]
     return "".join(out)
 
 

@@ -31,7 +31,9 @@ def frieze_large(x0, y0, w):
     raised in gilt, between egg-and-dart mouldings."""
     step = w / 10
     h = step * 1.15
-    out = [f'<rect x="{x0 - 10:g}" y="{y0 - 26:g}" width="{w + 20:g}" height="{h + 52:g}" fill="url(#cat-marble)" filter="url(#stone-relief)"/>',
+    out = [f'<rect x="{x0 - 10:g}" y="{y0 - 26:g}" width="{w + 20:g}" height="{h + 52:g}" fill="url(#marble)"/>',
+           f'<path d="M{x0:g} {y0 - 20:g} q{w * .3:g} 8 {w * .6:g} -2 t{w * .4:g} 6 M{x0 + w * .2:g} {y0 + h + 24:g} q{w * .3:g} -6 {w * .7:g} 0" '
+           'fill="none" stroke="#9a98a4" stroke-width="1.4" opacity=".5"/>',
            f'<rect x="{x0 - 10:g}" y="{y0 + h + 22:g}" width="{w + 20:g}" height="5" fill="#000" opacity=".3"/>']
     for i in range(10):
         cx = x0 + step * (i + .5)
@@ -93,21 +95,25 @@ def walker(x, ground, robe, mantle, hair="#2a1a14", hooded=False):
 SEASONS_W, SEASONS_H = 560, 300
 GROUND = 270
 WALKERS = [  # x, robe, mantle, hair, hooded
-    (78, "#d8ecc8", "#f0d0d8", "#5a3a1c", False),       # Spring: a pale green robe, a rose mantle
-    (214, "#f4ecd8", "url(#cinnabar)", "#8a5a24", False),  # Summer: ivory and cinnabar
-    (350, "url(#cinnabar)", "#5a2418", "#2a1a14", False),  # Autumn: cinnabar, a wine-dark mantle
-    (486, "#5a5058", "url(#pompeian)", "#c8c0c0", True),   # Winter: grey, hooded in black
+    (62, "#d8ecc8", "#f0d0d8", "#5a3a1c", False),        # Spring: a pale green robe, a rose mantle
+    (190, "#f4ecd8", "url(#cinnabar)", "#8a5a24", False),  # Summer: ivory and cinnabar
+    (318, "url(#cinnabar)", "#5a2418", "#2a1a14", False),  # Autumn: cinnabar, a wine-dark mantle
+    (446, "#5a5058", "url(#pompeian)", "#c8c0c0", True),   # Winter: grey, hooded in black
 ]
 HELD = [(w[0] + 48, GROUND - 152) for w in WALKERS]   # where each holds the season's sign
 ATTRIBUTES = ["flower", "wheat", "grapes", "twig"]
-# the four gaps, each round its figure's sign: item kind -> outline (seasons units)
 FRAGMENT_KINDS = [9, 10, 11, 33]
-FRAGMENTS = {
-    9: [(92, 80), (138, 70), (170, 96), (164, 136), (176, 168), (130, 178), (98, 160), (104, 122)],
-    10: [(230, 88), (262, 64), (304, 82), (298, 120), (312, 160), (268, 176), (236, 150), (242, 118)],
-    11: [(362, 84), (410, 68), (440, 100), (432, 128), (446, 170), (400, 180), (370, 152), (378, 118)],
-    33: [(498, 78), (532, 64), (544, 94), (536, 138), (544, 176), (504, 172), (494, 142), (506, 108)],
+# The fragments' outlines as the items draw them on their 120-unit squares (art/items/fragment-*.svg),
+# and the gaps they fill: each outline laid round its figure's sign, at FRAGMENT_SCALE.
+ITEM_OUTLINES = {
+    9: [(14, 30), (40, 14), (70, 22), (98, 12), (106, 44), (96, 70), (104, 100), (66, 106), (40, 96), (16, 102), (22, 66), (10, 52)],
+    10: [(20, 18), (58, 10), (84, 24), (108, 20), (100, 58), (110, 88), (78, 108), (50, 100), (18, 106), (26, 72), (10, 46)],
+    11: [(12, 40), (34, 16), (62, 26), (90, 10), (110, 36), (100, 64), (108, 96), (74, 110), (44, 98), (14, 92), (26, 64)],
+    33: [(24, 12), (56, 24), (80, 12), (104, 28), (94, 54), (112, 80), (90, 106), (58, 96), (30, 108), (12, 82), (22, 54), (10, 30)],
 }
+FRAGMENT_SCALE = .8
+FRAGMENTS = {kind: [(hx + (x - 60) * FRAGMENT_SCALE, hy + (y - 60) * FRAGMENT_SCALE) for x, y in ITEM_OUTLINES[kind]]
+             for kind, (hx, hy) in zip(FRAGMENT_KINDS, HELD)}
 
 
 def garland(x0, x1, y, swags=4, drop=22):
@@ -167,30 +173,26 @@ def fragment_box(kind):
     return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
 
 
-def fragment_centre(kind):
-    x, y, w, h = fragment_box(kind)
-    return x + w / 2, y + h / 2
-
-
 def fragment_piece(kind, idp="frag"):
     """The fragment `kind` in seasons units: its piece of the whole fresco within its outline, a
     thickness of plaster at its lower right."""
     pts = FRAGMENTS[kind]
     d = "M" + " L".join(f"{x} {y}" for x, y in pts) + " Z"
     cid = f"{idp}{kind}"
-    return (f'<path d="{d}" fill="#8a7e6a" transform="translate(2.5 3)"/>'
+    return (f'<path d="{d}" fill="#8a7e6a" transform="translate(2 2.8)"/>'
             f'<defs><clipPath id="{cid}"><path d="{d}"/></clipPath></defs>'
             f'<g clip-path="url(#{cid})">{seasons(True)}</g>'
             f'<path d="{d}" fill="none" stroke="#6a5e4c" stroke-width="1.4"/>')
 
 
 def fragment_item(kind):
-    """The fragment as an item picture, on a 120-unit square: the piece magnified to fill it."""
-    x, y, w, h = fragment_box(kind)
-    s = 104 / max(w, h)
-    cx, cy = x + w / 2, y + h / 2
-    return (f'<ellipse cx="62" cy="110" rx="44" ry="6" fill="#000" opacity=".25"/>'
-            f'<g transform="translate(60 58) scale({s:.4f}) translate({-cx:.1f} {-cy:.1f})">{fragment_piece(kind, f"fragitem{kind}-")}</g>')
+    """The fragment as an item picture on its 120-unit square, its outline where the item's own is:
+    the piece of this fresco that fills its gap, its fills carried with it."""
+    hx, hy = HELD[FRAGMENT_KINDS.index(kind)]
+    s = 1 / FRAGMENT_SCALE
+    body = (f'<g transform="translate(60 60) scale({s:.4f}) translate({-hx:.1f} {-hy:.1f})">'
+            f'{fragment_piece(kind, f"fragitem{kind}-")}</g>')
+    return fills(body) + body
 
 
 # ---------------------------------------------------------------- the banquet

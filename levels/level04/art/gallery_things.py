@@ -111,7 +111,10 @@ def panel_face():
                f'<path d="M70 -6 L88 -3 L88 3 L70 6" fill="none" stroke="#b4301f" stroke-width="3"/></g>')
     arrow = path("M52 -70 Q82 -70 88 -40", "none", 'stroke="#b4301f" stroke-width="3"') + poly([(88, -30), (82, -44), (94, -43)], "#b4301f")
     return (rect(-s, -s, PANEL, PANEL, "url(#marble)", 'rx="3" filter="url(#bevel)"') + veins +
-            rect(-s + 8, -s + 8, PANEL - 16, PANEL - 16, "none", 'rx="2" stroke="#8e8c96" stroke-width="2" opacity=".6"') +
+            # a raised field inside a sunk moulding, as a tomb's closing slab is dressed
+            rect(-s + 10, -s + 10, PANEL - 20, PANEL - 20, "none", 'rx="2" stroke="#6e6c78" stroke-width="3" opacity=".55"') +
+            rect(-s + 13, -s + 13, PANEL - 26, PANEL - 26, "none", 'rx="2" stroke="#fff" stroke-width="1.5" opacity=".7"') +
+            rect(-s + 22, -s + 22, PANEL - 44, PANEL - 44, "#000", 'rx="2" opacity=".05"') +
             rect(hx - 3, hy - 3, hw + 6, hh + 6, "#6a6874") + rect(hx, hy, hw, hh, "#0a070c") +
             rect(hx, hy, hw, 6, "#000", 'opacity=".6"') + outline + arrow +
             path(f"M{-s} {s} H{s} V{-s}", "none", 'stroke="#000" stroke-width="3" opacity=".35"'))
@@ -139,16 +142,17 @@ def niche():
 
 def doll(slumped=False):
     """The votive doll of pale clay: a round head with painted eyes, arms held out, a long robe."""
-    body = ('<path d="M-16 -40 C-26 -20 -30 40 -34 70 H34 C30 40 26 -20 16 -40 Z" fill="url(#ga-votive)"/>'
+    body = ('<g filter="url(#plaster-relief)">'
+            '<path d="M-16 -40 C-26 -20 -30 40 -34 70 H34 C30 40 26 -20 16 -40 Z" fill="url(#ga-votive)"/>'
             '<path d="M-16 -34 C-36 -30 -48 -20 -52 -10 L-46 -4 C-38 -14 -28 -18 -14 -20 Z" fill="url(#ga-votive)"/>'
             '<path d="M16 -34 C36 -30 48 -20 52 -10 L46 -4 C38 -14 28 -18 14 -20 Z" fill="url(#ga-votive)"/>'
-            '<circle cx="0" cy="-56" r="19" fill="url(#ga-votive)"/>'
+            '<circle cx="0" cy="-56" r="19" fill="url(#ga-votive)"/></g>'
             '<path d="M-8 -58 h5 M3 -58 h5" stroke="#2a1a14" stroke-width="2.4" stroke-linecap="round"/>'
             '<path d="M-4 -47 q4 3 8 0" fill="none" stroke="#8a3020" stroke-width="1.6"/>'
             '<path d="M-20 10 H20 M-24 40 H24" stroke="#8a3020" stroke-width="2" opacity=".6"/>'
             '<path d="M-16 -40 C-26 -20 -30 40 -34 70" fill="none" stroke="#fff" stroke-width="2" opacity=".3"/>')
     if slumped:
-        return shadow(0, 98, 70, 10, .7) + f'<g transform="translate(-4 34) rotate(-14)">{body}</g>'
+        return shadow(0, 76, 60, 9, .7) + f'<g transform="translate(-6 14) rotate(-16 0 70)">{body}</g>'
     return shadow(0, 70, 46, 8, .7) + body
 
 
@@ -157,7 +161,8 @@ def cord():
     knife = ('<g transform="translate(56 -10) rotate(-60)">'
              '<path d="M-34 -5 L20 -6 L34 0 L20 6 L-34 5 Z" fill="none" stroke="#e8e0ec" stroke-width="2" stroke-dasharray="4 3"/>'
              '<path d="M-34 -5 L-52 -5 L-52 5 L-34 5" fill="none" stroke="#e8e0ec" stroke-width="2" stroke-dasharray="4 3"/></g>')
-    return (path("M-2 -62 C-10 -70 -8 -80 0 -86 M2 -62 C10 -70 8 -80 0 -86", "none", 'stroke="#d8d0bc" stroke-width="4"') +
+    return (path("M-3 -100 L-20 -41 M3 -100 L20 -41", "none", 'stroke="#2a2018" stroke-width="6" opacity=".5"') +
+            path("M-3 -100 L-20 -41 M3 -100 L20 -41", "none", 'stroke="#d8d0bc" stroke-width="4"') +
             path("M-19 -40 Q0 -32 19 -40 M-22 -6 Q0 2 22 -6", "none", 'stroke="#d8d0bc" stroke-width="4"') +
             path("M0 -40 V-6", "none", 'stroke="#d8d0bc" stroke-width="3"') +
             path("M-19 -40 Q0 -32 19 -40", "none", 'stroke="#6a604c" stroke-width="1" stroke-dasharray="2 2"') + knife)
@@ -165,7 +170,7 @@ def cord():
 
 def cut_cord():
     """The cord cut through, its ends hanging from the ring."""
-    return path("M-3 -62 C-12 -56 -10 -44 -14 -34 M3 -62 C12 -56 14 -48 12 -40", "none",
+    return path("M-3 -100 C-8 -90 -6 -80 -10 -72 M3 -100 C8 -92 10 -84 8 -76", "none",
                 'stroke="#d8d0bc" stroke-width="4" stroke-linecap="round"')
 
 
@@ -180,6 +185,7 @@ def key_on_back():
 MOUTH = (-40, -10)      # the mouth's centre
 MOUTH_R = 44
 FLAP_HINGE = (-40, -56)  # the flap hangs from the top of the mouth
+RUN_TURN = 13           # the pipe's run falls this many degrees towards the passage, as the wall's foot does
 
 
 def pipe_wall():
@@ -188,10 +194,14 @@ def pipe_wall():
     mx, my = MOUTH
     r = MOUTH_R
     return (shadow(mx + 30, my + r + 40, 130, 16, .8) +
-            # the run along the wall, and the elbow turning out
-            rect(mx, my - 26, 150, 52, "url(#ga-lead)") +
-            path(f"M{mx} {my - 22} H{mx + 150}", "none", 'stroke="#e0e4ee" stroke-width="2" opacity=".4"') +
-            f'<ellipse cx="{mx + 92}" cy="{my}" rx="7" ry="28" fill="#4a4c56"/>' +
+            # the run along the wall's foot from the passage, and the elbow turning out
+            f'<defs><linearGradient id="ga-runfade" gradientUnits="userSpaceOnUse" x1="{mx + 100}" y1="0" x2="{mx + 170}" y2="0">'
+            '<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient>'
+            f'<mask id="ga-run"><rect x="{mx}" y="{my - 40}" width="200" height="80" fill="url(#ga-runfade)"/></mask></defs>'
+            f'<g transform="rotate({RUN_TURN} {mx} {my})" mask="url(#ga-run)">' +
+            rect(mx, my - 26, 190, 52, "url(#ga-lead)") +
+            path(f"M{mx} {my - 22} H{mx + 190}", "none", 'stroke="#e0e4ee" stroke-width="2" opacity=".4"') +
+            f'<ellipse cx="{mx + 110}" cy="{my}" rx="7" ry="28" fill="#4a4c56"/></g>' +
             f'<path d="M{mx - r - 2} {my} A{r + 6} {r + 6} 0 0 1 {mx + r + 18} {my - 4} L{mx + r + 18} {my + 26} '
             f'A{r + 6} {r + 6} 0 0 1 {mx - r - 2} {my} Z" fill="url(#ga-lead)"/>' +
             f'<circle cx="{mx}" cy="{my}" r="{r + 8}" fill="url(#ga-lead)"/>'

@@ -28,7 +28,7 @@ def box10(pkg, disc):
     p = pkg.pics
     pkg.svg("casket-box", cbox(LID + 40, LID + 70), lit(casket_box()), "the little casket's walls, seen from above")
     pkg.svg("casket-lid", cbox(LID + 8, LID + 8), lit(casket_lid()), "the casket's lid, shut, four button seats round it")
-    pkg.svg("casket-open", (-LID / 2 - 20, -LID / 2 - 100, LID + 40, LID + 120), lit(casket_open()),
+    pkg.svg("casket-open", (-LID / 2 - 20, -LID / 2 - 92, LID + 40, LID + 96), lit(casket_open()),
             "the casket open: its lid sprung back, the lining inside")
     pkg.svg("casket-glow", cbox(2 * CASK_R + 22, 2 * CASK_R + 22), casket_glow(), "a casket button lit")
     for k, (s, at) in enumerate(SEASONS, 1):
@@ -48,7 +48,7 @@ def casket_box():
     h = LID / 2
     return (look.defs("cat-bronze", "cat-verdigris") + shadow(10, h + 20, h + 20, 18, .9) +
             # its front wall below the lid, seen a little from above
-            f'<rect x="{-h}" y="{h - 10}" width="{LID}" height="34" rx="4" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<rect x="{-h}" y="{h - 10}" width="{LID}" height="34" rx="4" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<rect x="{-h}" y="{h - 10}" width="{LID}" height="34" rx="4" fill="#000" opacity=".3"/>'
             f'<path d="M{-h + 6} {h + 14} H{h - 6}" stroke="url(#cat-verdigris)" stroke-width="3" opacity=".6"/>'
             + "".join(f'<circle cx="{x}" cy="{h + 30}" r="9" fill="url(#cat-bronze)"/>' for x in (-h + 16, h - 16)))
@@ -58,10 +58,10 @@ def casket_lid():
     h = LID / 2
     rng = random.Random(4401)
     blots = "".join(f'<ellipse cx="{rng.uniform(-h, h):.0f}" cy="{rng.uniform(-h, h):.0f}" rx="{rng.uniform(8, 26):.0f}" '
-                    f'ry="{rng.uniform(5, 16):.0f}" fill="url(#cat-verdigris)" opacity=".35"/>' for _ in range(10))
+                    f'ry="{rng.uniform(5, 16):.0f}" fill="url(#cat-patina)"/>' for _ in range(10))
     seats = "".join(f'<circle cx="{x}" cy="{y}" r="{CASK_R + 5}" fill="#0e0a06" opacity=".75"/>' for _, (x, y) in SEASONS)
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
-            f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             + blots +
             f'<rect x="{-h + 10}" y="{-h + 10}" width="{LID - 20}" height="{LID - 20}" rx="6" fill="none" stroke="url(#cat-gilt)" stroke-width="3"/>'
             f'<circle r="48" fill="none" stroke="url(#cat-gilt)" stroke-width="2.5"/>'
@@ -75,12 +75,17 @@ def casket_lid():
 def casket_open():
     h = LID / 2
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
-            # the lid sprung back on its hinges, seen edge on beyond the box
-            f'<rect x="{-h}" y="{-h - 92}" width="{LID}" height="80" rx="8" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
-            f'<rect x="{-h + 10}" y="{-h - 84}" width="{LID - 20}" height="64" rx="4" fill="#2a2012"/>'
-            f'<rect x="{-h}" y="{-h - 16}" width="{LID}" height="8" fill="#000" opacity=".6"/>'
+            # the lid sprung back on its hinges, its underside turned towards the viewer
+            f'<polygon points="{-h},{-h} {h},{-h} {h + 16},{-h - 88} {-h - 16},{-h - 88}" fill="url(#cat-bronze)" '
+            'filter="url(#cat-metal)"/>'
+            f'<polygon points="{-h + 12},{-h - 8} {h - 12},{-h - 8} {h + 2},{-h - 80} {-h - 2},{-h - 80}" fill="#2a2012"/>'
+            f'<polygon points="{-h + 12},{-h - 8} {h - 12},{-h - 8} {h + 2},{-h - 80} {-h - 2},{-h - 80}" fill="none" '
+            'stroke="url(#cat-gilt)" stroke-width="2"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#cat-stud)"/>' for x, y in
+                      ((0, -h - 72), (-h + 22, -h - 44), (h - 22, -h - 44), (0, -h - 16))) +
+            "".join(f'<rect x="{x - 12}" y="{-h - 6}" width="24" height="12" rx="3" fill="url(#steel)"/>' for x in (-70, 70)) +
             # the walls' rims and the lining inside, cinnabar felt
-            f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<rect x="{-h + 14}" y="{-h + 14}" width="{LID - 28}" height="{LID - 28}" rx="4" fill="#6e1710"/>'
             f'<rect x="{-h + 14}" y="{-h + 14}" width="{LID - 28}" height="{LID - 28}" rx="4" fill="url(#cat-linen)" opacity=".12" '
             'filter="url(#cloth-relief)"/>'
@@ -92,13 +97,13 @@ def casket_open():
 def casket_button(s):
     return (look.defs("cat-bronze", "cat-gilt") +
             f'<circle r="{CASK_R}" cx="2" cy="3" fill="#000" opacity=".55"/>'
-            f'<circle r="{CASK_R}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<circle r="{CASK_R}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<circle r="{CASK_R - 4}" fill="#2a2214"/><circle r="{CASK_R - 5}" fill="url(#cat-bronze)" filter="url(#bevel)"/>'
             + look.raised(s, 0, 0, 36))
 
 
 def casket_glow():
-    return (f'<circle r="{CASK_R + 5}" fill="none" stroke="#ffc860" stroke-width="9" opacity=".5" filter="url(#soft)"/>'
+    return (f'<circle r="{CASK_R + 6}" fill="none" stroke="#ffc860" stroke-width="8" opacity=".3"/>'
             f'<circle r="{CASK_R + 2}" fill="none" stroke="#fff0b8" stroke-width="3.5"/>'
             f'<circle r="{CASK_R - 5}" fill="#ffe08a" opacity=".28"/>')
 
@@ -120,7 +125,7 @@ def bundle1(pkg, fragment, knife):
           pic(f"{p}/sack-open.svg", frames=[7, 12], keys={7: {"alpha": 0}, 10: {"alpha": 1}}),
           item(None, knife, (120, -104), .8, [2, 7], keys={2: {"at": [120, -104]}, 6: {"at": [-110, -96]},
                                                           7: {"at": [-150, -120]}}, rotate=-20),
-          item("oc", fragment, (70, 16), .62, [12, 12])]
+          item("oc", fragment, (84, 26), .62, [12, 12])]
     pkg.clips["bundle1"] = {"frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12],
                             "hit": [-SACK[0] / 2, -SACK[1] / 2, *SACK], "children": ch}
     return "bundle1"
@@ -136,10 +141,13 @@ NECK = ("M120 -22 C134 -30 146 -46 170 -44 C164 -30 176 -20 186 -22 C178 -8 178 
 
 
 def volume():
-    """The sack's roundness: light on its upper left, its belly in shadow, a few creases."""
+    """The sack's roundness: light on its upper left, its belly in shadow, a few creases
+    and the seam stitched along its bottom."""
     return ('<defs><radialGradient id="sackRound" cx=".35" cy=".3" r=".75"><stop offset="0" stop-color="#fff" stop-opacity=".22"/>'
             '<stop offset=".6" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".45"/>'
             f'</radialGradient></defs><path d="{sack_shape()}" fill="url(#sackRound)"/>'
+            '<path d="M-150 40 C-130 90 -70 108 0 106 C50 104 84 84 102 50" fill="none" stroke="#5e5440" stroke-width="2.5" '
+            'stroke-dasharray="6 5" opacity=".8"/>'
             + "".join(f'<path d="{f}" fill="none" stroke="#5e5440" stroke-width="2.5" stroke-linecap="round" opacity=".55"/>'
                       for f in ("M-120 -70 C-96 -40 -92 10 -112 64", "M-40 -100 C-26 -60 -30 30 -46 96",
                                 "M40 -84 C58 -50 62 20 48 86", "M84 -52 L116 -20", "M84 64 L116 16", "M96 -6 H120")))
@@ -199,17 +207,32 @@ def tag():
     return "".join(out)
 
 
+def fray():
+    """Loose threads along the knife's cut."""
+    rng = random.Random(4402)
+    out = []
+    for k in range(34):
+        t = k / 33
+        x = -144 + 228 * t
+        y = -80 - 24 * (1 - (2 * t - 1) ** 2) + (10 * t if t > .85 else 0)
+        out.append(f"M{x:.1f} {y:.1f} l{rng.uniform(-3, 3):.1f} {rng.uniform(4, 9):.1f}")
+    return f'<path d="{" ".join(out)}" stroke="#8a8070" stroke-width="1.4" stroke-linecap="round"/>'
+
+
 def sack_open():
     """The sack slit along its top and its cloth laid back: the outside at the rim, the paler
     lining spread, the tag sewn in the middle of it."""
     lining = ("M-146 -80 C-80 -104 0 -108 86 -92 C118 -44 120 60 90 100 C24 118 -92 116 -138 92 C-160 46 -162 -30 -146 -80 Z")
     return (look.defs("cat-linen") + shadow(-6, 118, 170, 16, .9) +
             f'<path d="{sack_shape()}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>' + volume() +
-            # the cut cloth laid back on both sides of the slit
-            '<path d="M-150 -72 C-170 -110 -130 -140 -60 -134 C0 -138 60 -130 100 -104 L86 -92 C0 -108 -80 -104 -146 -80 Z" '
+            # the cut cloth folded back along the slit, its edge frayed
+            '<path d="M-150 -70 C-156 -104 -120 -128 -60 -126 C0 -130 60 -122 96 -98 L86 -92 C0 -108 -80 -104 -146 -80 Z" '
             'fill="url(#cat-linen)" filter="url(#cat-cloth)"/>'
-            f'<path d="{lining}" fill="#f0eadc" filter="url(#cat-cloth)"/>'
-            f'<path d="{lining}" fill="none" stroke="#6e6450" stroke-width="3.5"/>'
+            '<path d="M-150 -70 C-156 -104 -120 -128 -60 -126 C0 -130 60 -122 96 -98" fill="none" stroke="#000" stroke-width="6" '
+            'opacity=".18"/>'
+            f'<path d="{lining}" fill="#e2dac6" filter="url(#cat-cloth)"/>'
+            f'<path d="{lining}" fill="none" stroke="#000" stroke-width="14" opacity=".12"/>'
+            f'<path d="{lining}" fill="none" stroke="#6e6450" stroke-width="3.5"/>' + fray() +
             f'<path d="{NECK}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>' + cord(124) +
             f'<g transform="translate(-40 6) rotate(-3)">{tag()}</g>')
 
@@ -270,7 +293,10 @@ def sheet():
 def folded():
     w, h = PACKET
     rng = random.Random(4404)
-    return (look.defs("cat-papyrus") + shadow(6, h / 2 + 6, w / 2, 10, .8) + papyrus(w, h, rng, [])
+    # the folded sheet's layers showing at its edges
+    layers = "".join(f'<rect x="{-w / 2 + d}" y="{-h / 2 + d}" width="{w}" height="{h}" fill="{c}" stroke="#6a4e24" stroke-width=".8"/>'
+                     for d, c in ((8, "#b89a60"), (4, "#cdb078")))
+    return (look.defs("cat-papyrus") + shadow(6, h / 2 + 10, w / 2, 10, .8) + layers + papyrus(w, h, rng, [])
             + f'<path d="M{-w / 2} {-h / 2 + 8} L{w / 2} {-h / 2}" stroke="#6a4e24" stroke-width="2" opacity=".4"/>'
             + f'<rect x="{-w / 2}" y="{-h / 2}" width="{w / 2}" height="{h}" fill="#fff6dc" opacity=".1"/>'
             # the red thread round it, tied in a bow

@@ -38,10 +38,10 @@ def draw(pkg, fragment=None):
     ch += [{"name": f"N{k}", "is": "romanDial", "at": [x, SECOND_Y], "frames": [23, 35], "keys": {23: {"at": [x, SECOND_Y]}}}
            for k, x in enumerate(SECOND_X, 1)]
     ch.append(pic(f"{p}/lockbox-inside.svg", frames=[24, 35], keys={24: {"alpha": 0}, 28: {"alpha": 1}}))
-    if fragment:
-        ch.append(item("oc", fragment, (0, -104), .7, [35, 35]))
     ch.append(child(svg=f"{p}/lockbox-lid.svg", input=False, pivot=[0, -128],
-                    keys={24: {"scale": [1, 1]}, 34: {"scale": [1, -.55]}}))
+                    keys={24: {"at": [0, -128], "scale": [1, 1]}, 34: {"at": [0, -176], "scale": [1, .72]}}))
+    if fragment:
+        ch.append(item("oc", fragment, (0, -100), .7, [35, 35]))
     pkg.clips["box4"] = {"frames": 35, "labels": {"s1": 1, "s11": 2, "s2": 23, "s22": 24},
                          "stops": [1, 23, 35], "svg": f"{p}/lockbox-body.svg", "hit": [-SIZE[0] / 2, -SIZE[1] / 2, *SIZE],
                          "children": ch}
@@ -51,8 +51,8 @@ def body():
     x0, y0, x1, y1 = FRONT
     wx0, wy0, wx1, wy1 = WINDOW
     out = [shadow(10, y1 + 2, 230, 16, 1),
-           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>',
-           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-verdigris)" opacity=".3"/>',
+           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>',
+           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-patina)"/>',
            # the window and the second panel in it: a marble band for the numeral dials
            f'<rect x="{wx0 - 3}" y="{wy0 - 3}" width="{wx1 - wx0 + 6}" height="{wy1 - wy0 + 6}" rx="3" fill="#120c06"/>',
            f'<rect x="{wx0}" y="{wy0}" width="{wx1 - wx0}" height="{wy1 - wy0}" fill="url(#cat-bronze)" opacity=".8"/>',
@@ -66,7 +66,7 @@ def body():
            # the slot at the window's foot that the first panel sinks into
            f'<rect x="{wx0 - 2}" y="{wy1 - 2}" width="{wx1 - wx0 + 4}" height="7" rx="2" fill="#050302"/>',
            f'<path d="M{x0 + 4} {y1 - 8} H{x1 - 4}" stroke="url(#cat-gilt)" stroke-width="3"/>',
-           "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#brass-round)"/>' for x in (x0 + 10, x1 - 10) for y in (y0 + 12, y1 - 18)),
+           "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#cat-stud)"/>' for x in (x0 + 10, x1 - 10) for y in (y0 + 12, y1 - 18)),
            look.cool_edge(f"M{x1 - 2} {y0 + 4} V{y1 - 4}")]
     return look.defs("cat-bronze", "cat-verdigris", "cat-gilt", "cat-marble") + "".join(out)
 
@@ -79,12 +79,12 @@ def inside():
 
 
 def lid():
-    out = [f'<polygon points="{" ".join(f"{x},{y}" for x, y in TOP)}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>',
-           f'<polygon points="{" ".join(f"{x},{y}" for x, y in TOP)}" fill="url(#cat-verdigris)" opacity=".35"/>',
+    out = [f'<polygon points="{" ".join(f"{x},{y}" for x, y in TOP)}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>',
+           f'<polygon points="{" ".join(f"{x},{y}" for x, y in TOP)}" fill="url(#cat-patina)"/>',
            '<polygon points="-150,-92 150,-92 134,-120 -134,-120" fill="none" stroke="url(#cat-gilt)" stroke-width="2.5"/>',
            look.raised("eye", 0, -106, 22),
            f'<rect x="{LID_FRONT[0]}" y="{LID_FRONT[1]}" width="{LID_FRONT[2] - LID_FRONT[0]}" height="{LID_FRONT[3] - LID_FRONT[1]}" '
-           'rx="3" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>',
+           'rx="3" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>',
            f'<path d="M{LID_FRONT[0] + 4} {LID_FRONT[3] - 1} H{LID_FRONT[2] - 4}" stroke="#000" stroke-width="2" opacity=".6"/>',
            f'<path d="M{LID_FRONT[0] + 6} {LID_FRONT[1] + 5} H{LID_FRONT[2] - 6}" stroke="url(#cat-gilt)" stroke-width="2"/>',
            look.cool_edge("M-176 -127 H177 L203 -85")]
@@ -95,7 +95,7 @@ def first_plate(answer):
     """The first panel: a verdigris plate, the votive signs raised in gilt over the dials' seats;
     `answer` bakes the dials in on it, for the plate's sinking."""
     wx0, wy0, wx1, wy1 = WINDOW
-    out = [f'<rect x="{wx0}" y="{wy0}" width="{wx1 - wx0}" height="{wy1 - wy0}" fill="url(#cat-verdigris)" filter="url(#metal-relief)"/>',
+    out = [f'<rect x="{wx0}" y="{wy0}" width="{wx1 - wx0}" height="{wy1 - wy0}" fill="url(#cat-verdigris)" filter="url(#cat-metal)"/>',
            f'<rect x="{wx0}" y="{wy0}" width="{wx1 - wx0}" height="{wy1 - wy0}" fill="url(#cat-bronze)" opacity=".45"/>',
            f'<rect x="{wx0 + 6}" y="{wy0 + 6}" width="{wx1 - wx0 - 12}" height="{wy1 - wy0 - 12}" fill="none" stroke="url(#cat-gilt)" '
            'stroke-width="2"/>']

@@ -12,7 +12,7 @@ SIGNS9 = ["sun", "moon", "star", "bolt", "wave", "flame"]  # n1 to n6
 FRIEZE = ["star", "wave", "star", "star", "bolt", "sun", "moon", "sun", "flame", "bolt"]
 BTN_R = 27
 RING_R = [BTN_R + 5, BTN_R + 10, BTN_R + 15]
-BTN_STEP = (112, 96)
+BTN_STEP = (112, 92)
 FRONT9 = (-186, -80, 186, 136)
 TOP9 = [(-190, -80), (190, -80), (166, -122), (-166, -122)]
 
@@ -23,7 +23,7 @@ WIN_W, WIN_H = 84, 104
 
 
 def button_at(k):
-    return ((k - 1) % 3 - 1) * BTN_STEP[0], ((k - 1) // 3) * BTN_STEP[1] - 26
+    return ((k - 1) % 3 - 1) * BTN_STEP[0], ((k - 1) // 3) * BTN_STEP[1] - 16
 
 
 # ---------------------------------------------------------------- box9
@@ -33,24 +33,24 @@ def box9(pkg, moon=None):
     pkg.svg("buttons-body", cbox(*BOX9_SIZE), look.lit(body9()), "the box of six buttons: bronze, six seats on its front")
     pkg.svg("buttons-inside", (-192, -126, 384, 52), look.lit(inside9()), "the box of six buttons, its lid raised")
     pkg.svg("buttons-lid", (-194, -126, 388, 70), look.lit(lid9()), "the lid of the box of six buttons")
-    pkg.svg("buttons-won", cbox(*BOX9_SIZE), look.lit("".join(
-        f'<g transform="translate({x} {y})">{button_body(s)}{rings(3)}</g>' for s, (x, y) in
-        zip(SIGNS9, (button_at(k) for k in range(1, 7))))), "the six buttons, every ring lit")
     for n in (1, 2, 3):
-        pkg.svg(f"buttons-ring{n}", cbox(2 * RING_R[-1] + 14, 2 * RING_R[-1] + 14), rings(n, only=n), f"a button's lit ring {n}")
+        pkg.svg(f"buttons-ring{n}", cbox(2 * RING_R[n - 1] + 10, 2 * RING_R[n - 1] + 10), rings(n, only=n), f"a button's lit ring {n}")
     for k, s in enumerate(SIGNS9, 1):
-        svg = pkg.svg(f"buttons-{s}", cbox(2 * RING_R[-1] + 14, 2 * RING_R[-1] + 14), look.lit(button_body(s)),
-                      f"the {s} button, its three rings dark")
+        svg = pkg.svg(f"buttons-{s}", cbox(2 * BTN_R + 10, 2 * BTN_R + 10), look.lit(button_body(s)), f"the {s} button")
         pkg.clips[f"button9-{s}"] = {"frames": 4, "stops": [1, 2, 3, 4], "svg": svg, "hit": [-BTN_R - 6, -BTN_R - 6,
                                                                                             2 * BTN_R + 12, 2 * BTN_R + 12],
                                      "children": [pic(f"{p}/buttons-ring{n}.svg", frames=[n + 1, 4]) for n in (1, 2, 3)]}
     ch = [{"name": f"n{k}", "is": f"button9-{s}", "at": list(button_at(k)), "frames": [1, 1]} for k, s in enumerate(SIGNS9, 1)]
-    ch.append(pic(f"{p}/buttons-won.svg", frames=[2, 12]))
+    # opened, the buttons stand with every ring lit: their own pictures, laid still
+    for k, s in enumerate(SIGNS9, 1):
+        at = button_at(k)
+        ch.append(pic(f"{p}/buttons-{s}.svg", at=at, frames=[2, 12]))
+        ch += [pic(f"{p}/buttons-ring{n}.svg", at=at, frames=[2, 12]) for n in (1, 2, 3)]
     ch.append(pic(f"{p}/buttons-inside.svg", frames=[2, 12], keys={2: {"alpha": 0}, 5: {"alpha": 1}}))
-    if moon:
-        ch.append(item("oc", moon, (0, -100), .62, [12, 12]))
     ch.append(child(svg=f"{p}/buttons-lid.svg", input=False, pivot=[0, -122],
-                    keys={2: {"scale": [1, 1]}, 11: {"scale": [1, -.55]}}))
+                    keys={2: {"at": [0, -122], "scale": [1, 1]}, 11: {"at": [0, -168], "scale": [1, .72]}}))
+    if moon:
+        ch.append(item("oc", moon, (0, -96), .62, [12, 12]))
     pkg.clips["box9"] = {"frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{p}/buttons-body.svg",
                          "hit": [-BOX9_SIZE[0] / 2, -BOX9_SIZE[1] / 2, *BOX9_SIZE], "children": ch}
 
@@ -58,15 +58,18 @@ def box9(pkg, moon=None):
 def body9():
     x0, y0, x1, y1 = FRONT9
     out = [shadow(10, y1 + 2, 206, 15, 1),
-           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>',
-           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-verdigris)" opacity=".4"/>',
+           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>',
+           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="4" fill="url(#cat-patina)"/>',
            f'<rect x="{x0 + 12}" y="{y0 + 18}" width="{x1 - x0 - 24}" height="{y1 - y0 - 34}" rx="3" fill="none" stroke="url(#cat-gilt)" '
            'stroke-width="2.5"/>',
            f'<path d="M{x0} {y0 + 3} H{x1}" stroke="#000" stroke-width="3" opacity=".5"/>']
     for k in range(1, 7):
         x, y = button_at(k)
         out.append(f'<circle cx="{x}" cy="{y}" r="{RING_R[-1] + 5}" fill="#120c06" opacity=".55"/>')
-    out.append("".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#brass-round)"/>' for x in (x0 + 10, x1 - 10)
+        out += [f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="#0c0804" stroke-width="3.2"/>'
+                f'<circle cx="{x}" cy="{y}" r="{r + 1.6}" fill="none" stroke="#8a7448" stroke-width=".8" opacity=".6"/>'
+                for r in RING_R]
+    out.append("".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#cat-stud)"/>' for x in (x0 + 10, x1 - 10)
                        for y in (y0 + 10, y1 - 10)))
     out.append(look.cool_edge(f"M{x1 - 2} {y0 + 4} V{y1 - 4}"))
     return look.defs("cat-bronze", "cat-verdigris", "cat-gilt") + "".join(out)
@@ -81,22 +84,20 @@ def inside9():
 def lid9():
     pts = " ".join(f"{x},{y}" for x, y in TOP9)
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
-            f'<polygon points="{pts}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
-            f'<polygon points="{pts}" fill="url(#cat-verdigris)" opacity=".4"/>'
+            f'<polygon points="{pts}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
+            f'<polygon points="{pts}" fill="url(#cat-patina)"/>'
             '<polygon points="-140,-88 140,-88 126,-114 -126,-114" fill="none" stroke="url(#cat-gilt)" stroke-width="2.5"/>'
             + look.raised("moon", 0, -101, 22) +
-            '<rect x="-192" y="-82" width="384" height="16" rx="3" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            '<rect x="-192" y="-82" width="384" height="16" rx="3" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             '<path d="M-188 -67 H188" stroke="#000" stroke-width="2" opacity=".6"/>'
             '<path d="M-186 -78 H186" stroke="url(#cat-gilt)" stroke-width="2"/>' + look.cool_edge("M-164 -121 H165 L189 -82"))
 
 
 def button_body(s):
-    """A bronze button with its sign in gilt, three dark grooves round it for the rings."""
-    grooves = "".join(f'<circle r="{r}" fill="none" stroke="#0c0804" stroke-width="3.2"/>'
-                      f'<circle r="{r + 1.6}" fill="none" stroke="#8a7448" stroke-width=".8" opacity=".6"/>' for r in RING_R)
-    return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") + grooves +
+    """A bronze button with its sign in gilt (the grooves of its rings are the box's)."""
+    return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
             f'<circle r="{BTN_R}" cx="2" cy="3" fill="#000" opacity=".55"/>'
-            f'<circle r="{BTN_R}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<circle r="{BTN_R}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<circle r="{BTN_R - 4}" fill="#2a2214"/><circle r="{BTN_R - 5}" fill="url(#cat-bronze)" filter="url(#bevel)"/>'
             + look.raised(s, 0, 0, 34))
 
@@ -107,7 +108,7 @@ def rings(n, only=None):
     for k, r in enumerate(RING_R, 1):
         if (only and k != only) or k > n:
             continue
-        out.append(f'<circle r="{r}" fill="none" stroke="#ffb640" stroke-width="7" opacity=".45" filter="url(#soft)"/>'
+        out.append(f'<circle r="{r}" fill="none" stroke="#ffb640" stroke-width="6" opacity=".35"/>'
                    f'<circle r="{r}" fill="none" stroke="#ffe9a0" stroke-width="3.2"/>')
     return "".join(out)
 
@@ -134,10 +135,10 @@ def cluebox_body():
     out = [shadow(8, h / 2 - 4, w / 2 - 10, 12, .9),
            # its top, seen a little from above, and its front
            f'<polygon points="{x0},{y0} {-x0},{y0} {-x0 - 18},{y0 - 22} {x0 + 18},{y0 - 22}" fill="url(#cat-bronze)" '
-           'filter="url(#metal-relief)"/>',
+           'filter="url(#cat-metal)"/>',
            f'<polygon points="{x0},{y0} {-x0},{y0} {-x0 - 18},{y0 - 22} {x0 + 18},{y0 - 22}" fill="#fff" opacity=".08"/>',
-           f'<rect x="{x0}" y="{y0}" width="{-2 * x0}" height="{h / 2 - 10 - y0}" rx="4" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>',
-           f'<rect x="{x0}" y="{y0}" width="{-2 * x0}" height="{h / 2 - 10 - y0}" rx="4" fill="url(#cat-verdigris)" opacity=".35"/>',
+           f'<rect x="{x0}" y="{y0}" width="{-2 * x0}" height="{h / 2 - 10 - y0}" rx="4" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>',
+           f'<rect x="{x0}" y="{y0}" width="{-2 * x0}" height="{h / 2 - 10 - y0}" rx="4" fill="url(#cat-patina)"/>',
            # the marble strip across it, seen through the windows
            f'<rect x="-204" y="{-WIN_H / 2 - 6}" width="408" height="{WIN_H + 12}" fill="#120c06"/>',
            f'<rect x="-200" y="{-WIN_H / 2 - 2}" width="400" height="{WIN_H + 4}" fill="url(#cat-marble)" filter="url(#bevel)"/>',
@@ -150,11 +151,15 @@ def cluebox_body():
         xb = WIN_X[k] - WIN_W / 2 if k < 4 else 204
         if xb > xa:
             out.append(f'<rect x="{xa}" y="{-WIN_H / 2 - 6}" width="{xb - xa}" height="{WIN_H + 12}" fill="url(#cat-bronze)" '
-                       'filter="url(#metal-relief)"/>')
+                       'filter="url(#cat-metal)"/>')
         if 0 < k < 4:
             out.append(f'<circle cx="{(xa + xb) / 2}" cy="2" r="4" fill="#0c0804"/>')
     out.append(f'<path d="M-204 {-WIN_H / 2 - 6} H204" stroke="url(#cat-gilt)" stroke-width="2"/>')
     out.append(f'<path d="M-204 {WIN_H / 2 + 6} H204" stroke="url(#cat-gilt)" stroke-width="2"/>')
+    # a gilt border round the front, small stars cut along its foot, the room's own sign
+    out.append(f'<rect x="{x0 + 6}" y="{y0 + 6}" width="{-2 * x0 - 12}" height="{h / 2 - 22 - y0}" rx="3" fill="none" '
+               'stroke="url(#cat-gilt)" stroke-width="2"/>')
+    out += [look.sign("star", x, WIN_H / 2 + 24, 14, "#1a140a", "#1a140a", 'opacity=".6"') for x in range(-180, 181, 40)]
     out.append(look.cool_edge(f"M{-x0 - 2} {y0 + 4} V{h / 2 - 14}"))
     return look.defs("cat-bronze", "cat-verdigris", "cat-gilt", "cat-marble") + "".join(out)
 
@@ -168,12 +173,12 @@ def shutter():
     hw, hh = WIN_W / 2, WIN_H / 2
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
             f'<rect x="{-hw + 2}" y="{-hh + 3}" width="{WIN_W}" height="{WIN_H}" rx="3" fill="#000" opacity=".5"/>'
-            f'<rect x="{-hw}" y="{-hh}" width="{WIN_W}" height="{WIN_H}" rx="3" fill="url(#cat-verdigris)" filter="url(#metal-relief)"/>'
+            f'<rect x="{-hw}" y="{-hh}" width="{WIN_W}" height="{WIN_H}" rx="3" fill="url(#cat-verdigris)" filter="url(#cat-metal)"/>'
             f'<rect x="{-hw}" y="{-hh}" width="{WIN_W}" height="{WIN_H}" rx="3" fill="url(#cat-bronze)" opacity=".5"/>'
             f'<rect x="{-hw + 6}" y="{-hh + 6}" width="{WIN_W - 12}" height="{WIN_H - 12}" rx="2" fill="none" stroke="url(#cat-gilt)" '
             'stroke-width="1.6" opacity=".8"/>'
             f'<path d="M{-hw + 4} {-hh + 4} H{hw - 6}" stroke="#c8b890" stroke-width="2" opacity=".6"/>'
-            '<circle cx="1.5" cy="22" r="8" fill="#000" opacity=".5"/><circle cy="20" r="8" fill="url(#brass-round)"/>'
+            '<circle cx="1.5" cy="22" r="8" fill="#000" opacity=".5"/><circle cy="20" r="8" fill="url(#cat-stud)"/>'
             f'<rect x="{-hw + 10}" y="{-hh - 2}" width="12" height="6" rx="2" fill="url(#steel)"/>'
             f'<rect x="{hw - 22}" y="{-hh - 2}" width="12" height="6" rx="2" fill="url(#steel)"/>')
 
@@ -182,8 +187,8 @@ def shutter_up():
     """The shutter turned up on its hinges at the window's top: its edge and underside."""
     hw, hh = WIN_W / 2, WIN_H / 2
     return (look.defs("cat-bronze") +
-            f'<rect x="{-hw}" y="{-hh - 30}" width="{WIN_W}" height="26" rx="3" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<rect x="{-hw}" y="{-hh - 30}" width="{WIN_W}" height="26" rx="3" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<rect x="{-hw}" y="{-hh - 10}" width="{WIN_W}" height="6" fill="#000" opacity=".5"/>'
-            f'<circle cy="{-hh - 22}" r="6" fill="url(#brass-round)"/>'
+            f'<circle cy="{-hh - 22}" r="6" fill="url(#cat-stud)"/>'
             f'<rect x="{-hw + 10}" y="{-hh - 4}" width="12" height="6" rx="2" fill="url(#steel)"/>'
             f'<rect x="{hw - 22}" y="{-hh - 4}" width="12" height="6" rx="2" fill="url(#steel)"/>')

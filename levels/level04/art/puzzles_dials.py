@@ -15,16 +15,22 @@ HINGE_X = -PANEL[0] / 2
 
 def dials(pkg):
     """`pipDial` (1 to 6 pips and the wrap), `romanDial` (I to VII and the wrap) and `shapeDial`
-    (the five shapes and the wrap): a stop on every face, each 60 units across."""
+    (the five shapes and the wrap): a stop on every face, each 60 units across. The dial itself is
+    one picture under them all; each face is only its mark."""
     r = look.DIAL_R
-    body = look.dial_body()
-    fills = look.defs("cat-bronze", "cat-verdigris", "cat-marble")
-    pkg.wrap_dial("pipDial", [look.lit(fills + body + pips(k, 0, 0, 3.4, "#1c160c")) for k in range(1, 7)],
-                  cbox(2 * r + 6, 2 * r + 6), 2 * r, "a bronze pip dial")
-    pkg.wrap_dial("romanDial", [look.lit(fills + body + roman(k)) for k in range(1, 8)],
-                  cbox(2 * r + 6, 2 * r + 6), 2 * r, "a bronze numeral dial")
-    pkg.wrap_dial("shapeDial", [look.lit(fills + body + look.sign(s, 0, 0, 30, "#1c160c", "#1c160c")) for s in SHAPES],
-                  cbox(2 * r + 6, 2 * r + 6), 2 * r, "a bronze shape dial")
+    box = cbox(2 * r + 6, 2 * r + 6)
+    rim = pkg.svg("dial-bronze", box, look.lit(look.defs("cat-bronze", "cat-verdigris", "cat-marble") + look.dial_body()),
+                  "a bronze dial, its marble face and the curved arrow that shows it turns")
+    kinds = {"pipDial": ("pips", [pips(k, 0, 0, 3.4, "#1c160c") for k in range(1, 7)]),
+             "romanDial": ("numeral", [roman(k) for k in range(1, 8)]),
+             "shapeDial": ("shape", [look.sign(s, 0, 0, 30, "#1c160c", "#1c160c") for s in SHAPES])}
+    for name, (kind, marks) in kinds.items():
+        faces = [pkg.svg(f"dial-{kind}-{k}", cbox(2 * r - 16, 2 * r - 16), look.lit(m), f"a dial's face: {kind} {k}")
+                 for k, m in enumerate(marks, 1)]
+        faces.append(faces[0])  # the wrap, which the lock turns past, shows the first face again
+        n = len(faces)
+        pkg.clips[name] = {"frames": n, "stops": list(range(1, n + 1)), "svg": rim, "hit": [-r, -r, 2 * r, 2 * r],
+                           "children": [pic(f, frames=[k, k]) for k, f in enumerate(faces, 1)]}
 
 
 def roman(n):
@@ -43,20 +49,20 @@ def puzzle2(pkg, bull=None):
     w, h = PANEL
     pkg.svg("nine-cavity", cbox(w + 20, h + 20), look.lit(cavity()), "the hollow in the wall behind the nine-dial panel")
     pkg.svg("nine-panel", cbox(w + 8, h + 8), look.lit(panel()), "the marble panel of nine dials in its bronze frame")
-    solved = panel() + "".join(f'<g transform="translate({x} {y})">{look.defs("cat-bronze", "cat-verdigris", "cat-marble")}'
-                               f'{look.dial_body()}{look.sign(SHAPES[a - 1], 0, 0, 30, "#1c160c", "#1c160c")}</g>'
-                               for a, (x, y) in zip(ANSWER, (dial_at(k) for k in range(1, 10))))
-    pkg.svg("nine-panel-won", cbox(w + 8, h + 8), look.lit(solved), "the nine-dial panel, its dials on the mosaic's shapes")
     pkg.svg("nine-edge", (HINGE_X - 22, -h / 2 - 4, 26, h + 8), look.lit(edge()), "the panel's edge, swung out")
     swing = {2: {"scale": [1, 1]}, 7: {"scale": [.5, 1.02]}, 11: {"scale": [.1, 1.05]}}
     ch = [{"name": f"N{k}", "is": "shapeDial", "at": list(dial_at(k)), "frames": [1, 1]} for k in range(1, 10)]
     if bull:
         ch.insert(0, item("oc", bull, (8, 10), .9, [12, 12]))
+    # opened, the dials stand on the mosaic's shapes and swing with the panel
+    won = []
+    for k, a in enumerate(ANSWER, 1):
+        won.append(look.swinging(f"{p}/dial-bronze.svg", dial_at(k), (HINGE_X, 0), [2, 12], swing))
+        won.append(look.swinging(f"{p}/dial-shape-{a}.svg", dial_at(k), (HINGE_X, 0), [2, 12], swing))
     pkg.clips["puzzle2"] = {
         "frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{p}/nine-cavity.svg",
         "hit": [-w / 2, -h / 2, w, h], "children": [
-            pic(f"{p}/nine-panel.svg", frames=[1, 1]), *ch,
-            child(svg=f"{p}/nine-panel-won.svg", input=False, pivot=[HINGE_X, 0], frames=[2, 12], keys=swing),
+            child(svg=f"{p}/nine-panel.svg", input=False, pivot=[HINGE_X, 0], keys=swing), *ch, *won,
             child(svg=f"{p}/nine-edge.svg", input=False, pivot=[HINGE_X, 0], frames=[7, 12],
                   keys={7: {"alpha": 0}, 11: {"alpha": 1}})]}
 
@@ -82,12 +88,12 @@ def panel():
                     for x, y in (dial_at(k) for k in range(1, 10)))
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt", "cat-marble") +
             f'<rect x="{-w / 2 + 3}" y="{-h / 2 + 5}" width="{w}" height="{h}" rx="6" fill="#000" opacity=".5"/>'
-            f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="6" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
-            f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="6" fill="url(#cat-verdigris)" opacity=".4"/>'
+            f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="6" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
+            f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="6" fill="url(#cat-patina)"/>'
             f'<rect x="{-w / 2 + 14}" y="{-h / 2 + 14}" width="{w - 28}" height="{h - 28}" fill="url(#cat-marble)" filter="url(#bevel)"/>'
             + veins + seats +
             f'<rect x="{-w / 2 + 14}" y="{-h / 2 + 14}" width="{w - 28}" height="{h - 28}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>'
-            + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#brass-round)"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#cat-stud)"/>'
                       for x in (-w / 2 + 7, w / 2 - 7) for y in (-h / 2 + 7, h / 2 - 7))
             + look.cool_edge(f"M{-w / 2 + 3} {-h / 2 + 1} H{w / 2 - 1} V{h / 2 - 3}"))
 
@@ -95,5 +101,5 @@ def panel():
 def edge():
     w, h = PANEL
     return (look.defs("cat-bronze") + f'<rect x="{HINGE_X - 20}" y="{-h / 2}" width="20" height="{h}" fill="url(#cat-bronze)" '
-            'filter="url(#metal-relief)"/>'
+            'filter="url(#cat-metal)"/>'
             f'<rect x="{HINGE_X - 14}" y="{-h / 2}" width="12" height="{h}" fill="url(#cat-marble)" opacity=".8"/>')

@@ -8,24 +8,24 @@ from drawing.primitives import cbox
 
 import puzzles_look as look
 
-SIZE = (520, 420)  # the door in its frame, about its centre, at close-up size
+SIZE = (500, 380)  # the door in its frame, about its centre, at close-up size
 W, H = SIZE
-OPEN = (-236, -196, 236, 200)  # the opening the leaf fills (x0, y0, x1, y1)
+OPEN = (-228, -176, 228, 176)  # the opening the leaf fills (x0, y0, x1, y1)
 HINGE_X = OPEN[0]
 CELL, STEP = 58, 62
-COL_X = [-155, -93, -31, 31, 93, 155]  # cells 1 to 6
-ROW_Y = {"P": -128, "Q": -62, "R": 4}
+COL_X = [-162, -100, -31, 31, 100, 162]  # cells 1 to 6
+ROW_Y = {"P": -118, "Q": -54, "R": 10}
 ROWS = "PQR"
 FACES = ["empty", "fish", "bird", "sun"]  # a cell's frames 1 to 4
 START = {"P": [2, 2, 1, 1, 3, 4], "Q": [4, 2, 1, 1, 4, 3], "R": [3, 3, 1, 1, 4, 2]}
 GOAL = {"P": [4, 4, 1, 1, 4, 4], "Q": [3, 3, 1, 1, 3, 3], "R": [2, 2, 1, 1, 2, 2]}
-BUTTON_Y = 112
+BUTTON_Y = 104
 BUTTONS = [("D1", -168, "left"), ("L1", -84, "up"), ("rotater", 0, "swap"), ("L2", 84, "down"), ("D2", 168, "right")]
 BUTTON_R = 29
 HOLLOWS = {"i1": (-110, -20), "i2": (110, -20)}  # the sun discs' hollows in the cover plate
 DISC_R = 40
-FACE_BOX = (-222, -172, 444, 222)  # the tile face's panel (x, y, w, h)
-COVER_BOX = (-224, -174, 448, 326)  # the cover over the face and its buttons
+FACE_BOX = (-214, -158, 428, 208)  # the tile face's panel (x, y, w, h)
+COVER_BOX = (-218, -162, 436, 304)  # the cover over the face and its buttons
 SHELF_Y = 96
 
 
@@ -34,11 +34,13 @@ def draw(pkg, sun_disc=None, eagle=None):
     None for the door's own drawing of a disc."""
     p = pkg.pics
     pkg.svg("door4-niche", cbox(W, H), look.lit(niche()), "the niche behind the bronze door, its shelf")
-    pkg.svg("door4-leaf", (-240, -200, 480, 404), look.lit(leaf(None)), "the bronze door's leaf: the tile face's hollows, the lift")
-    pkg.svg("door4-leaf-won", (-240, -200, 480, 404), look.lit(leaf(GOAL)), "the door's leaf, its tiles in the mosaic's order")
-    pkg.svg("door4-cover", (-228, -178, 458, 336), look.lit(cover()), "the cover plate over the tile face, two sun hollows")
+    pkg.svg("door4-leaf", (-232, -180, 464, 360), look.lit(leaf()), "the bronze door's leaf: the tile face's hollows, the lift")
+    x0, y0, x1, y1 = OPEN
+    pkg.svg("door4-shade", (x0, y0, x1 - x0, y1 - y0), f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="#0a0806"/>',
+            "the leaf's shadow as it turns from the light")
+    pkg.svg("door4-cover", (-222, -166, 448, 314), look.lit(cover()), "the cover plate over the tile face, two sun hollows")
     pkg.svg("door4-frame", cbox(W, H), look.lit(frame()), "the bronze frame of the door")
-    pkg.svg("door4-ring", (-232, -40, 440, 80), look.lit(selector()), "the gilt ring round the chosen row, its arrow")
+    pkg.svg("door4-ring", (-228, -40, 430, 80), look.lit(selector()), "the gilt ring round the chosen row, its arrow")
     disc = pkg.svg("door4-disc", cbox(2 * DISC_R + 4, 2 * DISC_R + 4), look.lit(disc_body()), "a bronze sun disc, set")
     faces = [pkg.svg(f"door4-cell-{k}", cbox(CELL + 4, CELL + 4), look.lit(cell(n)), f"a cell of the door: {n}")
              for k, n in enumerate(FACES, 1)]
@@ -62,7 +64,8 @@ def cell_clips(pkg, faces):
 def door_clip(pkg, seated, eagle):
     p = pkg.pics
     swing = {11: {"scale": [1, 1]}, 19: {"scale": [.5, 1.02]}, 25: {"scale": [.12, 1.05]}}
-    ch = [child(svg=f"{p}/door4-leaf.svg", input=False, pivot=[HINGE_X, 0], frames=[1, 10])]
+    hinge = (HINGE_X, 0)
+    ch = [child(svg=f"{p}/door4-leaf.svg", input=False, pivot=list(hinge), keys=swing)]
     for r in ROWS:
         for k in range(1, 7):
             ch.append({"name": f"{r}{k}", "is": "doorCell", "at": [COL_X[k - 1], ROW_Y[r]], "frames": [10, 10]})
@@ -79,7 +82,16 @@ def door_clip(pkg, seated, eagle):
         ch.append(dict(seated(), at=[x, y], frames=[2, 9], keys=turn))
     if eagle:
         ch.insert(0, item("oc", eagle, (0, SHELF_Y - 44), .9, [26, 26]))
-    ch.append(child(svg=f"{p}/door4-leaf-won.svg", input=False, pivot=[HINGE_X, 0], frames=[11, 26], keys=swing))
+    # solved, the tiles in the mosaic's order and the buttons swing with the leaf
+    for r in ROWS:
+        for k, face in enumerate(GOAL[r]):
+            if face > 1:
+                ch.append(look.swinging(f"{p}/door4-cell-{face}.svg", (COL_X[k], ROW_Y[r]), hinge, [11, 26], swing))
+    for bname, x, sign in BUTTONS:
+        ch.append(look.swinging(f"{p}/door4-btn-{sign}.svg", (x, BUTTON_Y), hinge, [11, 26], swing))
+    # turning away from the lamps, the leaf darkens
+    shade = {k: dict(v, alpha=a) for (k, v), a in zip(swing.items(), (0, .35, .6))}
+    ch.append(child(svg=f"{p}/door4-shade.svg", input=False, pivot=list(hinge), frames=[11, 26], keys=shade))
     ch.append(pic(f"{p}/door4-frame.svg"))
     return {"frames": 26, "labels": {"s1": 1, "s11": 2, "s2": 10, "s22": 11}, "stops": [1, 10, 26],
             "svg": f"{p}/door4-niche.svg", "hit": [-W / 2, -H / 2, W, H], "children": ch}
@@ -101,17 +113,17 @@ def niche():
 
 
 def studs(x0, x1, y, n, r=5):
-    return "".join(f'<circle cx="{x0 + (x1 - x0) * k / (n - 1):.1f}" cy="{y}" r="{r}" fill="url(#brass-round)"/>'
+    return "".join(f'<circle cx="{x0 + (x1 - x0) * k / (n - 1):.1f}" cy="{y}" r="{r}" fill="url(#cat-stud)"/>'
                    for k in range(n))
 
 
-def leaf(layout):
+def leaf():
     """The leaf: bronze with verdigris, a gilt moulding, the tile face's dark hollows and the lift's
-    rails; `layout` (row: faces) bakes the tiles in for the swing."""
+    rails."""
     x0, y0, x1, y1 = OPEN
     fx, fy, fw, fh = FACE_BOX
-    out = [f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>',
-           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-verdigris)" opacity=".22"/>',
+    out = [f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>',
+           f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-patina)"/>',
            f'<rect x="{x0 + 6}" y="{y0 + 6}" width="{x1 - x0 - 12}" height="{y1 - y0 - 12}" fill="none" stroke="url(#cat-gilt)" '
            'stroke-width="3" opacity=".8"/>',
            # the face's panel, sunk in the leaf
@@ -120,29 +132,27 @@ def leaf(layout):
            f'<path d="M{fx} {fy + fh} H{fx + fw} V{fy}" fill="none" stroke="#d8c890" stroke-width="1.5" opacity=".5"/>']
     # the lift: its shaft behind the middle pair, two rails, a carriage frame round each row's pair
     top, bot = ROW_Y["P"] - 40, ROW_Y["R"] + 40
-    out.append(f'<rect x="-64" y="{top}" width="128" height="{bot - top}" fill="#080604"/>')
-    for rx in (-68, 64):
-        out.append(f'<rect x="{rx}" y="{top - 6}" width="5" height="{bot - top + 12}" rx="2" fill="url(#steel)" filter="url(#metal-relief)"/>')
+    out.append(f'<rect x="-62" y="{top}" width="124" height="{bot - top}" fill="#080604"/>')
+    for rx in (-68, 62):
+        out.append(f'<rect x="{rx}" y="{top}" width="6" height="{bot - top}" rx="2" fill="url(#steel)" filter="url(#cat-metal)"/>')
+        for ry in (top + 4, bot - 4):
+            out.append(f'<circle cx="{rx + 3}" cy="{ry}" r="6" fill="url(#steel-round)"/><circle cx="{rx + 3}" cy="{ry}" r="2" fill="#222"/>')
     for r in ROWS:
         y = ROW_Y[r]
-        out.append(f'<rect x="-63" y="{y - 32}" width="126" height="64" rx="3" fill="none" stroke="url(#cat-gilt)" stroke-width="2.5"/>')
+        out.append(f'<rect x="-62" y="{y - 32}" width="124" height="64" rx="3" fill="none" stroke="url(#cat-gilt)" stroke-width="2.5"/>')
         out.append(f'<rect x="-63" y="{y - 33}" width="126" height="3" fill="#2a2010"/>')
     for r in ROWS:
         y = ROW_Y[r]
         for k, x in enumerate(COL_X, 1):
             out.append(f'<rect x="{x - 30}" y="{y - 30}" width="60" height="60" rx="3" fill="#070504"/>')
-            if layout is not None:
-                out.append(f'<g transform="translate({x} {y})">{cell(FACES[layout[r][k - 1] - 1])}</g>')
     # the buttons' round seats and the moulding under them
     for _, x, sign in BUTTONS:
         out.append(f'<circle cx="{x}" cy="{BUTTON_Y}" r="{BUTTON_R + 5}" fill="#0e0a06" opacity=".85"/>')
-        if layout is not None:
-            out.append(f'<g transform="translate({x} {BUTTON_Y})">{button(sign)}</g>')
-    out.append(f'<rect x="{x0 + 20}" y="{y1 - 44}" width="{x1 - x0 - 40}" height="8" fill="url(#cat-gilt)" opacity=".75"/>')
-    out.append(studs(x0 + 20, x1 - 20, y1 - 22, 9))
-    out.append(studs(x0 + 20, x1 - 20, y0 + 16, 9))
+    out.append(f'<rect x="{x0 + 20}" y="{y1 - 28}" width="{x1 - x0 - 40}" height="6" fill="url(#cat-gilt)" opacity=".75"/>')
+    out.append(studs(x0 + 20, x1 - 20, y1 - 11, 9, 4))
+    out.append(studs(x0 + 20, x1 - 20, y0 + 9, 9, 4))
     # the ring pull on the latch side
-    out.append(f'<circle cx="{x1 - 14}" cy="{BUTTON_Y}" r="7" fill="url(#brass-round)"/>')
+    out.append(f'<circle cx="{x1 - 14}" cy="{BUTTON_Y}" r="7" fill="url(#cat-stud)"/>')
     out.append(look.cool_edge(f"M{x0 + 4} {y0 + 2} H{x1 - 2} V{y1 - 4}"))
     return look.defs("cat-bronze", "cat-verdigris", "cat-gilt", "cat-marble") + "".join(out)
 
@@ -150,11 +160,12 @@ def leaf(layout):
 def cover():
     fx, fy, fw, fh = COVER_BOX
     out = [f'<rect x="{fx + 3}" y="{fy + 5}" width="{fw}" height="{fh}" rx="6" fill="#000" opacity=".5"/>',
-           f'<rect x="{fx}" y="{fy}" width="{fw}" height="{fh}" rx="6" fill="url(#cat-verdigris)" filter="url(#metal-relief)"/>',
+           f'<rect x="{fx}" y="{fy}" width="{fw}" height="{fh}" rx="6" fill="url(#cat-verdigris)" filter="url(#cat-metal)"/>',
            f'<rect x="{fx}" y="{fy}" width="{fw}" height="{fh}" rx="6" fill="url(#cat-bronze)" opacity=".5"/>',
            f'<rect x="{fx + 12}" y="{fy + 12}" width="{fw - 24}" height="{fh - 24}" rx="4" fill="none" stroke="url(#cat-gilt)" '
            'stroke-width="3"/>',
-           # a gilt sun rising between the hollows, the door's own sign
+           # a gilt sun between the hollows, the door's own sign, its rays cut in the plate
+           f'<path d="{sun_rays_cut()}" stroke="#1a140a" stroke-width="2.2" opacity=".55"/>',
            look.raised("sun", 0, -20, 74)]
     for x, y in HOLLOWS.values():
         # a round hollow, a disc's rays scratched round it
@@ -166,13 +177,29 @@ def cover():
         out.append(f'<path d="M{x - DISC_R * .7:.1f} {y + DISC_R * .7:.1f} A{DISC_R} {DISC_R} 0 0 0 {x + DISC_R * .7:.1f} '
                    f'{y + DISC_R * .7:.1f}" fill="none" stroke="#d8c890" stroke-width="2" opacity=".5"/>')
     out.append(studs(fx + 30, fx + fw - 30, fy + fh - 24, 7, 4))
+    out.append(meander(fx + 30, fx + fw - 30, fy + 34))
+    out.append(meander(fx + 30, fx + fw - 30, fy + fh - 46))
     return look.defs("cat-bronze", "cat-verdigris", "cat-gilt") + "".join(out)
+
+
+def sun_rays_cut():
+    rays = [f"M{x0} -20 L{x1} -20" for x0, x1 in ((-42, -60), (42, 60), (-160, -196), (160, 196))]
+    rays += [f"M0 -20 L{x} {y}" for x, y in ((-60, -90), (60, -90), (-60, 50), (60, 50), (0, -96), (0, 56))]
+    return " ".join(rays)
+
+
+def meander(x0, x1, y):
+    """A band of the key pattern, engraved in the plate between x0 and x1, its foot on y."""
+    n = int((x1 - x0) // 20)
+    start = x0 + (x1 - x0 - 20 * n) / 2
+    d = "".join(f"M{start + 20 * k:g} {y} h16 v-14 h-12 v8 h6" for k in range(n))
+    return f'<path d="{d}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>'
 
 
 def disc_body():
     r = DISC_R
     return (look.defs("cat-bronze", "cat-gilt") +
-            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
+            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<circle r="{r - 4}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>' + look.raised("sun", 0, 0, 2 * r - 14))
 
 
@@ -206,18 +233,18 @@ def button(sign):
     r = BUTTON_R
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
             f'<circle r="{r}" cx="2" cy="3" fill="#000" opacity=".55"/>'
-            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
-            f'<circle r="{r}" fill="url(#cat-verdigris)" opacity=".4"/>'
+            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
+            f'<circle r="{r}" fill="url(#cat-patina)"/>'
             f'<circle r="{r - 5}" fill="#2a2214"/><circle r="{r - 6}" fill="url(#cat-bronze)" filter="url(#bevel)"/>' + arrow(sign))
 
 
 def selector():
     """The ring round a row (its middle at 0, 0) and the arrow pointing at the row from the left."""
     return (look.defs("cat-gilt") +
-            '<rect x="-196" y="-36" width="392" height="72" rx="12" fill="none" stroke="#1a1004" stroke-width="7" opacity=".7"/>'
-            '<rect x="-196" y="-36" width="392" height="72" rx="12" fill="none" stroke="url(#cat-gilt)" stroke-width="4"/>'
-            '<path d="M-230 -11 H-214 V-19 L-200 0 L-214 19 V11 H-230 Z" fill="#1a1004" transform="translate(1 2)"/>'
-            '<path d="M-230 -11 H-214 V-19 L-200 0 L-214 19 V11 H-230 Z" fill="url(#cat-gilt)" filter="url(#bevel)"/>')
+            '<rect x="-200" y="-36" width="400" height="72" rx="12" fill="none" stroke="#1a1004" stroke-width="7" opacity=".7"/>'
+            '<rect x="-200" y="-36" width="400" height="72" rx="12" fill="none" stroke="url(#cat-gilt)" stroke-width="4"/>'
+            '<path d="M-226 -11 H-217 V-19 L-204 0 L-217 19 V11 H-226 Z" fill="#1a1004" transform="translate(1 2)"/>'
+            '<path d="M-226 -11 H-217 V-19 L-204 0 L-217 19 V11 H-226 Z" fill="url(#cat-gilt)" filter="url(#bevel)"/>')
 
 
 def frame():
@@ -227,10 +254,10 @@ def frame():
     d = (f"M{-hw} {-hh} H{hw} V{hh} H{-hw} Z M{x0} {y0} V{y1} H{x1} V{y0} Z")
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
             f'<path d="{d}" fill="#000" opacity=".5" transform="translate(3 4)" fill-rule="evenodd"/>'
-            f'<path d="{d}" fill="url(#cat-bronze)" filter="url(#metal-relief)" fill-rule="evenodd"/>'
-            f'<path d="{d}" fill="url(#cat-verdigris)" opacity=".5" fill-rule="evenodd"/>'
+            f'<path d="{d}" fill="url(#cat-bronze)" filter="url(#cat-metal)" fill-rule="evenodd"/>'
+            f'<path d="{d}" fill="url(#cat-patina)" fill-rule="evenodd"/>'
             f'<rect x="{x0 - 4}" y="{y0 - 4}" width="{x1 - x0 + 8}" height="{y1 - y0 + 4}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>'
             + studs(-hw + 12, hw - 12, -hh + 7, 13, 3.5)
-            + "".join(f'<circle cx="{x}" cy="{y}" r="3.5" fill="url(#brass-round)"/>' for x in (-hw + 12, hw - 12)
+            + "".join(f'<circle cx="{x}" cy="{y}" r="3.5" fill="url(#cat-stud)"/>' for x in (-hw + 12, hw - 12)
                       for y in (-120, 0, 120))
             + look.cool_edge(f"M{-hw + 2} {-hh + 1} H{hw - 1} V{hh - 2}"))

@@ -30,11 +30,35 @@ CLOTH = ('<filter id="cat-cloth" x="0" y="0" width="1" height="1" color-interpol
          '<feTurbulence type="fractalNoise" baseFrequency=".8" numOctaves="1" seed="6" result="weave"/>'
          '<feGaussianBlur in="SourceAlpha" stdDeviation="5" result="edge"/>'
          '<feComposite in="edge" in2="folds" operator="arithmetic" k2="1" k3=".3" result="h1"/>'
-         '<feComposite in="h1" in2="weave" operator="arithmetic" k2="1" k3=".08" result="h"/>'
+         '<feComposite in="h1" in2="weave" operator="arithmetic" k2="1" k3=".16" result="h"/>'
          '<feDiffuseLighting in="h" surfaceScale="5" diffuseConstant="1.2" lighting-color="#fff" result="light">'
          '<feDistantLight azimuth="225" elevation="50"/></feDiffuseLighting>'
          '<feComposite in="light" in2="SourceGraphic" operator="arithmetic" k1="1"/>'
          '<feComposite in2="SourceAlpha" operator="in"/></filter>')
+
+# cast bronze: soft mottling rather than the kit's hammered metal, which reads the same at this size
+# and bakes far lighter on the large plates of the doors and boxes
+METAL = ('<filter id="cat-metal" x="-.05" y="-.05" width="1.1" height="1.1" color-interpolation-filters="sRGB">'
+         '<feGaussianBlur in="SourceAlpha" stdDeviation="1.4" result="edge"/>'
+         '<feTurbulence type="fractalNoise" baseFrequency=".035" numOctaves="2" seed="9" result="cast"/>'
+         '<feComposite in="edge" in2="cast" operator="arithmetic" k2="1" k3=".12" result="height"/>'
+         '<feDiffuseLighting in="height" surfaceScale="4" diffuseConstant="1.15" result="diffuse">'
+         '<feDistantLight azimuth="225" elevation="55"/></feDiffuseLighting>'
+         '<feComposite in="diffuse" in2="SourceGraphic" operator="arithmetic" k1="1" result="shaded"/>'
+         '<feSpecularLighting in="height" surfaceScale="4" specularConstant=".8" specularExponent="24" lighting-color="#fffbe8" '
+         'result="shine"><feDistantLight azimuth="225" elevation="40"/></feSpecularLighting>'
+         '<feComposite in="shine" in2="shaded" operator="arithmetic" k2="1" k3="1"/>'
+         '<feComposite in2="SourceAlpha" operator="in"/></filter>')
+
+# a gilt stud or knob, lit from the upper left
+STUD = ('<radialGradient id="cat-stud" cx=".38" cy=".34" r=".7"><stop offset="0" stop-color="#fff6c8"/>'
+        '<stop offset=".3" stop-color="#e6c060"/><stop offset=".75" stop-color="#8e6a1c"/><stop offset="1" stop-color="#3e2c08"/>'
+        '</radialGradient>')
+
+# verdigris gathered towards the foot of a bronze surface, the upper part left brown
+PATINA = ('<linearGradient id="cat-patina" x1="0" y1="0" x2=".25" y2="1"><stop offset="0" stop-color="#5e9e84" stop-opacity="0"/>'
+          '<stop offset=".45" stop-color="#5e9e84" stop-opacity=".12"/><stop offset="1" stop-color="#4e9a80" stop-opacity=".6"/>'
+          '</linearGradient>')
 
 BRONZE_INK = "#1c160c"
 GILT = "url(#cat-gilt)"
@@ -42,7 +66,8 @@ GILT = "url(#cat-gilt)"
 
 def carried(body):
     """The level's own fills and filters that `body` names, to go with it."""
-    return GRADIENTS.named_in(body) + (f"<defs>{CLOTH}</defs>" if "url(#cat-cloth)" in body else "")
+    own = "".join(f for f, name in ((CLOTH, "cat-cloth"), (METAL, "cat-metal"), (STUD, "cat-stud"), (PATINA, "cat-patina")) if f"url(#{name})" in body)
+    return GRADIENTS.named_in(body) + (f"<defs>{own}</defs>" if own else "")
 
 
 def lit(body):
@@ -56,6 +81,14 @@ def moonlit(body):
 
 def g(x, y, s, body, extra=""):
     return f'<g transform="translate({x:g} {y:g}) scale({s:g})" {extra}>{body}</g>'
+
+
+def swinging(path, centre, hinge, frames, keys):
+    """A picture drawn round its own 0, 0 that stands at `centre` of a leaf swinging about `hinge`
+    (both in the clip's units): it turns with the leaf under the same keys, and bakes as the same
+    picture wherever else it is placed."""
+    (cx, cy), (hx, hy) = centre, hinge
+    return {"svg": path, "input": False, "pivot": [hx - cx, hy - cy], "at": [hx, hy], "frames": frames, "keys": keys}
 
 
 def cool_edge(d, w=2.5, op=.45):
@@ -112,10 +145,12 @@ SIGNS = {
              '<circle cx="-28" cy="-4" r="4" fill="{d}"/>'
              '<path d="M-12 -12 C-6 -4 -6 4 -12 12 M0 -14 C6 -4 6 4 0 14" fill="none" stroke="{d}" stroke-width="2.4" opacity=".7"/>'
              '<path d="M-4 -16 L6 -30 L14 -12 Z"/>'),
-    "bird": ('<path d="M-46 -2 L-36 -8 C-30 -14 -22 -14 -16 -8 C-8 -18 -2 -36 10 -44 C12 -30 8 -16 2 -6 '
-             'C14 -12 28 -12 36 -6 L46 -16 L44 2 C36 14 14 20 -6 14 C-16 12 -24 6 -30 2 Z"/>'
-             '<circle cx="-27" cy="-6" r="2.6" fill="{d}"/>'
-             '<path d="M-6 10 L-12 24 M2 12 L0 26" fill="none" stroke="{c}" stroke-width="4" stroke-linecap="round"/>'),
+    "bird": ('<path d="M-42 -4 C-38 -12 -30 -14 -22 -10 C-8 -8 6 -8 18 -10 L46 -24 L34 -4 L48 6 L20 4 C4 12 -20 14 -30 8 '
+             'C-36 6 -42 2 -42 -4 Z"/><path d="M-42 -5 L-52 -1 L-42 1 Z"/>'
+             '<path d="M-16 -10 C-10 -30 2 -42 22 -48 C14 -32 10 -20 8 -10 Z"/>'
+             '<path d="M-8 6 C-2 18 6 26 18 30 C12 18 10 10 10 4 Z" opacity=".8"/>'
+             '<circle cx="-32" cy="-6" r="2.6" fill="{d}"/>'
+             '<path d="M-14 -8 C-6 -20 4 -30 14 -36" fill="none" stroke="{d}" stroke-width="2" opacity=".5"/>'),
     # the votive signs of the lock box and the sack's tag
     "eye": ('<path d="M-46 0 C-26 -28 26 -28 46 0 C26 28 -26 28 -46 0 Z"/>'
             '<circle r="16" fill="{d}"/><circle r="7"/><circle cx="-5" cy="-5" r="3" fill="{d}" opacity=".5"/>'
@@ -189,8 +224,8 @@ def dial_body(face_fill="url(#cat-marble)"):
     wing1 = ((rr + 4) * math.cos(ah - .05), (rr + 4) * math.sin(ah - .05))
     wing2 = ((rr - 4) * math.cos(ah - .05), (rr - 4) * math.sin(ah - .05))
     return (f'<circle r="{r}" cx="2" cy="3" fill="#000" opacity=".5"/>'
-            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#metal-relief)"/>'
-            f'<circle r="{r}" fill="url(#cat-verdigris)" opacity=".45"/>'
+            f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
+            f'<circle r="{r}" fill="url(#cat-patina)"/>'
             f'<circle r="{r - .8}" fill="none" stroke="#c8b078" stroke-width="1.2" opacity=".55"/>'
             f'<path d="M{x0:.1f} {y0:.1f} A{rr} {rr} 0 0 1 {x1:.1f} {y1:.1f}" fill="none" stroke="#120c04" stroke-width="2.4" '
             'stroke-linecap="round"/>'

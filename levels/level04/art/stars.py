@@ -26,7 +26,7 @@ def draw(pkg):
 
 
 # What a close-up lays sharp over its magnified backdrop: what its thing stands on.
-SHARP = {"box7": ("stPedestal", (356, 318, 84, 84), stars_room.pedestal, "the marble pedestal"),
+SHARP = {"box7": ("stPedestal", (356, 316, 84, 44), stars_room.pedestal, "the marble pedestal's top"),
          "cluebox1": ("stLedge", (296, 258, 154, 28), stars_room.ledge, "the ledge")}
 
 

@@ -38,6 +38,25 @@ def wall(rng):
         ya, yb = L.spring_y(x) + 30, L.spring_y(x2) + 30
         out.append(path(f"M{f(x)} {f(ya)} Q{f((x + x2) / 2)} {f((ya + yb) / 2 + 22)} {f(x2)} {f(yb)}", "none",
                         'stroke="#4e8a4a" stroke-width="2.4" stroke-dasharray="3 2" opacity=".75"'))
+    # in each panel a framed field: a thin inner frame and a small painted bird or sprig floating
+    # in its middle, as the painters of such rooms set them
+    for k in range(-7, 7):
+        xa, xb = L.MID + L.HALF * math.sin(k * .2), L.MID + L.HALF * math.sin((k + 1) * .2)
+        w = xb - xa
+        if w < 30:
+            continue
+        x0, x1 = xa + w * .16, xb - w * .16
+        y0 = max(L.spring_y(x0), L.spring_y(x1)) + 56
+        y1 = min(L.foot_y(x0), L.foot_y(x1)) - 66
+        if y1 - y0 < 40:
+            continue
+        out.append(rect(x0, y0, x1 - x0, y1 - y0, "none", 'stroke="#a82c22" stroke-width="1.2" opacity=".55"'))
+        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+        if k % 2:
+            out.append(path(f"M{f(cx - 9)} {f(cy)} q5 -7 9 -1 q4 -7 10 -3 q-4 3 -8 6 q-6 3 -11 -2 Z", "#1e1a1c", 'opacity=".7"'))
+        else:
+            out.append(path(f"M{f(cx)} {f(cy + 10)} V{f(cy - 10)} M{f(cx)} {f(cy - 2)} q-6 -4 -8 -10 M{f(cx)} {f(cy - 4)} q6 -4 8 -10",
+                            "none", 'stroke="#4e8a4a" stroke-width="1.8" opacity=".75"'))
     # the cornice at the spring
     band = curve(lambda x: L.spring_y(x) + 12)
     out.append(poly(spring + band[::-1], "url(#lw-marble)", 'filter="url(#stone-relief)"'))
@@ -79,9 +98,10 @@ def dome(rng):
     # the moon's light round the oculus
     cx, cy, rx, ry = L.OCULUS
     out.append(glow(cx, cy + 20, 220, 90, "url(#cool-light)", 1))
-    out.append(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx + 8)}" ry="{f(ry + 5)}" fill="#04060e"/>'
-               f'<ellipse cx="{f(cx)}" cy="{f(cy - 3)}" rx="{f(rx * .7)}" ry="{f(ry * .6)}" fill="#2a3c6a"/>'
-               f'<ellipse cx="{f(cx + 10)}" cy="{f(cy - 4)}" rx="{f(rx * .3)}" ry="{f(ry * .35)}" fill="{T.MOON}" opacity=".9"/>')
+    out.append(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx + 10)}" ry="{f(ry + 6)}" fill="url(#lw-marble)" opacity=".8"/>'
+               f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{f(rx)}" ry="{f(ry)}" fill="#0c1638"/>'
+               f'<ellipse cx="{f(cx + 14)}" cy="{f(cy - 2)}" rx="{f(rx * .5)}" ry="{f(ry * .5)}" fill="{T.MOON}" opacity=".35" filter="url(#soft)"/>'
+               + "".join(f'<circle cx="{f(cx + dx)}" cy="{f(cy + dy)}" r="1.3" fill="#f8f0d8"/>' for dx, dy in ((-30, -4), (-8, 5), (26, -6))))
     return "".join(out)
 
 
@@ -179,6 +199,6 @@ def backdrop():
     rng = T.seeded(404)
     body = (rect(-20, -20, 840, 540, "#0a0810") + dome(rng) + wall(rng) + floor(rng)
             # the night in the chamber, before its two lights
-            + rect(-20, -20, 840, 540, "#0a0814", 'opacity=".5"')
+            + rect(-20, -20, 840, 540, "#0a0814", 'opacity=".58"')
             + door() + star_box_plate() + ledge() + pedestal() + well_light() + lamp_stand() + T.vignette_night(.85))
     return T.with_fills(body)

@@ -75,6 +75,11 @@ def urn(pkg):
                    'filter="url(#metal-relief)"')
             + path("M-26 110 C-90 90 -96 -10 -50 -44 L-40 -62 H40 L50 -44 C96 -10 90 90 26 110 Z", "url(#lw-verdigris)",
                    'opacity=".45" filter="url(#soft)"')
+            # its round belly: lit at the upper left, falling dark to the right and below
+            + '<defs><radialGradient id="st-urnround" cx=".34" cy=".3" r=".8"><stop offset="0" stop-color="#fff4d0" stop-opacity=".35"/>'
+            '<stop offset=".45" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".6"/></radialGradient></defs>'
+            + path("M-26 110 C-90 90 -96 -10 -50 -44 L-40 -62 H40 L50 -44 C96 -10 90 90 26 110 Z", "url(#st-urnround)")
+            + path("M-50 -44 C-30 -36 30 -36 50 -44", "none", 'stroke="#0c0e08" stroke-width="2" opacity=".5"')
             + '<ellipse cx="0" cy="-62" rx="42" ry="9" fill="#0c0a08"/>'
             + '<ellipse cx="0" cy="-62" rx="42" ry="9" fill="none" stroke="url(#lw-gilt)" stroke-width="3"/>'
             # a band of waves cast round the belly, the handles
@@ -212,9 +217,9 @@ def medallion_box(pkg):
             + '<ellipse cx="0" cy="100" rx="140" ry="12" fill="url(#lw-verdigris)" opacity=".55" filter="url(#soft)"/>'
             # under the plate: the dials' wells and the two dots engraved over each
             + "".join(f'<circle cx="{x}" cy="{MED_Y + 18}" r="34" fill="#0e100a" opacity=".6"/>'
-                      f'<circle cx="{x - 7}" cy="{MED_Y - 34}" r="4.6" fill="#0e100a"/><circle cx="{x + 7}" cy="{MED_Y - 34}" r="4.6" fill="#0e100a"/>'
-                      f'<circle cx="{x - 7.6}" cy="{MED_Y - 34.6}" r="4" fill="#e8dca0" opacity=".35"/>'
-                      f'<circle cx="{x + 6.4}" cy="{MED_Y - 34.6}" r="4" fill="#e8dca0" opacity=".35"/>' for x in MED_X)
+                      + "".join(f'<circle cx="{x + dx}" cy="{MED_Y - 34}" r="7.5" fill="#0e100a"/>'
+                                f'<circle cx="{x + dx}" cy="{MED_Y - 34}" r="5.5" fill="url(#lw-gilt)"/>' for dx in (-11, 11))
+                      for x in MED_X)
             + T.cool_edge(f"M{x0 + 1} {top + 4} V{foot - 4}", 2.5, .5))
     pkg.svg("st-medbox", (-200, -116, 400, 250), T.lit(body), "the medallion box, the dials' wells and their engraved dots")
     plate = (rect(-158, -54, 316, 150, "url(#lw-bronze)", 'rx="4" filter="url(#metal-relief)"')
@@ -222,8 +227,12 @@ def medallion_box(pkg):
              + rect(-150, -46, 300, 134, "none", 'stroke="#e8dca0" stroke-width="1" rx="3" opacity=".3"')
              + "".join(f'<circle cx="{x}" cy="{MED_Y}" r="36" fill="#100c08"/>'
                        f'<circle cx="{x}" cy="{MED_Y}" r="36" fill="none" stroke="url(#lw-gilt)" stroke-width="2.5"/>'
-                       + f'<g opacity=".55">{T.hollow(kit_body(f"items/{of(kind)}.svg"), x, MED_Y, MED_SCALE * .92)}</g>'
-                       for x, (kind, _) in zip(MED_X, BEASTS)))
+                       # the beast raised in the hollow's floor, as its medallion shows it
+                       + f'<use href="#sign-{beast}" x="{x - 24}" y="{MED_Y - 22}" width="48" height="48" fill="#000" opacity=".6" '
+                         'transform="translate(1.5 2)"/>'
+                       + f'<use href="#sign-{beast}" x="{x - 24}" y="{MED_Y - 24}" width="48" height="48" fill="url(#lw-bronze)" '
+                         'filter="url(#bevel)"/>'
+                       for x, (_, beast) in zip(MED_X, BEASTS)))
     pkg.svg("st-medbox-plate", (-160, -56, 320, 154), T.lit(plate), "its front plate: four round hollows, each with its beast")
     lid = (path(f"M{x0 - 6} {top} L{x0 + 24} {top - 40} H{x1 - 4} L{x1 + 22} {top - 10} L{x1 + 4} {top} Z", "url(#lw-bronze)",
                 'filter="url(#metal-relief)"')

@@ -13,12 +13,12 @@ from vestibule_things import lit
 # How large each close-up shows its thing (against its close-up size), and how far it may
 # magnify the room to do so: the drawer, the stone and the small grille stand small in the
 # room, and their dials and holes must still read at close-up size.
-FRAMING = {"box1": (1.15, 4.5), "box2": (1.0, 7.2), "knife1": (1.6, 6.5), "stone1": (1.15, 7.8), "cluepaper1": (1.6, 6),
+FRAMING = {"box1": (1.15, 4.5), "box2": (1.0, 7.2), "knife1": (1.6, 6.5), "stone1": (1.35, 9), "cluepaper1": (1.6, 6),
            "starbox1": (1.1, 7.4), "star2": (1.5, 7), "weelbox1": (1.15, 4.2), "numberbox1": (1.2, 5.2), "box8": (1.15, 4)}
 CLIPS = {"starbox1": "starboxBack"}   # the clip that a thing's name stands for, where the two differ
 ALTAR_ABOUT = ((420, 272), .42)       # what zoom41 frames: the altar and the plinth beside it
 EPITAPH_ZOOM = 8.2
-MOSAIC_ZOOM = 2.4
+MOSAIC_ZOOM = 2.2
 
 
 def draw(pkg):
@@ -41,7 +41,8 @@ def room(pkg):
     grille = dict(pkg.clips["starboxBack"], passes=False, input=False)
     pkg.clips["starboxBack_r"] = grille
     t = L.THINGS["starbox1"]
-    things.append({"is": "starboxBack_r", "at": list(t.at), "scale": [round(t.scale * .8, 3), t.scale]})
+    # named as in zoom15, so that the rules may show it in its state here too
+    things.append({"name": "starbox1", "is": "starboxBack_r", "at": list(t.at), "scale": [round(t.scale * .8, 3), t.scale]})
     for name in ("box2", "stone1", "knife1"):
         things.append(copy(pkg, name))
     things.append({"name": "wood2", "is": "wood2"})
@@ -65,7 +66,13 @@ def closeups(pkg):
     for name, label in L.CLOSEUP.items():
         t = L.THINGS[name]
         want, mmax = FRAMING[name]
-        pkg.closeup(label, "main2", [(name, CLIPS.get(name, name), t.at, t.scale)], want=want, mmax=mmax)
+        under = ()
+        if name == "stone1":
+            # the broken plaster round the stone, which the backdrop magnified so far would blur
+            _, m = magnify(t.at, t.scale, want=want, mmax=mmax)
+            under = [sharp(pkg, "vbStonePatchSharp", vestibule_room.STONE_PATCH_BOX, vestibule_room.stone_patch(False), m,
+                           "the tufa round the loose stone, where the plaster has fallen")]
+        pkg.closeup(label, "main2", [(name, CLIPS.get(name, name), t.at, t.scale)], want=want, mmax=mmax, under=under)
 
 
 def sharp(pkg, name, box, body, m, note):
@@ -83,7 +90,7 @@ def altar_closeup(pkg):
     (P, s) = ALTAR_ABOUT
     _, m = magnify(P, s)
     x0, x1, top = L.PLINTH
-    under = [sharp(pkg, "vbPlinthSharp", (x0 - 60, 100, x1 - x0 + 120, 240), vestibule_room.plinth(), m,
+    under = [sharp(pkg, "vbPlinthSharp", (x0 - 32, 108, x1 - x0 + 64, 228), vestibule_room.plinth(), m,
                    "the guardian on his plinth, for the altar's close-up")]
     wood2 = {"name": "wood2", "is": "wood2"}
     under.append(wood2)
@@ -104,8 +111,8 @@ def clue_closeups(pkg):
     corners = clues.mosaic_corners()
     c = (sum(p[0] for p in corners) / 4, sum(p[1] for p in corners) / 4)
     o, m = magnify(c, 1 / MOSAIC_ZOOM, mmax=MOSAIC_ZOOM)
-    svg = pkg.svg("vb-mosaic", (-230, -200, 460, 400), lit(clues.mosaic_large_on_floor()),
+    svg = pkg.svg("vb-mosaic", (-208, -208, 416, 416), lit(clues.mosaic_large_on_floor()),
                   "the floor mosaic seen from above: nine panels of shapes in three rows")
     pkg.closeup("zoom33", "main2", [], about=(c, 1 / MOSAIC_ZOOM), mmax=MOSAIC_ZOOM,
-                extra=[{"svg": svg, "at": [354, 252], "input": False}])
+                extra=[{"svg": svg, "at": [354, 292], "input": False}])
 

@@ -3,6 +3,7 @@ chest (`box1`), the wall drawer of three numeral dials (`box2`), the loose stone
 wheel box (`weelbox1`), the box of the oak sprig (`numberbox1`), the iron-bound chest (`box8`)
 and the star box's back behind its small grille (`starboxBack`, shown as `starbox1`)."""
 import math
+import random
 
 from drawing.framing import item, pic
 from drawing.perspective import f, path, poly, rect
@@ -29,7 +30,7 @@ def dial_rim():
     """A dial: a bronze rim green in its hollows, its marble face, the turning arrow on the rim."""
     r = DIAL_R
     return (f'<circle r="{r}" fill="#000" opacity=".5" cx="2" cy="3"/>'
-            f'<circle r="{r}" fill="url(#bronze)" filter="url(#metal-relief)"/>'
+            f'<circle r="{r}" fill="url(#vb-bronze)" filter="url(#metal-relief)"/>'
             f'<circle r="{r}" fill="none" stroke="url(#bronze-green)" stroke-width="3" opacity=".6"/>'
             f'<circle r="{r - 8}" fill="url(#marble)"/><circle r="{r - 8}" fill="none" stroke="#2a2418" stroke-width="1.6"/>'
             + turn_mark(r - 4))
@@ -76,7 +77,7 @@ def relief(sign_body, x, y, s):
 CHEST = (-140, -96, 140, 60)         # the chest's front (x0, y0, x1, y1)
 LID_BACK = -150                      # the lid's far edge, seen from above
 SKULLS = ((-62, -122), (62, -122))   # the skull hollows in the lid
-LID_SLIDE = (96, -36)                # where the lid slides to, pushed back off the chest
+LID_SLIDE = (150, -40)               # where the lid slides to, pushed back off the chest
 
 
 def box1(pkg):
@@ -92,20 +93,20 @@ def box1(pkg):
             rect(x0, y0, x1 - x0, y1 - y0, "#2a1a20", 'opacity=".35"')]
     # bronze bands, studs and corner plates, green in their hollows
     for x in (x0, x1 - 18, -9):
-        body.append(rect(x, y0, 18, y1 - y0, "url(#bronze)", 'filter="url(#metal-relief)"'))
+        body.append(rect(x, y0, 18, y1 - y0, "url(#vb-bronze)", 'filter="url(#metal-relief)"'))
         body.append(rect(x, y0, 18, y1 - y0, "url(#bronze-green)", 'opacity=".3"'))
         body.append("".join(f'<circle cx="{x + 9}" cy="{y}" r="2.6" fill="url(#gilt)"/>' for y in range(y0 + 12, y1, 22)))
-    body.append(rect(x0, y1 - 16, x1 - x0, 16, "url(#bronze)", 'filter="url(#metal-relief)"'))
+    body.append(rect(x0, y1 - 16, x1 - x0, 16, "url(#vb-bronze)", 'filter="url(#metal-relief)"'))
     # a carved palm on each half of the front: the reliquary's sign
     for s in (-1, 1):
         body.append(path(f"M{s * 70} 44 V-60 " + " ".join(f"M{s * 70} {y} q{-16} -8 -24 -22 M{s * 70} {y} q16 -8 24 -22"
                                                           for y in (-40, -16, 8, 30)), "none",
                          'stroke="#120a0c" stroke-width="3" opacity=".6" stroke-linecap="round"'))
     body.append(moon_edge(f"M{x0 + 1} {y0 + 4} V{y1 - 4}"))
-    picture(pkg, "vb-chest", (-190, LID_BACK - 10, 380, y1 - LID_BACK + 40), "".join(body), "the reliquary chest, open at its top")
+    picture(pkg, "vb-chest", (-200, LID_BACK - 10, 400, y1 - LID_BACK + 60), "".join(body), "the reliquary chest, open at its top")
     lid = [poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, LID_BACK), (x0 + 8, LID_BACK)], "url(#walnut)", 'filter="url(#wood-relief)"'),
-           poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, LID_BACK), (x0 + 8, LID_BACK)], "none", 'stroke="url(#bronze)" stroke-width="7"'),
-           rect(x0 - 6, y0, x1 - x0 + 12, 10, "url(#bronze)", 'filter="url(#metal-relief)"'),
+           poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, LID_BACK), (x0 + 8, LID_BACK)], "none", 'stroke="url(#vb-bronze)" stroke-width="7"'),
+           rect(x0 - 6, y0, x1 - x0 + 12, 10, "url(#vb-bronze)", 'filter="url(#metal-relief)"'),
            rect(x0 - 6, y0 + 10, x1 - x0 + 12, 3, "#000", 'opacity=".45"')]
     for sx, sy in SKULLS:
         lid.append(f'<g transform="translate({sx} {sy}) scale(1 .5)"><use href="#outline-skull" x="-36" y="-36" width="72" height="72" '
@@ -116,7 +117,7 @@ def box1(pkg):
             "the chest's lid, two skull-shaped hollows in it")
     slide = {2: {"at": [0, 0]}, 11: {"at": list(LID_SLIDE)}}
     pkg.clips["vbSkullSeat"] = {"input": False, "passes": False, "children": [dict(item(None, of(1)), scale=[.56, .34])]}
-    ch = [item("pt1", of(3), (-10, -128), .95, [12, 12], rotate=8),
+    ch = [item("pt1", of(3), (-40, -126), .9, [12, 12], rotate=8),
           pic(f"{P}/vb-chest-lid.svg", keys=slide)]
     ch += [{"name": f"i{k}", "is": "vbSkullSeat", "at": [sx, sy - 2], "keys": {2: {"at": [sx, sy - 2]},
                                                                              11: {"at": [sx + LID_SLIDE[0], sy - 2 + LID_SLIDE[1]]}}}
@@ -148,7 +149,7 @@ def box2(pkg):
     tray = (poly([(-128, 52), (128, 52), (140, 82), (-140, 82)], "#2a1c18") + poly([(-118, 56), (118, 56), (128, 80), (-128, 80)],
                                                                                     "#140c0c"))
     picture(pkg, "vb-drawer-tray", (-142, 50, 284, 34), tray, "the inside of the drawer, pulled out")
-    front = (rect(-132, 50, 264, 50, "url(#bronze)", 'rx="2" filter="url(#metal-relief)"')
+    front = (rect(-132, 50, 264, 50, "url(#vb-bronze)", 'rx="2" filter="url(#metal-relief)"')
              + rect(-132, 50, 264, 50, "url(#bronze-green)", 'opacity=".3"')
              + rect(-124, 56, 248, 38, "none", 'stroke="#1a140a" stroke-width="2"')
              + '<circle cx="0" cy="75" r="9" fill="none" stroke="url(#gilt)" stroke-width="3.4"/>'
@@ -172,11 +173,13 @@ def stone1(pkg):
     hole = (rect(-96, -66, 192, 132, "#0a0608") + poly([(-96, -66), (96, -66), (80, -50), (-80, -50)], "#1e161a")
             + poly([(-96, 66), (96, 66), (80, 52), (-80, 52)], "#2a2226"))
     picture(pkg, "vb-stone-hole", (-100, -70, 200, 140), hole, "the hole the loose stone leaves in the wall")
+    marks = " ".join(f"M{x + (r % 2) * 8} {y} l7 -9" for r, y in enumerate(range(-44, 50, 15)) for x in range(-80, 80, 17))
     block = (rect(-92, -62, 184, 124, "url(#tufa)", 'rx="4" filter="url(#stone-relief)"')
-             + path(" ".join(f"M{x} -56 l10 112" for x in range(-80, 90, 16)), "none", 'stroke="#2a2430" stroke-width="1.2" opacity=".4"')
-             # the worn grip along its lower edge, paler
-             + '<ellipse cx="0" cy="52" rx="46" ry="8" fill="#c8bed0" opacity=".35"/>'
-             + '<ellipse cx="0" cy="56" rx="36" ry="4" fill="#1a1420" opacity=".6"/>'
+             + path(marks, "none", 'stroke="#2a2430" stroke-width="1.6" opacity=".35" stroke-linecap="round"')
+             + path(marks, "none", 'stroke="#d8cce0" stroke-width=".8" opacity=".25" stroke-linecap="round" transform="translate(1.2 1.2)"')
+             # the grip worn into its lower edge by fingers: a shallow dip, shaded, its lip polished
+             + '<ellipse cx="0" cy="52" rx="40" ry="9" fill="#1a1420" opacity=".55" filter="url(#soft)"/>'
+             + path("M-40 58 Q0 66 40 58", "none", 'stroke="#e0d6ea" stroke-width="2" opacity=".5"')
              + moon_edge("M-91 -58 V58"))
     picture(pkg, "vb-stone", (-96, -66, 192, 132), block, "the loose stone, its lower edge worn by fingers")
     seam = rect(-96, -66, 192, 132, "none", 'stroke="#0a0608" stroke-width="6"')
@@ -186,7 +189,7 @@ def stone1(pkg):
                                item("oc", of(7), (0, 8), .8, [12, 12], rotate=-20),
                                pic(f"{P}/vb-stone-seam.svg", frames=[1, 1]),
                                pic(f"{P}/vb-stone.svg", keys={2: {"at": [0, 0], "scale": 1}, 6: {"at": [-10, 10], "scale": 1.12},
-                                                              11: {"at": [-70, 118], "scale": 1.1}})]}
+                                                              11: {"at": [-124, 100], "scale": 1.1}})]}
 
 
 # ---------------------------------------------------------------- the wheel box (zoom31)
@@ -205,34 +208,50 @@ def cog_outline():
     return path(d, "none", 'stroke="#f0e8f4" stroke-width="2" stroke-dasharray="5 3" opacity=".75"')
 
 
+def petal(a):
+    """A petal of the gilt rosette on the wheel box's front, turned a degrees about its middle."""
+    x, y = 12 * math.cos(math.radians(a)), 24 + 12 * math.sin(math.radians(a))
+    return f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="9" ry="4" transform="rotate({a} {f(x)} {f(y)})" fill="url(#gilt)"/>'
+
+
 def weelbox1(pkg):
     """`weelbox1`: a bronze box with a bare square axle in its front and a cog's outline scratched
     round it. The cog is set and turns on 2 to 11, the front falls open: the owl medallion (`oc`)."""
     P = pkg.pics
     ax, ay = AXLE
     body = [contact(0, 80, 130, 9),
-            poly([(-120, -150), (120, -150), (106, -176), (-106, -176)], "url(#bronze)", 'filter="url(#metal-relief)"'),
+            poly([(-120, -150), (120, -150), (106, -176), (-106, -176)], "url(#vb-bronze)", 'filter="url(#metal-relief)"'),
             poly([(-120, -150), (120, -150), (106, -176), (-106, -176)], "url(#bronze-green)", 'opacity=".35"'),
-            rect(-120, -150, 240, 230, "url(#bronze)", 'rx="3" filter="url(#metal-relief)"'),
+            rect(-120, -150, 240, 230, "url(#vb-bronze)", 'rx="3" filter="url(#metal-relief)"'),
             rect(-120, -150, 240, 230, "url(#bronze-green)", 'opacity=".3"'),
             rect(-100, -20, 200, 88, "#0a0806")]
+    # the patina in blotches, the rivets round its edge, a gilt bead along its top
+    rng = random.Random(3101)
+    body.append("".join(f'<ellipse cx="{f(rng.uniform(-110, 110))}" cy="{f(rng.uniform(-140, 70))}" rx="{f(rng.uniform(6, 18))}" '
+                        f'ry="{f(rng.uniform(4, 10))}" fill="#4e8a76" opacity="{rng.uniform(.2, .45):.2f}" filter="url(#soft)"/>'
+                        for _ in range(16)))
+    body.append("".join(f'<circle cx="{x}" cy="{y}" r="3" fill="url(#gilt)"/>' for x in (-110, 110) for y in range(-138, 70, 26)))
+    body.append(rect(-120, -152, 240, 5, "url(#gilt)"))
     body.append(moon_edge("M-119 -146 V76"))
-    picture(pkg, "vb-wheelbox", (-170, -180, 340, 280), "".join(body), "the wheel box, its front fallen open")
-    front = (rect(-100, -20, 200, 88, "url(#bronze)", 'filter="url(#metal-relief)"') + rect(-92, -12, 184, 72, "none",
+    picture(pkg, "vb-wheelbox", (-170, -180, 340, 300), "".join(body), "the wheel box, its front fallen open")
+    front = (rect(-100, -20, 200, 88, "url(#vb-bronze)", 'filter="url(#metal-relief)"') + rect(-92, -12, 184, 72, "none",
                                                                                            'stroke="url(#gilt)" stroke-width="2"')
-             + path("M-40 24 Q0 0 40 24 Q0 48 -40 24 Z", "none", 'stroke="#1a140a" stroke-width="2"'))
-    picture(pkg, "vb-wheelbox-front", (-102, -22, 204, 92), front, "the wheel box's lower front, an eye carved on it")
+             + "".join(petal(a) for a in range(0, 360, 45))
+             + '<circle cx="0" cy="24" r="5" fill="#5a4214"/>')
+    picture(pkg, "vb-wheelbox-front", (-102, -22, 204, 92), front, "the wheel box's lower front, a gilt rosette on it")
     back = rect(-100, 0, 200, 88, "#2a2418", 'filter="url(#metal-relief)"') + rect(-100, 0, 200, 88, "#000", 'opacity=".35"')
     picture(pkg, "vb-wheelbox-front-back", (-102, -2, 204, 92), back, "the back of the wheel box's front, fallen open")
     axle = (f'<circle cx="{ax}" cy="{ay}" r="16" fill="#1a140a"/>'
-            + rect(ax - 7, ay - 7, 14, 14, "url(#iron)", 'filter="url(#metal-relief)"')
-            + f'<g transform="translate({ax} {ay})">{cog_outline()}</g>')
-    picture(pkg, "vb-wheelbox-axle", (ax - 60, ay - 60, 120, 120), axle, "the bare square axle, a cog's outline scratched round it")
+            + rect(ax - 7, ay - 7, 14, 14, "url(#iron)", 'filter="url(#metal-relief)"'))
+    picture(pkg, "vb-wheelbox-axle", (ax - 20, ay - 20, 40, 40), axle, "the bare square axle")
+    picture(pkg, "vb-wheelbox-cogline", (ax - 60, ay - 60, 120, 120), f'<g transform="translate({ax} {ay})">{cog_outline()}</g>',
+            "a cog's outline scratched round the axle")
     turn = {5: {"rotate": 0}, 10: {"rotate": 360}}
     pkg.clips["weelbox1"] = {"frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{P}/vb-wheelbox.svg",
                              "hit": [-120, -176, 240, 256], "children": [
                                  item("oc", of(24), (0, 30), .62, [12, 12]),
                                  pic(f"{P}/vb-wheelbox-axle.svg"),
+                                 pic(f"{P}/vb-wheelbox-cogline.svg", frames=[1, 3]),
                                  {"children": [item(None, of(23), (0, 0), .85)], "input": False, "at": [ax, ay], "frames": [2, 12],
                                   "keys": {2: {"alpha": .3, "at": [ax + 50, ay - 50]}, 4: {"alpha": 1, "at": [ax, ay]}, **turn}},
                                  pic(f"{P}/vb-wheelbox-front.svg", frames=[1, 8], pivot=(0, 68),
@@ -262,7 +281,7 @@ def acorn(fill, stroke):
 
 # the sprig on the lid: five leaves and six acorns along a twig, in the lid's flat units
 OAK_LEAVES = ((-70, -8, -30), (-36, -18, -60), (-6, 10, 40), (30, -16, -50), (66, 6, 20))
-OAK_ACORNS = ((-56, 12), (-46, 16), (-20, -22), (14, 20), (24, 24), (50, -18))
+OAK_ACORNS = ((-60, 14), (-44, 22), (-18, -24), (8, 22), (26, 26), (50, -20))
 
 
 def oak_sprig():
@@ -288,7 +307,7 @@ def numberbox1(pkg):
     x0, fy, back = OAK_LID
     body = [contact(0, 60, 140, 9),
             poly([(x0 + 8, fy), (-x0 - 8, fy), (-x0 - 20, back + 8), (x0 + 20, back + 8)], "#0c0808"),
-            rect(x0, fy, -2 * x0, 60 - fy, "url(#bronze)", 'rx="3" filter="url(#metal-relief)"'),
+            rect(x0, fy, -2 * x0, 60 - fy, "url(#vb-bronze)", 'rx="3" filter="url(#metal-relief)"'),
             rect(x0, fy, -2 * x0, 60 - fy, "url(#bronze-green)", 'opacity=".25"'),
             rect(x0 + 10, fy + 10, -2 * x0 - 20, 60 - fy - 20, "none", 'stroke="url(#gilt)" stroke-width="2"'),
             moon_edge(f"M{x0 + 1} {fy + 4} V56")]
@@ -298,22 +317,23 @@ def numberbox1(pkg):
             body.append(f'<g transform="translate({x} -46) rotate(-20) scale(1.3)">{oak_leaf("url(#gilt)", "#6a4a14")}</g>')
         else:
             body.append(f'<g transform="translate({x} -46) scale(1.7)">{acorn("url(#gilt)", "#6a4a14")}</g>')
-    picture(pkg, "vb-oakbox", (-180, back - 10, 360, 60 - back + 40), "".join(body), "the box of the oak sprig, open at its top")
-    lid = (poly([(x0 - 6, fy), (-x0 + 6, fy), (-x0 - 6, back), (x0 + 6, back)], "url(#bronze)", 'filter="url(#metal-relief)"')
+    picture(pkg, "vb-oakbox", (-190, back - 10, 380, 60 - back + 60), "".join(body), "the box of the oak sprig, open at its top")
+    lid = (poly([(x0 - 6, fy), (-x0 + 6, fy), (-x0 - 6, back), (x0 + 6, back)], "url(#vb-bronze)", 'filter="url(#metal-relief)"')
            + poly([(x0 - 6, fy), (-x0 + 6, fy), (-x0 - 6, back), (x0 + 6, back)], "url(#bronze-green)", 'opacity=".3"')
            + poly([(x0 + 6, fy - 6), (-x0 - 6, fy - 6), (-x0 - 16, back + 6), (x0 + 16, back + 6)], "none",
                   'stroke="url(#gilt)" stroke-width="1.6"')
-           + f'<g transform="translate(0 {(fy + back) / 2}) scale(1 .72)">{oak_sprig()}</g>'
-           + rect(x0 - 6, fy, -2 * x0 + 12, 8, "url(#bronze)", 'filter="url(#metal-relief)"')
+           + f'<g transform="translate(0 {(fy + back) / 2}) scale(1.22 .8)">{oak_sprig()}</g>'
+           + rect(x0 - 6, fy, -2 * x0 + 12, 8, "url(#vb-bronze)", 'filter="url(#metal-relief)"')
            + rect(x0 - 6, fy + 8, -2 * x0 + 12, 3, "#000", 'opacity=".45"'))
     picture(pkg, "vb-oakbox-lid", (x0 - 10, back - 4, -2 * x0 + 20, fy - back + 16), lid,
             "the lid of the box of the oak sprig: a twig of five leaves and six acorns in relief")
-    lid_up = (poly([(x0 + 10, 0), (-x0 - 10, 0), (-x0 - 4, -96), (x0 + 4, -96)], "url(#bronze)", 'filter="url(#metal-relief)"')
+    lid_up = (poly([(x0 + 10, 0), (-x0 - 10, 0), (-x0 - 4, -96), (x0 + 4, -96)], "url(#vb-bronze)", 'filter="url(#metal-relief)"')
               + poly([(x0 + 10, 0), (-x0 - 10, 0), (-x0 - 4, -96), (x0 + 4, -96)], "#000", 'opacity=".4"'))
     picture(pkg, "vb-oakbox-lid-up", (x0, -100, -2 * x0, 104), lid_up, "the underside of the lid, standing up")
     ch = [item("oc", of(25), (0, (fy + back) / 2 + 4), .6, [12, 12]),
           pic(f"{P}/vb-oakbox-lid.svg", frames=[1, 6], pivot=(0, back), keys={2: {"scale": [1, 1]}, 6: {"scale": [1, .05]}}),
-          pic(f"{P}/vb-oakbox-lid-up.svg", at=(0, back), frames=[7, 12], pivot=(0, 0), keys={7: {"scale": [1, .05]}, 11: {"scale": [1, 1]}})]
+          pic(f"{P}/vb-oakbox-lid-up.svg", at=(0, back), frames=[7, 12], pivot=(0, 0),
+              keys={7: {"scale": [1, .05]}, 11: {"scale": [1, 1]}})]
     ch += [{"name": f"N{k}", "is": "vbPipDial", "at": [x, 14]} for k, x in enumerate(OAK_DIALS, 1)]
     pkg.clips["numberbox1"] = {"frames": 12, "labels": {"s1": 1, "s11": 2, "s2": 12}, "stops": [1, 12], "svg": f"{P}/vb-oakbox.svg",
                                "children": ch}
@@ -343,7 +363,7 @@ def box8(pkg):
     body.append(path("M0 -42 a7 7 0 1 1 .1 0 l5 18 h-10 Z", "#060406"))
     body.append(f'<g transform="translate(88 -26) rotate(-10)">{key_outline()}</g>')
     body.append(moon_edge(f"M{x0 + 1} {y0 + 4} V{y1 - 4}"))
-    picture(pkg, "vb-ironchest", (-180, back - 10, 360, y1 - back + 40), "".join(body), "the iron-bound chest, its keyhole")
+    picture(pkg, "vb-ironchest", (-190, back - 10, 380, y1 - back + 60), "".join(body), "the iron-bound chest, its keyhole")
     lid = (poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, back), (x0 + 8, back)], "url(#walnut)", 'filter="url(#wood-relief)"')
            + poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, back), (x0 + 8, back)], "#1a1418", 'opacity=".45"')
            + "".join(poly([(x - 6, y0), (x + 12, y0), (x + 10 - (x / 12), back), (x - 4 - (x / 12), back)], "url(#iron)")
@@ -373,16 +393,18 @@ def star_points(r_out, r_in, turn=-90):
     return pts
 
 
-STAR_HOLES = [(round(70 * math.cos(math.radians(-90 + 72 * k)), 1), round(70 * math.sin(math.radians(-90 + 72 * k)), 1) + 6)
-              for k in range(5)]
+# the five holes in a row, as the face's five hollows are; seen from behind, the face's first
+# hollow (the star chamber's left) is the back's right hole
+STAR_HOLES = [(84 - 42 * k, 0) for k in range(5)]
+BACK_PLATE = (-118, -75, 236, 150)   # the back plate (x, y, w, h), hinged at its right as the face is at its left
 
 
 def star_back():
     """A star's back seen through its hole: the dull gilt bronze of its reverse, a rivet at its
     middle, no shine."""
-    return (poly(star_points(26, 11), "#8a6a2a") + poly(star_points(26, 11), "url(#gilt)", 'opacity=".55"')
-            + poly(star_points(26, 11), "none", 'stroke="#3a2a0e" stroke-width="1.4"')
-            + '<circle r="5" fill="#5a4214"/><circle r="2.4" cx="-1" cy="-1" fill="#d8b860"/>')
+    return (poly(star_points(19, 8), "#8a6a2a") + poly(star_points(19, 8), "url(#gilt)", 'opacity=".55"')
+            + poly(star_points(19, 8), "none", 'stroke="#3a2a0e" stroke-width="1.2"')
+            + '<circle r="4" fill="#5a4214"/><circle r="2" cx="-.8" cy="-.8" fill="#d8b860"/>')
 
 
 def starbox_back(pkg):
@@ -394,31 +416,32 @@ def starbox_back(pkg):
     box = (rect(-130, -130, 260, 260, "#0c080c", 'rx="4"') + rect(-110, -110, 220, 220, "#1a1416")
            + poly([(-110, -110), (110, -110), (90, -90), (-90, -90)], "#2a2226"))
     picture(pkg, "vb-starback-box", (-134, -134, 268, 268), box, "the star box's inside, seen through its open back")
-    plate = [rect(-108, -108, 216, 216, "url(#bronze)", 'rx="3" filter="url(#metal-relief)"'),
-             rect(-108, -108, 216, 216, "url(#bronze-green)", 'opacity=".35"'),
-             "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#gilt)"/>' for x in (-94, 94) for y in (-94, 94))]
+    px, py, pw, ph = BACK_PLATE
+    plate = [rect(px, py, pw, ph, "url(#vb-bronze)", 'rx="3" filter="url(#metal-relief)"'),
+             rect(px, py, pw, ph, "url(#bronze-green)", 'opacity=".35"'),
+             "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#gilt)"/>' for x in (px + 12, px + pw - 12) for y in (py + 12, py + ph - 12))]
     for x, y in STAR_HOLES:
-        hole = poly(star_points(30, 13), "#050306") + poly(star_points(30, 13), "none", 'stroke="#c8b070" stroke-width="1.6" opacity=".45"')
+        hole = poly(star_points(22, 9.5), "#050306") + poly(star_points(22, 9.5), "none", 'stroke="#c8b070" stroke-width="1.4" opacity=".45"')
         plate.append(f'<g transform="translate({x} {y})">{hole}</g>')
-    picture(pkg, "vb-starback-plate", (-110, -110, 220, 220), "".join(plate), "the star box's back plate, five star-shaped holes")
-    bars = [rect(-128, -128, 256, 256, "none", 'stroke="url(#bronze)" stroke-width="10"')]
+    picture(pkg, "vb-starback-plate", (px - 2, py - 2, pw + 4, ph + 4), "".join(plate), "the star box's back plate, five star-shaped holes")
+    bars = [rect(-128, -128, 256, 256, "none", 'stroke="url(#vb-bronze)" stroke-width="10"')]
     for k in range(7):
         x = -96 + 32 * k
-        bars.append(rect(x - 3, -124, 6, 248, "url(#bronze)", 'filter="url(#metal-relief)"'))
+        bars.append(rect(x - 3, -124, 6, 248, "url(#vb-bronze)", 'filter="url(#metal-relief)"'))
         bars.append(rect(x - 3, -124, 6, 248, "url(#bronze-green)", 'opacity=".5"'))
-    for y in (-64, 0, 64):
-        bars.append(rect(-124, y - 3, 248, 6, "url(#bronze)", 'filter="url(#metal-relief)"'))
+    for y in (-80, 80):
+        bars.append(rect(-124, y - 3, 248, 6, "url(#vb-bronze)", 'filter="url(#metal-relief)"'))
         bars.append("".join(f'<circle cx="{-96 + 32 * k}" cy="{y}" r="3.2" fill="url(#gilt)"/>' for k in range(7)))
     bars.append(moon_edge("M-127 -124 V124", 2))
     picture(pkg, "vb-starback-grille", (-134, -134, 268, 268), "".join(bars), "the small bronze grille before the star box's back")
     picture(pkg, "vb-starback-grille-open", (-20, -134, 60, 268),
-            rect(-6, -128, 30, 256, "url(#bronze)", 'filter="url(#metal-relief)"') + rect(-6, -128, 30, 256, "#000", 'opacity=".4"'),
+            rect(-6, -128, 30, 256, "url(#vb-bronze)", 'filter="url(#metal-relief)"') + rect(-6, -128, 30, 256, "#000", 'opacity=".4"'),
             "the small grille swung open against the wall")
-    picture(pkg, "vb-star-back", cbox(60, 60), star_back(), "a star's back, seen through its hole")
+    picture(pkg, "vb-star-back", cbox(44, 44), star_back(), "a star's back, seen through its hole")
     pkg.clips["vbStarBack"] = {"svg": f"{P}/vb-star-back.svg", "input": False}
     hinge = (-128, 0)
     ch = [item("oc", of(11), (0, 20), .9, [12, 12], rotate=-8),
-          pic(f"{P}/vb-starback-plate.svg", frames=[1, 9], pivot=(-108, 0), keys={4: {"scale": [1, 1]}, 9: {"scale": [.05, 1]}})]
+          pic(f"{P}/vb-starback-plate.svg", frames=[1, 9], pivot=(px + pw, 0), keys={4: {"scale": [1, 1]}, 9: {"scale": [.05, 1]}})]
     ch += [{"name": f"i{k}", "is": "vbStarBack", "at": [x, y], "frames": [1, 1]} for k, (x, y) in enumerate(STAR_HOLES, 1)]
     ch += [pic(f"{P}/vb-starback-grille.svg", frames=[1, 7], pivot=hinge, keys={2: {"scale": [1, 1]}, 7: {"scale": [.05, 1]}}),
            pic(f"{P}/vb-starback-grille-open.svg", at=hinge, frames=[8, 12], pivot=(0, 0),

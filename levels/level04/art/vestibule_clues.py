@@ -19,15 +19,23 @@ MOSAIC = (("cross", "triangle", "ring"), ("square", "crescent", "cross"), ("squa
 # the epitaph's three lines, top to bottom: a carved sign and its numeral
 EPITAPH = (("horse", "V"), ("lamp", "VIII"), ("ship", "X"))
 
-TESSERAE = ('<pattern id="vb-tess" width="7" height="7" patternUnits="userSpaceOnUse">'
-            '<rect x=".4" y=".4" width="6.2" height="6.2" fill="none" stroke="#1a1418" stroke-opacity=".28" stroke-width=".8"/></pattern>')
+TESSERAE = ('<pattern id="vb-tess" width="11" height="11" patternUnits="userSpaceOnUse">'
+            '<rect x=".5" y=".5" width="10" height="10" fill="none" stroke="#1a1418" stroke-opacity=".16" stroke-width="1"/></pattern>')
+
+
+def crescent(r):
+    """A crescent's outline, horns to the right: a circle of radius r about (0, 0) less one of
+    0.8 r whose middle lies 0.45 r to the right."""
+    d, q = .45 * r, .8 * r
+    x = (r * r - q * q + d * d) / (2 * d)
+    y = math.sqrt(r * r - x * x)
+    return f"M{f(x)} {f(-y)} A{f(r)} {f(r)} 0 1 0 {f(x)} {f(y)} A{f(q)} {f(q)} 0 1 1 {f(x)} {f(-y)} Z"
 
 
 def shape(name, fill="#141214", r=38):
     """One of the mosaic's five shapes, about (0, 0), r its half size."""
     if name == "crescent":
-        return (f'<path d="M{f(r * .35)} {-r} A{r} {r} 0 1 0 {f(r * .35)} {r} A{f(r * .8)} {f(r * .8)} 0 1 1 {f(r * .35)} {-r} Z" '
-                f'fill="{fill}" transform="translate({f(-r * .12)} 0)"/>')
+        return path(crescent(r), fill, 'transform="translate(-4 0)"' if r > 20 else "")
     if name == "ring":
         i = r * .55
         return (f'<path d="M{-r} 0 A{r} {r} 0 1 0 {r} 0 A{r} {r} 0 1 0 {-r} 0 Z M{f(-i)} 0 A{f(i)} {f(i)} 0 1 1 {f(i)} 0 '
@@ -84,7 +92,7 @@ def mosaic_in_room():
         for k in range(3):
             quad = [_pt((k + .06) / 3, (r + .08) / 3), _pt((k + .94) / 3, (r + .08) / 3), _pt((k + .94) / 3, (r + .92) / 3),
                     _pt((k + .06) / 3, (r + .92) / 3)]
-            out.append(poly(quad, "#d8d4d0"))
+            out.append(poly(quad, "#b8b2b4"))
             mx, my = _pt((k + .5) / 3, (r + .5) / 3)
             w = (quad[1][0] - quad[0][0]) * .22
             out.append(f'<ellipse cx="{f(mx)}" cy="{f(my)}" rx="{f(w)}" ry="{f(w * .3)}" fill="#2a2628" opacity=".75" '
@@ -115,18 +123,19 @@ def mosaic_large(size=330):
     for sx in (-1, 1):
         for sy in (-1, 1):
             out.append(rect(sx * (h - 6) - 3, sy * (h - 6) - 3, 6, 6, "#b0321e"))
-    out.append(rect(-h, -h, size, size, "url(#vb-tess)"))
     # the dust of the floor and the lamps' warmth over it
     out.append(rect(-h, -h, size, size, "#6a5a70", 'opacity=".08"'))
     return "".join(out)
 
 
-def mosaic_large_on_floor():
-    """The large mosaic on the stretch of floor round it, whose edges fade into the room behind."""
-    fade = ('<radialGradient id="vb-floorfade" cx=".5" cy=".5" r=".5"><stop offset=".7" stop-color="#3a3444"/>'
-            '<stop offset="1" stop-color="#3a3444" stop-opacity="0"/></radialGradient>')
-    return (f"<defs>{fade}</defs>" + '<ellipse cx="0" cy="0" rx="230" ry="200" fill="url(#vb-floorfade)"/>'
-            + rect(-200, -180, 400, 360, "url(#vb-tufa-floor)", 'opacity=".0"') + mosaic_large(330))
+def mosaic_large_on_floor(size=340):
+    """The large mosaic as the player sees it stooping over it: the slabs it is laid in round it,
+    their edges melting into the room behind, and the mosaic on them."""
+    h = size / 2 + 36
+    joints = path(f"M{-h} {-size / 2 - 22} H{h} M{-h} {size / 2 + 22} H{h} M{-size / 2 - 22} {-h} V{h} M{size / 2 + 22} {-h} V{h}",
+                  "none", 'stroke="#1a1620" stroke-width="3" opacity=".7"')
+    return (rect(-h, -h, 2 * h, 2 * h, "#3c3644", 'rx="10" opacity=".92"')
+            + joints + mosaic_large(size))
 
 
 # ---------------------------------------------------------------- the epitaph
@@ -189,12 +198,14 @@ def epitaph_large(w=380, h=300):
     """The epitaph as its close-up shows it: a marble tablet with a moulded frame, a wreath cut at
     its head, and three lines, each a small carved sign and its numeral. About (0, 0)."""
     out = [rect(-w / 2 + 6, -h / 2 + 8, w, h, "#000", 'opacity=".5" filter="url(#soft)"'),
-           rect(-w / 2, -h / 2, w, h, "url(#marble)", 'filter="url(#stone-relief)"'),
+           rect(-w / 2, -h / 2, w, h, "url(#marble)", 'filter="url(#plaster-relief)"'),
            rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, "none", 'stroke="#8a8690" stroke-width="3"'),
            rect(-w / 2 + 15, -h / 2 + 15, w - 24, h - 24, "none", 'stroke="#fff" stroke-width="1.4" opacity=".6"'),
            # grey veins through the marble
-           path(f"M{-w / 2} {-h / 4} Q{-w / 6} {-h / 3} 0 {-h / 5} T{w / 2} {-h / 3}", "none", 'stroke="#a8a4aa" stroke-width="1.2" opacity=".6"'),
-           path(f"M{-w / 2} {h / 3} Q{-w / 5} {h / 5} {w / 8} {h / 3} T{w / 2} {h / 5}", "none", 'stroke="#b4b0b6" stroke-width="1" opacity=".5"')]
+           path(f"M{-w / 2} {-h / 4} Q{-w / 6} {-h / 3} 0 {-h / 5} T{w / 2} {-h / 3}", "none",
+                'stroke="#a8a4aa" stroke-width="1.2" opacity=".6"'),
+           path(f"M{-w / 2} {h / 3} Q{-w / 5} {h / 5} {w / 8} {h / 3} T{w / 2} {h / 5}", "none",
+                'stroke="#b4b0b6" stroke-width="1" opacity=".5"')]
     # the wreath at its head: two sprays of leaves meeting under a ribbon
     wr = []
     for s in (-1, 1):
@@ -209,9 +220,9 @@ def epitaph_large(w=380, h=300):
     step = (h - 90) / 3
     for i, (sign, num) in enumerate(EPITAPH):
         cy = top + step * (i + .5)
-        out.append(f'<g transform="translate({f(-w / 2 + 86)} {f(cy + 1.4)}) scale(.62)" opacity=".5">{SIGNS[sign]("#fff")}</g>')
-        out.append(f'<g transform="translate({f(-w / 2 + 84)} {f(cy)}) scale(.62)">{SIGNS[sign]("#3e3a44")}</g>')
+        out.append(f'<g transform="translate({f(-w / 2 + 126)} {f(cy + 1.4)}) scale(.62)" opacity=".5">{SIGNS[sign]("#fff")}</g>')
+        out.append(f'<g transform="translate({f(-w / 2 + 124)} {f(cy)}) scale(.62)">{SIGNS[sign]("#3e3a44")}</g>')
         # a leaf-shaped stop between the sign and its numeral, as stonecutters set them
-        out.append(f'<path d="M{f(-w / 2 + 138)} {f(cy)} q6 -6 12 0 q-6 6 -12 0 Z" fill="#5a5660"/>')
-        out.append(numeral(num, -w / 2 + 168, cy - 24, 48, "#3e3a44", 7))
+        out.append(f'<path d="M{f(-w / 2 + 178)} {f(cy)} q6 -6 12 0 q-6 6 -12 0 Z" fill="#5a5660"/>')
+        out.append(numeral(num, -w / 2 + 208, cy - 24, 48, "#3e3a44", 7))
     return "".join(out)

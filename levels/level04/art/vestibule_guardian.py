@@ -8,7 +8,6 @@ the elbow: `forearm(side)` held out with the hand open and empty, palm up; turne
 `LOWER` degrees about its elbow (`ELBOWS`), it hangs along the body, and the hand's point
 (`HANDS`, in the forearm's units) is where a held thing sits.
 """
-import math
 
 from drawing.perspective import f, path, poly, rect
 
@@ -85,7 +84,8 @@ def forearm(side):
             # the open hand: a cupped palm and the fingers' tips, the gilt palm catching the light
             + f'<ellipse cx="{f(hx)}" cy="{f(hy)}" rx="9" ry="4.6" fill="url(#bronze)" filter="url(#metal-relief)"/>'
             + f'<ellipse cx="{f(hx)}" cy="{f(hy - 1.2)}" rx="6" ry="2.4" fill="#2a2012" opacity=".85"/>'
-            + f'<path d="M{f(hx - 8)} {f(hy - 1)} Q{f(hx)} {f(hy + 5)} {f(hx + 8)} {f(hy - 1)}" fill="none" stroke="url(#gilt)" stroke-width="1.2"/>'
+            + path(f"M{f(hx - 8)} {f(hy - 1)} Q{f(hx)} {f(hy + 5)} {f(hx + 8)} {f(hy - 1)}", "none",
+                   'stroke="url(#gilt)" stroke-width="1.2"')
             + "".join(f'<ellipse cx="{f(hx + s * 9)}" cy="{f(hy - 3 + k * 2)}" rx="2.4" ry="1.2" fill="url(#bronze)"/>'
                       for k in range(4)))
 

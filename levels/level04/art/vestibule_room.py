@@ -20,6 +20,8 @@ R = Room(L.VP, L.BACK_X[0], L.BACK_X[1], L.FLOOR_Y)
 GRADIENTS = Gradients({
     "vb-tufa-side": ("#7a7082", "#5a5064", "#362f3c"),
     "vb-tufa-floor": ("#80768a", "#5e566a", "#3a3444"),
+    # the boxes' bronze, darkened by the centuries and green in its pores
+    "vb-bronze": ("#7a6a4a", "#4e4430", "#28221a"),
 })
 LIGHTS = ('<radialGradient id="vb-honey"><stop offset="0" stop-color="#ffd27a" stop-opacity=".66"/>'
           '<stop offset=".4" stop-color="#ffb650" stop-opacity=".22"/><stop offset="1" stop-color="#ffa030" stop-opacity="0"/>'
@@ -77,7 +79,6 @@ def shell(rng):
             dx, dy = rng.uniform(-3, 3), rng.uniform(-3, 3)
             strokes.append(f"M{f(p[0] + dx)} {f(p[1] + dy)} L{f(q[0] + dx)} {f(q[1] + dy)}")
     out.append(path(" ".join(strokes), "none", 'stroke="#241e2a" stroke-width="1.6" opacity=".45" stroke-linecap="round"'))
-    out.append(path(" ".join(strokes), "none", 'stroke="#c8bed0" stroke-width=".8" opacity=".2" transform="translate(1.2 1.2)"'))
     # a transverse rib left standing in the rock, halfway to the viewer
     for k, w in ((1.28, 7), (1.31, 2)):
         o = outline(k)
@@ -159,12 +160,29 @@ def back_wall(rng):
     # flaked paint: patches where the tufa shows through
     for _ in range(9):
         x, y = rng.uniform(x0 + 10, x1 - 20), rng.uniform(top + 20, foot - 40)
-        dado.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rng.uniform(4, 11))}" ry="{f(rng.uniform(2, 6))}" fill="#6e6476" opacity=".8"/>')
-    # the loose stone's patch: the plaster gone round a cut block
-    sx, sy = L.THINGS["stone1"].at
-    dado.append(path(f"M{sx - 30} {sy - 24} L{sx - 20} {sy - 32} L{sx + 6} {sy - 30} L{sx + 28} {sy - 34} L{sx + 32} {sy - 10} "
-                     f"L{sx + 30} {sy + 26} L{sx - 32} {sy + 26} Z", "url(#tufa)", 'filter="url(#stone-relief)"'))
+        rx, ry = rng.uniform(4, 11), rng.uniform(2, 6)
+        dado.append(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rx)}" ry="{f(ry)}" fill="#6e6476" opacity=".8"/>')
+    dado.append(stone_patch())
     return face + marks + "".join(dado)
+
+
+STONE_PATCH_BOX = (236, 250, 72, 68)   # what stone_patch draws (x, y, w, h), for a close-up to draw it again sharp
+
+
+def stone_patch(relief=True):
+    """Where the plaster has fallen from the dado round the loose stone: the tufa blocks of the
+    wall behind, their joints, the plaster's broken edge. Drawn large, it goes without the relief
+    filter, whose grain a close-up magnified so far would not show."""
+    sx, sy = L.THINGS["stone1"].at
+    edge = (f"M{sx - 30} {sy - 24} L{sx - 20} {sy - 32} L{sx + 6} {sy - 30} L{sx + 28} {sy - 34} L{sx + 32} {sy - 10} "
+            f"L{sx + 30} {sy + 26} L{sx - 32} {sy + 26} Z")
+    joints = (f"M{sx - 32} {sy - 12} H{sx + 32} M{sx - 32} {sy + 13} H{sx + 32} M{sx - 14} {sy - 32} V{sy - 12} "
+              f"M{sx + 18} {sy - 34} V{sy - 12} M{sx + 22} {sy + 13} V{sy + 26} M{sx - 20} {sy + 13} V{sy + 26}")
+    return (f'<clipPath id="vb-patchclip"><path d="{edge}"/></clipPath>'
+            + (path(edge, "url(#tufa)", 'filter="url(#stone-relief)"') if relief else path(edge, "#6c6276"))
+            + f'<g clip-path="url(#vb-patchclip)">' + path(joints, "none", 'stroke="#241e2a" stroke-width="1.6" opacity=".7"') + "</g>"
+            + path(edge, "none", 'stroke="#efe4c8" stroke-width="1.2" opacity=".55"')
+            + path(edge, "none", 'stroke="#2a1a18" stroke-width=".8" opacity=".6" transform="translate(.8 .8)"'))
 
 
 # ---------------------------------------------------------------- the stair and its grille
@@ -229,18 +247,27 @@ def apse():
     swag = " ".join(f"M{x} 246 Q{x + 14} 258 {x + 28} 246" for x in range(int(x0), int(x1), 28))
     out.append(path(swag, "none", 'stroke="#3e6a3a" stroke-width="3.4" stroke-linecap="round"'))
     out.append(path(swag, "none", 'stroke="#86b070" stroke-width="1.2" stroke-dasharray="2 3"'))
-    # two painted peacocks' tails would crowd it: a pair of red ribbons hanging from the garland
+    # a pair of red ribbons hanging from the garland
     for x in (x0 + 30, x1 - 30):
         out.append(path(f"M{x} 248 q-4 10 0 18 M{x} 248 q4 10 0 18", "none", 'stroke="#a8301e" stroke-width="1.6"'))
-    # the half dome: a scallop's ribs fanning from the spring's middle, red and ivory
-    ribs = []
-    for i in range(13):
-        t = math.pi + math.pi * (i + .5) / 13
-        ribs.append(f"M{cx} {spring} L{f(cx + r * math.cos(t))} {f(spring + r * math.sin(t))}")
+    # the half dome: a scallop shell, its flutes fanning from the hinge at the spring's middle,
+    # ivory and pale cinnabar by turns, each shaded on its right as the light comes from the left
     out.append(path(f"M{x0} {spring} A{r} {r} 0 0 1 {x1} {spring} Z", "#efe2c4"))
-    out.append(path(" ".join(ribs), "none", 'stroke="#b03a26" stroke-width="5" opacity=".75"'))
-    out.append(path(" ".join(ribs), "none", 'stroke="#6e1c10" stroke-width="1" opacity=".7" transform="translate(2 0)"'))
-    out.append(f'<path d="M{cx - 22} {spring} A22 22 0 0 1 {cx + 22} {spring} Z" fill="url(#gilt)"/>')
+    for i in range(13):
+        a, b = math.pi + math.pi * i / 13, math.pi + math.pi * (i + 1) / 13
+        m = (a + b) / 2
+        p, q, c = ((cx + r * math.cos(t), spring + r * math.sin(t)) for t in (a, b, m))
+        fill = "#e8d6b4" if i % 2 else "#d49a82"
+        out.append(poly([(cx, spring), p, c, q], fill))
+        out.append(poly([(cx, spring), c, q], "#5a2218", 'opacity=".16"'))
+    def rim(k, i):
+        t = math.pi + math.pi * i / 13
+        return f"{f(cx + r * k * math.cos(t))} {f(spring + r * k * math.sin(t))}"
+    scallops = " ".join(f"M{rim(.93, i)} Q{rim(1.02, i + .5)} {rim(.93, i + 1)}" for i in range(13))
+    out.append(path(scallops, "none", 'stroke="#8a2a1a" stroke-width="2" opacity=".7"'))
+    # the shell's hinge at the ribs' foot, a small gilt boss
+    out.append(f'<path d="M{cx - 11} {spring} Q{cx - 11} {spring - 12} {cx} {spring - 13} Q{cx + 11} {spring - 12} {cx + 11} {spring} Z" '
+               'fill="url(#gilt)"/>')
     out.append(rect(x0, spring - 3, x1 - x0, 6, "url(#marble)"))
     # the concave sides in shadow, the middle lit by the lamps
     out.append('<defs><linearGradient id="vb-concave" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#0a0610" '
@@ -297,8 +324,13 @@ def gallery_arch():
            honey(40, 300, 70, 120, 1),
            # the gallery's wall beyond, its rows of loculi
            "".join(rect(10 + (r % 2) * 8, y, 42, 9, "#06040a", 'opacity=".9"') for r, y in enumerate((170, 200, 230, 260, 290))),
-           "".join(f'<ellipse cx="{24 + (r % 3) * 10}" cy="{y + 5}" rx="3.4" ry="2.8" fill="#d8ccb0" opacity=".7"/>'
-                   for r, y in enumerate((200, 260))),
+           # skulls and long bones lying in them, ivory in the lamplight
+           "".join(f'<ellipse cx="{x}" cy="{y + 4.5}" rx="3.6" ry="3" fill="#e0d4b8" opacity=".8"/>'
+                   f'<circle cx="{x - 1.2}" cy="{y + 4.5}" r=".9" fill="#1a1410"/>'
+                   f'<circle cx="{x + 1.2}" cy="{y + 4.5}" r=".9" fill="#1a1410"/>'
+                   for x, y in ((24, 200), (40, 260), (30, 290))),
+           "".join(f'<path d="M{x} {y + 6} h14" stroke="#d8ccb0" stroke-width="1.8" stroke-linecap="round" opacity=".75"/>'
+                   for x, y in ((30, 170), (16, 230), (34, 200))),
            rect(0, 330, 100, 80, "#2a2430"),
            "</g>"]
     # the arch's cut edge, catching the lamplight from the gallery
@@ -326,10 +358,15 @@ def star_door():
     top_a, top_b = R.side(L.BACK_X[1], 648, 176), R.side(L.BACK_X[1], 664, 176)
     foot_a, foot_b = R.side(L.BACK_X[1], 648, L.FLOOR_Y), R.side(L.BACK_X[1], 664, L.FLOOR_Y)
     leaf = [(648, top_a), (664, top_b), (664, foot_b), (648, foot_a)]
-    out.append(poly(leaf, "url(#bronze)", 'filter="url(#metal-relief)"'))
-    out.append(poly(leaf, "url(#bronze-green)", 'opacity=".35"'))
-    out.append(path(f"M650 {f(top_a + 20)} L662 {f(top_b + 20)} M650 {f(foot_a - 30)} L662 {f(foot_b - 30)}", "none",
-                    'stroke="#2a2418" stroke-width="2"'))
+    out.append(poly(leaf, "url(#vb-bronze)", 'filter="url(#metal-relief)"'))
+    out.append(poly(leaf, "url(#bronze-green)", 'opacity=".2"'))
+    out.append(poly(leaf, "#000", 'opacity=".35"'))
+    # its panels and studs, and the stars' blue along its edge
+    for a, b in ((.1, .45), (.55, .9)):
+        ya, yb = top_a + (foot_a - top_a) * a, top_a + (foot_a - top_a) * b
+        yc, yd = top_b + (foot_b - top_b) * a, top_b + (foot_b - top_b) * b
+        out.append(poly([(650, ya), (662, yc), (662, yd), (650, yb)], "none", 'stroke="#1a140c" stroke-width="1.4"'))
+    out.append(path(f"M648 {f(top_a)} L648 {f(foot_a)}", "none", 'stroke="#8aa0e0" stroke-width="1.2" opacity=".5"'))
     return "".join(out)
 
 

@@ -7,6 +7,7 @@ from drawing.perspective import f, path, poly, rect
 from drawing.primitives import cbox, shadow
 
 import palette
+import vestibule_clues as clues
 import vestibule_layout as L
 import vestibule_room as room
 from items import of
@@ -34,10 +35,11 @@ def moon_edge(d, width=2.4):
 
 def contact(cx, cy, half_w, depth, op=1.0):
     """What a thing standing on the floor casts round its foot: a broad soft shadow thrown away
-    from the altar's lamps, and a dark seam where it touches."""
-    return (shadow(cx - half_w * .2, cy + depth * .5, half_w * 1.5, depth * 1.6 + half_w * .18, op)
-            + shadow(cx - half_w * .1, cy + depth * .3, half_w * 1.2, depth * 1.3 + half_w * .08, op)
-            + f'<ellipse cx="{f(cx - 2)}" cy="{f(cy + 2)}" rx="{f(half_w * 1.04)}" ry="{f(depth + 6)}" fill="#06040a" '
+    from the altar's lamps, and a dark seam where it touches. It reaches 1.3 half widths out and
+    2 depths plus a tenth of the width down: a picture's box leaves room for it."""
+    return (shadow(cx - half_w * .1, cy + depth * .4, half_w * 1.25, depth * 1.4 + half_w * .1, op)
+            + shadow(cx - half_w * .05, cy + depth * .2, half_w * 1.1, depth * 1.1 + half_w * .05, op)
+            + f'<ellipse cx="{f(cx - 2)}" cy="{f(cy + 2)}" rx="{f(half_w * 1.02)}" ry="{f(depth + 4)}" fill="#06040a" '
             f'opacity="{.85 * op:.2f}" filter="url(#soft)"/>')
 
 
@@ -151,9 +153,8 @@ def altar_body():
     out.append(poly([(-w - 12, top), (w + 12, top), (w - 2, back), (-w + 2, back)], "#fff", 'opacity=".12"'))
     for x in HOLLOWS:
         out.append(f'<g transform="translate({x} {HOLLOW_Y}) scale(1 .42)">'
-                   f'<path d="M10 -30 A30 30 0 1 0 10 30 A24 24 0 1 1 10 -30 Z" fill="#2a2226" transform="translate(-4 0)"/>'
-                   f'<path d="M10 -30 A30 30 0 1 0 10 30" fill="none" stroke="#fff" stroke-width="2.4" opacity=".55" '
-                   'transform="translate(-2 3)"/></g>')
+                   f'<path d="{clues.crescent(30)}" fill="#fff" opacity=".5" transform="translate(-2 3)"/>'
+                   f'<path d="{clues.crescent(30)}" fill="#2a2226" transform="translate(-4 0)"/></g>')
     # the cornice
     out.append(rect(-w - 12, top, 2 * w + 24, 14, "url(#marble)", 'filter="url(#stone-relief)"'))
     out.append(rect(-w - 12, top + 14, 2 * w + 24, 3, "#000", 'opacity=".35"'))
@@ -207,9 +208,9 @@ def front_panel():
             + rect(x0 + 8, y0 + 8, x1 - x0 - 16, y1 - y0 - 16, "none", 'stroke="#8a8688" stroke-width="3"')
             + rect(x0 + 10, y0 + 10, x1 - x0 - 16, y1 - y0 - 16, "none", 'stroke="#fff" stroke-width="1.2" opacity=".7"')
             + '<g transform="translate(0 -93)">'
-            + '<path d="M8 -26 A26 26 0 1 0 8 26 A20 20 0 1 1 8 -26 Z" fill="url(#gilt)" transform="translate(-4 0)"/>'
-            + '<path d="M8 -26 A26 26 0 1 0 8 26" fill="none" stroke="#7a5a1a" stroke-width="1.4" transform="translate(-4 0)"/></g>'
-            + "".join(f'<circle cx="{x}" cy="{y0 + 14}" r="4" fill="none" stroke="url(#bronze)" stroke-width="2.4"/>' for x in (x0 + 14, x1 - 14))
+            + f'<path d="{clues.crescent(26)}" fill="url(#gilt)" stroke="#7a5a1a" stroke-width="1.4" transform="translate(-4 0)"/></g>'
+            + "".join(f'<circle cx="{x}" cy="{y0 + 14}" r="4" fill="none" stroke="url(#bronze)" stroke-width="2.4"/>'
+                      for x in (x0 + 14, x1 - 14))
             + rect(x0, y1 - 2, x1 - x0, 2, "#000", 'opacity=".4"'))
 
 
@@ -226,7 +227,7 @@ def altar(pkg):
     open on 2 to 15; the spear (`oc1`) and the bowl (`oc2`) inside on 16."""
     P = pkg.pics
     w, back = ALTAR_W, ALTAR_BACK
-    picture(pkg, "vb-altar", (-w - 40, back - 44, 2 * w + 80, -back + 60), altar_body(),
+    picture(pkg, "vb-altar", (-w - 50, back - 44, 2 * w + 100, -back + 80), altar_body(),
             "the marble altar, three crescent hollows in its top, its lamps lit")
     picture(pkg, "vb-altar-front", (FRONT[0], FRONT[1], FRONT[2] - FRONT[0], FRONT[3] - FRONT[1]), front_panel(),
             "the altar's front panel, a gilt crescent in relief")
