@@ -181,8 +181,8 @@ NECK = ("M120 -22 C134 -30 146 -46 170 -44 C164 -30 176 -20 186 -22 C178 -8 178 
 # the sack once cut: slumped flat on the cloth, its neck loose and splayed, the slit laid open
 SLUMPED = ("M-170 40 C-178 -20 -150 -70 -70 -84 C0 -94 70 -80 108 -40 L124 -26 L126 20 L112 40 "
            "C96 96 30 122 -50 120 C-120 118 -164 92 -170 40 Z")
-NECK_LOOSE = ("M122 -26 C136 -40 150 -74 178 -70 C174 -46 186 -26 184 -6 C190 18 184 46 176 76 "
-              "C152 66 134 42 124 22 Z")
+NECK_LOOSE = ("M120 -26 C134 -32 152 -36 166 -26 C178 -12 172 6 182 22 C184 42 168 60 148 64 "
+              "C136 50 128 36 122 20 Z")
 
 
 def weave(shape, pid, op=1):
@@ -221,7 +221,8 @@ def cord(kx):
              f"M{kx + 10} -24 C{kx + 4} -8 {kx + 4} 8 {kx + 10} 20"]
     return (f'<path d="{" ".join(turns)}" fill="none" stroke="#3a2a14" stroke-width="6" stroke-linecap="round"/>'
             f'<path d="{" ".join(turns)}" fill="none" stroke="#a88c58" stroke-width="4" stroke-linecap="round"/>'
-            f'<path d="{" ".join(turns)}" fill="none" stroke="#4a3818" stroke-width="4" stroke-dasharray="1.5 3"/>')
+            f'<path d="{" ".join(turns)}" fill="none" stroke="#e2cc94" stroke-width="1.3" stroke-dasharray="5 2.5" opacity=".8" '
+            'transform="translate(-.8 -.6)"/>')
 
 
 def sack_tied():
@@ -239,8 +240,8 @@ def sack_tied():
             f'C{kx + 28} {ky + 44} {kx + 34} {ky + 58} {kx + 44} {ky + 64}" fill="none" stroke="#a88c58" stroke-width="4.5" '
             'stroke-linecap="round"/>'
             f'<path d="M{kx + 6} {ky + 26} C{kx + 16} {ky + 50} {kx + 2} {ky + 64} {kx + 14} {ky + 84} M{kx + 8} {ky + 28} '
-            f'C{kx + 28} {ky + 44} {kx + 34} {ky + 58} {kx + 44} {ky + 64}" fill="none" stroke="#4a3818" stroke-width="4.5" '
-            'stroke-dasharray="1.5 3"/>'
+            f'C{kx + 28} {ky + 44} {kx + 34} {ky + 58} {kx + 44} {ky + 64}" fill="none" stroke="#e2cc94" stroke-width="1.3" '
+            'stroke-dasharray="5 2.5" opacity=".8" transform="translate(-.8 -.6)"/>'
             # the knife's outline drawn on the cloth by the knot, its edge towards the cord
             f'<g transform="translate({kx - 48} {ky - 16}) rotate(-20)" fill="none" stroke="#1a1a26" stroke-width="2.6" '
             'stroke-dasharray="7 4" stroke-linejoin="round">'
@@ -305,7 +306,8 @@ def cut_cord():
     ends = ("M132 28 C144 48 154 70 144 94 C136 112 150 126 168 126", "M174 62 C186 80 190 98 180 114")
     body = "".join(f'<path d="{d}" fill="none" stroke="#3a2a14" stroke-width="6.5" stroke-linecap="round"/>'
                    f'<path d="{d}" fill="none" stroke="#a88c58" stroke-width="4.5" stroke-linecap="round"/>'
-                   f'<path d="{d}" fill="none" stroke="#4a3818" stroke-width="4.5" stroke-dasharray="1.5 3"/>' for d in ends)
+                   f'<path d="{d}" fill="none" stroke="#e2cc94" stroke-width="1.3" stroke-dasharray="5 2.5" opacity=".8" '
+                   'transform="translate(-.8 -.6)"/>' for d in ends)
     tufts = "".join(f'<path d="M{x} {y} l{dx} {dy} M{x} {y} l{dx + 4} {dy - 3} M{x} {y} l{dx - 3} {dy + 4}" stroke="#c8ac70" '
                     'stroke-width="1.4" stroke-linecap="round"/>' for x, y, dx, dy in ((168, 126, 7, 2), (180, 114, 5, 6)))
     return body + tufts
@@ -329,7 +331,7 @@ def sack_open():
             f'<path d="{lining}" fill="none" stroke="#6e5a36" stroke-width="3.5"/>' + fray(-146, 84, -62, 20) +
             folds(("M-130 70 C-90 60 -60 80 -20 74", "M60 -40 C74 0 70 40 60 80"), .22, .16) +
             f'<path d="{NECK_LOOSE}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>' + weave(NECK_LOOSE, "sw2") +
-            folds(("M128 -20 L168 -56", "M130 0 L180 -4", "M130 16 L176 50"), .3, .18) +
+            folds(("M126 -16 L162 -24", "M128 2 L172 12", "M128 16 L158 52"), .3, .18) +
             f'<path d="{NECK_LOOSE}" fill="none" stroke="#5a4624" stroke-width="1.6" opacity=".6"/>'
             + cut_cord() +
             f'<g transform="translate(-44 10) rotate(-4)">{tag()}</g>')
