@@ -151,8 +151,9 @@ def mosaic():
     figures are too small to tell; the close-up shows it large."""
     x, y, w, h = L.MOSAIC
     k = w / 456
-    return (rect(x - 5, y - 5, w + 10, h + 10, "url(#lw-marble)", 'filter="url(#stone-relief)"')
-            + rect(x - 5, y + h + 3, w + 10, 3, "#000", 'opacity=".4"')
+    e = 16 * k   # the marble plate's margin, as the close-up's mosaic draws it
+    return (rect(x - e, y - e, w + 2 * e, h + 2 * e, "url(#lw-marble)", 'filter="url(#stone-relief)"')
+            + rect(x - e, y + h + e * .6, w + 2 * e, e * .5, "#000", 'opacity=".35"')
             + f'<g transform="translate({f(x)} {f(y)}) scale({k:.4f})">{cistern_mosaic.mosaic(detail=False)}</g>'
             + rect(x, y, w, h, "#2a2438", 'opacity=".38"'))
 
