@@ -224,8 +224,26 @@ def sealed_slab(x, y, w, h=L.LOCULUS_H):
             rect(x0, y0, w - 4, h - 4, "#2a2230", 'opacity=".28"'))
 
 
-def back_wall_things():
+# the loculi of the bay's side walls, between the arch or the passage and the cross wall: the
+# stage x they run between, and the rows' heights as measured at the cross wall
+SIDE_LOCULI = [(True, (90, 108), ((222, 242), (262, 282), (302, 322))),
+               (False, (612, 634), ((150, 170), (190, 210), (230, 250), (270, 290)))]
+
+
+def side_loculi():
+    """Loculi cut row over row in the bay's side walls, running towards the viewer."""
     out = []
+    for left, (xa, xb), rows in SIDE_LOCULI:
+        xbk = L.BACK_X[0] if left else L.BACK_X[1]
+        for ya, yb in rows:
+            q = [(xa, ROOM.side(xbk, xa, ya)), (xb, ROOM.side(xbk, xb, ya)), (xb, ROOM.side(xbk, xb, yb)), (xa, ROOM.side(xbk, xa, yb))]
+            out.append(poly(q, "#0c0810", 'opacity=".9"'))
+            out.append(path(f"M{f(q[3][0])} {f(q[3][1])} L{f(q[2][0])} {f(q[2][1])}", "none", 'stroke="#d4c8e0" stroke-width="1" opacity=".3"'))
+    return "".join(out)
+
+
+def back_wall_things():
+    out = [side_loculi()]
     for name, (x, y, w) in L.LOCULI.items():
         out.append(sealed_slab(x, y, w) if name == "sealed" else loculus(x, y, w))
     out.append(gallery_beyond())
