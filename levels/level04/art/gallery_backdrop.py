@@ -1,9 +1,10 @@
-"""The gallery of niches by lamplight, main1's backdrop: the long back wall of grey-violet tufa cut in
-rows of loculi, the bronze door's marble-framed recess in its middle with the frieze of signs over
-it and an oil lamp in a niche at either side, the banquet fresco on its right part; the barrel
-vault with the light well's shaft and its moonlight falling to the floor; the arch to the
-vestibule in the left wall, the chain's hook beside it; the low passage to the cistern in the
-right wall, the lead pipe running out of it to its mouth; the steps down to the crypt at the front.
+"""The gallery of niches by lamplight, main1's backdrop: the near bay's cross wall of grey-violet
+tufa cut in rows of loculi, the banquet fresco on its right part, and in its middle the marble arch
+through which the gallery runs on, its walls cut in loculi row over row, lamps on them, the light
+well's shaft halfway down with its moonlight falling to the floor, the bronze door at its far end;
+over the arch the frieze of signs with an oil lamp on either end; the arch to the vestibule in the
+bay's left wall, the chain's hook beside it; the low passage to the cistern in its right wall, the
+lead pipe running out of it to its mouth; the steps down to the crypt at the front.
 
 The things are clips drawn over it, where gallery_layout puts them.
 """
