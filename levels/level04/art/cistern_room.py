@@ -63,7 +63,10 @@ def floor():
 # The worn marble slabs of the floor before the pool: rows (v0, v1) in stage y, each a run of
 # slabs (u0, u1) in floor terms, a gap where a slab is lost; the drain's slab (u0, u1, v0, v1).
 SLAB_ROWS = (((448, 476), ((150, 214), (216, 262), (320, 372), (374, 424), (426, 468), (470, 528), (530, 600))),
-             ((478, 520), ((160, 230), (232, 290), (340, 392), (394, 452), (454, 500), (502, 560))))
+             ((478, 520), ((160, 230), (232, 290), (340, 392), (394, 452), (454, 500), (502, 560))),
+             # the strips of floor either side of the pool
+             ((356, 398), ((60, 150), (152, 244), (516, 600), (602, 700))),
+             ((400, 446), ((40, 140), (142, 244), (516, 596), (598, 700))))
 DRAIN = (264, 318, 448, 476)
 
 
@@ -99,7 +102,7 @@ def slabs():
     # the wet: the water lapped over the curb, a sheen of moon and lamp on the slabs
     out.append('<g filter="url(#soft)">'
                + "".join(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rx)}" ry="{f(ry)}" fill="{c}" opacity="{o}"/>'
-                         for x, y, rx, ry, c, o in ((330, 462, 90, 7, T.MOON, .22), (450, 470, 60, 5, T.MOON, .18),
+                         for x, y, rx, ry, c, o in ((330, 462, 90, 7, T.MOON, .32), (450, 470, 60, 5, T.MOON, .26), (70, 420, 50, 8, T.MOON, .18),
                                                     (250, 494, 70, 6, T.MOON, .14), (560, 490, 70, 6, T.HONEY, .16),
                                                     (620, 462, 40, 4, T.HONEY, .2)))
                + "</g>")
