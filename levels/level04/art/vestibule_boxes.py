@@ -70,6 +70,8 @@ def box1(pkg):
                          'stroke="#120a0c" stroke-width="3" opacity=".6" stroke-linecap="round"'))
     body.append(moon_edge(f"M{x0 + 1} {y0 + 4} V{y1 - 4}"))
     picture(pkg, "vb-chest", (-200, LID_BACK - 10, 400, y1 - LID_BACK + 60), "".join(body), "the reliquary chest, open at its top")
+    # the front again, over what lies inside: the saw's lower end goes down behind it
+    picture(pkg, "vb-chest-front", (x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8), "".join(body[3:]), "the reliquary chest's front")
     lid = [poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, LID_BACK), (x0 + 8, LID_BACK)], "url(#walnut)", 'filter="url(#wood-relief)"'),
            poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, LID_BACK), (x0 + 8, LID_BACK)], "none", 'stroke="url(#vb-bronze)" stroke-width="7"'),
            rect(x0 - 6, y0, x1 - x0 + 12, 10, "url(#vb-bronze)", 'filter="url(#metal-relief)"'),
@@ -83,7 +85,7 @@ def box1(pkg):
             "the chest's lid, two skull-shaped hollows in it")
     slide = {2: {"at": [0, 0]}, 11: {"at": list(LID_SLIDE)}}
     pkg.clips["vbSkullSeat"] = {"input": False, "passes": False, "children": [dict(item(None, of(1)), scale=[.56, .34])]}
-    ch = [item("pt1", of(3), (-40, -126), .9, [12, 12], rotate=8),
+    ch = [item("pt1", of(3), (-40, -126), .9, [12, 12], rotate=8), pic(f"{P}/vb-chest-front.svg"),
           pic(f"{P}/vb-chest-lid.svg", keys=slide)]
     ch += [{"name": f"i{k}", "is": "vbSkullSeat", "at": [sx, sy - 2], "keys": {2: {"at": [sx, sy - 2]},
                                                                              11: {"at": [sx + LID_SLIDE[0], sy - 2 + LID_SLIDE[1]]}}}
