@@ -15,15 +15,16 @@ CREST_SOCKETS = ((1, 19, "wisteria"), (2, 22, "paulownia"), (3, 17, "chrysanthem
                  (5, 12, "plum"), (6, 10, "bamboo"))
 PIECES = ["crane", "tortoise", "carp", "deer", "rabbit", "monkey"]  # frames 2 to 7
 GOAL = {3: 5, 4: 3, 5: 7, 9: 4, 10: 6, 11: 2}  # cell: the frame of the piece that belongs there
-# the cells on the board (the middle is 7), in the table's units before the 0.7 of the cells
-CELLS = {1: (-80, -130), 2: (80, -130), 3: (0, -70), 4: (-110, -60), 5: (110, -60), 6: (-220, 0), 7: (0, 0),
-         8: (220, -40), 9: (-110, 60), 10: (235, 75), 11: (110, 125), 12: (-60, 130), 13: (190, 160)}
+# the cells on the board (the middle is 7), in the table's units: a wheel round the middle whose
+# grooves are straight, cross no cell and cross no other groove
+CELLS = {1: (0, -139), 2: (162, -56), 3: (52, -63), 4: (-52, -63), 5: (94, 12), 6: (-162, -56), 7: (0, 0),
+         8: (232, 153), 9: (-94, 12), 10: (40, 67), 11: (-40, 67), 12: (-232, 153), 13: (0, 119)}
 # the grooves: a pair both ways, and three (from, to) one way only
 TWO_WAY = [(1, 2), (1, 3), (1, 4), (1, 6), (2, 3), (2, 5), (4, 6), (5, 8), (6, 9), (6, 12), (8, 10), (8, 13), (9, 12),
-           (10, 13), (11, 12), (11, 13), (12, 13)] + [(7, k) for k in range(1, 13)]
+           (10, 13), (11, 12), (11, 13), (12, 13)] + [(7, k) for k in range(1, 13) if k != 7]
 ONE_WAY = [(2, 8), (8, 12), (13, 7)]
 CELL_SCALE = 0.7
-CELL = 80  # a cell's side at its own scale
+CELL = 72  # a cell's side at its own scale
 
 
 def draw(pkg):
@@ -62,13 +63,13 @@ def grooves(pkg):
 
 def cell_clips(pkg):
     """A cell clip per floor: plain, or with its goal piece faint in it. Frames 2 to 7 the pieces."""
-    pieces = [f'<circle r="36" fill="{C["black"]}" stroke="{C["gold"]}" stroke-width="4"/>' + text(0, 7, p, 16, C["gold"])
+    pieces = [f'<circle r="32" fill="{C["black"]}" stroke="{C["gold"]}" stroke-width="4"/>' + text(0, 7, p, 16, C["gold"])
               for p in PIECES]
     clips = {}
     for k in CELLS:
         goal = GOAL.get(k)
         name = f"cell-{PIECES[goal - 2]}" if goal else "cell"
-        floor = f'<circle r="38" fill="#0c0a10" stroke="{C["cypress"]}" stroke-width="3"/>'
+        floor = f'<circle r="34" fill="#0c0a10" stroke="{C["cypress"]}" stroke-width="3"/>'
         if goal:
             floor += text(0, 7, PIECES[goal - 2], 16, C["gold"], extra='opacity=".35"')
         bodies = [floor] + pieces
