@@ -267,9 +267,11 @@ void GameMc8::moveBoard() {
          .play =
              [this, crests, board, end](Clip& table) {
                expectLabelAt(table, "a2", 13);
-               onFrame(table, 0, fw::Level::ClipScript(crests));
+               // The first frame's script runs as soon as it is bound: the later stages are
+               // bound first, for the crests' jump to the board.
                onLabel(table, "a2", fw::Level::ClipScript(board));
                onFrame(table, table.totalFrames() - 1, fw::Level::ClipScript(end));
+               onFrame(table, 0, fw::Level::ClipScript(crests));
              },
          .show = [this](Clip& table) { showTable(table, *this); }});
 }

@@ -35,8 +35,9 @@ void makeInnerRim(SDL_Surface* s, int rimX, int rimY) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) alpha[static_cast<std::size_t>(y * w + x)] = row(y)[4 * x + 3] / 255.0f;
   std::vector<float> spread = alpha;
-  // Two boxes of half the rim each: a soft falloff that reaches about the rim's width.
-  const int rx = std::max(1, rimX / 4), ry = std::max(1, rimY / 4);
+  // Two boxes of half the rim each: the spread reaches the rim's width in, and what shows of the
+  // glow fades out within about half of it.
+  const int rx = std::max(1, (rimX + 1) / 2), ry = std::max(1, (rimY + 1) / 2);
   for (int pass = 0; pass < 2; ++pass) {
     boxBlur(spread, h, w, 1, w, rx);
     boxBlur(spread, w, h, w, 1, ry);
