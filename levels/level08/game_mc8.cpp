@@ -54,3 +54,68 @@ std::vector<std::string> GameMc8::ownNeeds() const {
 }
 
 }  // namespace qv::level08
+
+namespace qv::level08 {
+namespace {
+
+void showSockets(Clip& c, const std::vector<fw::FlagRef>& hits) {
+  for (std::size_t k = 0; k < hits.size(); ++k) {
+    Clip& socket = c.at("i" + std::to_string(k + 1));
+    socket.stop();
+    socket.jumpTo(hits[k]->value() ? socket.totalFrames() : 1);
+  }
+}
+
+}  // namespace
+
+void GameMc8::socketClip(fw::At at, std::string path, std::vector<fw::FlagRef> hits, fw::FlagRef full,
+                         fw::Rewards prizes, std::function<void(Clip&, bool)> opened,
+                         std::vector<std::string> moreParts) {
+  std::vector<std::string> parts = fw::numbered("i", static_cast<int>(hits.size()));
+  for (const fw::Reward& r : prizes) parts.push_back(r.child);
+  parts.insert(parts.end(), moreParts.begin(), moreParts.end());
+  auto armSockets = [this, hits](Clip& c) {
+    showSockets(c, hits);
+    for (std::size_t k = 0; k < hits.size(); ++k) {
+      Clip& socket = c.at("i" + std::to_string(k + 1));
+      onFrame(socket, socket.totalFrames() - 1, [this](Clip& s) {
+        s.stop();
+        enabletrue();
+      });
+    }
+  };
+  thing(std::move(at), std::move(path),
+        {.parts = parts,
+         .shownParts = parts,
+         .play =
+             [this, armSockets, full, prizes, opened](Clip& c) {
+               c.stop();
+               if (c.totalFrames() < 2) return armSockets(c);  // a clip that never opens
+               puzzle(c, {.solved = full,
+                          .arm = armSockets,
+                          .opened =
+                              [opened](Clip& open) {
+                                if (opened) opened(open, true);
+                              },
+                          .rewards = prizes});
+             },
+         .show =
+             [hits, full, prizes, opened](Clip& c) {
+               c.stop();
+               if (!full || !full->value()) {
+                 c.jumpTo(1);
+                 return showSockets(c, hits);
+               }
+               c.jumpTo(c.totalFrames());
+               for (const fw::Reward& r : prizes)
+                 if (r.taken->value()) c.at(r.child).setVisible(false);
+               if (opened) opened(c, false);
+             }});
+}
+
+void GameMc8::leadOnFromCopy(std::string label) {
+  after(
+      0, [this, label = std::move(label)] { goTo(label); }, fw::Hold::View);
+}
+
+}  // namespace qv::level08

@@ -98,6 +98,22 @@ class GameMc8 : public fw::Level {
   void ending();     // the winch, the gate and the open gate
   void saves();
 
+  // --- small steps that many views share
+  // A clip whose sockets `i1` upward each take their item: a socket stands empty on its first
+  // frame, plays when its item goes in and stops on its last, lifting the input lock. Once `full`
+  // holds (none: never) the clip stands at its end, offering `prizes`, and `opened` runs there, in
+  // its view and in every copy (`inView` tells which). A copy shows each filled socket full.
+  // `moreParts` are the further children that `opened` reaches.
+  void socketClip(fw::At at, std::string path, std::vector<fw::FlagRef> hits, fw::FlagRef full,
+                  fw::Rewards prizes = {}, std::function<void(Clip&, bool inView)> opened = {},
+                  std::vector<std::string> moreParts = {});
+  // A copy in a room that leads on once the chain of the ending has got this far: the jump comes
+  // on the next frame, held back once the room is left.
+  void leadOnFromCopy(std::string label);
+
+  // The knife case's frame with its dials, where its cover has slid back.
+  static constexpr int kKnifeDials = 3;
+
   std::array<fw::Flag*, kLastKind + 1> taken_{};  // by kind; [0] unused
   MoveBoardState board_;
 };
