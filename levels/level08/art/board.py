@@ -4,7 +4,7 @@ their pictures; the board sinks and gives the two short swords. Stand-ins until 
 import palette
 import plain
 from drawing.framing import pic
-from drawing.primitives import cbox, text
+from drawing.primitives import cbox, sign, text
 from items import of
 
 C = palette.PLAIN
@@ -14,6 +14,7 @@ BOARD = 13  # the frame of the board ("a2")
 CREST_SOCKETS = ((1, 19, "wisteria"), (2, 22, "paulownia"), (3, 17, "chrysanthemum"), (4, 8, "hollyhock"),
                  (5, 12, "plum"), (6, 10, "bamboo"))
 PIECES = ["crane", "tortoise", "carp", "deer", "rabbit", "monkey"]  # frames 2 to 7
+SIGNS = {"crane": "heron", "tortoise": "tortoise", "carp": "fish", "deer": "deer", "rabbit": "rabbit", "monkey": "monkey"}
 GOAL = {3: 5, 4: 3, 5: 7, 9: 4, 10: 6, 11: 2}  # cell: the frame of the piece that belongs there
 # the cells on the board (the middle is 7), in the table's units: a wheel round the middle whose
 # grooves are straight, cross no cell and cross no other groove
@@ -63,15 +64,15 @@ def grooves(pkg):
 
 def cell_clips(pkg):
     """A cell clip per floor: plain, or with its goal piece faint in it. Frames 2 to 7 the pieces."""
-    pieces = [f'<circle r="32" fill="{C["black"]}" stroke="{C["gold"]}" stroke-width="4"/>' + text(0, 7, p, 16, C["gold"])
-              for p in PIECES]
+    pieces = [f'<circle r="32" fill="url(#lacquer)" stroke="url(#gold)" stroke-width="4"/>'
+              + sign(SIGNS[p], 0, 0, 42, "url(#gold)", 'filter="url(#metal-relief)"') for p in PIECES]
     clips = {}
     for k in CELLS:
         goal = GOAL.get(k)
         name = f"cell-{PIECES[goal - 2]}" if goal else "cell"
         floor = f'<circle r="34" fill="#0c0a10" stroke="{C["cypress"]}" stroke-width="3"/>'
         if goal:
-            floor += text(0, 7, PIECES[goal - 2], 16, C["gold"], extra='opacity=".35"')
+            floor += sign(SIGNS[PIECES[goal - 2]], 0, 0, 44, C["cypress"], 'opacity=".3"')
         bodies = [floor] + pieces
         paths = [pkg.svg(f"{name}-{f}", cbox(CELL, CELL), body, f"a board cell, frame {f}") for f, body in enumerate(bodies, 1)]
         pkg.clips[name] = {"frames": 7, "stops": list(range(1, 8)), "hit": [-CELL / 2, -CELL / 2, CELL, CELL],

@@ -14,9 +14,9 @@ def draw(pkg):
     for name, (_, kind) in LOOSE.items():
         pkg.clips[name] = {"passes": False, "children": [plain.reward(None, of(kind), scale=1)]}
     plain.opener(pkg, "puz9", (380, 280), C["black"], "the shrine lock box", labels={"a1": 2}, prize=(("obj8", of(8)),),
-                 parts=plain.dials(pkg, ("bird", "tiger", "dragon", "tortoise"), y=20), lid=(340, 60))
+                 parts=plain.dials(pkg, ("rooster", "tiger", "dragon", "tortoise"), y=20), lid=(340, 60))
     plain.opener(pkg, "puz19", (380, 280), C["black"], "the gatehouse box", labels={"a1": 2}, prize=(("obj18", of(18)),),
-                 parts=plain.dials(pkg, ("fan", "umbrella", "lantern", "drum"), y=20), lid=(340, 60))
+                 parts=plain.dials(pkg, ("fan", "umbrella", "paper-lantern", "drum"), y=20), lid=(340, 60))
     well(pkg)
     plain.opener(pkg, "puz25", (220, 160), C["red"], "the small box on the veranda", frames=10, labels={"a1": 2},
                  prize=(("obj25", of(25)),), lid=(200, 50))

@@ -16,7 +16,7 @@ def draw(pkg):
     plain.opener(pkg, "puz5", (260, 200), C["black"], "the armour chest", frames=10, prize=(("obj4", of(4)),), lid=(240, 60))
     shrine(pkg)
     plain.opener(pkg, "puz20", (380, 280), C["black"], "the wall cabinet", labels={"a1": 2}, prize=(("obj19", of(19)),),
-                 parts=plain.dials(pkg, ("moon", "wave", "mountain", "flame"), y=20), lid=(340, 60))
+                 parts=plain.dials(pkg, ("moon", "breaker", "mountains", "flame"), y=20), lid=(340, 60))
     plain.opener(pkg, "puz26", (220, 160), C["red"], "the lacquer box on its stand", frames=10, labels={"a1": 2},
                  prize=(("obj26", of(26)),), lid=(200, 50))
     board.draw(pkg)
