@@ -3,7 +3,9 @@ household shrine (`puz8`) with its four niches, the wall cabinet (`puz20`) with 
 lacquer box on its stand (`puz26`), the spear (`obj3`), the hook (`obj14`) and the hanging
 scroll of the alcove, the knife case's clue. Stand-ins where not yet drawn."""
 from drawing.framing import pic
-from drawing.primitives import cbox
+from drawing.primitives import cbox, sign
+
+import hall_look as look
 
 import palette
 import plain
@@ -40,14 +42,6 @@ def armour(pkg):
                 parts=[{"svg": outline, "at": [60, 60], "frames": [1, 1], "input": False}, spear, arm])
 
 
-def shrine(pkg):
-    """One frame: four niches, each a socket for its beast, whose plinth's window lights with its studs."""
-    parts = []
-    for k, kind, beast in SHRINE_BEASTS:
-        parts.append(plain.place(f"i{k}", plain.socket(pkg, of(kind), f"the {beast}"), ((k - 2.5) * 110, 0)))
-    plain.thing(pkg, "puz8", SHRINE, C["black"], "the household shrine", parts=parts, words="")
-
-
 def scroll(pkg):
     """The hanging scroll of the alcove, 120 x 300: painted in ink, three cranes flying over two
     pines, four bamboo stalks at the foot and one plum blossom on a branch."""
@@ -69,3 +63,55 @@ def scroll(pkg):
             + '<rect x="-52" y="-140" width="104" height="272" fill="url(#paper-glow)" opacity=".18"/>')
     return pkg.svg("hall-scroll", cbox(136, 310), palette.GRADIENTS.named_in(body) + body,
                    "the alcove's hanging scroll: three cranes, two pines, four bamboo stalks and one plum blossom")
+
+
+NICHE = (92, 120)  # a niche of the shrine: its opening, centred on its socket
+NICHE_X = (-165, -55, 55, 165)
+STUDS = {4: 1, 1: 2, 2: 3, 7: 4}  # kind: the studs its plinth's window shows
+
+
+def shrine_body(pkg):
+    """The household shrine: a black lacquer cabinet under a little gabled roof of vermilion and
+    gold, four niches in a row, each with its beast's outline painted pale on its back wall and a
+    dark paper window in the plinth under it."""
+    w, h = SHRINE
+    out = [f'<path d="M{-w / 2 - 10} -92 L0 -128 L{w / 2 + 10} -92 Z" fill="url(#lacquer-red)" stroke="#2a0604" stroke-width="2"/>',
+           f'<path d="M{-w / 2 - 16} -90 H{w / 2 + 16}" stroke="url(#gold-leaf)" stroke-width="7" stroke-linecap="round"/>',
+           '<circle cx="0" cy="-106" r="9" fill="url(#gold-leaf)" stroke="#4a3008"/>',
+           look.panel(-w / 2, -88, w, 218),
+           look.panel(-w / 2 - 8, 100, w + 16, 28, fill="url(#lacquer-red)")]
+    for (k, kind, beast), x in zip(SHRINE_BEASTS, NICHE_X):
+        nw, nh = NICHE
+        out.append(f'<rect x="{x - nw / 2}" y="{-70}" width="{nw}" height="{nh}" rx="3" fill="#0a080c" stroke="url(#gold-leaf)" stroke-width="2"/>')
+        out.append(f'<rect x="{x - nw / 2 + 6}" y="-64" width="{nw - 12}" height="{nh - 12}" fill="#2a2230"/>')
+        out.append(sign(BEAST_SIGNS[beast], x, -14, 72, "#8a7a60", 'opacity=".55"'))
+        out.append(f'<g transform="translate({x} 76)">{look.window(40, 30, False)}</g>')
+    for x, y in ((-w / 2, -88), (w / 2 - 14, -88)):
+        out.append(look.fitting(x, y))
+    return look.picture(pkg, "shrine-body", cbox(w + 40, h + 40), "".join(out),
+                        "the household shrine: four niches, each with its beast's outline, a paper window under each")
+
+
+BEAST_SIGNS = {"tortoise": "tortoise", "dragon": "dragon", "tiger": "tiger", "bird": "rooster"}
+
+
+def shrine_socket(pkg, kind, beast):
+    """A niche's socket, 8 frames: empty; the beast settles and the window under it lights; seated,
+    the window lit with its studs."""
+    name = f"niche-{beast}"
+    n = plain.SOCKET_FRAMES
+    lit = look.picture(pkg, f"niche-window-{beast}", cbox(56, 46), look.window(40, 30, True, STUDS[kind]),
+                       f"the plinth's window under the {beast}, lit, with its studs")
+    pkg.clips[name] = {"frames": n, "stops": [1, n], "input": False, "children": [
+        dict(plain.reward(None, of(kind), (0, -8), None, .72), frames=[2, n], alpha=0.3,
+             keys={2: {"at": [0, -40], "alpha": 0.3}, n - 1: {"at": [0, -8], "alpha": 1}}),
+        pic(lit, at=(0, 90), frames=[2, n], keys={2: {"alpha": 0}, n: {"alpha": 1}})]}
+    return name
+
+
+def shrine(pkg):
+    """One frame: four niches, each a socket for its beast, whose plinth's window lights with its studs."""
+    parts = [plain.place(f"i{k}", shrine_socket(pkg, kind, beast), (x, -14))
+             for (k, kind, beast), x in zip(SHRINE_BEASTS, NICHE_X)]
+    w, h = SHRINE
+    pkg.clips["puz8"] = {"svg": shrine_body(pkg), "hit": [-w / 2, -h / 2, w, h], "children": parts}
