@@ -24,12 +24,10 @@ def draw(pkg):
     for name, kind in (("obj3", 3), ("obj14", 14)):
         pkg.clips[name] = {"passes": False, "children": [plain.reward(None, of(kind), scale=1)]}
     armour(pkg)
-    plain.opener(pkg, "puz5", CHEST, C["black"], "the armour chest", frames=10, prize=(("obj4", of(4)),), lid=(240, 60))
+    chest(pkg)
     shrine(pkg)
-    plain.opener(pkg, "puz20", CABINET, C["black"], "the wall cabinet", labels={"a1": 2}, prize=(("obj19", of(19)),),
-                 parts=plain.dials(pkg, ("moon", "breaker", "mountains", "flame"), y=20), lid=(340, 60))
-    plain.opener(pkg, "puz26", LACQUER_BOX, C["red"], "the lacquer box on its stand", frames=10, labels={"a1": 2},
-                 prize=(("obj26", of(26)),), lid=(200, 50))
+    cabinet(pkg)
+    small_box(pkg, "puz26", LACQUER_BOX, ("obj26", 26), "lacquer-red", "the vermilion lacquer box on its stand")
 
 
 def armour(pkg):
@@ -115,3 +113,71 @@ def shrine(pkg):
              for (k, kind, beast), x in zip(SHRINE_BEASTS, NICHE_X)]
     w, h = SHRINE
     pkg.clips["puz8"] = {"svg": shrine_body(pkg), "hit": [-w / 2, -h / 2, w, h], "children": parts}
+
+
+def cabinet(pkg):
+    """The wall cabinet, 12 frames: its top rail with four dials under the moon, the wave, the
+    mountain and the flame; its two doors swing open ("a1" on 2); the wisteria crest inside (12)."""
+    w, h = CABINET
+    body = (look.panel(-w / 2, -h / 2, w, h) + look.panel(-w / 2 + 10, -22, w - 20, h / 2 + 8, fill="#0a080c")
+            + '<rect x="-150" y="-8" width="300" height="140" fill="#3a2a1c"/>'
+            + '<path d="M-150 108 H150" stroke="url(#cypress)" stroke-width="10"/>'
+            + look.fitting(-w / 2, -h / 2) + look.fitting(w / 2 - 14, -h / 2))
+    inside = look.picture(pkg, "cabinet-body", cbox(w + 4, h + 4), body, "the wall cabinet, its doors off: the shelf inside")
+    door = lambda side: look.picture(
+        pkg, f"cabinet-door-{side}", (0 if side == "r" else -150, 0, 150, 136),
+        look.panel(0 if side == "r" else -150, 0, 150, 136, fill="url(#lacquer-black)")
+        + f'<circle cx="{14 if side == "r" else -14}" cy="68" r="6" fill="url(#gold-leaf)" stroke="#4a3008"/>'
+        + f'<path d="M{30 if side == "r" else -120} 30 q45 -20 90 0" fill="none" stroke="url(#gold-leaf)" stroke-width="1.4" opacity=".7"/>',
+        f"the wall cabinet's {'right' if side == 'r' else 'left'} door")
+    doors = [pic(door("l"), at=(0, -6), pivot=(-150, 0), keys={1: {"scale": [1, 1]}, 2: {"scale": [1, 1]}, 11: {"scale": [.08, 1]}}),
+             pic(door("r"), at=(0, -6), pivot=(150, 0), keys={1: {"scale": [1, 1]}, 2: {"scale": [1, 1]}, 11: {"scale": [.08, 1]}})]
+    pkg.clips["puz20"] = {"frames": 12, "labels": {"a1": 2}, "stops": [1, 12], "svg": inside, "hit": [-w / 2, -h / 2, w, h],
+                          "children": [plain.reward("obj19", of(19), (0, 60), 12, .9)] + doors
+                          + plain.dials(pkg, ("moon", "breaker", "mountains", "flame"), y=-62)}
+
+
+def chest(pkg):
+    """The armour chest, 10 frames: shut; its lid springs up and back (2 to 9); open, the tortoise
+    inside (10)."""
+    w, h = CHEST
+    body = (f'<rect x="{-w / 2}" y="-40" width="{w}" height="130" rx="6" fill="url(#lacquer-black)" stroke="#050406" stroke-width="2"/>'
+            + look.panel(-w / 2 + 12, -28, w - 24, 106)
+            + '<path d="M-130 20 H130" stroke="url(#lacquer-red)" stroke-width="8"/>'
+            + '<circle cx="0" cy="20" r="14" fill="url(#gold-leaf)" stroke="#4a3008" stroke-width="1.5"/>'
+            + '<use href="#sign-tortoise" x="-10" y="10" width="20" height="20" fill="#4a3008"/>'
+            + look.fitting(-w / 2, -40) + look.fitting(w / 2 - 14, -40)
+            + '<ellipse cx="0" cy="96" rx="140" ry="8" fill="#000" opacity=".4"/>')
+    hollow = '<path d="M-120 -40 L-104 -64 H104 L120 -40 Z" fill="#0a080c"/>'
+    lid = ('<path d="M-134 -40 L-116 -70 H116 L134 -40 Z" fill="url(#lacquer-black)" stroke="#050406" stroke-width="2"/>'
+           '<path d="M-112 -64 H112" stroke="url(#gold-leaf)" stroke-width="2"/>'
+           '<rect x="-134" y="-44" width="268" height="10" rx="3" fill="url(#lacquer-red)"/>')
+    inside = look.picture(pkg, "chest-inside", cbox(w, 140), hollow, "the armour chest's open mouth")
+    lidp = look.picture(pkg, "chest-lid", cbox(w + 20, 150), lid, "the armour chest's lid")
+    pkg.clips["puz5"] = {"frames": 10, "stops": [1, 10], "svg": look.picture(pkg, "chest-body", cbox(w + 4, h + 4), body, "the armour chest"),
+                         "hit": [-w / 2, -h / 2, w, h],
+                         "children": [pic(inside, frames=[2, 10]), plain.reward("obj4", of(4), (0, -60), 10, .9),
+                                      pic(lidp, pivot=(0, -70), keys={1: {"at": [0, 0]}, 2: {"at": [0, 0]},
+                                                                       9: {"at": [0, -60], "scale": [1, .35]}})]}
+
+
+def small_box(pkg, name, size, prize, colour, note):
+    """A small lacquer box, 10 frames: its lid lifted a little ("a1" on 2); the lid swings back and
+    away (2 to 9); open, the button inside (10)."""
+    w, h = size
+    body = (f'<rect x="{-w / 2 + 10}" y="-20" width="{w - 20}" height="90" rx="6" fill="url(#{colour})" stroke="#050406" stroke-width="2"/>'
+            f'<path d="M{-w / 2 + 16} -12 H{w / 2 - 16}" stroke="url(#gold-leaf)" stroke-width="1.6"/>'
+            f'<path d="M{-w / 2 + 30} 30 q{w / 4 - 15} -24 {w / 2 - 30} 0 q{w / 4 - 15} 24 {w / 2 - 30} 0" fill="none" '
+            'stroke="url(#gold-leaf)" stroke-width="2" opacity=".8"/>'
+            f'<ellipse cx="0" cy="74" rx="{w / 2 - 6}" ry="6" fill="#000" opacity=".35"/>'
+            f'<path d="M{-w / 2 + 14} -20 L{-w / 2 + 24} -36 H{w / 2 - 24} L{w / 2 - 14} -20 Z" fill="#0a080c"/>')
+    lid = (f'<path d="M{-w / 2 + 4} -26 L{-w / 2 + 18} -50 H{w / 2 - 18} L{w / 2 - 4} -26 Z" fill="url(#{colour})" stroke="#050406" stroke-width="2"/>'
+           f'<rect x="{-w / 2 + 4}" y="-30" width="{w - 8}" height="8" rx="2" fill="url(#lacquer-black)"/>'
+           f'<path d="M{-w / 2 + 24} -44 H{w / 2 - 24}" stroke="url(#gold-leaf)" stroke-width="1.6"/>')
+    bodyp = look.picture(pkg, f"{name}-box", cbox(w + 4, h + 4), body, note)
+    lidp = look.picture(pkg, f"{name}-boxlid", cbox(w + 4, h + 4), lid, f"{note}: its lid")
+    pkg.clips[name] = {"frames": 10, "labels": {"a1": 2}, "stops": [1, 10], "svg": bodyp, "hit": [-w / 2, -h / 2, w, h],
+                       "children": [plain.reward(prize[0], of(prize[1]), (0, -34), 10, .6),
+                                    pic(lidp, keys={1: {"at": [0, -4], "rotate": -3}, 2: {"at": [0, -4], "rotate": -3},
+                                                    9: {"at": [-20, -40], "rotate": -24, "alpha": 0}})]}
+    return name
