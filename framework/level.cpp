@@ -262,7 +262,6 @@ void Level::itemEnds(int kind, Flag& taken, std::vector<When> used) {
   itemEnds_.push_back(ItemEnd{kind, &taken, std::move(used)});
 }
 
-// The save's flags are loaded for the test and cleared again: the start screen loads them anew.
 void Level::itemsEnd(std::vector<int> kinds, std::vector<FlagRef> taken, std::vector<FlagRef> sockets) {
   if (kinds.size() != taken.size()) throw ScriptError("a set of items needs one taken flag per kind");
   itemSets_.push_back({std::move(kinds), std::move(taken), std::move(sockets)});
@@ -276,6 +275,7 @@ bool Level::savedInBar(int kind) const {
   return false;
 }
 
+// The save's flags are loaded for the test and cleared again: the start screen loads them anew.
 std::optional<std::string> Level::strandedItem() {
   if ((itemEnds_.empty() && itemSets_.empty()) || sharedobj_.empty()) return std::nullopt;
   flags_.loadAll();

@@ -72,8 +72,9 @@ enum class Hold {
 
 // What the level's end leaves to the end screen.
 enum class Ending {
-  ClearsRecord,  // the record is cleared and input freed at once
-  KeepsRecord,   // both wait for the end screen: input stays locked until it shows
+  ClearsRecord,      // the record is cleared and input freed at once
+  KeepsRecord,       // both wait for the end screen: input stays locked until it shows
+  ClearsRecordHeld,  // the record is cleared at once; input stays locked until the end screen
 };
 
 // A scene, close-up or inner view's own set-up, run at every arrival after the framework's
@@ -461,7 +462,8 @@ class Level : public LevelObject {
   void removel();
   // The level is done: removel, the record cleared in memory (the file keeps what was last
   // written), input free, and the end screen `delayMs` later (at once for 0). With
-  // `Ending::KeepsRecord` the record and the input lock are left to the end screen.
+  // `Ending::KeepsRecord` the record and the input lock are left to the end screen; with
+  // `Ending::ClearsRecordHeld` the record is cleared, and input freed only as the end screen comes.
   void completeLevel(std::uint64_t delayMs = 0, Ending ending = Ending::ClearsRecord);
 
  private:

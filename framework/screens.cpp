@@ -259,10 +259,16 @@ void Level::completeLevel(std::uint64_t delayMs, Ending ending) {
     enablefalse();
   } else {
     sharedobj_.clear();
-    enabletrue();
+    if (ending == Ending::ClearsRecord)
+      enabletrue();
+    else
+      enablefalse();  // Home included: the end screen is not missed
   }
   if (delayMs == 0) return goTo("cong");
-  after(delayMs, [this] { goTo("cong"); });
+  after(delayMs, [this, ending] {
+    if (ending == Ending::ClearsRecordHeld) enabletrue();
+    goTo("cong");
+  });
 }
 
 namespace {

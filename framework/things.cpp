@@ -144,6 +144,12 @@ void Level::pressOrder(At at, std::string path, PressPanel config, Rewards prize
                        std::function<void(Clip&)> opened) {
   Thing t = openingThing(std::move(at), std::move(path), config.solved, prizes);
   for (std::string& b : numbered(config.buttons, config.count)) t.parts.push_back(std::move(b));
+  // What its opening means holds wherever it is seen open: a copy shown open after its view was
+  // left before the panel opened there does it too.
+  if (opened)
+    t.picture = openedPicture(config.solved, prizes, [opened](Clip& c, bool open) {
+      if (open) opened(c);
+    });
   if (!config.opens) config.opens = [](Clip& panel) { panel.playFrom(2); };
   FlagRef solved = config.solved;
   t.play = [this, solved, config = std::move(config), prizes = std::move(prizes),

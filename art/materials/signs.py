@@ -16,7 +16,7 @@ ICONS = HERE.parent / "node_modules/@iconify-json/game-icons/icons.json"
 # sign name -> outline name in the set
 OUTLINES = {"sun": "sun", "moon": "moon", "triquetra": "triquetra", "feather": "feather",
             "leaf": "oak-leaf", "flame": "flame", "drop": "water-drop", "acorn": "acorn",
-            "eagle": "eagle-emblem", "owl": "barn-owl", "dolphin": "dolphin", "bull": "bull",
+            "eagle": "eagle-emblem", "owl": "barn-owl", "dolphin": "dolphin",
             "wheat": "wheat", "grapes": "grapes", "flower": "daisy", "twig": "dead-wood",
             "bolt": "focused-lightning", "waves": "waves", "dove": "dove", "perched-bird": "seagull",
             "amphora": "amphora", "lamp": "magic-lamp", "hand": "hand", "foot": "barefoot",
@@ -45,6 +45,12 @@ DRAWN = {
     "plum-blossom": ("".join(f'<circle cx="{256 + 136 * c:.0f}" cy="{256 - 136 * s:.0f}" r="104"/>'
                              for c, s in ((0, 1), (.951, .309), (.588, -.809), (-.588, -.809), (-.951, .309)))
                      + '<circle cx="256" cy="256" r="70" fill="#fff" opacity=".35"/>'),
+    # a bull's head seen from the front, filled, its horns sweeping up: it reads at a medallion's size
+    "bull": ('<path fill-rule="evenodd" d="M168 170 C120 168 70 130 52 40 C96 104 140 126 190 128 L322 128 C372 126 416 104 460 40 '
+             'C442 130 392 168 344 170 C356 186 390 186 430 214 C408 250 372 252 352 240 L336 376 C330 452 182 452 176 376 '
+             'L160 240 C140 252 104 250 82 214 C122 186 156 186 168 170 Z '
+             'M208 250 A20 20 0 1 0 208.1 250 Z M304 250 A20 20 0 1 0 304.1 250 Z '
+             'M222 392 A16 22 0 1 0 222.1 392 Z M290 392 A16 22 0 1 0 290.1 392 Z"/>'),
     "fish": ('<path fill-rule="evenodd" d="M40 256 C120 130 300 120 400 226 L492 150 L470 256 L492 362 L400 286 '
              'C300 392 120 382 40 256 Z M140 230 A22 22 0 1 0 140.1 230 Z"/>'),
 }

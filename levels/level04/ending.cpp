@@ -35,7 +35,7 @@ void GameMc4::ending() {
           });
           onFrame(end, end.totalFrames() - 1, [this](Clip& e) {
             e.stop();
-            completeLevel(kEndScreenMs);
+            completeLevel(kEndScreenMs, fw::Ending::ClearsRecordHeld);
           });
         }});
 }

@@ -30,12 +30,9 @@ void GameMc4::saves() {
       {DolphinMedal, symbol_taken[3], symbol_hit[3]},
       {BullMedal, symbol_taken[4], symbol_hit[4]},
       {IronKey, key_taken[1], key_hit[1]},
-      {CluePaper, cluepaper_taken1, puzzle_solved[2]},  // the six buttons' opening takes it
       {WinterPiece, cluepiece_taken[4], cluepiece_hit[4]},
       {Chain, chain_taken1, chain_hit1},
       {Wood, wood_taken1, wood_hit1},
-      {Spear, bottle_taken[1], {}},  // held to the end
-      {Bowl, bottle_taken[2], {}},
   };
   for (const Row& r : rows) {
     takenFlag(r.kind, r.taken);
@@ -44,6 +41,12 @@ void GameMc4::saves() {
     else
       itemEnds(r.kind, r.taken);
   }
+
+  // Items whose loss never stops the level, so a save that lost them goes on: the frieze shows
+  // the clue paper's signs too, and the end asks only that the spear and the bowl were taken.
+  const std::pair<int, fw::Flag*> spares[] = {
+      {CluePaper, &cluepaper_taken1}, {Spear, &bottle_taken[1]}, {Bowl, &bottle_taken[2]}};
+  for (const auto& [kind, taken] : spares) takenFlag(kind, *taken);
 
   struct Set {
     std::vector<int> kinds;

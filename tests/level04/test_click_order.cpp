@@ -51,6 +51,21 @@ TEST_F(Buttons, TheSixButtonsTakeTheFriezesOrderOnceItIsSeen) {
   EXPECT_EQ(game.failures(), 0);
 }
 
+// Left before the lid lifts, the box stands open in the crypt, and the clue paper leaves the bar
+// there as it would have at the buttons.
+TEST_F(Buttons, TheSixButtonsLeftBeforeTheyOpenStandOpenInTheCrypt) {
+  game.give(CluePaper, l().cluepaper_taken1);
+  l().Clue1_Saw = true;
+  game.walkTo("main5", "zoom38");
+  for (int n : kFrieze) press("box9", n);
+  game.tap("downbtn");
+  game.settle();
+  ASSERT_EQ(game.label(), "main5");
+  EXPECT_EQ(game.at("box9").frame(), game.at("box9").totalFrames());
+  EXPECT_FALSE(game.inBar(CluePaper));
+  EXPECT_EQ(game.failures(), 0);
+}
+
 TEST_F(Buttons, TheCasketOpensOnTheSeasonsAndHoldsBackOnceItsViewIsClosed) {
   game.give(Box, l().box_taken1);
   game.pressItem(Box);

@@ -70,10 +70,13 @@ TEST_F(Altar, TheEndClipClearsTheRecordAndTheEndScreenFollows) {
   EXPECT_EQ(l().record().labelname(""), "zoom42");
   endClipToItsEnd();
   EXPECT_TRUE(l().record().empty());
+  EXPECT_TRUE(l().inputLocked());  // nothing is pressed until the end screen, Home neither
   game.wait(400);
   EXPECT_EQ(game.label(), "zoom42");
+  EXPECT_TRUE(l().inputLocked());
   game.wait(200);
   EXPECT_EQ(game.label(), "cong");
+  EXPECT_FALSE(l().inputLocked());
   EXPECT_EQ(game.failures(), 0);
 }
 

@@ -8,6 +8,7 @@ The guardian and the grille are vestibule_guardian's pieces, drawn sharp at the 
 magnification; the backdrop is main2's drawn without them, so that they can move."""
 import math
 import random
+import re
 
 from drawing.framing import at_zoom
 from drawing.package import kit_body
@@ -54,6 +55,11 @@ def draw(pkg):
     body = vestibule_room.backdrop()
     body = without(body, guardian.grille(x0, top, x1 - x0, foot - top), "the grille")
     body = without(body, f'<g transform="translate({gx} {gy})">{guardian.figure()}</g>', "the guardian")
+    # the bars' shadows on the floor go with the grille: drawn apart, they fade as it rises
+    bars = re.search(r'<path d="[^"]*" fill="none" stroke="#0c0a18" stroke-width="3" opacity="\.35" filter="url\(#soft\)"/>', body)
+    if not bars:
+        raise ValueError("zoom42: the vestibule's backdrop no longer draws the grille's shadows as the end view takes them out")
+    body = without(body, bars.group(0), "the grille's shadows")
     # only the part of the room that the view shows is drawn
     seen = (68, 94, 388, 244)
     pkg.clips["bg_zoom42"] = {"svg": pkg.svg("zoom42", seen, body, "the vestibule about its stair, without its grille and its "
@@ -78,7 +84,9 @@ def draw(pkg):
                      "a forearm of the guardian, from its elbow, the hand open") for s in (-1, 1)}
     garden(pkg)
 
+    shadows = pkg.svg("end-bar-shadows", seen, vestibule_room.with_fills(bars.group(0)), "the grille's shadows on the floor")
     parts = [{"is": "bg_zoom42", "at": list(O), "scale": M},
+             {"svg": shadows, "at": list(O), "scale": M, "input": False, "keys": {RISE[0]: {"alpha": 1}, RISE[1]: {"alpha": 0}}},
              {"svg": grille, "at": list(O), "input": False, "keys": {RISE[0]: {"at": list(O)},
                                                                      RISE[1]: {"at": [O[0], O[1] - M * (foot - top + 8)]}}},
              {"svg": f"{pkg.pics}/end-lintel.svg", "at": list(O), "scale": M, "input": False},

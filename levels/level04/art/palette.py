@@ -22,11 +22,4 @@ GRADIENTS = Gradients({
     "cistern-water": ("#5e7e9c", "#36526e", "#18283a"),
 })
 
-# flat colours the stand-in shapes take until a thing is drawn
-PLAIN = {
-    "tufa": "#72687c", "tufa-deep": "#423a4c", "marble": "#e2e0dc", "cinnabar": "#b4301f", "black": "#251e20",
-    "ivory": "#e8dcc2", "bronze": "#6e5c36", "verdigris": "#5a8e7a", "gilt": "#e4bc52", "lamp": "#f6c458",
-    "moon": "#bccaea", "night": "#24305e", "linen": "#d8d0bc", "iron": "#4c4e58", "water": "#36526e",
-}
-
 defs = GRADIENTS.defs

@@ -120,9 +120,11 @@ def gallery_view(pkg):
     pkg.clips["galleryView"] = {"input": False, "passes": False, "children": things}
 
 
-def backdrop(pkg, name, view):
+def backdrop(pkg, name, view, pillar=True, veil="veil"):
+    """A view dimmed behind the plates; the catacomb's views are plain under the bar, so a pillar
+    stands there (the garden is drawn to the stage's edge and needs none)."""
     pkg.clips[name] = {"input": False, "passes": False, "children": [
-        {"is": view}, {"svg": f"{pkg.pics}/veil.svg", "input": False, "scale": 8}, {"is": "screenPillar"}]}
+        {"is": view}, {"svg": f"{pkg.pics}/{veil}.svg", "input": False, "scale": 8}] + ([{"is": "screenPillar"}] if pillar else [])}
 
 
 def draw(pkg):
@@ -136,15 +138,18 @@ def draw(pkg):
          [(400, 64, .8)])
     card(pkg, "instructions", (90, 70, 540, 330), "how to play", [(360, y, t, 20) for y, t in zip(INSTRUCTION_Y, LINES)],
          [(360, 74, .7)])
-    card(pkg, "endCard", (120, 60, 560, 250), "the end screen", [(400, 140, "The grille is open", 34), (400, 196, "Score", 24)],
-         [(400, 64, .8)])
+    card(pkg, "endCard", (170, 56, 460, 214), "the end screen", [(400, 126, "The grille is open", 34), (400, 176, "Score", 24)],
+         [(400, 60, .8)])
     # darker towards the edges and the foot, where the buttons stand; a smooth fall needs few
     # pixels, so it is drawn an eighth of the stage's size and placed eight times as large
     veil = ('<defs><radialGradient id="veil-fall" cx=".45" cy=".4" r=".75"><stop offset="0" stop-color="#0e0a12" stop-opacity=".38"/>'
             '<stop offset="1" stop-color="#0e0a12" stop-opacity=".74"/></radialGradient></defs>' + rect(0, 0, 100, 62.5, "url(#veil-fall)"))
     pkg.svg("veil", (0, 0, 100, 62.5), veil, "the gallery dimmed behind a plate")
+    # the garden is dark already: its veil is lighter, so that the moonlit night still shows
+    pkg.svg("veil-night", (0, 0, 100, 62.5), veil.replace('stop-opacity=".38"', 'stop-opacity=".12"')
+            .replace('stop-opacity=".74"', 'stop-opacity=".45"'), "the garden dimmed a little behind the end's plate")
     backdrop(pkg, "bg_screens", "galleryView")
-    backdrop(pkg, "bg_end", "endView")
+    backdrop(pkg, "bg_end", "endView", pillar=False, veil="veil-night")
     clips["playButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_play", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
     clips["continueButton"] = {"frames": 2, "children": [{"is": "plate_continue"}]}
     clips["backButton"] = {"frames": 6, "stops": [6], "children": [{"is": "plate_start", "scale": 0.8, "keys": {6: {"scale": 1}}}]}
@@ -160,7 +165,7 @@ def draw(pkg):
                                  {"name": "backbtn", "is": "backButton", "at": [360, 452]}]}
     scenes["game"] = {"things": [{"is": "gameGround"}]}
     scenes["cong"] = {"things": [{"is": "bg_end"}, {"is": "endCard"},
-                                 {"name": "score", "is": "scoreText", "at": [400, 240]},
+                                 {"name": "score", "is": "scoreText", "at": [400, 222]},
                                  {"name": "playagnbtn", "is": "plate_again", "at": [400, 360]},
                                  {"name": "Homebtn", "is": "plate_home", "at": [260, 440]},
                                  {"name": "ShareGameMc", "is": "plate_share", "at": [540, 440]}]}
