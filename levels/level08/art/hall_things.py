@@ -30,16 +30,6 @@ def draw(pkg):
     small_box(pkg, "puz26", LACQUER_BOX, ("obj26", 26), "lacquer-red", "the vermilion lacquer box on its stand")
 
 
-def armour(pkg):
-    """14 frames: the empty gauntlet over the spear's outline; the spear set in, the arm lowers."""
-    outline = plain.block(pkg, "armour-spear-outline", 40, 200, C["tatami"], "the spear's outline on the mat", "spear?")
-    spear = plain.reward(None, of(3), (60, 0), None, 1.2)
-    spear["frames"] = [2, 14]
-    arm = plain.mover(pkg, "armour-arm", 40, 120, C["red"], [2, 14], (60, -60), (60, 0), "the armour's arm lowering")
-    plain.thing(pkg, "pub", ARMOUR, C["black"], "the armour", frames=14,
-                parts=[{"svg": outline, "at": [60, 60], "frames": [1, 1], "input": False}, spear, arm])
-
-
 def scroll(pkg):
     """The hanging scroll of the alcove, 120 x 300: painted in ink, three cranes flying over two
     pines, four bamboo stalks at the foot and one plum blossom on a branch."""
@@ -181,3 +171,69 @@ def small_box(pkg, name, size, prize, colour, note):
                                     pic(lidp, keys={1: {"at": [0, -4], "rotate": -3}, 2: {"at": [0, -4], "rotate": -3},
                                                     9: {"at": [-20, -40], "rotate": -24, "alpha": 0}})]}
     return name
+
+
+def armour_body():
+    """A suit of lacquered armour on its stand, seen from the front: the helmet with its gold
+    crescent and its neck guard, the mask, the cuirass laced in vermilion, the shoulder guards,
+    the skirt of plates, the left arm hanging; its right arm is a picture of its own."""
+    lace = lambda x, y, w, rows: "".join(
+        f'<rect x="{x}" y="{y + 11 * k}" width="{w}" height="9" rx="2" fill="url(#lacquer-black)" stroke="#050406"/>'
+        f'<path d="M{x + 3} {y + 11 * k + 4.5} H{x + w - 3}" stroke="url(#lacquer-red)" stroke-width="3" stroke-dasharray="4 3"/>'
+        for k in range(rows))
+    return ('<ellipse cx="0" cy="156" rx="92" ry="10" fill="#000" opacity=".4"/>'
+            '<path d="M-8 60 V150 M8 60 V150" stroke="#1a1008" stroke-width="6"/>'
+            '<rect x="-70" y="146" width="140" height="10" rx="3" fill="url(#lacquer-black)"/>'
+            # the skirt of plates
+            + lace(-62, 40, 58, 6) + lace(4, 40, 58, 6)
+            # the cuirass
+            + '<path d="M-52 -52 H52 L58 40 H-58 Z" fill="url(#lacquer-black)" stroke="#050406" stroke-width="2"/>'
+            + lace(-46, -30, 92, 6)
+            + '<path d="M-52 -52 H52 L50 -36 H-50 Z" fill="url(#lacquer-red)" stroke="#2a0604"/>'
+            + '<circle cx="0" cy="-44" r="5" fill="url(#gold-leaf)"/>'
+            # the shoulder guards and the left arm, hanging (its own left: the viewer's right)
+            + lace(52, -56, 36, 5) + lace(-88, -56, 36, 5)
+            + '<path d="M66 0 Q72 40 70 70" stroke="url(#lacquer-black)" stroke-width="18" stroke-linecap="round"/>'
+            + '<circle cx="70" cy="76" r="10" fill="url(#lacquer-black)" stroke="url(#gold-leaf)" stroke-width="1.5"/>'
+            # the head: mask, helmet bowl, neck guard, crescent
+            + '<path d="M-40 -96 Q0 -76 40 -96 L46 -70 Q0 -56 -46 -70 Z" fill="url(#lacquer-black)" stroke="#050406"/>'
+            + lace(-44, -94, 88, 2)
+            + '<path d="M-18 -104 Q0 -70 18 -104 Z" fill="url(#lacquer-red)" stroke="#2a0604"/>'
+            + '<path d="M-10 -98 H10" stroke="#f0e0c0" stroke-width="1.5" opacity=".7"/>'
+            + '<path d="M-34 -112 Q0 -158 34 -112 Z" fill="url(#lacquer-black)" stroke="url(#gold-leaf)" stroke-width="1.5"/>'
+            + '<path d="M-40 -110 H40" stroke="url(#gold-leaf)" stroke-width="4" stroke-linecap="round"/>'
+            + '<path d="M-8 -140 C-40 -150 -56 -176 -50 -194 C-40 -174 -24 -160 0 -158 C24 -160 40 -174 50 -194 '
+              'C56 -176 40 -150 8 -140 Z" fill="url(#gold-leaf)" stroke="#4a3008" filter="url(#metal-relief)"/>')
+
+
+def armour_arm():
+    """The armour's right arm, hanging from its shoulder at (0, 0), its gauntlet closed round nothing."""
+    return ('<path d="M0 0 Q-8 30 -4 60" stroke="url(#lacquer-black)" stroke-width="18" stroke-linecap="round"/>'
+            '<path d="M-4 60 Q0 76 -2 92" stroke="url(#lacquer-black)" stroke-width="16" stroke-linecap="round"/>'
+            '<path d="M-14 64 H8" stroke="url(#gold-leaf)" stroke-width="2"/>'
+            '<circle cx="-2" cy="98" r="11" fill="url(#lacquer-black)" stroke="url(#gold-leaf)" stroke-width="1.5"/>'
+            '<ellipse cx="-2" cy="98" rx="4" ry="5" fill="#050406"/>')
+
+
+def armour(pkg):
+    """14 frames: the empty gauntlet, a spear's outline painted on the mat beside the stand; the
+    spear set in the gauntlet (2 to 6), the arm lowering it (6 to 14)."""
+    w, h = ARMOUR
+    body = look.picture(pkg, "armour-body", (-w / 2, -h / 2 - 40, w, h + 40), armour_body(), "the armour on its stand")
+    arm = look.picture(pkg, "armour-arm", (-30, -10, 50, 124), armour_arm(), "the armour's right arm, its gauntlet empty")
+    outline = look.picture(pkg, "armour-spear-outline", (-120, -12, 240, 24),
+                           '<path d="M-110 0 H80 M80 0 L112 -4 L118 0 L112 4 Z" fill="none" stroke="#f6ecd0" stroke-width="2.5" '
+                           'stroke-dasharray="7 5" opacity=".8"/>', "a spear's outline painted on the mat")
+    spear = look.picture(pkg, "armour-spear", (-8, -190, 16, 300),
+                         '<path d="M0 104 V-150" stroke="#2a0604" stroke-width="7" stroke-linecap="round"/>'
+                         '<path d="M0 104 V-150" stroke="url(#lacquer-red)" stroke-width="5" stroke-linecap="round"/>'
+                         '<rect x="-4" y="-156" width="8" height="10" fill="url(#gold-leaf)"/>'
+                         '<path d="M0 -188 L4 -156 H-4 Z" fill="url(#steel)" stroke="#1c1c24" stroke-width="1" filter="url(#metal-relief)"/>',
+                         "the spear held upright in the gauntlet")
+    shoulder = (-74, -48)
+    hand = (shoulder[0] - 2, shoulder[1] + 98)
+    held = pic(spear, at=hand, pivot=(0, 0), frames=[2, 14],
+               keys={2: {"alpha": 0.2, "rotate": 0}, 6: {"alpha": 1, "rotate": 0}, 14: {"alpha": 1, "rotate": -22}})
+    armp = pic(arm, at=shoulder, pivot=(0, 0), keys={1: {"rotate": 0}, 6: {"rotate": 0}, 14: {"rotate": 18}})
+    pkg.clips["pub"] = {"frames": 14, "stops": [1, 14], "svg": body, "hit": [-w / 2, -h / 2, w, h],
+                        "children": [pic(outline, at=(-10, 146), frames=[1, 1]), held, armp]}
