@@ -1,5 +1,6 @@
 """The courtyard before the great gate: room main2, its close-ups, and the gate's two last views,
 zoom32 (the gate rising) and zoom33 (the open gate, the end). Stand-ins until drawn."""
+import hall_things
 import palette
 import plain
 from drawing.framing import pic
@@ -18,8 +19,7 @@ def draw(pkg):
     plain.opener(pkg, "puz19", (380, 280), C["black"], "the gatehouse box", labels={"a1": 2}, prize=(("obj18", of(18)),),
                  parts=plain.dials(pkg, ("fan", "umbrella", "paper-lantern", "drum"), y=20), lid=(340, 60))
     well(pkg)
-    plain.opener(pkg, "puz25", (220, 160), C["red"], "the small box on the veranda", frames=10, labels={"a1": 2},
-                 prize=(("obj25", of(25)),), lid=(200, 50))
+    hall_things.small_box(pkg, "puz25", (220, 160), ("obj25", 25), "lacquer-black", "the small black lacquer box on the veranda")
     plain.opener(pkg, "puz30", (260, 220), C["black"], "the gate box with its crane hollow", prize=(("obj30", of(30)),),
                  lid=(220, 60))
     winch(pkg)

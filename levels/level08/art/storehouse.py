@@ -1,5 +1,6 @@
 """The storehouse: room main3 and its close-ups, with the sword cabinet's season panel (zoom29)
 inside it. Stand-ins until drawn."""
+import hall_things
 import palette
 import plain
 from drawing.framing import link_on, pic
@@ -19,8 +20,7 @@ def draw(pkg):
         pkg.clips[name] = {"passes": False, "children": [plain.reward(None, of(kind), scale=1)]}
     pkg.clips["obj21"] = {"passes": False, "children": [plain.reward(None, of(21), scale=1)]}
     plain.opener(pkg, "puz11", (300, 260), C["cypress"], "the balance", prize=(("obj10", of(10)),), lid=(120, 40))
-    plain.opener(pkg, "puz27", (220, 160), C["red"], "the small box on a chest", frames=10, labels={"a1": 2},
-                 prize=(("obj27", of(27)),), lid=(200, 50))
+    hall_things.small_box(pkg, "puz27", (220, 160), ("obj27", 27), "lacquer-red", "the small vermilion box on a chest")
     panel(pkg)
     cabinet(pkg)
 
