@@ -1,9 +1,14 @@
 """The storehouse: room main3 and its close-ups, with the sword cabinet's season panel (zoom29)
 inside it. Stand-ins until drawn."""
+from collections import namedtuple
+
+from drawing.framing import link, link_on, pic
+from drawing.primitives import cbox, sign
+
 import hall_things
+import storehouse_room
 import palette
 import plain
-from drawing.framing import link_on, pic
 from items import of
 
 C = palette.PLAIN
@@ -11,6 +16,21 @@ LOOSE = {"obj1": ("zoom1", 1), "obj5": ("zoom6", 5), "obj11": ("zoom13", 11), "o
          "obj28": ("zoom28", 28)}
 SEASONS = ((1, 25, "plum blossom"), (2, 28, "snowflake"), (3, 27, "maple leaf"), (4, 26, "iris"))
 CABINET = (360, 300)
+Thing = namedtuple("Thing", "at scale closeup link link_name rotate")
+THINGS = {
+    "obj21": Thing((230, 106), .36, "zoom22", (204, 80, 52, 44), "zoom21A", 0),
+    "obj11": Thing((196, 190), .4, "zoom13", (170, 162, 52, 44), None, 0),
+    "obj1": Thing((468, 322), .42, "zoom1", (440, 292, 56, 56), None, 0),
+    "puz27": Thing((604, 346), .26, "zoom27", (574, 322, 60, 46), None, 0),
+    "puz24": Thing((600, 236), .26, "zoom24", (554, 198, 94, 80), None, 0),
+    "puz11": Thing((320, 386), .3, "zoom11", (276, 348, 90, 78), None, 0),
+    "obj15": Thing((214, 446), .55, "zoom16", (180, 414, 68, 60), None, 0),
+    "obj5": Thing((654, 296), .6, "zoom6", (630, 254, 50, 84), None, -38),
+    "obj28": Thing((470, 452), .4, "zoom28", (444, 428, 52, 48), None, 0),
+}
+SCREEN = ((440, 222), .34)
+SCREEN_LINK = (360, 172, 160, 100)
+DOOR_LINK = (20, 120, 96, 300)
 PANEL_AT = (0, 10)  # the season panel inside the open cabinet
 PANEL_SCALE = 0.45
 
@@ -24,21 +44,49 @@ def draw(pkg):
     panel(pkg)
     cabinet(pkg)
 
-    room = plain.Room(pkg, "main3", 4, 3, C["plaster"], "the storehouse")
-    room.door("main2", "steps up")
-    for name, (label, _) in LOOSE.items():
-        room.thing(name, name, (120, 120), label)
-    room.thing("obj21", "obj21", (120, 120), "zoom22", link_name="zoom21A")
-    room.thing("puz11", "puz11", (300, 260), "zoom11")
-    room.view("zoom18", "screen: 4 fans, 2 umbrellas, 3 lanterns, 1 drum")
-    room.thing("puz24", "puz24", CABINET, "zoom24")
-    room.thing("puz27", "puz27", (220, 160), "zoom27")
-    room.draw()
-    room.closeups()
+    pkg.backdrop("main3", storehouse_room.backdrop(), "the storehouse by its paper lantern, its door ajar on the dusk")
+    screen = folding_screen(pkg)
+    things = [{"is": "bg_main3"}, {"svg": screen, "at": list(SCREEN[0]), "scale": SCREEN[1], "input": False}]
+    for name, t in THINGS.items():
+        c = {"name": name, "is": name, "at": list(t.at), "scale": t.scale, "passes": False, "input": False}
+        if t.rotate:
+            c["rotate"] = t.rotate
+        things.append(c)
+    links = [link(t.link_name or t.closeup, t.link) for t in THINGS.values()]
+    links += [link("zoom18", SCREEN_LINK), link("main2", DOOR_LINK)]
+    pkg.scenes["main3"] = {"things": things + links}
+    for name, t in THINGS.items():
+        pkg.closeup(t.closeup, "main3", [(name, name, t.at, t.scale)], want=1.0, mmax=6)
+        if t.rotate:
+            pkg.scenes[t.closeup]["things"][1]["rotate"] = t.rotate
+    (sx, sy), ss = SCREEN
+    o, m = pkg.closeup("zoom18", "main3", [], about=SCREEN, want=1.0, mmax=5)
+    pkg.scenes["zoom18"]["things"].insert(1, {"svg": screen, "at": [round(o[0] + m * sx, 1), round(o[1] + m * sy, 1)],
+                                              "scale": round(m * ss, 3), "input": False})
     # the panel's close-up: the open cabinet magnified about its panel
-    P, s = room.place("puz24")
-    at = (P[0] + PANEL_AT[0] * s, P[1] + PANEL_AT[1] * s)
-    pkg.closeup("zoom29", "main3", [("puz29", "puz29", at, s * PANEL_SCALE)], mmax=12)
+    t = THINGS["puz24"]
+    at = (t.at[0] + PANEL_AT[0] * t.scale, t.at[1] + PANEL_AT[1] * t.scale)
+    pkg.closeup("zoom29", "main3", [("puz29", "puz29", at, t.scale * PANEL_SCALE)], mmax=12)
+
+
+def folding_screen(pkg):
+    """The painted folding screen, 480 x 300 at close-up size: six leaves of gold leaf with a
+    festival painted across them, dancers among four fans, two umbrellas, three lanterns and a drum."""
+    leaves = "".join(f'<rect x="{-240 + 80 * k}" y="-150" width="80" height="300" fill="url(#gold-leaf)" stroke="#4a3008" '
+                     'stroke-width="2"/>' for k in range(6))
+    ink = "#1d1a22"
+    things = [("fan", -200, -90), ("fan", -30, -110), ("fan", 110, 40), ("fan", 190, -100), ("umbrella", -120, 10),
+              ("umbrella", 60, -80), ("paper-lantern", -190, 40), ("paper-lantern", 10, 60), ("paper-lantern", 150, -40),
+              ("drum", -70, -60)]
+    motifs = "".join(sign(s, x, y, 46, "#a81c10" if s in ("umbrella", "paper-lantern") else ink) for s, x, y in things)
+    dancers = "".join(f'<path d="M{x} {y} q-8 -30 0 -44 q8 14 0 44 M{x - 10} {y - 30} l-14 -10 M{x + 10} {y - 30} l14 -12" '
+                      f'fill="#2c3878" stroke="{ink}" stroke-width="2"/><circle cx="{x}" cy="{y - 52}" r="6" fill="{ink}"/>'
+                      for x, y in ((-150, 120), (-40, 130), (70, 120), (200, 130)))
+    body = (leaves + '<path d="M-240 96 Q0 70 240 100 V150 H-240 Z" fill="#8aa060" opacity=".7"/>' + dancers + motifs
+            + '<rect x="-244" y="-154" width="488" height="308" fill="none" stroke="url(#lacquer-black)" stroke-width="8"/>')
+    return plain.picture(pkg, "storehouse-screen", cbox(500, 320), body,
+                         "the folding screen: a festival with four fans, two umbrellas, three lanterns and a drum among the dancers",
+                         tint="hearth")
 
 
 def sockets(pkg):
