@@ -126,7 +126,7 @@ def panel(pkg):
     pkg.clips["puz29"] = {"frames": 12, "stops": [1, 12], "svg": back, "hit": [-w / 2, -h / 2, w, h],
                           "children": [plain.reward("obj29", of(29), (0, 0), 12, 1.2),
                                        pic(facep, at=(-w / 2, 0), pivot=(-w / 2, 0), keys=swing, frames=[1, 11])]
-                          + [dict(c, frames=[1, 11], keys={1: {"at": c["at"]}}) for c in sockets(pkg)]}
+                          + [dict(c, frames=[1, 11]) for c in sockets(pkg)]}
     # its small copy inside the cabinet, which the rules set on the cabinet's last frame
     pkg.clips["panel-copy"] = {"frames": 2, "stops": [1, 2], "input": False, "passes": False, "svg": facep,
                                "children": [dict(c, frames=[1, 1]) for c in sockets(pkg)]
@@ -151,8 +151,8 @@ def cabinet(pkg):
     rests = look.picture(pkg, "sword-cradles", cbox(w, 200), "".join(
         f'<rect x="-120" y="{y - 4}" width="12" height="16" fill="url(#gold-leaf)"/><rect x="108" y="{y - 4}" width="12" height="16" '
         'fill="url(#gold-leaf)"/>' for y in (-60, 20)), "two cradles of gold pegs for the short swords")
-    cradles = [dict(plain.place(f"i{k}", faint_socket(pkg, "cradle-sword", 23, "a short sword", 1.9, 45), (0, y)), frames=[1, 11],
-                    keys={1: {"at": [0, y]}}) for k, y in ((1, -60), (2, 20))]
+    cradles = [dict(plain.place(f"i{k}", faint_socket(pkg, "cradle-sword", 23, "a short sword", 1.9, 45), (0, y)), frames=[1, 11])
+               for k, y in ((1, -60), (2, 20))]
     hit1 = {"name": "hit1", "is": "panel-copy", "at": list(PANEL_AT), "scale": PANEL_SCALE, "frames": [12, 12]}
     pw, ph = 460 * PANEL_SCALE, 260 * PANEL_SCALE
     to_panel = link_on("zoom29", (PANEL_AT[0] - pw / 2, PANEL_AT[1] - ph / 2, pw, ph), 12)
