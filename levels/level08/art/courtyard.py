@@ -1,5 +1,6 @@
 """The courtyard before the great gate: room main2, its close-ups, and the gate's two last views,
-zoom32 (the gate rising) and zoom33 (the open gate, the end). Stand-ins until drawn."""
+zoom32 (the gate rising) and zoom33 (the open gate, the end). The backdrop is drawn in
+courtyard_room; the lock boxes, the well, the gate box and the winch are still plain stand-ins."""
 from collections import namedtuple
 
 from drawing.framing import link, pic

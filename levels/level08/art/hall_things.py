@@ -1,7 +1,7 @@
 """The hall's things as clips at close-up size: the armour (`pub`), the armour chest (`puz5`), the
 household shrine (`puz8`) with its four niches, the wall cabinet (`puz20`) with its dials, the
 lacquer box on its stand (`puz26`), the spear (`obj3`), the hook (`obj14`) and the hanging
-scroll of the alcove, the knife case's clue. Stand-ins where not yet drawn."""
+scroll of the alcove, the knife case's clue."""
 from drawing.framing import pic
 from drawing.primitives import cbox, sign
 

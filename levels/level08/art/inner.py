@@ -1,5 +1,6 @@
 """The inner views iner1 to iner5: an item from the bar held up close on the level's backing, a
-dark indigo cloth on pale cypress boards, each with its close button. Stand-ins until drawn."""
+dark indigo cloth on pale cypress boards, each with its close button. The clue letter is drawn;
+the mace, the knife case, the hook and the box are still plain stand-ins."""
 import palette
 import plain
 from drawing.framing import pic
