@@ -1,6 +1,6 @@
 """The courtyard before the great gate: room main2, its close-ups, and the gate's two last views,
 zoom32 (the gate rising) and zoom33 (the open gate, the end). The backdrop is drawn in
-courtyard_room; the lock boxes, the well, the gate box and the winch are still plain stand-ins."""
+courtyard_room; the well, the gate box and the winch are still plain stand-ins."""
 from collections import namedtuple
 
 from drawing.framing import link, pic
@@ -36,10 +36,8 @@ DOORS = {"bmain1": (10, 350, 86, 140), "dmain3": (600, 386, 84, 108)}
 def draw(pkg):
     for name, (_, kind) in LOOSE.items():
         pkg.clips[name] = {"passes": False, "children": [plain.reward(None, of(kind), scale=1)]}
-    plain.opener(pkg, "puz9", (380, 280), C["black"], "the shrine lock box", labels={"a1": 2}, prize=(("obj8", of(8)),),
-                 parts=plain.dials(pkg, ("rooster", "tiger", "dragon", "tortoise"), y=20), lid=(340, 60))
-    plain.opener(pkg, "puz19", (380, 280), C["black"], "the gatehouse box", labels={"a1": 2}, prize=(("obj18", of(18)),),
-                 parts=plain.dials(pkg, ("fan", "umbrella", "paper-lantern", "drum"), y=20), lid=(340, 60))
+    hall_things.lock_box(pkg, "puz9", ("rooster", "tiger", "dragon", "tortoise"), ("obj8", 8), "the shrine lock box")
+    hall_things.lock_box(pkg, "puz19", ("fan", "umbrella", "paper-lantern", "drum"), ("obj18", 18), "the gatehouse box")
     well(pkg)
     hall_things.small_box(pkg, "puz25", (220, 160), ("obj25", 25), "lacquer-black", "the small black lacquer box on the veranda")
     plain.opener(pkg, "puz30", (260, 220), C["black"], "the gate box with its crane hollow", prize=(("obj30", of(30)),),
