@@ -1,6 +1,6 @@
 """The courtyard before the great gate: room main2, its close-ups, and the gate's two last views,
 zoom32 (the gate rising) and zoom33 (the open gate, the end). The backdrop is drawn in
-courtyard_room; the well, the gate box and the winch are still plain stand-ins."""
+courtyard_room; the gate box and the winch are still plain stand-ins."""
 from collections import namedtuple
 
 from drawing.framing import link, pic
@@ -63,14 +63,41 @@ def draw(pkg):
 
 
 def well(pkg):
-    """40 frames: the bound lid; the cords cut and the lid off (to "a2", 27, a stop); the hook goes
-    down and comes up; the chrysanthemum crest on the rim."""
-    cords = plain.block(pkg, "well-cords", 300, 30, C["indigo"], "the cords round the well's lid", "cords")
-    lid = plain.mover(pkg, "well-lid", 280, 80, C["cypress"], [2, 26], (0, -40), (0, -160), "the well's lid sliding off")
-    hook = plain.mover(pkg, "well-hook", 40, 60, C["iron"], [28, 39], (0, -100), (0, 40), "the hook going down")
-    plain.thing(pkg, "puz17", (320, 280), C["black"], "the covered well", frames=40, labels={"a2": 27}, stops=[1, 27, 40],
-                parts=[lid, pic(cords, at=(0, -40), frames=[1, 1]), hook,
-                       plain.reward("obj17", of(17), (0, -60), 40)])
+    """40 frames: the well's lid of boards bound with indigo cords, a sword's outline by the knot;
+    the cords cut and the lid slid off (2 to 26); "a2" on 27, the open well, a crest glinting far
+    down on a ledge under a hook's outline (a stop); the hook goes down and comes up (28 to 39);
+    the chrysanthemum crest on the rim (40)."""
+    rim = plain.picture(pkg, "well-rim", cbox(320, 280),
+                        '<ellipse cx="0" cy="120" rx="150" ry="18" fill="#000" opacity=".4"/>'
+                        '<path d="M-140 0 V90 Q0 150 140 90 V0 Z" fill="url(#cypress)" stroke="#3a2a14" stroke-width="2"/>'
+                        + "".join(f'<path d="M{x} {4 + abs(x) * .1:.0f} V{96 + (140 - abs(x)) * .3:.0f}" stroke="#8a6a40" stroke-width="2"/>'
+                                  for x in range(-120, 121, 30))
+                        + '<path d="M-140 40 Q0 100 140 40" fill="none" stroke="url(#iron-dark)" stroke-width="8"/>'
+                        '<ellipse cx="0" cy="0" rx="140" ry="44" fill="url(#cypress)" stroke="#3a2a14" stroke-width="3"/>'
+                        '<ellipse cx="0" cy="2" rx="116" ry="34" fill="#07060a"/>'
+                        '<ellipse cx="14" cy="14" rx="9" ry="3" fill="url(#gold-leaf)" opacity=".9"/>'
+                        '<path d="M14 -20 V2 M14 2 q0 8 -6 8" fill="none" stroke="#f6ecd0" stroke-width="1.6" stroke-dasharray="3 3" opacity=".6"/>',
+                        "the well's round curb of cypress, open, a crest glinting far down under a hook's outline", tint="dusk")
+    lid = plain.picture(pkg, "well-lid", cbox(300, 100),
+                        '<ellipse cx="0" cy="0" rx="132" ry="40" fill="url(#cypress)" stroke="#3a2a14" stroke-width="2"/>'
+                        + "".join(f'<path d="M{x} {-38 + abs(x) * .1:.0f} V{38 - abs(x) * .1:.0f}" stroke="#8a6a40" stroke-width="2"/>'
+                                  for x in range(-100, 101, 34)), "the well's lid of boards", tint="dusk")
+    cords = plain.picture(pkg, "well-cords", cbox(300, 110),
+                          '<path d="M-130 -6 Q0 30 130 -6 M-60 -36 Q-40 0 -70 34 M60 -36 Q40 0 70 34" fill="none" stroke="#0c1030" stroke-width="8"/>'
+                          '<path d="M-130 -6 Q0 30 130 -6 M-60 -36 Q-40 0 -70 34 M60 -36 Q40 0 70 34" fill="none" stroke="url(#indigo)" stroke-width="5"/>'
+                          '<circle cx="0" cy="12" r="9" fill="url(#indigo)" stroke="#0c1030" stroke-width="2"/>'
+                          '<path d="M20 30 L120 48" stroke="#f6ecd0" stroke-width="2.5" stroke-dasharray="6 4" fill="none"/>',
+                          "the indigo cords bound round the well's lid, a sword's outline by the knot", tint="dusk")
+    rope = plain.picture(pkg, "well-rope", (-8, -200, 16, 214),
+                         '<path d="M0 -200 V0" stroke="url(#indigo)" stroke-width="4"/>'
+                         '<path d="M0 0 q0 12 -8 12 q-6 0 -6 -6" fill="none" stroke="url(#iron-dark)" stroke-width="3"/>',
+                         "the rope and its hook going down the well", tint="dusk")
+    pkg.clips["puz17"] = {"frames": 40, "labels": {"a2": 27}, "stops": [1, 27, 40], "svg": rim, "hit": [-160, -140, 320, 280],
+                          "children": [
+                              pic(lid, keys={1: {"at": [0, 0]}, 8: {"at": [0, 0]}, 26: {"at": [40, 60], "alpha": 0}}, frames=[1, 26]),
+                              pic(cords, at=(0, 0), frames=[1, 7], keys={1: {"alpha": 1}, 7: {"alpha": 0}}),
+                              pic(rope, frames=[28, 39], keys={28: {"at": [14, -60]}, 33: {"at": [14, 8]}, 39: {"at": [14, -60]}}),
+                              plain.reward("obj17", of(17), (96, -26), 40, .6)]}
 
 
 def winch(pkg):
