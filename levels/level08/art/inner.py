@@ -1,10 +1,10 @@
 """The inner views iner1 to iner5: an item from the bar held up close on the level's backing, a
-dark indigo cloth on pale cypress boards, each with its close button. The clue letter is drawn;
-the mace, the knife case, the hook and the box are still plain stand-ins."""
+dark indigo cloth on pale cypress boards, each with its close button. The clue letter and the knife
+case are drawn; the mace, the hook and the box are still plain stand-ins."""
 import palette
 import plain
 from drawing.framing import pic
-from drawing.primitives import sign
+from drawing.primitives import cbox, sign
 from items import of
 
 C = palette.PLAIN
@@ -43,13 +43,34 @@ def backing(pkg):
 
 
 def knife(pkg):
-    """14 frames: shut; the cover slides ("a1" on 2); the dials (3, a stop); the case opens ("a2"
-    on 4); the plum crest (14)."""
-    dials = [dict(d, frames=[3, 3]) for d in plain.dials(pkg, ("heron", "pine", "bamboo", "plum-blossom"), y=20)]
-    cover = plain.mover(pkg, "knife-cover", 320, 160, C["red"], [2, 3], (0, 0), (0, -120), "the knife case's cover")
-    lid = plain.mover(pkg, "knife-lid", 320, 60, C["black"], [4, 14], (0, -60), (0, -140), "the knife case opening")
-    plain.thing(pkg, "knife", (380, 260), C["black"], "the knife case", frames=14, labels={"a1": 2, "a2": 4}, stops=[1, 3, 14],
-                parts=[cover, lid] + dials + [plain.reward("obj12", of(12), (0, 40), 14)], words="")
+    """14 frames: the lacquered knife case shut; its gold cover slides back ("a1" on 2, 2 to 3) on
+    four dials under the crane, the pine, the bamboo and the plum (3, a stop); the case opens
+    ("a2" on 4, 4 to 13); the plum crest on its red silk (14)."""
+    w, h = 400, 200
+    case = plain.picture(pkg, "knife-case-body", cbox(w + 10, h + 20),
+                         f'<rect x="{-w / 2 + 4}" y="{-h / 2 + 10}" width="{w}" height="{h}" rx="20" fill="#000" opacity=".4"/>'
+                         f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="20" fill="url(#lacquer-black)" stroke="#050406" stroke-width="2"/>'
+                         f'<rect x="{w / 2 - 70}" y="{-h / 2}" width="26" height="{h}" fill="url(#lacquer-red)"/>'
+                         f'<rect x="{-w / 2 + 20}" y="{-h / 2 + 16}" width="{w - 110}" height="{h - 32}" rx="8" fill="#b8202a"/>',
+                         "the knife case of black lacquer, a red silk bed under its cover", tint="hearth")
+    cover = plain.picture(pkg, "knife-case-cover", cbox(w - 100, h - 24),
+                          f'<rect x="{-(w - 110) / 2}" y="{-(h - 32) / 2}" width="{w - 110}" height="{h - 32}" rx="8" fill="url(#gold-leaf)" '
+                          'stroke="#4a3008" stroke-width="1.5"/>'
+                          + "".join(f'<path d="M-130 {y} q65 -12 130 0 t130 0" fill="none" stroke="#8a5a10" stroke-width="1.4"/>'
+                                    for y in (-40, 0, 40)), "the knife case's gold sliding cover", tint="hearth")
+    lid = plain.picture(pkg, "knife-case-lid", cbox(w - 100, h - 24),
+                        f'<rect x="{-(w - 110) / 2}" y="{-(h - 32) / 2}" width="{w - 110}" height="{h - 32}" rx="8" fill="url(#lacquer-black)" '
+                        'stroke="url(#gold-leaf)" stroke-width="2"/>', "the knife case's inner lid with its dials")
+    cx = -45
+    dials = [dict(d, frames=[3, 3]) for d in plain.dials(pkg, ("heron", "pine", "bamboo", "plum-blossom"), y=26, gap=70)]
+    for d in dials:
+        d["at"] = [d["at"][0] + cx, d["at"][1]]
+    pkg.clips["knife"] = {"frames": 14, "labels": {"a1": 2, "a2": 4}, "stops": [1, 3, 14], "svg": case, "hit": [-w / 2, -h / 2, w, h],
+                          "children": [plain.reward("obj12", of(12), (cx, 0), 14, .9),
+                                       pic(lid, at=(cx, 0), frames=[1, 13], keys={1: {"at": [cx, 0]}, 4: {"at": [cx, 0]},
+                                                                                13: {"at": [cx, -150], "alpha": 0}}),
+                                       pic(cover, frames=[1, 3], keys={1: {"at": [cx, 0]}, 2: {"at": [cx, 0]}, 3: {"at": [cx - 270, 0], "alpha": 0}})]
+                          + dials}
 
 
 def clue(pkg):
