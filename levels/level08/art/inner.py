@@ -1,6 +1,7 @@
 """The inner views iner1 to iner5: an item from the bar held up close on the level's backing, a
 dark indigo cloth on pale cypress boards, each with its close button. The clue letter and the knife
-case are drawn; the mace, the hook and the box are still plain stand-ins."""
+case are drawn; the mace, the hook and the box are shown by their own item pictures, large, with
+the rod, the cord and the handle at work on them."""
 import palette
 import plain
 from drawing.framing import pic
@@ -15,15 +16,34 @@ LETTER = [("flame", 5), ("moon", 1), ("mountains", 4), ("breaker", 3)]
 def draw(pkg):
     backing(pkg)
     pkg.close_button(palette.INK)
-    plain.opener(pkg, "hand", (320, 240), C["iron"], "the mace, its grip plugged", prize=(("obj7", of(7)),), lid=(80, 60))
+    held(pkg, "hand", 12, 6, 2.6, [moving(5, 1.3, [2, 7], (-190, 190), (-128, 130), 0)], ("obj7", 7, (48, -52)))
     knife(pkg)
-    plain.opener(pkg, "hook", (260, 240), C["iron"], "the hook, its eye empty", frames=10, prize=(("obj16", of(16)),))
+    held(pkg, "hook", 10, 14, 2.4, [moving(15, 1.1, [2, 9], (-150, 120), (-20, -80), 0, alpha=(.3, 1))], ("obj16", 16, (0, 0)))
     clue(pkg)
-    plain.opener(pkg, "box", (300, 220), C["black"], "the black box without its handle", prize=(("obj22", of(22)),),
-                 lid=(260, 60))
+    held(pkg, "box", 12, 21, 2.6, [moving(20, .5, [2, 5], (60, 120), (58, 50), 0, alpha=(.3, 1))], ("obj22", 22, (-60, -10)))
     for k, name in enumerate(("hand", "knife", "hook", "clue", "box"), 1):
         pkg.scenes[f"iner{k}"] = {"things": [{"is": "bg_inner"}, {"name": name, "is": name, "at": list(AT)},
                                              {"name": "closeBtn", "is": "closeButton", "at": [650, 96]}]}
+
+
+def moving(kind, scale, frames, start, end, rotate, alpha=(1, 1)):
+    """An item shown at work in an inner view: from `start` to `end` over `frames`, taking no tap."""
+    a, b = frames
+    return {"is": f"held-{kind}", "scale": scale, "frames": [a, b],
+            "keys": {a: {"at": list(start), "rotate": rotate, "alpha": alpha[0]}, b: {"at": list(end), "rotate": rotate, "alpha": alpha[1]}}}
+
+
+def held(pkg, name, frames, kind, scale, parts, prize):
+    """A thing from the bar held up close: its own picture large, `parts` at work on it from frame
+    2, and on the last frame what it gave (name, kind, where)."""
+    for p in parts:
+        k = int(p["is"].split("-")[1])
+        pkg.clips[p["is"]] = {"input": False, "passes": False, "children": [plain.reward(None, of(k), scale=1)]}
+    size = 120 * scale
+    body = {"is": "item", "item": of(kind), "at": [0, 0], "scale": scale}
+    pname, pkind, at = prize
+    pkg.clips[name] = {"frames": frames, "stops": [1, frames], "hit": [-size / 2, -size / 2, size, size],
+                       "children": [body] + parts + [plain.reward(pname, of(pkind), at, frames, 1.0)]}
 
 
 def backing(pkg):
