@@ -4,7 +4,6 @@ from drawing.primitives import pips
 
 import palette
 
-INK = "#1d1a22"
 
 
 def panel(x, y, w, h, fill="url(#lacquer-black)", edge="url(#gold-leaf)", r=4, extra=""):

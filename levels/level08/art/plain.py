@@ -1,14 +1,12 @@
 """The plain pieces of the level's clips until each thing is drawn: flat blocks that stand in for a
-thing, its moving part and its sockets; stud dials; the board's cells; and a room laid out as a
-grid of cells, each a doorway, a thing under the link to its close-up, or a clue to step up to."""
-from drawing.framing import item, link, pic
+thing, its moving part and its sockets; the stud dials of the locks and their painted plaques;
+and drawn pictures carrying the level's fills."""
+from drawing.framing import item, pic
 from drawing.primitives import cbox, sign, text
 
 import palette
 
 C = palette.PLAIN
-# the play area of a room: clear of the heads-up display's top strip and of the bar
-AREA = (12, 64, 672, 428)
 SOCKET_FRAMES = 8
 
 
@@ -106,94 +104,6 @@ def dials(pkg, signs, y=0, gap=80):
         out.append(pic(plaque(pkg, s), at=(x, y - 60)))
         out.append({"name": f"q{k}", "is": d, "at": [x, y]})
     return out
-
-
-def cells(count, cols, rows):
-    """The cells of a room's grid in reading order: (centre, box) each."""
-    x0, y0, w, h = AREA
-    cw, ch = w / cols, h / rows
-    out = []
-    for k in range(count):
-        c, r = k % cols, k // cols
-        x, y = x0 + c * cw, y0 + r * ch
-        out.append(((round(x + cw / 2, 1), round(y + ch / 2, 1)),
-                    (round(x + 4, 1), round(y + 4, 1), round(cw - 8, 1), round(ch - 8, 1))))
-    return out
-
-
-def fit(size, box):
-    """The room scale at which a thing of close-up size `size` fills most of a cell."""
-    return round(min(box[2] * .8 / size[0], box[3] * .8 / size[1]), 3)
-
-
-class Room:
-    """A room laid out as a grid: each entry takes the next cell."""
-
-    def __init__(self, pkg, label, cols, rows, colour, note):
-        self.pkg, self.label, self.cols, self.rows = pkg, label, cols, rows
-        self.entries = []
-        pkg.backdrop(label, f'<rect width="800" height="500" fill="{colour}"/>', note + " (stand-in)")
-
-    def door(self, to, words):
-        self.entries.append(("door", to, words))
-
-    def thing(self, name, clip, size, closeup, link_name=None):
-        """A thing under the link to its close-up (the link named `link_name` if not the close-up's)."""
-        self.entries.append(("thing", name, clip, size, closeup, link_name or closeup))
-
-    def view(self, label, words, size=(400, 260)):
-        """A clue the player steps up to: small in the room, large in its close-up."""
-        self.entries.append(("view", label, words, size))
-
-    def still(self, name, clip, size):
-        """A thing shown in the room that takes no tap and leads nowhere."""
-        self.entries.append(("still", name, clip, size))
-
-    def place(self, key):
-        """(room point, room scale) of the entry named `key`."""
-        return self.placed[key][:2]
-
-    def draw(self):
-        pkg = self.pkg
-        things, links, self.placed = [{"is": "bg_" + self.label}], [], {}
-        for e, (P, box) in zip(self.entries, cells(len(self.entries), self.cols, self.rows)):
-            kind = e[0]
-            if kind == "door":
-                things.append({"svg": block(pkg, f"door-{self.label}-{e[1]}", box[2], box[3], "#0c0a10",
-                                            f"the way to {e[1]}", e[2]), "at": list(P), "input": False})
-                links.append(link(e[1], box))
-            elif kind == "view":
-                s = fit(e[3], box)
-                pic_ = block(pkg, f"view-{e[1]}", e[3][0], e[3][1], C["plaster"], e[2], e[2])
-                things.append({"svg": pic_, "at": list(P), "scale": s, "input": False})
-                links.append(link(e[1], box))
-                self.placed[e[1]] = (P, s, pic_)
-            elif kind == "thing":
-                _, name, clip, size, closeup, link_name = e
-                s = fit(size, box)
-                things.append({"name": name, "is": clip, "at": list(P), "scale": s, "passes": False, "input": False})
-                links.append(link(link_name, box))
-                self.placed[name] = (P, s)
-            else:
-                _, name, clip, size = e
-                s = fit(size, box)
-                things.append({"name": name, "is": clip, "at": list(P), "scale": s, "passes": False, "input": False})
-                self.placed[name] = (P, s)
-        pkg.scenes[self.label] = {"things": things + links}
-
-    def closeups(self, skip=()):
-        """A close-up per thing and per clue: the room magnified about it."""
-        pkg = self.pkg
-        for e in self.entries:
-            if e[0] == "thing" and e[4] not in skip:
-                _, name, clip, size, closeup, _ = e
-                P, s = self.placed[name]
-                pkg.closeup(closeup, self.label, [(name, clip, P, s)], mmax=8)
-            elif e[0] == "view":
-                P, s, pic_ = self.placed[e[1]]
-                o, m = pkg.closeup(e[1], self.label, [], about=(P, s), mmax=8)
-                pkg.scenes[e[1]]["things"].insert(1, {"svg": pic_, "at": [round(o[0] + m * P[0], 1), round(o[1] + m * P[1], 1)],
-                                                      "scale": round(m * s, 3), "input": False})
 
 
 def picture(pkg, name, box, body, note, tint=None):
