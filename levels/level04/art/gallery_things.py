@@ -68,8 +68,10 @@ def crack(rng_seed=4):
     for i in range(9):
         t = i / 8
         y = -56 + 112 * t
-        w = 5 + 40 * math.exp(-((t - .5) ** 2) / .04)
-        x = rng.uniform(-5, 5) + 6 * math.sin(t * 6)
+        # its ends run on into the room's own crack (gallery_backdrop.crack_of_the_star), which is
+        # 2.2 wide there and meets the close-up's edge at x -21.6 above and 13.2 below
+        w = 11 + 36 * math.exp(-((t - .5) ** 2) / .04)
+        x = -21.6 + 34.8 * t + math.sin(math.pi * t) * (rng.uniform(-4, 4) + 6 * math.sin(t * 6))
         pts_l.append((x - w / 2, y))
         pts_r.append((x + w / 2 + rng.uniform(0, 2), y))
     outline = pts_l + list(reversed(pts_r))
