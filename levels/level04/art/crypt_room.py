@@ -156,8 +156,14 @@ def sarcophagus():
 
 def ledge():
     x0, x1, top = L.LEDGE
-    return (rect(x0, top, x1 - x0, 7, "url(#lw-marble)", 'filter="url(#stone-relief)"')
-            + rect(x0 + 2, top + 7, x1 - x0 - 4, 8, "#000", 'opacity=".4" filter="url(#soft)"'))
+    w = x1 - x0
+    # its top catches the lamps, its front face falls into shadow, the marble warmed by the flames
+    return (rect(x0, top, w, 7, "url(#lw-marble)", 'filter="url(#stone-relief)"')
+            + rect(x0, top, w, 7, "#b07840", 'opacity=".16"')
+            + rect(x0, top, w, 1.4, "#fff4e0", 'opacity=".35"')
+            + rect(x0, top + 2.2, w, 4.8, "#1a1016", 'opacity=".38"')
+            + rect(x0, top + 6.2, w, .8, "#000", 'opacity=".5"')
+            + rect(x0 + 2, top + 7, w - 4, 8, "#000", 'opacity=".4" filter="url(#soft)"'))
 
 
 def door_loculus():
