@@ -156,8 +156,14 @@ def sarcophagus():
 
 def ledge():
     x0, x1, top = L.LEDGE
-    return (rect(x0, top, x1 - x0, 7, "url(#lw-marble)", 'filter="url(#stone-relief)"')
-            + rect(x0 + 2, top + 7, x1 - x0 - 4, 8, "#000", 'opacity=".4" filter="url(#soft)"'))
+    w = x1 - x0
+    # its top catches the lamps, its front face falls into shadow, the marble warmed by the flames
+    return (rect(x0, top, w, 7, "url(#lw-marble)", 'filter="url(#stone-relief)"')
+            + rect(x0, top, w, 7, "#b07840", 'opacity=".16"')
+            + rect(x0, top, w, 1.4, "#fff4e0", 'opacity=".35"')
+            + rect(x0, top + 2.2, w, 4.8, "#1a1016", 'opacity=".38"')
+            + rect(x0, top + 6.2, w, .8, "#000", 'opacity=".5"')
+            + rect(x0 + 2, top + 7, w - 4, 8, "#000", 'opacity=".4" filter="url(#soft)"'))
 
 
 def door_loculus():
@@ -205,7 +211,14 @@ def block():
             + poly([(x - hw, foot - h), (x + hw, foot - h), (x + hw + 14, foot - h - 10), (x - hw + 14, foot - h - 10)], "url(#lw-marble)")
             + rect(x - hw, foot - h, 2 * hw, h, "url(#lw-marble)", 'filter="url(#stone-relief)"')
             + rect(x - hw, foot - h, 2 * hw, h, "#1a1620", 'opacity=".3"')
-            + rect(x - hw + 8, foot - h + 8, 2 * hw - 16, h - 16, "none", 'stroke="#3a3440" stroke-width="1.5" opacity=".6"'))
+            + rect(x - hw + 8, foot - h + 8, 2 * hw - 16, h - 16, "none", 'stroke="#3a3440" stroke-width="1.5" opacity=".6"')
+            # the lamps warm its top and catch its front edge; fine grey veins run through the stone
+            + poly([(x - hw, foot - h), (x + hw, foot - h), (x + hw + 14, foot - h - 10), (x - hw + 14, foot - h - 10)], "#b07840",
+                   'opacity=".16"')
+            + rect(x - hw, foot - h, 2 * hw, 1, "#fff4e0", 'opacity=".4"')
+            + "".join(path(f"M{x - hw} {foot - h + a} Q{x - hw / 3} {foot - h + b} {x + hw / 4} {foot - h + c} T{x + hw} {foot - h + d}", "none",
+                           'stroke="#5a5462" stroke-width=".6" opacity=".35"')
+                      for a, b, c, d in ((6, 14, 10, 22), (30, 22, 34, 28), (h - 10, h - 24, h - 16, h - 30))))
 
 
 def light():

@@ -170,7 +170,7 @@ def doll1(pkg):
 def pipe1(pkg):
     """12 frames: the mouth's bronze flap shut (s1); water runs out, the flap swings up (s11, 2-11);
     the box `oc` on the lip (12)."""
-    wall = svg(pkg, "ga-pipe-wall", cbox(280, 240), th.pipe_wall(), "the lead pipe's mouth low in the gallery wall")
+    wall = svg(pkg, "ga-pipe-wall", (-140, -120, 420, 250), th.pipe_wall(), "the lead pipe's mouth low in the gallery wall")
     flap = svg(pkg, "ga-flap", (-96, -66, 112, 112), th.flap(), "the bronze flap over the pipe's mouth")
     puddle = svg(pkg, "ga-puddle", (-150, 60, 260, 80), th.puddle(), "the water the pipe let out")
     gush = [svg(pkg, f"ga-gush-{k}", (-150, 0, 260, 140), th.water(k), f"water running from the pipe, {k}") for k in (2, 5, 8)]

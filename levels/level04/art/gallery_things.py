@@ -68,8 +68,10 @@ def crack(rng_seed=4):
     for i in range(9):
         t = i / 8
         y = -56 + 112 * t
-        w = 5 + 40 * math.exp(-((t - .5) ** 2) / .04)
-        x = rng.uniform(-5, 5) + 6 * math.sin(t * 6)
+        # its ends run on into the room's own crack (gallery_backdrop.crack_of_the_star), which is
+        # 2.2 wide there and meets the close-up's edge at x -21.6 above and 13.2 below
+        w = 11 + 36 * math.exp(-((t - .5) ** 2) / .04)
+        x = -21.6 + 34.8 * t + math.sin(math.pi * t) * (rng.uniform(-4, 4) + 6 * math.sin(t * 6))
         pts_l.append((x - w / 2, y))
         pts_r.append((x + w / 2 + rng.uniform(0, 2), y))
     outline = pts_l + list(reversed(pts_r))
@@ -186,6 +188,8 @@ MOUTH = (-40, -10)      # the mouth's centre
 MOUTH_R = 44
 FLAP_HINGE = (-40, -56)  # the flap hangs from the top of the mouth
 RUN_TURN = 13           # the pipe's run falls this many degrees towards the passage, as the wall's foot does
+RUN_LEN = 251.4         # from the mouth to the passage's jamb (room x 644 at the room's scale .2)
+RUN_JOINT = 180         # the run's joint (room x 630)
 
 
 def pipe_wall():
@@ -193,15 +197,16 @@ def pipe_wall():
     towards the room: its round mouth, dark inside, and the spout-like lip under it."""
     mx, my = MOUTH
     r = MOUTH_R
+    run = RUN_LEN
     return (shadow(mx + 30, my + r + 40, 130, 16, .8) +
-            # the run along the wall's foot from the passage, and the elbow turning out
-            f'<defs><linearGradient id="ga-runfade" gradientUnits="userSpaceOnUse" x1="{mx + 100}" y1="0" x2="{mx + 170}" y2="0">'
-            '<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient>'
-            f'<mask id="ga-run"><rect x="{mx}" y="{my - 40}" width="200" height="80" fill="url(#ga-runfade)"/></mask></defs>'
-            f'<g transform="rotate({RUN_TURN} {mx} {my})" mask="url(#ga-run)">' +
-            rect(mx, my - 26, 190, 52, "url(#ga-lead)") +
-            path(f"M{mx} {my - 22} H{mx + 190}", "none", 'stroke="#e0e4ee" stroke-width="2" opacity=".4"') +
-            f'<ellipse cx="{mx + 110}" cy="{my}" rx="7" ry="28" fill="#4a4c56"/></g>' +
+            # the run along the wall's foot from the passage's jamb, drawn as the room's own pipe is
+            # (its width, its shadow, its joint) so that the magnified room meets it end to end
+            f'<g transform="translate(10 25) rotate({RUN_TURN} {mx} {my})">' +
+            rect(mx, my - 32.5, run + 32.5, 65, "#000", 'rx="32.5" opacity=".4"') + '</g>'
+            f'<g transform="rotate({RUN_TURN} {mx} {my})">' +
+            rect(mx, my - 27.5, run + 27.5, 55, "url(#ga-lead)", 'rx="27.5"') +
+            path(f"M{mx} {my - 15} H{mx + run}", "none", 'stroke="#dde0ea" stroke-width="8" opacity=".35" stroke-linecap="round"') +
+            f'<ellipse cx="{mx + RUN_JOINT}" cy="{my - 6}" rx="12" ry="32" fill="#4a4c56"/></g>' +
             f'<path d="M{mx - r - 2} {my} A{r + 6} {r + 6} 0 0 1 {mx + r + 18} {my - 4} L{mx + r + 18} {my + 26} '
             f'A{r + 6} {r + 6} 0 0 1 {mx - r - 2} {my} Z" fill="url(#ga-lead)"/>' +
             f'<circle cx="{mx}" cy="{my}" r="{r + 8}" fill="url(#ga-lead)"/>'

@@ -111,20 +111,35 @@ def casket_lid():
             + look.cool_edge(f"M{-h + 10} {-h + 1} H{h - 2} V{h - 10}", 3, .55))
 
 
+def lid_lining(h):
+    """The sprung lid's underside: a bronze frame round a lining of the same cinnabar felt as the
+    casket's inside, quilted in a lattice of stitched lines, a small gilt boss at its middle."""
+    inner = f"{-h + 12},{-h - 8} {h - 12},{-h - 8} {h + 2},{-h - 80} {-h - 2},{-h - 80}"
+    lattice = "".join(f'<path d="M{x} {-h - 8} L{x + 72} {-h - 80} M{x} {-h - 8} L{x - 72} {-h - 80}"/>' for x in range(-int(h) - 60, int(h) + 61, 30))
+    return ('<defs><clipPath id="cat-lining"><polygon points="' + inner + '"/></clipPath></defs>'
+            f'<polygon points="{inner}" fill="#5e140e"/>'
+            f'<polygon points="{inner}" fill="url(#cat-linen)" opacity=".14" filter="url(#cloth-relief)"/>'
+            f'<g clip-path="url(#cat-lining)" fill="none" stroke-width="1.4" stroke-dasharray="3 3">'
+            f'<g stroke="#2a0604" opacity=".7">{lattice}</g><g stroke="#c0503c" opacity=".35" transform="translate(.8 .8)">{lattice}</g></g>'
+            # the hinge side lies deepest in shadow
+            f'<rect x="{-h}" y="{-h - 30}" width="{LID}" height="22" fill="#000" opacity=".25" clip-path="url(#cat-lining)" filter="url(#soft)"/>'
+            f'<polygon points="{inner}" fill="none" stroke="url(#cat-gilt)" stroke-width="2.4"/>'
+            f'<circle cx="0" cy="{-h - 44}" r="7" fill="url(#cat-gilt)"/><circle cx="0" cy="{-h - 44}" r="3" fill="#3a2a10"/>')
+
+
 def casket_open():
     h = LID / 2
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
             # the lid sprung back on its hinges, its underside turned towards the viewer
             f'<polygon points="{-h},{-h} {h},{-h} {h + 16},{-h - 88} {-h - 16},{-h - 88}" fill="url(#cat-bronze)" '
             'filter="url(#cat-metal)"/>'
-            f'<polygon points="{-h + 12},{-h - 8} {h - 12},{-h - 8} {h + 2},{-h - 80} {-h - 2},{-h - 80}" fill="#2a2012"/>'
-            f'<polygon points="{-h + 12},{-h - 8} {h - 12},{-h - 8} {h + 2},{-h - 80} {-h - 2},{-h - 80}" fill="none" '
-            'stroke="url(#cat-gilt)" stroke-width="2"/>'
+            + lid_lining(h)
             + "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#cat-stud)"/>' for x, y in
                       ((0, -h - 72), (-h + 22, -h - 44), (h - 22, -h - 44), (0, -h - 16))) +
             "".join(f'<rect x="{x - 12}" y="{-h - 6}" width="24" height="12" rx="3" fill="url(#steel)"/>' for x in (-70, 70)) +
-            # the walls' rims and the lining inside, cinnabar felt
+            # the walls' rims, chased as the lid's border is, and the lining inside, cinnabar felt
             f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
+            + chased_border(h, 1.5, 11) +
             f'<rect x="{-h + 14}" y="{-h + 14}" width="{LID - 28}" height="{LID - 28}" rx="4" fill="#6e1710"/>'
             f'<rect x="{-h + 14}" y="{-h + 14}" width="{LID - 28}" height="{LID - 28}" rx="4" fill="url(#cat-linen)" opacity=".12" '
             'filter="url(#cloth-relief)"/>'

@@ -176,9 +176,10 @@ def pedestal():
 
 
 def lamp_stand():
-    """A tall bronze lamp stand on three lion's feet, its dish with two lamps burning."""
+    """A bronze lamp stand on three lion's feet, its dish with two lamps burning. It stands low
+    enough that its flames stay below the stone lid's close-up (zoom24)."""
     x, y = L.LAMP_STAND
-    top = y - 190
+    top = y - 142
     return (glow(x, top - 10, 300, 260, op=1) + glow(x - 60, top + 40, 200, 200, op=.6) + glow(x, top - 6, 60, 50, op=.9)
             + T.shadow_soft(x + 10, y, 44, 8)
             + path(f"M{x - 30} {y} L{x} {y - 24} L{x + 30} {y} M{x} {y - 24} L{x} {y + 4}", "none",

@@ -6,6 +6,7 @@ The carved signs (`horse`, `lamp`, `ship`) and the mosaic's shapes (`shape`) are
 (0, 0), in a box of about 100 units, that other pictures may draw too.
 """
 import math
+import random
 
 from drawing.perspective import Room, f, path, poly, rect
 
@@ -194,18 +195,51 @@ def numeral(text, x, y, h, colour, width):
             + path(d, "none", f'stroke="{colour}" stroke-width="{f(width)}" stroke-linejoin="round"'))
 
 
+def smooth(pts):
+    """A path through the middles of the segments between pts, bending at each point."""
+    mids = [((ax + bx) / 2, (ay + by) / 2) for (ax, ay), (bx, by) in zip(pts, pts[1:])]
+    d = f"M{f(pts[0][0])} {f(pts[0][1])} L{f(mids[0][0])} {f(mids[0][1])}"
+    for (px, py), (mx, my) in zip(pts[1:], mids[1:]):
+        d += f" Q{f(px)} {f(py)} {f(mx)} {f(my)}"
+    return d + f" L{f(pts[-1][0])} {f(pts[-1][1])}"
+
+
+def marble_face(w, h):
+    """The tablet's face: smooth white marble, faintly shaded, crossed by fine grey veins that
+    wander and branch (drawn the same each time)."""
+    rng = random.Random(39)
+    grad = ('<defs><linearGradient id="vb-marble-face" x1="0" y1="0" x2=".4" y2="1"><stop offset="0" stop-color="#fdfcfa"/>'
+            '<stop offset=".6" stop-color="#f1efec"/><stop offset="1" stop-color="#e2dfdc"/></linearGradient>'
+            f'<clipPath id="vb-marble-clip"><rect x="{f(-w / 2)}" y="{f(-h / 2)}" width="{f(w)}" height="{f(h)}"/></clipPath></defs>')
+    veins = []
+    for k in range(5):
+        y0 = -h / 2 + h * (k + rng.uniform(.1, .9)) / 5
+        y1 = y0 + rng.uniform(-.35, .35) * h
+        pts = [(-w / 2 - 10 + (w + 20) * i / 6, y0 + (y1 - y0) * i / 6 + rng.uniform(-14, 14)) for i in range(7)]
+        d = smooth(pts)
+        veins.append(path(d, "none", f'stroke="#9a96a0" stroke-width="{rng.uniform(.6, 1.3):.2f}" opacity="{rng.uniform(.3, .5):.2f}" '
+                          'stroke-linejoin="round"'))
+        # a hair-fine branch leaving it
+        i = rng.randrange(1, 5)
+        bx, by = pts[i]
+        d = f"M{f(bx)} {f(by)} q{f(rng.uniform(20, 40))} {f(rng.uniform(-24, 24))} {f(rng.uniform(40, 70))} {f(rng.uniform(-16, 16))}"
+        veins.append(path(d, "none", f'stroke="#a8a4ae" stroke-width=".6" opacity="{rng.uniform(.25, .4):.2f}"'))
+    clouds = "".join(f'<ellipse cx="{f(rng.uniform(-.4, .4) * w)}" cy="{f(rng.uniform(-.4, .4) * h)}" rx="{f(rng.uniform(.15, .3) * w)}" '
+                     f'ry="{f(rng.uniform(.05, .1) * h)}" fill="#c8c4cc" opacity=".12" transform="rotate({f(rng.uniform(-20, 20))})"/>'
+                     for _ in range(4))
+    return (grad + rect(-w / 2, -h / 2, w, h, "url(#vb-marble-face)")
+            + f'<g clip-path="url(#vb-marble-clip)" filter="url(#soft)">{clouds}</g>'
+            + '<g clip-path="url(#vb-marble-clip)" filter="url(#soft)">' + "".join(veins[::2]) + "</g>"
+            + '<g clip-path="url(#vb-marble-clip)">' + "".join(veins) + "</g>")
+
+
 def epitaph_large(w=380, h=300):
     """The epitaph as its close-up shows it: a marble tablet with a moulded frame, a wreath cut at
     its head, and three lines, each a small carved sign and its numeral. About (0, 0)."""
     out = [rect(-w / 2 + 6, -h / 2 + 8, w, h, "#000", 'opacity=".5" filter="url(#soft)"'),
-           rect(-w / 2, -h / 2, w, h, "url(#marble)", 'filter="url(#plaster-relief)"'),
+           marble_face(w, h),
            rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, "none", 'stroke="#8a8690" stroke-width="3"'),
-           rect(-w / 2 + 15, -h / 2 + 15, w - 24, h - 24, "none", 'stroke="#fff" stroke-width="1.4" opacity=".6"'),
-           # grey veins through the marble
-           path(f"M{-w / 2} {-h / 4} Q{-w / 6} {-h / 3} 0 {-h / 5} T{w / 2} {-h / 3}", "none",
-                'stroke="#a8a4aa" stroke-width="1.2" opacity=".6"'),
-           path(f"M{-w / 2} {h / 3} Q{-w / 5} {h / 5} {w / 8} {h / 3} T{w / 2} {h / 5}", "none",
-                'stroke="#b4b0b6" stroke-width="1" opacity=".5"')]
+           rect(-w / 2 + 15, -h / 2 + 15, w - 24, h - 24, "none", 'stroke="#fff" stroke-width="1.4" opacity=".7"')]
     # the wreath at its head: two sprays of leaves meeting under a ribbon
     wr = []
     for s in (-1, 1):

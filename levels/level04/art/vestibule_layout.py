@@ -42,6 +42,9 @@ THINGS = {
     "box8": Thing((652, 454), .3, (300, 220), (606, 402, 90, 82)),         # the iron-bound chest, right front
     "starbox1": Thing(STAR_GRILLE, .15, (280, 280), (652, 168, 46, 58)),   # its back, behind the small grille
 }
+
+# the floor's crack the star lies in, from the star's room point (a close-up's lip follows it)
+STAR_CRACK = [(-70, 22), (-40, 10), (-18, 8), (0, 2), (24, -4), (52, -18), (70, -20)]
 FINALBOX = Thing((452, 318), .42, (320, 260), None)   # the altar, in the open: no link over it
 WOOD2 = Thing((0, 0), 1.0, None, None)                # the trench, drawn in room units, in the open
 

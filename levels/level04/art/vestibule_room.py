@@ -117,8 +117,8 @@ def floor(rng):
                'stop-opacity=".4"/></linearGradient></defs>' + rect(-20, L.FLOOR_Y, 840, 200, "url(#vb-floordepth)"))
     # cracks: one by the star's place, one by the chest
     sx, sy = L.THINGS["star2"].at
-    for d in (f"M{sx - 70} {sy + 22} L{sx - 40} {sy + 10} L{sx - 18} {sy + 8} L{sx} {sy + 2} L{sx + 24} {sy - 4} L{sx + 52} {sy - 18} "
-              f"L{sx + 70} {sy - 20}",
+    star_crack = "M" + " L".join(f"{sx + x} {sy + y}" for x, y in L.STAR_CRACK)
+    for d in (star_crack,
               "M60 482 L92 470 L118 474 L150 462", "M420 372 L440 380 L470 378"):
         out.append(path(d, "none", 'stroke="#0c0a10" stroke-width="2.6" stroke-linejoin="round" opacity=".85"'))
         out.append(path(d, "none", 'stroke="#b0a8bc" stroke-width="1" opacity=".3" transform="translate(0 1.6)"'))

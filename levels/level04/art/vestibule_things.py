@@ -45,20 +45,51 @@ def contact(cx, cy, half_w, depth, op=1.0):
 
 # ---------------------------------------------------------------- the loose things
 
+CRACK_S = .22       # the star's scale in the room, where the floor's crack is drawn
+
+
+def crack_y(x):
+    """The crack's y under close-up x about the star's origin."""
+    pts = [(px / CRACK_S, py / CRACK_S) for px, py in L.STAR_CRACK]
+    for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+        if xa <= x <= xb:
+            return ya + (yb - ya) * (x - xa) / (xb - xa)
+    return pts[-1][1] if x > 0 else pts[0][1]
+
+
+KNIFE_SILL = 33     # the sill's top under the knife's origin (close-up units)
+KNIFE_TILT = -8    # the sill's slope; the knife's picture lies at 43 degrees of its own
+
+
 def loose(pkg):
     """The knife on the ledge, the fragment lying on the floor, the star wedged in its crack."""
     P = pkg.pics
     picture(pkg, "vb-lying-shadow", cbox(120, 40), shadow(0, 0, 52, 12, .85), "the shadow of a thing lying on the floor or a ledge")
-    picture(pkg, "vb-crack-lip", (-60, -10, 120, 40),
-            path("M-40 18 L-30 10 L-10 15 L8 11 L30 16 L40 12 L36 22 L-36 22 Z", "#46404e", 'filter="url(#soft)" opacity=".9"')
-            + path("M-38 17 L-30 10 L-10 15 L8 11 L30 16 L40 12", "none", 'stroke="#0c0a10" stroke-width="2.6" stroke-linecap="round"'),
+    # the crack's near lip over the star's lower points: floor stone whose edge runs just under the
+    # room's own crack (see vestibule_room.floor), which stays seen above it
+    xs = (-60, -40, -18, 0, 24, 46, 60)
+    edge = [(x, crack_y(x) + 1.3 / CRACK_S) for x in xs]
+    deep = [0, 22, 34, 36, 34, 22, 0]
+    lip = ("M" + " L".join(f"{f(x)} {f(y)}" for x, y in edge) + " "
+           + " ".join(f"L{f(x)} {f(y + d)}" for (x, y), d in reversed(list(zip(edge, deep)))) + " Z")
+    line = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in edge[1:-1])
+    picture(pkg, "vb-crack-lip", (-80, -40, 160, 100),
+            path(lip, "#3c3848", 'filter="url(#soft)"')
+            + path(line, "none", f'stroke="#b0a8bc" stroke-width="{f(1 / CRACK_S)}" opacity=".14" stroke-linecap="round"'),
             "the crack's near lip over the star's lower points")
+    # the knife lies along the ledge's sill, which falls towards the viewer as the left wall does
+    # (KNIFE_SILL below its origin, at KNIFE_TILT degrees): a thin shadow where it touches the stone
+    picture(pkg, "vb-knife-shadow", cbox(120, 40),
+            f'<g transform="rotate({KNIFE_TILT})">' + shadow(4, 3, 50, 6, .9)
+            + '<ellipse cx="2" cy="1" rx="44" ry="2.2" fill="#06040a" opacity=".8" filter="url(#soft)"/></g>',
+            "the knife's shadow on the ledge")
     pkg.clips["knife1"] = {"passes": False, "hit": [-60, -40, 120, 80], "children": [
-        pic(f"{P}/vb-lying-shadow.svg", at=(4, 22)), item(None, of(6), (0, 0), 1.0, rotate=-12)]}
+        pic(f"{P}/vb-knife-shadow.svg", at=(0, KNIFE_SILL)),
+        item(None, of(6), (0, KNIFE_SILL - 5), .85, rotate=KNIFE_TILT - 43)]}
     pkg.clips["cluepaper1"] = {"passes": False, "hit": [-60, -50, 120, 100], "children": [
         pic(f"{P}/vb-lying-shadow.svg", at=(4, 26)), dict(item(None, of(10), (0, 0), None, rotate=18), scale=[1, .8])]}
     pkg.clips["star2"] = {"passes": False, "hit": [-60, -60, 120, 120], "children": [
-        item(None, of(13), (0, -8), .9, rotate=-14), pic(f"{P}/vb-crack-lip.svg", at=(0, 14))]}
+        item(None, of(13), (0, -10), .9, rotate=-14), pic(f"{P}/vb-crack-lip.svg")]}
 
 
 # ---------------------------------------------------------------- the trench (wood2)
