@@ -1,0 +1,83 @@
+"""The gate's last views: zoom32, the gatehouse magnified about the gate as its doors rise, and
+zoom33, the open gate seen from its threshold, the mountain path going down under the maples at
+dusk: the end, with no way back."""
+import math
+import random
+
+from drawing.perspective import f, glow, path, poly, rect
+
+import courtyard_backdrop as backdrop
+import courtyard_layout as L
+
+
+def draw(pkg):
+    g = L.GATE
+    pkg.closeup("zoom32", "main2", [("puz32", "puz32", g.at, g.scale)], want=1.25, mmax=3)
+    pkg.backdrop("zoom33", open_gate(), "the open gate: the mountain path going down under the maples at dusk, lanterns "
+                 "along it", clip="bg_zoom33")
+    pkg.scenes["zoom33"] = {"things": [{"is": "bg_zoom33"}]}
+    pkg.clips["endView"] = {"input": False, "passes": False, "children": [{"is": "bg_zoom33"}]}
+
+
+def open_gate():
+    rng = random.Random(33)
+    out = [backdrop.sky(rng), backdrop.mountains()]
+    # far ridges and the valley's mist
+    out.append(path("M-10 250 Q200 226 360 252 T800 240 V330 H-10 Z", "#3a3262"))
+    out.append(rect(0, 236, 800, 70, "#e0a8b0", 'opacity=".2" filter="url(#soft)"'))
+    # the path: grey stone steps going down and away between the slopes
+    out.append(poly([(-10, 500), (-10, 330), (300, 262), (420, 262), (740, 330), (740, 500)], "#2a2438"))
+    steps = []
+    for k in range(12):
+        t = k / 11
+        y = 262 + (500 - 262) * t ** 1.6
+        half = 26 + 190 * t ** 1.6
+        steps.append(poly([(360 - half, y), (360 + half, y), (360 + half * 1.02, y + 3 + 10 * t), (360 - half * 1.02, y + 3 + 10 * t)],
+                          "#8a8498"))
+        steps.append(path(f"M{f(360 - half)} {f(y)} H{f(360 + half)}", "none", 'stroke="#d8c8d8" stroke-width="1.2" opacity=".6"'))
+    out.append(poly([(334, 262), (386, 262), (580, 500), (140, 500)], "#5a566e"))
+    out += steps
+    # maples down both sides, and stone lanterns lit along the path
+    for side in (-1, 1):
+        for k, t in enumerate((.15, .35, .6, 1.0)):
+            x = 360 + side * (70 + 300 * t)
+            y = 270 + 200 * t
+            out.append(tree(x, y, 40 + 110 * t, rng))
+    for t in (.2, .45, .8):
+        y = 262 + (500 - 262) * t ** 1.6
+        half = 26 + 190 * t ** 1.6
+        for side in (-1, 1):
+            out.append(lamp(360 + side * (half + 14 + 20 * t), y, .4 + .9 * t))
+    # the gate's open doors drawn up into the gatehouse and its posts framing the view
+    out.append(rect(-10, -10, 820, 46, "url(#lacquer-black)"))
+    out.append(rect(-10, 30, 820, 8, "url(#iron-dark)"))
+    out.append("".join(f'<circle cx="{x}" cy="34" r="3" fill="url(#gold-leaf)"/>' for x in range(10, 720, 30)))
+    for x in (-10, 682):
+        out.append(rect(x, 0, 48, 500, "url(#lacquer-black)", 'filter="url(#wood-relief-v)"'))
+        out.append(rect(x, 470, 48, 30, "url(#gold-leaf)"))
+    out.append(path("M38 30 V470", "none", 'stroke="#ffb464" stroke-width="3" opacity=".4"'))
+    # falling leaves over it all
+    out.append(backdrop.fallen_leaves(rng, 26, (60, 60, 660, 420)))
+    out.append(rect(0, 0, 800, 500, "url(#vignette)"))
+    return backdrop.with_fills("".join(out))
+
+
+def tree(x, y, s, rng):
+    out = [path(f"M{f(x - s * .05)} {f(y)} Q{f(x)} {f(y - s * .5)} {f(x + s * .04)} {f(y - s)}", "none",
+                f'stroke="#241a1e" stroke-width="{f(max(2, s * .08))}"')]
+    for _ in range(int(8 + s / 8)):
+        a, r = rng.uniform(0, 2 * math.pi), rng.uniform(0, s * .55)
+        cx, cy = x + math.cos(a) * r, y - s + math.sin(a) * r * .6
+        c = rng.choice(("#c82414", "#dc3418", "#ec6a1c", "#b41c10", "#f08a2a"))
+        out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(s * rng.uniform(.16, .26))}" fill="{c}" opacity=".92"/>')
+    out.append(f'<ellipse cx="{f(x - s * .2)}" cy="{f(y - s * 1.2)}" rx="{f(s * .4)}" ry="{f(s * .14)}" fill="#ffc8a0" '
+               'opacity=".22"/>')
+    return "".join(out)
+
+
+def lamp(x, y, s):
+    """A small stone lantern lit beside the path."""
+    return (glow(x, y - 30 * s, 60 * s, 50 * s, "url(#cy-warm)")
+            + f'<g transform="translate({f(x)} {f(y)}) scale({f(s)})">'
+            + rect(-8, -6, 16, 6, "#7c7890") + rect(-3, -24, 6, 18, "#7c7890") + rect(-7, -36, 14, 12, "#ffd890")
+            + path("M-12 -36 Q0 -44 12 -36 Z", "#7c7890") + "</g>")

@@ -1,0 +1,166 @@
+"""The courtyard's works: the covered well (puz17), the winch (puz31) and the great gate's doors
+(puz32), each drawn at its close-up size about its origin in the courtyard's light."""
+import math
+
+from drawing.framing import item, pic
+from drawing.perspective import f, path, poly, rect
+
+from courtyard_things import picture, shown, warm_edge
+from items import of
+
+# ---------------------------------------------------------------- the well
+
+
+def well(pkg):
+    """40 frames: f1 the cypress lid bound with indigo cords, a long sword's outline by the knot;
+    f2-8 the sword cuts the cords; f9-26 the lid slides off; "a2" f27 the open well, a crest
+    glinting far down on a ledge, a hook's outline above it (a stop); f28-39 the hook goes down on
+    its cord and comes up; f40 the chrysanthemum crest on the rim."""
+    rx, ry, top, foot = 130, 44, -40, 90
+    curb = picture(pkg, "cy-well", (-170, -170, 340, 300),
+                   f'<ellipse cx="8" cy="{foot + 8}" rx="{rx + 24}" ry="26" fill="#000" opacity=".55" filter="url(#soft)"/>'
+                   # the posts and the beam of the well's pulley frame, behind the curb
+                   + rect(-118, -160, 14, 150, "url(#lacquer-black)") + rect(104, -160, 14, 150, "url(#lacquer-black)")
+                   + rect(-130, -166, 260, 14, "url(#lacquer-black)") + rect(-130, -166, 260, 3, "#c0b0e0", 'opacity=".4"')
+                   + f'<circle cx="0" cy="-146" r="10" fill="url(#iron-dark)"/>'
+                   # the curb: a ring of pale cypress staves bound with black iron hoops
+                   + path(f"M{-rx} {top} V{foot} A{rx} {ry} 0 0 0 {rx} {foot} V{top} Z", "url(#cypress)",
+                          'filter="url(#wood-relief-v)"')
+                   + path(" ".join(f"M{f(rx * math.sin(a))} {f(top + ry * math.cos(a))} V{f(foot + ry * math.cos(a))}"
+                                   for a in [k * math.pi / 9 - math.pi / 2 for k in range(1, 9)]), "none",
+                          'stroke="#7a5a34" stroke-width="1.4" opacity=".8"')
+                   + "".join(path(f"M{-rx} {y} A{rx} {ry} 0 0 0 {rx} {y}", "none", 'stroke="#1d1a22" stroke-width="7"')
+                             for y in (top + 24, foot - 18))
+                   + path(f"M{rx - 4} {top + 6} V{foot + 6}", "none", 'stroke="#1a1428" stroke-width="16" opacity=".35"')
+                   + warm_edge(f"M{-rx + 2} {top + 4} V{foot - 2}", 3)
+                   + f'<ellipse cx="0" cy="{top}" rx="{rx}" ry="{ry}" fill="#3a2a1c"/>'
+                   + f'<ellipse cx="0" cy="{top + 2}" rx="{rx - 10}" ry="{ry - 8}" fill="#06040a"/>'
+                   + f'<ellipse cx="0" cy="{top + 2}" rx="{rx}" ry="{ry}" fill="none" stroke="url(#cypress)" stroke-width="8"/>',
+                   "the well: a curb of cypress staves under its pulley frame")
+    depth = picture(pkg, "cy-well-depth", (-rx, top - ry, 2 * rx, 2 * ry),
+                    f'<ellipse cx="0" cy="{top + 2}" rx="{rx - 12}" ry="{ry - 9}" fill="#0c0a16"/>'
+                    + f'<ellipse cx="0" cy="{top + 12}" rx="{rx - 40}" ry="{ry - 24}" fill="#1e1a34"/>'
+                    + f'<ellipse cx="0" cy="{top + 16}" rx="{rx - 70}" ry="{ry - 34}" fill="#4a4470" opacity=".7"/>'
+                    + path(f"M-60 {top + 14} h30", "none", 'stroke="#5a4a3a" stroke-width="4"'),
+                    "the open well: the dark shaft, water shining far down, a ledge")
+    lid = picture(pkg, "cy-well-lid", (-rx - 6, top - ry - 14, 2 * rx + 12, 2 * ry + 24),
+                  f'<ellipse cx="0" cy="{top + 4}" rx="{rx + 4}" ry="{ry + 4}" fill="url(#cypress)" filter="url(#wood-relief)"/>'
+                  + path(" ".join(f"M{x} {f(top - ry * math.sqrt(max(0, 1 - (x / (rx + 4)) ** 2)) + 6)} "
+                                  f"V{f(top + ry * math.sqrt(max(0, 1 - (x / (rx + 4)) ** 2)))}" for x in range(-100, 101, 28)),
+                         "none", 'stroke="#8a6a44" stroke-width="1.6"')
+                  + rect(-rx, top - 4, 2 * rx, 10, "#8a6a44", 'opacity=".7"')
+                  + f'<ellipse cx="0" cy="{top + 4}" rx="{rx + 4}" ry="{ry + 4}" fill="none" stroke="#e8c0b8" stroke-width="1.4" opacity=".5"/>',
+                  "the well's lid of cypress boards")
+    cords = picture(pkg, "cy-well-cords", (-rx - 10, top - ry - 10, 2 * rx + 20, 2 * ry + 100),
+                    "".join(path(d, "none", f'stroke="{c}" stroke-width="{w}" stroke-linecap="round"')
+                            for d in (f"M{-rx - 2} {top + 30} Q-60 {top - 24} 0 {top} Q60 {top + 26} {rx + 2} {top - 4}",
+                                      f"M{-rx + 10} {top - 20} Q-40 {top + 40} 0 {top} Q40 {top - 30} {rx - 10} {top + 34}")
+                            for c, w in (("#121a40", 8), ("url(#indigo)", 6), ("#8a9ad8", 1.4)))
+                    + f'<circle cx="0" cy="{top}" r="11" fill="url(#indigo)" stroke="#121a40" stroke-width="2"/>'
+                    + path(f"M-4 {top + 8} L-14 {top + 34} M4 {top + 8} L12 {top + 36}", "none",
+                           'stroke="url(#indigo)" stroke-width="5" stroke-linecap="round"'),
+                    "the indigo cords bound round the well's lid and knotted")
+    cut = picture(pkg, "cy-well-cords-cut", (-rx - 10, top - ry - 10, 2 * rx + 20, 2 * ry + 100),
+                  path(f"M{-rx - 2} {top + 30} Q{-rx + 4} {top + 54} {-rx + 14} {top + 70} M{rx + 2} {top - 4} "
+                       f"Q{rx + 6} {top + 30} {rx - 6} {top + 60}", "none", 'stroke="url(#indigo)" stroke-width="6"'),
+                  "the cut cords hanging down the well's curb")
+    sword_at = (40, top - 6)
+    rope = picture(pkg, "cy-well-rope", (-3, -150, 6, 150), rect(-2, -150, 4, 150, "#2c3878"), "the cord the hook hangs on")
+    ch = [pic(depth, frames=[10, 40]),
+          shown(17, (-44, top + 12), .22, [10, 33]),
+          shown(14, (-44, top - 20), .3, [27, 27], alpha=.35),
+          pic(lid, frames=[1, 26], keys={9: {"at": [0, 0], "alpha": 1}, 26: {"at": [190, 70], "alpha": 0}}),
+          pic(cords, frames=[1, 8]),
+          pic(cut, frames=[9, 40]),
+          shown(13, sword_at, .9, [1, 1], rotate=-20, alpha=.25),
+          shown(13, sword_at, .9, [2, 8], {2: {"at": [sword_at[0] + 60, sword_at[1] - 60], "rotate": -20},
+                                                    5: {"at": list(sword_at), "rotate": -20},
+                                                    8: {"at": [sword_at[0] - 40, sword_at[1] + 10], "rotate": -40}}),
+          # the hook goes down on its cord from the pulley to the ledge and comes up with the crest
+          pic(rope, at=(-44, -146), frames=[28, 39], keys={28: {"scale": [1, .2]}, 33: {"scale": [1, 1.1]}, 39: {"scale": [1, .3]}}),
+          shown(16, (-44, -110), .36, [28, 39], {28: {"at": [-44, -116]}, 33: {"at": [-44, top]}, 39: {"at": [-44, -100]}}),
+          shown(17, (-44, top + 12), .22, [34, 39], {34: {"at": [-44, top + 12]}, 39: {"at": [-44, -90], "scale": 1.8}}),
+          item("obj17", of(17), (-30, top - 2), .62, [40, 40])]
+    pkg.clips["puz17"] = {"frames": 40, "stops": [1, 27, 40], "labels": {"a2": 27}, "svg": curb, "hit": [-150, -170, 300, 290],
+                          "children": ch}
+
+
+# ---------------------------------------------------------------- the winch
+
+def winch(pkg):
+    """40 frames: f1 the winch's bare iron hub, a wheel's outline round it; f2-19 the wheel is set
+    on; "a2" f20 the wheel on its hub (a stop); f21-39 it turns twice, the rope winding onto the
+    drum; f40 wound."""
+    hub = (-30, -40)
+    frame = picture(pkg, "cy-winch", (-150, -150, 300, 300),
+                    '<ellipse cx="10" cy="126" rx="140" ry="16" fill="#000" opacity=".55" filter="url(#soft)"/>'
+                    # two trestles of black timber, a drum of cypress across them, the rope rising to the gate
+                    + poly([(-120, 120), (-96, -70), (-80, -70), (-96, 120)], "url(#lacquer-black)")
+                    + poly([(-10, 120), (-26, -70), (-10, -70), (12, 120)], "url(#lacquer-black)")
+                    + poly([(90, 110), (108, -80), (122, -80), (112, 110)], "url(#lacquer-black)", 'opacity=".85"')
+                    + rect(-130, 100, 260, 14, "url(#lacquer-black)")
+                    + rect(-100, -74, 230, 46, "url(#cypress)", 'rx="20" filter="url(#wood-relief)"')
+                    + path("M60 -74 L140 -150", "none", 'stroke="#3c3650" stroke-width="5"')
+                    + warm_edge("M-118 118 L-95 -68", 3)
+                    + f'<circle cx="{hub[0]}" cy="{hub[1]}" r="16" fill="url(#iron-dark)" stroke="#0a0a10" stroke-width="3"/>'
+                    + f'<rect x="{hub[0] - 5}" y="{hub[1] - 5}" width="10" height="10" fill="#0a0a10"/>',
+                    "the winch: two trestles of black timber, a cypress drum, its bare iron hub")
+    coil = picture(pkg, "cy-winch-coil", (-60, -30, 120, 60),
+                   rect(-56, -24, 112, 48, "#2c2840", 'rx="18"')
+                   + path(" ".join(f"M{x} -24 q6 24 0 48" for x in range(-50, 56, 9)), "none", 'stroke="#5a5474" stroke-width="3"'),
+                   "the rope wound on the winch's drum")
+    outline = picture(pkg, "cy-winch-ghost", (-80, -80, 160, 160),
+                      '<circle r="70" fill="none" stroke="#e0b040" stroke-width="3" stroke-dasharray="9 7" opacity=".7"/>'
+                      + "".join(f'<path d="M0 0 L{f(66 * math.cos(a))} {f(66 * math.sin(a))}" stroke="#e0b040" '
+                                f'stroke-width="2" stroke-dasharray="6 6" opacity=".5"/>'
+                                for a in [k * math.pi / 3 for k in range(6)]),
+                      "the painted outline of the winch wheel round the bare hub")
+    wheel = shown(30, hub, 1.2, [2, 40], {2: {"at": [hub[0] - 90, hub[1] + 120], "alpha": 0},
+                                                   10: {"alpha": 1}, 19: {"at": list(hub), "rotate": 0},
+                                                   21: {"rotate": 0}, 39: {"rotate": 720}})
+    pkg.clips["puz31"] = {"frames": 40, "stops": [1, 20, 40], "labels": {"a2": 20}, "svg": frame, "hit": [-140, -150, 280, 280],
+                          "children": [pic(coil, at=(16, -51), frames=[21, 40], keys={21: {"scale": [1, .3], "alpha": .3},
+                                                                                   39: {"scale": [1, 1], "alpha": 1}}),
+                                       pic(outline, at=hub, frames=[1, 1]), wheel]}
+
+
+# ---------------------------------------------------------------- the gate
+
+GATE_W, GATE_H = 320, 324
+
+
+def gate(pkg):
+    """40 frames: f1 the two iron-bound doors shut; f2-40 they rise on their ropes into the
+    gatehouse, the mountain path showing beneath them."""
+    w, h = GATE_W, GATE_H
+    beyond = picture(pkg, "cy-gate-beyond", (-w / 2, -h, w, h),
+                     rect(-w / 2, -h, w, h, "url(#cy-sky)")
+                     + path(f"M{-w / 2} {-h * .45} L-60 {-h * .6} L20 {-h * .5} L100 {-h * .66} L{w / 2} {-h * .5} V0 H{-w / 2} Z",
+                            "#4a4070")
+                     + poly([(-40, 0), (40, 0), (10, -h * .42), (-10, -h * .42)], "#8a8498")
+                     + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}" opacity=".9"/>'
+                               for x, y, r, c in ((-120, -150, 40, "#b41c10"), (-90, -110, 34, "#ec6a1c"),
+                                                  (120, -160, 44, "#c82414"), (100, -100, 30, "#f08a2a"))),
+                     "the mountain path beyond the gate, maples either side, at dusk")
+    doors = picture(pkg, "cy-gate-doors", (-w / 2, -h, w, h), door_leaves(w, h), "the great gate's two doors, shut")
+    pkg.clips["puz32"] = {"frames": 40, "stops": [1, 40], "input": False,
+                          "children": [pic(beyond),
+                                       pic(doors, pivot=(0, -h), at=(0, -h),
+                                           keys={2: {"scale": [1, 1]}, 40: {"scale": [1, .05]}})]}
+
+
+def door_leaves(w, h):
+    """Two leaves of black-lacquered planks, iron bands across with rows of gilt studs, a rope
+    ring on each, the lantern's warmth on the left edge."""
+    out = [rect(-w / 2, -h, w, h, "url(#lacquer-black)", 'filter="url(#wood-relief-v)"')]
+    out.append(path(" ".join(f"M{x} {-h} V0" for x in range(int(-w / 2) + 20, int(w / 2), 20)), "none",
+                    'stroke="#000" stroke-width="1.6" opacity=".7"'))
+    out.append(rect(-3, -h, 6, h, "#050408"))
+    for y in (-h + 40, -h / 2, -60):
+        out.append(rect(-w / 2, y - 10, w, 20, "url(#iron-dark)"))
+        out.append("".join(f'<circle cx="{x}" cy="{y}" r="4" fill="url(#gold-leaf)"/>' for x in range(int(-w / 2) + 14, int(w / 2), 26)))
+    for x in (-30, 30):
+        out.append(f'<circle cx="{x}" cy="{-h / 2 + 40}" r="14" fill="none" stroke="url(#gold-leaf)" stroke-width="4"/>')
+    out.append(warm_edge(f"M{-w / 2 + 2} {-h + 4} V-4", 3))
+    out.append(rect(-w / 2, -h, w, h, "#2a2858", 'opacity=".2"'))
+    return "".join(out)
