@@ -120,8 +120,8 @@ def gatehouse():
     # the pulley on the lintel and the rope down the right post to the winch
     px = x1 + 30
     out.append(f'<circle cx="{px}" cy="{top - 20}" r="9" fill="url(#iron-dark)" stroke="#0a0a10" stroke-width="2"/>')
-    wx, wy = L.THINGS["puz31"].at
-    out.append(path(f"M{x1 - 10} {top - 24} L{px} {top - 29} M{px + 8} {top - 18} L{wx - 20} {wy - 70}", "none",
+    (wx, wy), ws = L.THINGS["puz31"].at, L.THINGS["puz31"].scale
+    out.append(path(f"M{x1 - 10} {top - 24} L{px} {top - 29} M{px + 8} {top - 18} L{f(wx + 40 * ws)} {f(wy - 96 * ws)}", "none",
                     'stroke="#3c3650" stroke-width="3.2"'))
     return "".join(out)
 
@@ -189,16 +189,25 @@ def gravel(rng):
         out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="url(#cy-sheen)" opacity=".9"/>')
         out.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx * .7:g}" ry="{ry * .4:g}" fill="#f0b8a8" opacity=".3"/>')
     out.append(f'<ellipse cx="0" cy="{L.WALL_FOOT}" rx="820" ry="14" fill="#000" opacity=".35" filter="url(#soft)"/>')
+    # stepping stones from the front to the gate, wet and catching the sky
+    for k, (sx, sy) in enumerate(((452, 486), (432, 446), (416, 410), (404, 380), (394, 354), (388, 334), (384, 316))):
+        w = 30 - k * 3
+        out.append(f'<ellipse cx="{sx + 2}" cy="{sy + 3}" rx="{w}" ry="{f(w * .32)}" fill="#1a182a" opacity=".8"/>')
+        out.append(f'<ellipse cx="{sx}" cy="{sy}" rx="{w}" ry="{f(w * .3)}" fill="#8a86a0"/>')
+        out.append(f'<ellipse cx="{sx - w * .2:g}" cy="{sy - 1:g}" rx="{w * .6:g}" ry="{f(w * .12)}" fill="#e0c0d0" opacity=".35"/>')
+    lx, ly = L.LANTERN
+    out.append(warm(lx + 10, ly + 14, 70, 16, .8))
     return "".join(out)
 
 
 def maple_leaf(x, y, s, rot, fill):
-    """A maple leaf of five pointed lobes, each toothed either side, the lower two shorter."""
+    """A maple leaf of seven narrow pointed lobes, toothed, the outer ones shorter, the stalk's
+    gap at the foot."""
     pts = []
-    for i, (ang, r) in enumerate(((-90, 1), (-20, .9), (40, .62), (140, .62), (200, .9))):
-        for da, k in ((-13, .58), (-5, .8), (0, 1), (5, .8), (13, .58)):
-            pts.append((ang + da, r * k))
-        pts.append((ang + 35 if i != 2 else 90, .28 if i != 2 else .2))
+    for k, r in zip(range(-3, 4), (.55, .8, .92, 1, .92, .8, .55)):
+        ang = -90 + k * 38
+        pts += [(ang - 9, r * .5), (ang - 4, r * .75), (ang, r), (ang + 4, r * .75), (ang + 9, r * .5)]
+        pts.append((ang + 19, .3) if k < 3 else (90, .16))
     out = []
     for ang, r in pts:
         a = math.radians(ang + rot)
@@ -228,19 +237,21 @@ def maple(rng):
                 f"M{x - 4} {y - 168} C{x + 30} {y - 200} {x + 60} {y - 220} {x + 96} {y - 226}", "none",
                 'stroke="#241a1e" stroke-width="7" stroke-linecap="round"')]
     blobs = []
-    for _ in range(70):
+    for _ in range(96):
         a = rng.uniform(0, 2 * math.pi)
         r = rng.uniform(0, 1)
         bx, by = x + math.cos(a) * r * 130, y - 210 + math.sin(a) * r * 62
         blobs.append((bx, by))
     for bx, by in blobs:
-        out.append(f'<circle cx="{f(bx)}" cy="{f(by + 6)}" r="{f(rng.uniform(14, 24))}" fill="#5a0c10" opacity=".8"/>')
+        out.append(f'<circle cx="{f(bx)}" cy="{f(by + 8)}" r="{f(rng.uniform(16, 26))}" fill="#4a0a10" opacity=".85"/>')
     leaves = []
     for bx, by in blobs:
-        for _ in range(4):
-            lx, ly = bx + rng.uniform(-18, 18), by + rng.uniform(-14, 14)
-            tone = rng.choice(("#c82414", "#dc3418", "#ec6a1c", "#b41c10", "#f08a2a"))
-            leaves.append(maple_leaf(lx, ly, rng.uniform(6, 9), rng.uniform(0, 360), tone))
+        for _ in range(6):
+            lx, ly = bx + rng.uniform(-20, 20), by + rng.uniform(-15, 15)
+            # the crown's top catches the sky's peach, its underside falls dark
+            lower = ly > y - 200
+            tone = rng.choice(("#8a1410", "#a41c12", "#c82414") if lower else ("#dc3418", "#ec6a1c", "#f08a2a", "#c82414"))
+            leaves.append(maple_leaf(lx, ly, rng.uniform(5, 8), rng.uniform(-30, 30), tone))
     out.append("".join(leaves))
     out.append(f'<ellipse cx="{x - 20}" cy="{y - 250}" rx="100" ry="22" fill="#ffc0a0" opacity=".18" filter="url(#soft)"/>')
     return "".join(out)
@@ -262,7 +273,7 @@ def stone_lantern():
            path(f"M{x} {y - 86} V{y - 66}", "none", 'stroke="#4c4860" stroke-width="2"'),
            path(f"M{x - 30} {y - 90} Q{x} {y - 104} {x + 30} {y - 90} L{x + 20} {y - 100} Q{x} {y - 112} {x - 20} {y - 100} Z", st),
            f'<circle cx="{x}" cy="{y - 112}" r="6" fill="{st}"/>',
-           rect(x - 24, y - 14, 6, 14, "#c8c4dc", 'opacity=".4"'), rect(x + 14, y - 54, 4, 40, "#ffb060", 'opacity=".35"')]
+           rect(x - 24, y - 14, 6, 14, "#c8c4dc", 'opacity=".4"'), rect(x - 9, y - 54, 4, 40, "#ffb060", 'opacity=".3"')]
     return "".join(out)
 
 

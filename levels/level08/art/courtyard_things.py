@@ -14,7 +14,7 @@ from items import of
 
 # the dusk over a thing: blue-violet in the shadows, the lantern's orange kept in the lights
 DUSKLIT = ('<filter id="cy-dusklit" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-           'values=".86 .06 .04 0 .02  .04 .8 .08 0 .01  .05 .1 .92 0 .04  0 0 0 1 0"/></filter>')
+           'values=".76 .05 .03 0 .01  .03 .7 .07 0 .01  .05 .1 .86 0 .03  0 0 0 1 0"/></filter>')
 
 
 def lit(body):
@@ -75,10 +75,17 @@ def box_body(w, h, depth):
             + poly([(x1, y0), (x1 + d, y0 - d * .6), (x1 + d, y1 - d * .6), (x1, y1)], "#000", 'opacity=".35"')
             + poly([(x0, y0), (x1, y0), (x1 + d, y0 - d * .6), (x0 + d, y0 - d * .6)], "url(#lacquer-black)")
             + poly([(x0, y0), (x1, y0), (x1 + d, y0 - d * .6), (x0 + d, y0 - d * .6)], "#c0b0e0", 'opacity=".18"')
-            + rect(x0, y0, w, h, "url(#lacquer-black)", 'rx="6" filter="url(#wood-relief)"')
+            + rect(x0, y0, w, h, "url(#lacquer-black)", 'rx="6"') + gloss(x0, y0, w, h)
             + "".join(corner(x, y, sx, sy) for x, y, sx, sy in ((x0, y0, 1, 1), (x1, y0, -1, 1), (x0, y1, 1, -1),
                                                                    (x1, y1, -1, -1)))
             + warm_edge(f"M{f(x0 + 2)} {f(y0 + 8)} V{f(y1 - 8)}"))
+
+
+def gloss(x, y, w, h):
+    """Lacquer's shine: the dusk sky caught in a soft band along the top, the lantern's warmth low
+    on the left."""
+    return (rect(x + w * .06, y + h * .06, w * .88, h * .16, "#c8b8f0", 'rx="6" opacity=".16"')
+            + rect(x + w * .04, y + h * .6, w * .1, h * .3, "#ffb464", 'rx="4" opacity=".14"'))
 
 
 def corner(x, y, sx, sy, s=30):
@@ -99,7 +106,8 @@ def lock_box(pkg, name, names, kind, note):
                      + f'<ellipse cx="0" cy="30" rx="90" ry="26" fill="#6a0e0a" opacity=".7"/>',
                      "the vermilion inside of a lock box")
     panel = picture(pkg, f"cy-{name}-panel", cbox(w - 20, h - 20),
-                    rect(-(w - 20) / 2, -(h - 20) / 2, w - 20, h - 20, "url(#lacquer-black)", 'rx="5" filter="url(#wood-relief)"')
+                    rect(-(w - 20) / 2, -(h - 20) / 2, w - 20, h - 20, "url(#lacquer-black)", 'rx="5"')
+                    + gloss(-(w - 20) / 2, -(h - 20) / 2, w - 20, h - 20)
                     + rect(-(w - 40) / 2, -(h - 40) / 2, w - 40, h - 40, "none", 'rx="4" stroke="#e0b040" stroke-width="2"')
                     + "".join(signs.plaque(s, (k - 1.5) * 78, -52) for k, s in enumerate(names)),
                     f"{note}: the front with its signs")
@@ -125,7 +133,7 @@ def small_box(pkg):
     body = picture(pkg, "cy-smallbox", (-120, -90, 240, 180),
                    f'<ellipse cx="6" cy="{h / 2 + 6}" rx="104" ry="16" fill="#000" opacity=".5" filter="url(#soft)"/>'
                    + poly([(w / 2, -h / 2 + 14), (w / 2 + 20, -h / 2), (w / 2 + 20, h / 2 - 14), (w / 2, h / 2)], "#5a0c08")
-                   + rect(-w / 2, -h / 2 + 14, w, h - 14, "url(#lacquer-red)", 'rx="4" filter="url(#wood-relief)"')
+                   + rect(-w / 2, -h / 2 + 14, w, h - 14, "url(#lacquer-red)", 'rx="4"') + gloss(-w / 2, -h / 2 + 14, w, h - 14)
                    + rect(-w / 2, -h / 2 + 14, w, 6, "#1d1a22")
                    + rect(-w / 2 + 16, -h / 2 + 10, w - 32, 12, "#1d1a22")
                    + path(f"M-30 {h / 2 - 20} H30", "none", 'stroke="#e0b040" stroke-width="3"')
@@ -164,7 +172,7 @@ def gate_box(pkg):
         hollow = (f'<path d="M0 -46 A46 46 0 0 {0 if side < 0 else 1} 0 46 Z" fill="#08060a"/>'
                   f'<path d="M0 -50 A50 50 0 0 {0 if side < 0 else 1} 0 50" fill="none" stroke="#e0b040" stroke-width="3"/>')
         leaf[side] = picture(pkg, f"cy-gatebox-leaf{'l' if side < 0 else 'r'}", (x0, -h / 2 + 16, half, h - 32),
-                             rect(x0, -h / 2 + 16, half, h - 32, "url(#lacquer-black)", 'filter="url(#wood-relief)"')
+                             rect(x0, -h / 2 + 16, half, h - 32, "url(#lacquer-black)") + gloss(x0, -h / 2 + 16, half, h - 32)
                              + carve + hollow
                              + f'<circle cx="{f(-14 if side < 0 else 14)}" cy="70" r="5" fill="url(#gold-leaf)"/>',
                              "a leaf of the gate box's doors, half of the crane hollow carved in it")

@@ -31,6 +31,7 @@ def well(pkg):
                           'stroke="#7a5a34" stroke-width="1.4" opacity=".8"')
                    + "".join(path(f"M{-rx} {y} A{rx} {ry} 0 0 0 {rx} {y}", "none", 'stroke="#1d1a22" stroke-width="7"')
                              for y in (top + 24, foot - 18))
+                   + path(f"M{-rx} {top} V{foot} A{rx} {ry} 0 0 0 {rx} {foot} V{top} Z", "#2a2250", 'opacity=".42"')
                    + path(f"M{rx - 4} {top + 6} V{foot + 6}", "none", 'stroke="#1a1428" stroke-width="16" opacity=".35"')
                    + warm_edge(f"M{-rx + 2} {top + 4} V{foot - 2}", 3)
                    + f'<ellipse cx="0" cy="{top}" rx="{rx}" ry="{ry}" fill="#3a2a1c"/>'
@@ -49,6 +50,7 @@ def well(pkg):
                                   f"V{f(top + ry * math.sqrt(max(0, 1 - (x / (rx + 4)) ** 2)))}" for x in range(-100, 101, 28)),
                          "none", 'stroke="#8a6a44" stroke-width="1.6"')
                   + rect(-rx, top - 4, 2 * rx, 10, "#8a6a44", 'opacity=".7"')
+                  + f'<ellipse cx="0" cy="{top + 4}" rx="{rx + 4}" ry="{ry + 4}" fill="#2a2250" opacity=".3"/>'
                   + f'<ellipse cx="0" cy="{top + 4}" rx="{rx + 4}" ry="{ry + 4}" fill="none" stroke="#e8c0b8" stroke-width="1.4" opacity=".5"/>',
                   "the well's lid of cypress boards")
     cords = picture(pkg, "cy-well-cords", (-rx - 10, top - ry - 10, 2 * rx + 20, 2 * ry + 100),
@@ -91,37 +93,53 @@ def winch(pkg):
     """40 frames: f1 the winch's bare iron hub, a wheel's outline round it; f2-19 the wheel is set
     on; "a2" f20 the wheel on its hub (a stop); f21-39 it turns twice, the rope winding onto the
     drum; f40 wound."""
-    hub = (-30, -40)
+    hub = (-24, -34)
+    back = (56, -70)   # the drum's far end, up and to the right
+    r = 44
     frame = picture(pkg, "cy-winch", (-150, -150, 300, 300),
-                    '<ellipse cx="10" cy="126" rx="140" ry="16" fill="#000" opacity=".55" filter="url(#soft)"/>'
-                    # two trestles of black timber, a drum of cypress across them, the rope rising to the gate
-                    + poly([(-120, 120), (-96, -70), (-80, -70), (-96, 120)], "url(#lacquer-black)")
-                    + poly([(-10, 120), (-26, -70), (-10, -70), (12, 120)], "url(#lacquer-black)")
-                    + poly([(90, 110), (108, -80), (122, -80), (112, 110)], "url(#lacquer-black)", 'opacity=".85"')
-                    + rect(-130, 100, 260, 14, "url(#lacquer-black)")
-                    + rect(-100, -74, 230, 46, "url(#cypress)", 'rx="20" filter="url(#wood-relief)"')
-                    + path("M60 -74 L140 -150", "none", 'stroke="#3c3650" stroke-width="5"')
-                    + warm_edge("M-118 118 L-95 -68", 3)
-                    + f'<circle cx="{hub[0]}" cy="{hub[1]}" r="16" fill="url(#iron-dark)" stroke="#0a0a10" stroke-width="3"/>'
-                    + f'<rect x="{hub[0] - 5}" y="{hub[1] - 5}" width="10" height="10" fill="#0a0a10"/>',
-                    "the winch: two trestles of black timber, a cypress drum, its bare iron hub")
-    coil = picture(pkg, "cy-winch-coil", (-60, -30, 120, 60),
-                   rect(-56, -24, 112, 48, "#2c2840", 'rx="18"')
-                   + path(" ".join(f"M{x} -24 q6 24 0 48" for x in range(-50, 56, 9)), "none", 'stroke="#5a5474" stroke-width="3"'),
+                    '<ellipse cx="16" cy="124" rx="140" ry="18" fill="#000" opacity=".55" filter="url(#soft)"/>'
+                    # the far trestle, darker, then the drum running from it to the near one
+                    + trestle(back[0], back[1] + 10, 150, "#0e0c14")
+                    + poly([(hub[0], hub[1] - r), (back[0], back[1] - r), (back[0], back[1] + r), (hub[0], hub[1] + r)],
+                           "url(#cypress)", 'filter="url(#wood-relief)"')
+                    + poly([(hub[0], hub[1] + r * .2), (back[0], back[1] + r * .2), (back[0], back[1] + r), (hub[0], hub[1] + r)],
+                           "#1a1428", 'opacity=".45"')
+                    + path(" ".join(f"M{f(hub[0] + (back[0] - hub[0]) * t)} {f(hub[1] - r + (back[1] - hub[1]) * t)} "
+                                    f"l0 {2 * r}" for t in (.2, .4, .6, .8)), "none", 'stroke="#3c3650" stroke-width="3"')
+                    + trestle(hub[0], hub[1] + 10, 150, "url(#lacquer-black)")
+                    + f'<circle cx="{hub[0]}" cy="{hub[1]}" r="{r}" fill="url(#cypress)" stroke="#1d1a22" stroke-width="6"/>'
+                    + f'<circle cx="{hub[0]}" cy="{hub[1]}" r="{r - 12}" fill="none" stroke="#8a6a44" stroke-width="2"/>'
+                    + f'<circle cx="{hub[0]}" cy="{hub[1]}" r="15" fill="url(#iron-dark)" stroke="#0a0a10" stroke-width="3"/>'
+                    + f'<rect x="{hub[0] - 5}" y="{hub[1] - 5}" width="10" height="10" fill="#0a0a10"/>'
+                    + warm_edge(f"M{hub[0] - r + 2} {hub[1] - 14} A{r} {r} 0 0 0 {hub[0] - 10} {hub[1] + r - 2}", 3),
+                    "the winch: a cypress drum between two black trestles, its bare iron hub on the near end")
+    coil = picture(pkg, "cy-winch-coil", (-50, -60, 100, 120),
+                   poly([(-40, -6), (40, -46), (40, 46), (-40, 6)], "#2c2840", 'opacity=".0"')
+                   + path(" ".join(f"M{f(-34 + k * 9)} {f(-40 + 2 - k * 4.5 + 10)} l0 {f(76)}" for k in range(8)), "none",
+                          'stroke="#4a4466" stroke-width="7" stroke-linecap="round"')
+                   + path(" ".join(f"M{f(-34 + k * 9)} {f(-28 - k * 4.5)} l0 {f(76)}" for k in range(8)), "none",
+                          'stroke="#8a84a8" stroke-width="1.4" opacity=".6"'),
                    "the rope wound on the winch's drum")
     outline = picture(pkg, "cy-winch-ghost", (-80, -80, 160, 160),
-                      '<circle r="70" fill="none" stroke="#e0b040" stroke-width="3" stroke-dasharray="9 7" opacity=".7"/>'
+                      '<circle r="70" fill="none" stroke="#e0b040" stroke-width="3" stroke-dasharray="9 7" opacity=".75"/>'
                       + "".join(f'<path d="M0 0 L{f(66 * math.cos(a))} {f(66 * math.sin(a))}" stroke="#e0b040" '
-                                f'stroke-width="2" stroke-dasharray="6 6" opacity=".5"/>'
+                                f'stroke-width="2" stroke-dasharray="6 6" opacity=".55"/>'
                                 for a in [k * math.pi / 3 for k in range(6)]),
                       "the painted outline of the winch wheel round the bare hub")
-    wheel = shown(30, hub, 1.2, [2, 40], {2: {"at": [hub[0] - 90, hub[1] + 120], "alpha": 0},
-                                                   10: {"alpha": 1}, 19: {"at": list(hub), "rotate": 0},
-                                                   21: {"rotate": 0}, 39: {"rotate": 720}})
+    wheel = shown(30, hub, 1.25, [2, 40], {2: {"at": [hub[0] - 90, hub[1] + 120], "alpha": 0},
+                                          10: {"alpha": 1}, 19: {"at": list(hub), "rotate": 0},
+                                          21: {"rotate": 0}, 39: {"rotate": 720}})
+    mid = ((hub[0] + back[0]) / 2, (hub[1] + back[1]) / 2)
     pkg.clips["puz31"] = {"frames": 40, "stops": [1, 20, 40], "labels": {"a2": 20}, "svg": frame, "hit": [-140, -150, 280, 280],
-                          "children": [pic(coil, at=(16, -51), frames=[21, 40], keys={21: {"scale": [1, .3], "alpha": .3},
-                                                                                   39: {"scale": [1, 1], "alpha": 1}}),
+                          "children": [pic(coil, at=mid, frames=[21, 40], keys={21: {"alpha": 0}, 39: {"alpha": 1}}),
                                        pic(outline, at=hub, frames=[1, 1]), wheel]}
+
+
+def trestle(x, y, h, fill):
+    """An A-shaped trestle of timber with its foot beam, the drum's bearing at its top (x, y)."""
+    return (poly([(x - 8, y - 8), (x + 8, y - 8), (x + 62, y + h - 20), (x + 46, y + h - 20)], fill)
+            + poly([(x - 8, y - 8), (x + 8, y - 8), (x - 46, y + h - 20), (x - 62, y + h - 20)], fill)
+            + rect(x - 74, y + h - 24, 148, 14, fill) + rect(x - 40, y + h * .45, 80, 9, fill))
 
 
 # ---------------------------------------------------------------- the gate
