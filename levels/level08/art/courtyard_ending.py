@@ -27,11 +27,24 @@ def draw(pkg):
 
 
 def open_gate():
+    """zoom33: the path beyond, framed by the gate's posts and its doors drawn up into the lintel."""
+    rng = random.Random(34)
+    return backdrop.with_fills(beyond() + gate_frame() + backdrop.fallen_leaves(rng, 26, (60, 60, 660, 420))
+                               + rect(0, 0, 800, 500, "url(#vignette)"))
+
+
+def beyond():
+    """The mountain path going down from the gate under the maples, lanterns lit along it, in
+    stage units: the end view, and what the rising doors uncover."""
     rng = random.Random(33)
     out = [backdrop.sky(rng), backdrop.mountains()]
     # far ridges and the valley's mist
     out.append(path("M-10 250 Q200 226 360 252 T800 240 V330 H-10 Z", "#3a3262"))
     out.append(rect(0, 236, 800, 70, "#e0a8b0", 'opacity=".2" filter="url(#soft)"'))
+    # far down in the valley, the lights of the villages in the mist
+    for _ in range(14):
+        vx, vy = rng.uniform(170, 560), rng.uniform(244, 258)
+        out.append(glow(vx, vy, 9, 5, "url(#cy-warm)") + f'<circle cx="{f(vx)}" cy="{f(vy)}" r="1.3" fill="#ffe0a0"/>')
     # the path: grey stone steps going down and away between the slopes
     out.append(poly([(-10, 500), (-10, 330), (300, 262), (420, 262), (740, 330), (740, 500)], "#2a2438"))
     steps = []
@@ -55,30 +68,38 @@ def open_gate():
         half = 26 + 190 * t ** 1.6
         for side in (-1, 1):
             out.append(lamp(360 + side * (half + 14 + 20 * t), y, .4 + .9 * t))
-    # the gate's open doors drawn up into the gatehouse and its posts framing the view
-    out.append(rect(-10, -10, 820, 46, "url(#lacquer-black)"))
+    return "".join(out)
+
+
+def gate_frame():
+    """The gate's open doors drawn up into the gatehouse and its posts framing the view."""
+    out = [rect(-10, -10, 820, 46, "url(#lacquer-black)")]
     out.append(rect(-10, 30, 820, 8, "url(#iron-dark)"))
     out.append("".join(f'<circle cx="{x}" cy="34" r="3" fill="url(#gold-leaf)"/>' for x in range(10, 720, 30)))
     for x in (-10, 682):
         out.append(rect(x, 0, 48, 500, "url(#lacquer-black)", 'filter="url(#wood-relief-v)"'))
         out.append(rect(x, 470, 48, 30, "url(#gold-leaf)"))
     out.append(path("M38 30 V470", "none", 'stroke="#ffb464" stroke-width="3" opacity=".4"'))
-    # falling leaves over it all
-    out.append(backdrop.fallen_leaves(rng, 26, (60, 60, 660, 420)))
-    out.append(rect(0, 0, 800, 500, "url(#vignette)"))
-    return backdrop.with_fills("".join(out))
+    return "".join(out)
 
 
 def tree(x, y, s, rng):
+    """A maple beside the path: a dark trunk, a crown of leaves, darker underneath, lit peach on top."""
     out = [path(f"M{f(x - s * .05)} {f(y)} Q{f(x)} {f(y - s * .5)} {f(x + s * .04)} {f(y - s)}", "none",
                 f'stroke="#241a1e" stroke-width="{f(max(2, s * .08))}"')]
-    for _ in range(int(8 + s / 8)):
-        a, r = rng.uniform(0, 2 * math.pi), rng.uniform(0, s * .55)
-        cx, cy = x + math.cos(a) * r, y - s + math.sin(a) * r * .6
-        c = rng.choice(("#c82414", "#dc3418", "#ec6a1c", "#b41c10", "#f08a2a"))
-        out.append(f'<circle cx="{f(cx)}" cy="{f(cy)}" r="{f(s * rng.uniform(.16, .26))}" fill="{c}" opacity=".92"/>')
-    out.append(f'<ellipse cx="{f(x - s * .2)}" cy="{f(y - s * 1.2)}" rx="{f(s * .4)}" ry="{f(s * .14)}" fill="#ffc8a0" '
-               'opacity=".22"/>')
+    blobs = []
+    for _ in range(int(6 + s / 10)):
+        a, r = rng.uniform(0, 2 * math.pi), rng.uniform(0, s * .5)
+        blobs.append((x + math.cos(a) * r, y - s + math.sin(a) * r * .6))
+    for cx, cy in blobs:
+        out.append(f'<circle cx="{f(cx)}" cy="{f(cy + s * .04)}" r="{f(s * .19)}" fill="#7a1410" opacity=".75"/>')
+    for cx, cy in blobs:
+        for _ in range(9):
+            lx, ly = cx + rng.uniform(-s * .2, s * .2), cy + rng.uniform(-s * .15, s * .15)
+            tone = rng.choice(("#8a1410", "#a41c12") if ly > y - s else ("#dc3418", "#ec6a1c", "#f08a2a", "#c82414"))
+            out.append(backdrop.maple_leaf(lx, ly, max(3, s * .085), rng.uniform(-30, 30), tone))
+    out.append(f'<ellipse cx="{f(x - s * .2)}" cy="{f(y - s * 1.25)}" rx="{f(s * .4)}" ry="{f(s * .12)}" fill="#ffc8a0" '
+               'opacity=".2"/>')
     return "".join(out)
 
 

@@ -145,11 +145,19 @@ def small_box(pkg):
                   + rect(-w / 2, -4, w, 4, "#e0b040")
                   + f'<circle cx="0" cy="{-lid_h / 2 + 4}" r="7" fill="url(#gold-leaf)"/>',
                   "the small box's lid")
+    inner = picture(pkg, "cy-smallbox-lid-open", (-w / 2 - 2, -58, w + 24, 62),
+                    poly([(-w / 2, 0), (w / 2, 0), (w / 2 + 20, -14), (w / 2 + 20, -54), (-w / 2 + 4, -54)], "#1d1a22")
+                    + poly([(-w / 2 + 8, -4), (w / 2 - 4, -4), (w / 2 + 14, -16), (w / 2 + 14, -48), (-w / 2 + 12, -48)], "url(#lacquer-red)")
+                    + rect(-w / 2 + 8, -48, w, 10, "#3a0806", 'opacity=".5"'),
+                    "the small box's lid standing open, its vermilion inside")
     top = -h / 2 + 6
+    hinge = top - lid_h + 4   # the lid's back edge, where it turns
     pkg.clips["puz25"] = {"frames": 10, "stops": [1, 10], "labels": {"a1": 2}, "svg": body, "hit": [-w / 2, -h / 2 - 30, w, h + 30],
-                          "children": [pic(lid, pivot=(0, 0), at=(0, top),
-                                           keys={2: {"scale": [1, 1], "at": [0, top]}, 9: {"scale": [1, -.6], "at": [0, top - 18]}}),
-                                       item("obj25", of(25), (0, -h / 2 - 16), .75, [10, 10])]}
+                          "children": [pic(inner, pivot=(0, 0), at=(0, hinge + 10), frames=[6, 10],
+                                           keys={6: {"scale": [1, .05]}, 9: {"scale": [1, 1]}}),
+                                       pic(lid, at=(0, top - 7 - lid_h), frames=[1, 5], pivot=(0, -lid_h),
+                                           keys={2: {"scale": [1, 1]}, 5: {"scale": [1, .05]}}),
+                                       item("obj25", of(25), (0, -h / 2 + 2), .7, [10, 10])]}
 
 
 # ---------------------------------------------------------------- the gate box

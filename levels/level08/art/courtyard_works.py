@@ -5,10 +5,13 @@ import math
 from drawing.framing import item, pic
 from drawing.perspective import f, path, poly, rect
 
+import courtyard_ending as ending_view
 from courtyard_things import picture, shown, warm_edge
 from items import of
 
 # ---------------------------------------------------------------- the well
+
+HX = -20   # the line the hook goes down on, under the pulley
 
 
 def well(pkg):
@@ -22,7 +25,7 @@ def well(pkg):
                    # the posts and the beam of the well's pulley frame, behind the curb
                    + rect(-118, -160, 14, 150, "url(#lacquer-black)") + rect(104, -160, 14, 150, "url(#lacquer-black)")
                    + rect(-130, -166, 260, 14, "url(#lacquer-black)") + rect(-130, -166, 260, 3, "#c0b0e0", 'opacity=".4"')
-                   + f'<circle cx="0" cy="-146" r="10" fill="url(#iron-dark)"/>'
+                   + f'<circle cx="{HX}" cy="-146" r="10" fill="url(#iron-dark)"/>'
                    # the curb: a ring of pale cypress staves bound with black iron hoops
                    + path(f"M{-rx} {top} V{foot} A{rx} {ry} 0 0 0 {rx} {foot} V{top} Z", "url(#cypress)",
                           'filter="url(#wood-relief-v)"')
@@ -31,7 +34,7 @@ def well(pkg):
                           'stroke="#7a5a34" stroke-width="1.4" opacity=".8"')
                    + "".join(path(f"M{-rx} {y} A{rx} {ry} 0 0 0 {rx} {y}", "none", 'stroke="#1d1a22" stroke-width="7"')
                              for y in (top + 24, foot - 18))
-                   + path(f"M{-rx} {top} V{foot} A{rx} {ry} 0 0 0 {rx} {foot} V{top} Z", "#2a2250", 'opacity=".42"')
+                   + path(f"M{-rx} {top} V{foot} A{rx} {ry} 0 0 0 {rx} {foot} V{top} Z", "#2a2250", 'opacity=".55"')
                    + path(f"M{rx - 4} {top + 6} V{foot + 6}", "none", 'stroke="#1a1428" stroke-width="16" opacity=".35"')
                    + warm_edge(f"M{-rx + 2} {top + 4} V{foot - 2}", 3)
                    + f'<ellipse cx="0" cy="{top}" rx="{rx}" ry="{ry}" fill="#3a2a1c"/>'
@@ -39,11 +42,18 @@ def well(pkg):
                    + f'<ellipse cx="0" cy="{top + 2}" rx="{rx}" ry="{ry}" fill="none" stroke="url(#cypress)" stroke-width="8"/>',
                    "the well: a curb of cypress staves under its pulley frame")
     depth = picture(pkg, "cy-well-depth", (-rx, top - ry, 2 * rx, 2 * ry),
-                    f'<ellipse cx="0" cy="{top + 2}" rx="{rx - 12}" ry="{ry - 9}" fill="#0c0a16"/>'
-                    + f'<ellipse cx="0" cy="{top + 12}" rx="{rx - 40}" ry="{ry - 24}" fill="#1e1a34"/>'
-                    + f'<ellipse cx="0" cy="{top + 16}" rx="{rx - 70}" ry="{ry - 34}" fill="#4a4470" opacity=".7"/>'
-                    + path(f"M-60 {top + 14} h30", "none", 'stroke="#5a4a3a" stroke-width="4"'),
-                    "the open well: the dark shaft, water shining far down, a ledge")
+                    '<defs><radialGradient id="cy-shaft" cx=".5" cy=".62" r=".55"><stop offset="0" stop-color="#000"/>'
+                    '<stop offset=".55" stop-color="#0a0814"/><stop offset="1" stop-color="#2a2230"/></radialGradient></defs>'
+                    + f'<ellipse cx="0" cy="{top + 2}" rx="{rx - 12}" ry="{ry - 9}" fill="url(#cy-shaft)"/>'
+                    # the shaft's staves running down into the dark, a ledge, and the water far below
+                    + path(" ".join(f"M{f((rx - 14) * math.cos(a))} {f(top + 2 + (ry - 10) * math.sin(a))} "
+                                    f"L{f(20 * math.cos(a))} {f(top + 12 + 7 * math.sin(a))}"
+                                    for a in [k * math.pi / 8 for k in range(9, 16)]), "none",
+                           'stroke="#3a3040" stroke-width="1.6" opacity=".6"')
+                    + f'<ellipse cx="0" cy="{top + 12}" rx="18" ry="6" fill="#2a2a52"/>'
+                    + f'<ellipse cx="-4" cy="{top + 11}" rx="8" ry="2" fill="#c8a0c0" opacity=".5"/>'
+                    + path(f"M{HX - 22} {top + 8} h24", "none", 'stroke="#5a4a3a" stroke-width="3"'),
+                    "the open well: the shaft going down into the dark, water glinting far below, a ledge")
     lid = picture(pkg, "cy-well-lid", (-rx - 6, top - ry - 14, 2 * rx + 12, 2 * ry + 24),
                   f'<ellipse cx="0" cy="{top + 4}" rx="{rx + 4}" ry="{ry + 4}" fill="url(#cypress)" filter="url(#wood-relief)"/>'
                   + path(" ".join(f"M{x} {f(top - ry * math.sqrt(max(0, 1 - (x / (rx + 4)) ** 2)) + 6)} "
@@ -67,10 +77,12 @@ def well(pkg):
                        f"Q{rx + 6} {top + 30} {rx - 6} {top + 60}", "none", 'stroke="url(#indigo)" stroke-width="6"'),
                   "the cut cords hanging down the well's curb")
     sword_at = (40, top - 6)
-    rope = picture(pkg, "cy-well-rope", (-3, -150, 6, 150), rect(-2, -150, 4, 150, "#2c3878"), "the cord the hook hangs on")
+    rope = picture(pkg, "cy-well-rope", (-3, 0, 6, 150), rect(-2, 0, 4, 150, "#2c3878"), "the cord the hook hangs on")
+    ledge, pulley = top + 6, -146
+    low = (ledge - 16 - pulley) / 150   # the cord's length when the hook reaches the ledge
     ch = [pic(depth, frames=[10, 40]),
-          shown(17, (-44, top + 12), .22, [10, 33]),
-          shown(14, (-44, top - 20), .3, [27, 27], alpha=.35),
+          shown(17, (HX - 10, ledge), .2, [10, 33]),
+          shown(14, (HX - 10, ledge - 30), .3, [27, 27], alpha=.35),
           pic(lid, frames=[1, 26], keys={9: {"at": [0, 0], "alpha": 1}, 26: {"at": [190, 70], "alpha": 0}}),
           pic(cords, frames=[1, 8]),
           pic(cut, frames=[9, 40]),
@@ -79,9 +91,11 @@ def well(pkg):
                                                     5: {"at": list(sword_at), "rotate": -20},
                                                     8: {"at": [sword_at[0] - 40, sword_at[1] + 10], "rotate": -40}}),
           # the hook goes down on its cord from the pulley to the ledge and comes up with the crest
-          pic(rope, at=(-44, -146), frames=[28, 39], keys={28: {"scale": [1, .2]}, 33: {"scale": [1, 1.1]}, 39: {"scale": [1, .3]}}),
-          shown(16, (-44, -110), .36, [28, 39], {28: {"at": [-44, -116]}, 33: {"at": [-44, top]}, 39: {"at": [-44, -100]}}),
-          shown(17, (-44, top + 12), .22, [34, 39], {34: {"at": [-44, top + 12]}, 39: {"at": [-44, -90], "scale": 1.8}}),
+          pic(rope, pivot=(0, 0), at=(HX, pulley), frames=[28, 39],
+              keys={28: {"scale": [1, .12]}, 33: {"scale": [1, low]}, 39: {"scale": [1, .12]}}),
+          shown(16, (HX, pulley + 18 + 4), .32, [28, 39], {28: {"at": [HX, pulley + 22]}, 33: {"at": [HX, ledge - 12]},
+                                                             39: {"at": [HX, pulley + 22]}}),
+          shown(17, (HX - 10, ledge), .2, [34, 39], {34: {"at": [HX - 10, ledge], "scale": 1}, 39: {"at": [HX - 4, pulley + 40], "scale": 2}}),
           item("obj17", of(17), (-30, top - 2), .62, [40, 40])]
     pkg.clips["puz17"] = {"frames": 40, "stops": [1, 27, 40], "labels": {"a2": 27}, "svg": curb, "hit": [-150, -170, 300, 290],
                           "children": ch}
@@ -151,14 +165,12 @@ def gate(pkg):
     """40 frames: f1 the two iron-bound doors shut; f2-40 they rise on their ropes into the
     gatehouse, the mountain path showing beneath them."""
     w, h = GATE_W, GATE_H
+    # the end view's path, its middle cut to the gate's opening
+    k = h / 500
     beyond = picture(pkg, "cy-gate-beyond", (-w / 2, -h, w, h),
-                     rect(-w / 2, -h, w, h, "url(#cy-sky)")
-                     + path(f"M{-w / 2} {-h * .45} L-60 {-h * .6} L20 {-h * .5} L100 {-h * .66} L{w / 2} {-h * .5} V0 H{-w / 2} Z",
-                            "#4a4070")
-                     + poly([(-40, 0), (40, 0), (10, -h * .42), (-10, -h * .42)], "#8a8498")
-                     + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}" opacity=".9"/>'
-                               for x, y, r, c in ((-120, -150, 40, "#b41c10"), (-90, -110, 34, "#ec6a1c"),
-                                                  (120, -160, 44, "#c82414"), (100, -100, 30, "#f08a2a"))),
+                     f'<clipPath id="cy-gateclip"><rect x="{-w / 2:g}" y="{-h:g}" width="{w:g}" height="{h:g}"/></clipPath>'
+                     f'<g clip-path="url(#cy-gateclip)"><g transform="translate({f(-360 * k)} {-h:g}) scale({f(k)})">'
+                     + ending_view.beyond() + "</g></g>",
                      "the mountain path beyond the gate, maples either side, at dusk")
     doors = picture(pkg, "cy-gate-doors", (-w / 2, -h, w, h), door_leaves(w, h), "the great gate's two doors, shut")
     pkg.clips["puz32"] = {"frames": 40, "stops": [1, 40], "input": False,
