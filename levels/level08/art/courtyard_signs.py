@@ -2,6 +2,7 @@
 the shrine lock box's four beasts (bird, tiger, dragon, tortoise) and the gatehouse box's four
 festival things (fan, umbrella, lantern, drum), each within 44 units about its middle."""
 from drawing.perspective import f, path, rect
+from drawing.primitives import sign
 
 INK = "#1d1a22"
 RED = "#b42a1c"
@@ -50,8 +51,11 @@ SIGNS = {
 
 
 def plaque(name, x, y, w=60, h=52):
-    """The sign `name` painted on a cypress plaque centred on (x, y)."""
+    """The sign `name` (one of the kit's sign-* or, where it has none, this module's) painted on a
+    cypress plaque centred on (x, y)."""
+    mark = (f'<g transform="translate({f(x)} {f(y)}) scale(1.05)">{SIGNS[name]}</g>' if name in SIGNS
+            else sign(name, x, y, 40, INK))
     return (rect(x - w / 2 + 2, y - h / 2 + 3, w, h, "#000", 'opacity=".4" rx="3"')
-            + rect(x - w / 2, y - h / 2, w, h, "url(#cypress)", 'rx="3" filter="url(#wood-relief)"')
+            + rect(x - w / 2, y - h / 2, w, h, "url(#cypress-wood)", 'rx="3"')
             + rect(x - w / 2, y - h / 2, w, h, "none", 'rx="3" stroke="#e0b040" stroke-width="1.6"')
-            + f'<g transform="translate({f(x)} {f(y)}) scale(1.05)">{SIGNS[name]}</g>')
+            + mark)

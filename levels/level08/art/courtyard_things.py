@@ -39,9 +39,9 @@ def warm_edge(d, width=2.4):
 
 def draw(pkg):
     loose(pkg)
-    lock_box(pkg, "puz9", ("bird", "tiger", "dragon", "tortoise"), 8, "the shrine lock box: four dials under a bird, a "
+    lock_box(pkg, "puz9", ("rooster", "tiger", "dragon", "tortoise"), 8, "the shrine lock box: four dials under a bird, a "
              "tiger, a dragon and a tortoise")
-    lock_box(pkg, "puz19", ("fan", "umbrella", "lantern", "drum"), 18, "the gatehouse box: four dials under a fan, an "
+    lock_box(pkg, "puz19", ("fan", "umbrella", "paper-lantern", "drum"), 18, "the gatehouse box: four dials under a fan, an "
              "umbrella, a lantern and a drum")
     small_box(pkg)
     gate_box(pkg)

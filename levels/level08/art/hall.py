@@ -1,54 +1,51 @@
-"""The great hall: room main1 and its close-ups. Stand-ins: flat blocks where each thing will be
-drawn, with every named clip at its frames, labels and stops. The game table is drawn in board."""
-import board
-import palette
-import plain
-from items import of
+"""The great hall: room main1, where each of its things stands, and its close-ups. The things'
+clips are drawn in hall_things, the game table in board, the backdrop in hall_room."""
+from collections import namedtuple
 
-C = palette.PLAIN
-SHRINE = ((1, 4, "tortoise"), (2, 1, "dragon"), (3, 2, "tiger"), (4, 7, "bird"))
+from drawing.framing import link
+
+import board
+import hall_room
+import hall_things
+
+Thing = namedtuple("Thing", "clip at scale size closeup link")
+
+THINGS = {
+    "obj3": Thing("obj3", (215, 116), .9, (120, 120), "zoom3", (150, 92, 130, 50)),
+    "pub": Thing("pub", (205, 290), .4, hall_things.ARMOUR, "zoom4", (156, 224, 94, 130)),
+    "puz5": Thing("puz5", (292, 350), .3, hall_things.CHEST, "zoom5", (254, 318, 78, 62)),
+    "puz8": Thing("puz8", (400, 140), .36, hall_things.SHRINE, "zoom8", (318, 96, 164, 90)),
+    "puz20": Thing("puz20", (400, 250), .26, hall_things.CABINET, "zoom20", (350, 212, 100, 74)),
+    "obj14": Thing("obj14", (512, 216), .5, (120, 120), "zoom15", (488, 190, 48, 58)),
+    "puz23": Thing("puz23", (400, 405), .34, board.SIZE, "zoom23", (305, 342, 190, 128)),
+    "puz26": Thing("puz26", (602, 396), .3, hall_things.LACQUER_BOX, "zoom26", (564, 368, 76, 58)),
+}
+SCROLL = ((586, 190), .42)  # the hanging scroll in the alcove: its room point and scale
+SCROLL_LINK = (552, 100, 68, 190)
+DOOR_LINK = (14, 110, 106, 300)  # the open screens to the courtyard
+FRAMING = {"obj3": (1.6, 6), "puz23": (1.0, 3)}  # close-ups that show their thing larger or nearer than the rest
 
 
 def draw(pkg):
-    for name, kind in (("obj3", 3), ("obj14", 14)):
-        pkg.clips[name] = {"passes": False, "children": [plain.reward(None, of(kind), scale=1)]}
-    armour(pkg)
-    plain.opener(pkg, "puz5", (260, 200), C["black"], "the armour chest", frames=10, prize=(("obj4", of(4)),), lid=(240, 60))
-    shrine(pkg)
-    plain.opener(pkg, "puz20", (380, 280), C["black"], "the wall cabinet", labels={"a1": 2}, prize=(("obj19", of(19)),),
-                 parts=plain.dials(pkg, ("moon", "wave", "mountain", "flame"), y=20), lid=(340, 60))
-    plain.opener(pkg, "puz26", (220, 160), C["red"], "the lacquer box on its stand", frames=10, labels={"a1": 2},
-                 prize=(("obj26", of(26)),), lid=(200, 50))
+    pkg.backdrop("main1", hall_room.backdrop(), "the great hall of the keep by lantern light, its screens open on the dusk")
+    hall_things.draw(pkg)
     board.draw(pkg)
-
-    room = plain.Room(pkg, "main1", 4, 3, C["tatami"], "the great hall")
-    room.door("main2", "open screens")
-    room.thing("obj3", "obj3", (120, 120), "zoom3")
-    room.thing("pub", "pub", (240, 320), "zoom4")
-    room.thing("puz5", "puz5", (260, 200), "zoom5")
-    room.thing("puz8", "puz8", (460, 260), "zoom8")
-    room.view("zoom12", "scroll: 3 cranes, 2 pines, 4 bamboo, 1 plum")
-    room.thing("obj14", "obj14", (120, 120), "zoom15")
-    room.thing("puz20", "puz20", (380, 280), "zoom20")
-    room.thing("puz23", "puz23", board.SIZE, "zoom23")
-    room.thing("puz26", "puz26", (220, 160), "zoom26")
-    room.draw()
-    room.closeups()
-
-
-def armour(pkg):
-    """14 frames: the empty gauntlet over the spear's outline; the spear set in, the arm lowers."""
-    outline = plain.block(pkg, "armour-spear-outline", 40, 200, C["tatami"], "the spear's outline on the mat", "spear?")
-    spear = plain.reward(None, of(3), (60, 0), None, 1.2)
-    spear["frames"] = [2, 14]
-    arm = plain.mover(pkg, "armour-arm", 40, 120, C["red"], [2, 14], (60, -60), (60, 0), "the armour's arm lowering")
-    plain.thing(pkg, "pub", (240, 320), C["black"], "the armour", frames=14,
-                parts=[{"svg": outline, "at": [60, 60], "frames": [1, 1], "input": False}, spear, arm])
-
-
-def shrine(pkg):
-    """One frame: four niches, each a socket for its beast, whose plinth's window lights with its studs."""
-    parts = []
-    for k, kind, beast in SHRINE:
-        parts.append(plain.place(f"i{k}", plain.socket(pkg, of(kind), f"the {beast}"), ((k - 2.5) * 110, 0)))
-    plain.thing(pkg, "puz8", (460, 260), C["black"], "the household shrine", parts=parts, words="")
+    scroll = hall_things.scroll(pkg)
+    things = [{"is": "bg_main1"}]
+    for name, t in THINGS.items():
+        c = {"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False}
+        if name == "obj3":
+            c["rotate"] = 45  # the spear lies level on its rack
+        things.append(c)
+    (sx, sy), ss = SCROLL
+    things.append({"svg": scroll, "at": [sx, sy], "scale": ss, "input": False})
+    links = [link(t.closeup, t.link) for t in THINGS.values()] + [link("zoom12", SCROLL_LINK), link("main2", DOOR_LINK)]
+    pkg.scenes["main1"] = {"things": things + links}
+    for name, t in THINGS.items():
+        want, mmax = FRAMING.get(name, (1.0, 5))
+        o, m = pkg.closeup(t.closeup, "main1", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax)
+        if name == "obj3":
+            pkg.scenes[t.closeup]["things"][1]["rotate"] = 45
+    o, m = pkg.closeup("zoom12", "main1", [], about=SCROLL, want=1.0, mmax=5)
+    pkg.scenes["zoom12"]["things"].insert(1, {"svg": scroll, "at": [round(o[0] + m * sx, 1), round(o[1] + m * sy, 1)],
+                                              "scale": round(m * ss, 3), "input": False})

@@ -34,7 +34,7 @@ def backing(pkg):
 def knife(pkg):
     """14 frames: shut; the cover slides ("a1" on 2); the dials (3, a stop); the case opens ("a2"
     on 4); the plum crest (14)."""
-    dials = [dict(d, frames=[3, 3]) for d in plain.dials(pkg, ("crane", "pine", "bamboo", "plum"), y=20)]
+    dials = [dict(d, frames=[3, 3]) for d in plain.dials(pkg, ("heron", "pine", "bamboo", "plum-blossom"), y=20)]
     cover = plain.mover(pkg, "knife-cover", 320, 160, C["red"], [2, 3], (0, 0), (0, -120), "the knife case's cover")
     lid = plain.mover(pkg, "knife-lid", 320, 60, C["black"], [4, 14], (0, -60), (0, -140), "the knife case opening")
     plain.thing(pkg, "knife", (380, 260), C["black"], "the knife case", frames=14, labels={"a1": 2, "a2": 4}, stops=[1, 3, 14],

@@ -2,7 +2,7 @@
 thing, its moving part and its sockets; stud dials; the board's cells; and a room laid out as a
 grid of cells, each a doorway, a thing under the link to its close-up, or a clue to step up to."""
 from drawing.framing import item, link, pic
-from drawing.primitives import cbox, text
+from drawing.primitives import cbox, sign, text
 
 import palette
 
@@ -91,13 +91,19 @@ def stud_dial(pkg):
     return pkg.count_dial("studs5", 5, face, 56, "a lacquer dial of one to five gold studs", ink=C["gold"], r=4)
 
 
+def plaque(pkg, s):
+    """A cypress plaque with a sign painted on it in black, 50 units square."""
+    return pkg.svg(f"plaque-{s}", cbox(54, 54), '<rect x="-25" y="-25" width="50" height="50" rx="5" fill="url(#cypress-wood)" '
+                   'stroke="#3a2a14" stroke-width="2"/>' + sign(s, 0, 0, 40, "#1d1a22"), f"a plaque painted with the sign {s}")
+
+
 def dials(pkg, signs, y=0, gap=80):
-    """Four dials q1-q4, each under its painted sign (in words, until drawn)."""
+    """Four dials q1-q4, each under its painted sign."""
     d = stud_dial(pkg)
     out = []
     for k, s in enumerate(signs, 1):
         x = (k - 2.5) * gap
-        out.append(pic(block(pkg, f"sign-{s}", 70, 26, C["cypress"], f"the painted sign: {s}", s, r=4), at=(x, y - 50)))
+        out.append(pic(plaque(pkg, s), at=(x, y - 60)))
         out.append({"name": f"q{k}", "is": d, "at": [x, y]})
     return out
 
