@@ -27,9 +27,9 @@ STEPS = (606, 360)         # the head of the steps down (its left corner)
 THINGS = {
     "obj2": Thing((164, 348), .4, (120, 120), (136, 318, 56, 50)),     # the tiger under the maple
     "obj6": Thing((516, 262), .46, (120, 120), (490, 228, 54, 66)),     # the mace on the weapon stand
-    "obj9": Thing((236, 342), .3, (120, 120), (212, 318, 48, 44)),      # the iron ball at the lantern's foot
-    "obj13": Thing((520, 414), .62, (120, 120), (478, 392, 88, 46)),    # the long sword on the bench
-    "obj20": Thing((356, 470), .36, (120, 120), (330, 446, 52, 48)),    # the handle in the gravel
+    "obj9": Thing((240, 330), .3, (120, 120), (216, 306, 48, 48)),      # the iron ball at the lantern's foot
+    "obj13": Thing((520, 414), .62, (120, 120), (478, 390, 88, 46)),    # the long sword on the bench
+    "obj20": Thing((356, 450), .36, (120, 120), (330, 426, 52, 48)),    # the handle in the gravel
     "puz9": Thing((196, 222), .17, (380, 300), (164, 196, 64, 52)),     # the shrine lock box, left of the gate
     "puz19": Thing((582, 222), .17, (380, 300), (550, 196, 64, 52)),    # the gatehouse box, right of it
     "puz17": Thing((270, 426), .5, (320, 300), (196, 362, 132, 108)),   # the covered well

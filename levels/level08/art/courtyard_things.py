@@ -49,15 +49,19 @@ def draw(pkg):
 
 # ---------------------------------------------------------------- the loose things
 
-LOOSE = {"obj2": (2, 0, 1.0), "obj6": (6, -38, 1.0), "obj9": (9, 0, .9), "obj13": (13, -4, 1.0), "obj20": (20, 24, .9)}
+LOOSE = {"obj2": (2, 0, 1.0), "obj6": (6, -38, 1.0), "obj9": (9, 0, .9), "obj13": (13, 32, 1.0), "obj20": (20, 24, .9)}
 
 
 def loose(pkg):
     """Each item where it lies, on its shadow in the wet gravel (the mace across its stand)."""
     picture(pkg, "cy-item-shadow", cbox(120, 40), shadow(0, 0, 52, 12, .9), "the shadow of a thing on the wet gravel")
     for name, (kind, turn, s) in LOOSE.items():
-        ch = [] if name == "obj6" else [pic(f"{pkg.pics}/cy-item-shadow.svg", at=(4, 40 if kind != 13 else 18))]
-        ch.append(item(None, of(kind), (0, 0), s, rotate=turn or None))
+        ch = [] if name == "obj6" else [pic(f"{pkg.pics}/cy-item-shadow.svg", at=(4, 40 if kind != 13 else 22))]
+        thing = item(None, of(kind), (0, 0), s, rotate=turn or None)
+        if kind == 13:
+            # the long sword lies along the bench, foreshortened
+            thing["scale"] = [s * 1.15, s * .55]
+        ch.append(thing)
         pkg.clips[name] = {"passes": False, "hit": [-60, -60, 120, 120], "children": ch}
 
 
