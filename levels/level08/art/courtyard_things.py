@@ -86,10 +86,8 @@ def box_body(w, h, depth):
 
 
 def gloss(x, y, w, h):
-    """Lacquer's shine: the dusk sky caught in a soft band along the top, the lantern's warmth low
-    on the left."""
-    return (rect(x + w * .06, y + h * .06, w * .88, h * .16, "#c8b8f0", 'rx="6" opacity=".16"')
-            + rect(x + w * .04, y + h * .6, w * .1, h * .3, "#ffb464", 'rx="4" opacity=".14"'))
+    """Lacquer's shine: the dusk sky caught in a soft band along the top."""
+    return rect(x + w * .06, y + h * .05, w * .88, min(h * .1, 14), "#c8b8f0", 'rx="4" opacity=".09"')
 
 
 def corner(x, y, sx, sy, s=30):
