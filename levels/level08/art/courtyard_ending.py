@@ -23,13 +23,16 @@ def draw(pkg):
     pkg.backdrop("zoom33", open_gate(), "the open gate: the mountain path going down under the maples at dusk, lanterns "
                  "along it", clip="bg_zoom33")
     pkg.scenes["zoom33"] = {"things": [{"is": "bg_zoom33"}]}
-    pkg.clips["endView"] = {"input": False, "passes": False, "children": [{"is": "bg_zoom33"}]}
+    # the end screen has no bar over the view's right side: the gate's posts frame the whole stage
+    end = pkg.svg("cy-end-view", (0, 0, 800, 500), open_gate(752), "the open gate and the path down, the whole stage wide")
+    pkg.clips["endView"] = {"input": False, "passes": False, "children": [{"svg": end, "input": False}]}
 
 
-def open_gate():
-    """zoom33: the path beyond, framed by the gate's posts and its doors drawn up into the lintel."""
+def open_gate(right=674):
+    """zoom33: the path beyond, framed by the gate's posts (the right one at x `right`, clear of
+    the bar in the game) and its doors drawn up into the lintel."""
     rng = random.Random(34)
-    return backdrop.with_fills(beyond() + gate_frame() + backdrop.fallen_leaves(rng, 26, (60, 60, 660, 420))
+    return backdrop.with_fills(beyond() + gate_frame(right) + backdrop.fallen_leaves(rng, 26, (60, 60, 660, 420))
                                + rect(0, 0, 800, 500, "url(#vignette)"))
 
 
@@ -46,7 +49,7 @@ def beyond():
         vx, vy = rng.uniform(170, 560), rng.uniform(244, 258)
         out.append(glow(vx, vy, 9, 5, "url(#cy-warm)") + f'<circle cx="{f(vx)}" cy="{f(vy)}" r="1.3" fill="#ffe0a0"/>')
     # the path: grey stone steps going down and away between the slopes
-    out.append(poly([(-10, 500), (-10, 330), (300, 262), (420, 262), (740, 330), (740, 500)], "#2a2438"))
+    out.append(poly([(-10, 500), (-10, 330), (300, 262), (420, 262), (810, 340), (810, 500)], "#2a2438"))
     steps = []
     for k in range(12):
         t = k / 11
@@ -71,12 +74,12 @@ def beyond():
     return "".join(out)
 
 
-def gate_frame():
+def gate_frame(right):
     """The gate's open doors drawn up into the gatehouse and its posts framing the view."""
     out = [rect(-10, -10, 820, 46, "url(#lacquer-black)")]
     out.append(rect(-10, 30, 820, 8, "url(#iron-dark)"))
-    out.append("".join(f'<circle cx="{x}" cy="34" r="3" fill="url(#gold-leaf)"/>' for x in range(10, 720, 30)))
-    for x in (-10, 682):
+    out.append("".join(f'<circle cx="{x}" cy="34" r="3" fill="url(#gold-leaf)"/>' for x in range(10, right + 40, 30)))
+    for x in (-10, right):
         out.append(rect(x, 0, 48, 500, "url(#lacquer-black)", 'filter="url(#wood-relief-v)"'))
         out.append(rect(x, 470, 48, 30, "url(#gold-leaf)"))
     out.append(path("M38 30 V470", "none", 'stroke="#ffb464" stroke-width="3" opacity=".4"'))
