@@ -333,11 +333,37 @@ def steps():
     return "".join(out)
 
 
+def drips(rng):
+    """The rain still dripping from the eaves: beads along the tiles' edges and a few falling."""
+    out = []
+    ex0, ex1, ridge = L.GATE_ROOF
+    eave = L.GATE_TOP - 30
+    for x0, x1, y, fall in ((ex0 + 10, ex1 - 10, eave + 2, 40), (0, 160, 82, 60)):
+        for _ in range(int((x1 - x0) / 14)):
+            x = rng.uniform(x0, x1)
+            # the veranda's eave slopes down towards the court
+            yy = 40 + x * 42 / 180 if x1 == 160 else y
+            out.append(f'<ellipse cx="{f(x)}" cy="{f(yy + 2)}" rx="1.3" ry="2" fill="#d8d0f0" opacity=".7"/>')
+            if rng.random() < .25:
+                out.append(path(f"M{f(x)} {f(yy + 10 + rng.uniform(0, fall))} v6", "none",
+                                'stroke="#d8d0f0" stroke-width="1.2" opacity=".45" stroke-linecap="round"'))
+    return "".join(out)
+
+
+def reflections():
+    """The gate and the lanterns shining in the wet gravel and its puddles."""
+    x0, x1 = L.GATE_X
+    lx, ly = L.LANTERN
+    return (rect(x0, L.WALL_FOOT + 2, x1 - x0, 34, "#0c0a14", 'opacity=".35" filter="url(#soft)"')
+            + f'<ellipse cx="{lx}" cy="{ly + 22}" rx="10" ry="16" fill="#ffc070" opacity=".35" filter="url(#soft)"/>'
+            + f'<ellipse cx="150" cy="{L.WALL_FOOT + 150}" rx="40" ry="6" fill="#ffc070" opacity=".25" filter="url(#soft)"/>')
+
+
 def body():
     rng = random.Random(8)
-    parts = [sky(rng), mountains(), wall(rng), gatehouse(), gravel(rng), steps(), maple(rng), stone_lantern(),
+    parts = [sky(rng), mountains(), wall(rng), gatehouse(), gravel(rng), reflections(), steps(), maple(rng), stone_lantern(),
              weapon_stand(), bench(), veranda(), paper_lantern(150, 130),
-             fallen_leaves(rng, 40, (140, 310, 600, 495))]
+             fallen_leaves(rng, 40, (140, 310, 600, 495)), drips(rng)]
     # the dusk's cool wash from the sky over all, the vignette last
     parts.append(rect(0, 0, 800, 500, "#3a3a88", 'opacity=".08"'))
     parts.append(rect(0, 0, 800, 500, "url(#vignette)"))
