@@ -17,8 +17,8 @@ def draw(pkg):
     g = L.GATE
     # the whole gate, its roof over it, magnified about its middle
     middle = (g.at[0], (L.GATE_ROOF[2] + L.WALL_FOOT) / 2 + 14)
-    # the boxes on the gatehouse in their states, as in the room
-    boxes = [(n, n + "_r", L.THINGS[n].at, L.THINGS[n].scale) for n in ("puz9", "puz30")]
+    # the boxes on the gatehouse as they stand by now: opened and emptied
+    boxes = [(None, n + "_open", L.THINGS[n].at, L.THINGS[n].scale) for n in ("puz9", "puz30")]
     pkg.closeup("zoom32", "main2", boxes + [("puz32", "puz32", g.at, g.scale)], about=(middle, 1 / ZOOM32), mmax=ZOOM32)
     pkg.backdrop("zoom33", open_gate(), "the open gate: the mountain path going down under the maples at dusk, lanterns "
                  "along it", clip="bg_zoom33")

@@ -122,6 +122,9 @@ def lock_box(pkg, name, names, kind, note):
                                         keys={2: {"scale": [1, 1]}, 11: {"scale": [1, .06]}}),
                                     pic(f"{P}/cy-flap-open.svg", at=(0, h / 2 - 4), frames=[12, 12]),
                                     *dials, prize]}
+    # as it stands once opened and emptied, for the gate's last view, which only shows it
+    pkg.clips[name + "_open"] = {"svg": body, "input": False, "children": [
+        pic(inside), pic(f"{P}/cy-flap-open.svg", at=(0, h / 2 - 4))]}
     picture(pkg, "cy-flap-open", cbox(w - 20, 16), rect(-(w - 20) / 2, -8, w - 20, 16, "url(#lacquer-black)", 'rx="3"')
             + rect(-(w - 20) / 2, -8, w - 20, 3, "#e0b040", 'opacity=".7"'), "a lock box's front, fallen open")
 
@@ -194,4 +197,5 @@ def gate_box(pkg):
         ch.append(pic(leaf[side], pivot=(hinge, 0), at=(hinge, 0), frames=[1, 11],
                       keys={6: {"scale": [1, 1]}, 11: {"scale": [.08, 1]}}))
     ch += [ghost, seated]
+    pkg.clips["puz30_open"] = {"svg": body, "input": False}   # opened and emptied, for the gate's last view
     pkg.clips["puz30"] = {"frames": 12, "stops": [1, 12], "svg": body, "hit": [-w / 2, -h / 2, w, h], "children": ch}
