@@ -343,7 +343,7 @@ def drips(rng):
             x = rng.uniform(x0, x1)
             # the veranda's eave slopes down towards the court
             yy = 40 + x * 42 / 180 if x1 == 160 else y
-            out.append(f'<ellipse cx="{f(x)}" cy="{f(yy + 2)}" rx="1.3" ry="2" fill="#d8d0f0" opacity=".7"/>')
+            out.append(f'<ellipse cx="{f(x)}" cy="{f(yy + 2)}" rx="1" ry="1.6" fill="#d8d0f0" opacity=".4"/>')
             if rng.random() < .25:
                 out.append(path(f"M{f(x)} {f(yy + 10 + rng.uniform(0, fall))} v6", "none",
                                 'stroke="#d8d0f0" stroke-width="1.2" opacity=".45" stroke-linecap="round"'))
