@@ -152,7 +152,8 @@ def small_box(pkg):
                   "the small box's lid")
     inner = picture(pkg, "cy-smallbox-lid-open", (-w / 2 - 2, -58, w + 24, 62),
                     poly([(-w / 2, 0), (w / 2, 0), (w / 2 + 20, -14), (w / 2 + 20, -54), (-w / 2 + 4, -54)], "#1d1a22")
-                    + poly([(-w / 2 + 8, -4), (w / 2 - 4, -4), (w / 2 + 14, -16), (w / 2 + 14, -48), (-w / 2 + 12, -48)], "url(#lacquer-red)")
+                    + poly([(-w / 2 + 8, -4), (w / 2 - 4, -4), (w / 2 + 14, -16), (w / 2 + 14, -48), (-w / 2 + 12, -48)],
+                           "url(#lacquer-red)")
                     + rect(-w / 2 + 8, -48, w, 10, "#3a0806", 'opacity=".5"'),
                     "the small box's lid standing open, its vermilion inside")
     top = -h / 2 + 6

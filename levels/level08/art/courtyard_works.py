@@ -61,7 +61,8 @@ def well(pkg):
                          "none", 'stroke="#8a6a44" stroke-width="1.6"')
                   + rect(-rx, top - 4, 2 * rx, 10, "#8a6a44", 'opacity=".7"')
                   + f'<ellipse cx="0" cy="{top + 4}" rx="{rx + 4}" ry="{ry + 4}" fill="#2a2250" opacity=".3"/>'
-                  + f'<ellipse cx="0" cy="{top + 4}" rx="{rx + 4}" ry="{ry + 4}" fill="none" stroke="#e8c0b8" stroke-width="1.4" opacity=".5"/>',
+                  + f'<ellipse cx="0" cy="{top + 4}" rx="{rx + 4}" ry="{ry + 4}" fill="none" stroke="#e8c0b8" '
+                  'stroke-width="1.4" opacity=".5"/>',
                   "the well's lid of cypress boards")
     cords = picture(pkg, "cy-well-cords", (-rx - 10, top - ry - 10, 2 * rx + 20, 2 * ry + 100),
                     "".join(path(d, "none", f'stroke="{c}" stroke-width="{w}" stroke-linecap="round"')
@@ -95,7 +96,8 @@ def well(pkg):
               keys={28: {"scale": [1, .12]}, 33: {"scale": [1, low]}, 39: {"scale": [1, .12]}}),
           shown(16, (HX, pulley + 18 + 4), .32, [28, 39], {28: {"at": [HX, pulley + 22]}, 33: {"at": [HX, ledge - 12]},
                                                              39: {"at": [HX, pulley + 22]}}),
-          shown(17, (HX - 10, ledge), .2, [34, 39], {34: {"at": [HX - 10, ledge], "scale": 1}, 39: {"at": [HX - 4, pulley + 40], "scale": 2}}),
+          shown(17, (HX - 10, ledge), .2, [34, 39],
+                {34: {"at": [HX - 10, ledge], "scale": 1}, 39: {"at": [HX - 4, pulley + 40], "scale": 2}}),
           item("obj17", of(17), (-30, top - 2), .62, [40, 40])]
     pkg.clips["puz17"] = {"frames": 40, "stops": [1, 27, 40], "labels": {"a2": 27}, "svg": curb, "hit": [-150, -170, 300, 290],
                           "children": ch}
@@ -128,8 +130,7 @@ def winch(pkg):
                     + warm_edge(f"M{hub[0] - r + 2} {hub[1] - 14} A{r} {r} 0 0 0 {hub[0] - 10} {hub[1] + r - 2}", 3),
                     "the winch: a cypress drum between two black trestles, its bare iron hub on the near end")
     coil = picture(pkg, "cy-winch-coil", (-50, -60, 100, 120),
-                   poly([(-40, -6), (40, -46), (40, 46), (-40, 6)], "#2c2840", 'opacity=".0"')
-                   + path(" ".join(f"M{f(-34 + k * 9)} {f(-40 + 2 - k * 4.5 + 10)} l0 {f(76)}" for k in range(8)), "none",
+                   path(" ".join(f"M{f(-34 + k * 9)} {f(-40 + 2 - k * 4.5 + 10)} l0 {f(76)}" for k in range(8)), "none",
                           'stroke="#4a4466" stroke-width="7" stroke-linecap="round"')
                    + path(" ".join(f"M{f(-34 + k * 9)} {f(-28 - k * 4.5)} l0 {f(76)}" for k in range(8)), "none",
                           'stroke="#8a84a8" stroke-width="1.4" opacity=".6"'),
