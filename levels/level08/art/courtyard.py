@@ -1,6 +1,7 @@
 """The courtyard before the great gate: room main2, its close-ups, and the gate's two last views,
 zoom32 (the gate rising) and zoom33 (the open gate, the end). The backdrop is drawn in
 courtyard_room; its things are drawn here."""
+import random
 from collections import namedtuple
 
 from drawing.framing import link, pic
@@ -164,20 +165,36 @@ def gate(pkg):
     beyond = ('<rect x="-270" y="-180" width="540" height="360" fill="url(#dusk)"/>'
               '<path d="M-270 20 L-150 -60 L-40 0 L80 -90 L270 -10 V180 H-270 Z" fill="#4a3a78"/>'
               '<path d="M-40 180 Q-10 60 10 0 Q30 60 60 180 Z" fill="url(#gravel)" opacity=".8"/>'
-              + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#maple-red)" opacity=".9"/>'
-                        for x, y, r in ((-200, 60, 40), (-150, 100, 30), (170, 70, 44), (220, 120, 30), (-90, 120, 24))))
+              + maples())
     door = plain.picture(pkg, "gate-doors", cbox(w + 4, h + 4), doors, "the great gate's doors, iron-bound")
     path = plain.picture(pkg, "gate-beyond", cbox(w, h), beyond, "the mountain path beyond the gate, under the maples at dusk")
     pkg.clips["puz32"] = {"frames": 40, "stops": [1, 40], "input": False, "children": [
         pic(path), pic(door, keys={1: {"at": [0, 0]}, 2: {"at": [0, 0]}, 40: {"at": [0, -h + 30]}})]}
 
 
+def maples():
+    """Maples along the path down, crowns of small scarlet and orange leaves on dark trunks."""
+    rng = random.Random(833)
+    out = []
+    for x, y, r in ((-200, 60, 46), (-130, 110, 30), (170, 70, 50), (226, 124, 32), (-80, 130, 22), (100, 120, 24)):
+        out.append(f'<path d="M{x} {y + r + 40} V{y}" stroke="#2a1a14" stroke-width="{r / 6:.0f}"/>')
+        leaves = "".join(f'<circle cx="{x + rng.gauss(0, r * .55):.0f}" cy="{y + rng.gauss(0, r * .4):.0f}" r="{rng.uniform(3, 7):.1f}" '
+                         f'fill="{rng.choice(("url(#maple-red)", "url(#maple-orange)", "#a81c10"))}"/>' for _ in range(int(r * 1.6)))
+        out.append(f'<g filter="url(#foliage)">{leaves}</g>')
+    return "".join(out)
+
+
 def ending(pkg):
     t = THINGS["puz32"]
     pkg.closeup("zoom32", "main2", [("puz32", "puz32", t.at, t.scale)], mmax=3)
-    pkg.backdrop("zoom33", f'<rect width="800" height="500" fill="{C["dusk"]}"/>',
-                 "the open gate, the mountain path down under the maples (stand-in)")
+    # the view through the open gate: its dark posts and the raised doors' lower edge frame the path
+    frame = ('<rect width="800" height="500" fill="url(#dusk)"/>'
+             '<rect x="0" y="0" width="90" height="500" fill="url(#lacquer-black)"/><rect x="632" y="0" width="90" height="500" '
+             'fill="url(#lacquer-black)"/><rect x="0" y="0" width="722" height="40" fill="#2a1c14"/>'
+             '<rect x="0" y="36" width="722" height="10" fill="url(#iron-dark)"/>')
+    pkg.backdrop("zoom33", palette.GRADIENTS.named_in(frame) + frame,
+                 "the open gate: its posts and the raised doors' edge framing the mountain path at dusk")
     path = "pics/gate-beyond.svg"
-    pkg.scenes["zoom33"] = {"things": [{"is": "bg_zoom33"}, {"svg": path, "at": [361, 250], "scale": 1.4, "input": False}]}
+    pkg.scenes["zoom33"] = {"things": [{"is": "bg_zoom33"}, {"svg": path, "at": [361, 274], "scale": [1.0, 1.27], "input": False}]}
     pkg.clips["endView"] = {"input": False, "passes": False,
-                            "children": [{"is": "bg_zoom33"}, {"svg": path, "at": [361, 250], "scale": 1.4, "input": False}]}
+                            "children": [{"is": "bg_zoom33"}, {"svg": path, "at": [361, 274], "scale": [1.0, 1.27], "input": False}]}
