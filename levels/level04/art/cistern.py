@@ -43,6 +43,6 @@ def closeups(pkg):
     pkg.closeup("zoom19", "main3", [("star3", "star3", t.at, t.scale)], want=1.1)
     mx, my, mw, mh = L.MOSAIC
     pkg.closeup("zoom25", "main3", [(None, "csMosaic", (mx + mw / 2, my + mh / 2), mw / cistern_things.MOSAIC_SIZE[0])],
-                mmax=5)
+                mmax=7.8)
     cx, cy, rx, _ = L.WELL
     pkg.closeup("zoom4", "main3", [(None, "csShaft", (cx, cy), 2 * rx / cistern_things.SHAFT_SIZE[0])], want=.8, mmax=5)

@@ -21,7 +21,7 @@ POOL = (250, 510, 330, 430)
 WELL = (380, 76, 44, 13)
 WELL_K = 1.45
 # The mosaic of sky, air and sea on the end wall above the pool (x, y, w, h).
-MOSAIC = (322, 150, 120, 76)
+MOSAIC = (352, 170, 60, 38)
 # The passage back to the gallery, in the left wall near the viewer: its stage x from and to.
 PASSAGE = (22, 118)
 # The lamp's niche in the right wall: its sill's middle.

@@ -60,6 +60,56 @@ def floor():
             + poly(fl, "url(#cs-floordepth)"))
 
 
+# The worn marble slabs of the floor before the pool: rows (v0, v1) in stage y, each a run of
+# slabs (u0, u1) in floor terms, a gap where a slab is lost; the drain's slab (u0, u1, v0, v1).
+SLAB_ROWS = (((448, 476), ((150, 214), (216, 262), (320, 372), (374, 424), (426, 468), (470, 528), (530, 600))),
+             ((478, 520), ((160, 230), (232, 290), (340, 392), (394, 452), (454, 500), (502, 560))),
+             # the strips of floor either side of the pool
+             ((356, 398), ((60, 150), (152, 244), (516, 600), (602, 700))),
+             ((400, 446), ((40, 140), (142, 244), (516, 596), (598, 700))))
+DRAIN = (264, 318, 448, 476)
+
+
+def slabs():
+    """The marble slabs laid before the pool, worn hollow and cracked, one lost; the drain in the
+    middle row, a bronze grate over its round mouth; the wet on them catching the moon and the lamp."""
+    rng = T.seeded(313)
+    out = []
+    for (v0, v1), run in SLAB_ROWS:
+        for u0, u1 in run:
+            q = [R.floor_pt(u0, v0), R.floor_pt(u1, v0), R.floor_pt(u1, v1), R.floor_pt(u0, v1)]
+            out.append(poly(q, "url(#lw-marble)", 'opacity=".42"'))
+            out.append(poly(q, "#1a1620", 'opacity=".45"'))
+            out.append(poly(q, "none", 'stroke="#0c0a10" stroke-width="2.4" opacity=".7" stroke-linejoin="round"'))
+            # the far edge worn round and catching the light
+            out.append(path(f"M{f(q[0][0] + 3)} {f(q[0][1] + 1.5)} L{f(q[1][0] - 3)} {f(q[1][1] + 1.5)}", "none",
+                            'stroke="#e8e4ee" stroke-width="1.2" opacity=".35"'))
+            if rng.random() < .5:
+                x, y = R.floor_pt(rng.uniform(u0 + 10, u1 - 10), rng.uniform(v0 + 4, v1 - 10))
+                out.append(path(f"M{f(x)} {f(y)} l{f(rng.uniform(8, 20))} {f(rng.uniform(3, 9))} l{f(rng.uniform(-6, 10))} {f(rng.uniform(4, 10))}",
+                                "none", 'stroke="#0c0a10" stroke-width="1.3" opacity=".6"'))
+    u0, u1, v0, v1 = DRAIN
+    q = [R.floor_pt(u0, v0), R.floor_pt(u1, v0), R.floor_pt(u1, v1), R.floor_pt(u0, v1)]
+    out.append(poly(q, "url(#lw-marble)", 'opacity=".5"') + poly(q, "#1a1620", 'opacity=".4"')
+               + poly(q, "none", 'stroke="#0c0a10" stroke-width="2.4" opacity=".7"'))
+    cx, cy = R.floor_pt((u0 + u1) / 2, (v0 + v1) / 2)
+    out.append(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="30" ry="8" fill="#060408"/>'
+               f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="30" ry="8" fill="none" stroke="url(#lw-bronze)" stroke-width="3"/>'
+               + path(" ".join(f"M{f(cx + d)} {f(cy - 7.6 * (1 - (d / 30) ** 2) ** .5)} V{f(cy + 7.6 * (1 - (d / 30) ** 2) ** .5)}"
+                               for d in range(-24, 25, 8)), "none", 'stroke="url(#lw-bronze)" stroke-width="2.6"')
+               + path(f"M{f(cx - 28)} {f(cy - 3)} Q{f(cx)} {f(cy - 9)} {f(cx + 28)} {f(cy - 3)}", "none",
+                      f'stroke="{T.MOON}" stroke-width="1" opacity=".35"'))
+    # the wet: the water lapped over the curb, a sheen of moon and lamp on the slabs
+    out.append('<g filter="url(#soft)">'
+               + "".join(f'<ellipse cx="{f(x)}" cy="{f(y)}" rx="{f(rx)}" ry="{f(ry)}" fill="{c}" opacity="{o}"/>'
+                         for x, y, rx, ry, c, o in ((330, 462, 90, 7, T.MOON, .32), (450, 470, 60, 5, T.MOON, .26), (70, 420, 50, 8, T.MOON, .18),
+                                                    (250, 494, 70, 6, T.MOON, .14), (560, 490, 70, 6, T.HONEY, .16),
+                                                    (620, 462, 40, 4, T.HONEY, .2)))
+               + "</g>")
+    out.append(path("M286 456 Q330 452 372 458 M420 468 Q452 465 486 470", "none", f'stroke="{T.MOON}" stroke-width="1.4" opacity=".45"'))
+    return "".join(out)
+
+
 def pool_points(inset=0.0, drop=0.0):
     u0, u1, v0, v1 = L.POOL
     return [R.floor_pt(u0 + inset, v0 + inset * .4 + drop), R.floor_pt(u1 - inset, v0 + inset * .4 + drop),
@@ -100,15 +150,15 @@ def pool():
 
 
 def mosaic():
-    """The mosaic, small, as the room sees it across the pool: its bands and figures can be told
-    apart, but not counted; the close-up shows it large."""
+    """The mosaic, small and far, as the room sees it across the pool: its three bands show, its
+    figures are too small to tell; the close-up shows it large."""
     x, y, w, h = L.MOSAIC
     k = w / 456
-    return (rect(x - 5, y - 5, w + 10, h + 10, "url(#lw-marble)", 'filter="url(#stone-relief)"')
-            + rect(x - 5, y + h + 3, w + 10, 3, "#000", 'opacity=".4"')
-            + f'<defs><filter id="cs-far"><feGaussianBlur stdDeviation="6"/></filter></defs>'
-            + f'<g transform="translate({f(x)} {f(y)}) scale({k:.4f})" filter="url(#cs-far)">{cistern_mosaic.mosaic(detail=False)}</g>'
-            + rect(x, y, w, h, "#2a2438", 'opacity=".3"'))
+    e = 16 * k   # the marble plate's margin, as the close-up's mosaic draws it
+    return (rect(x - e, y - e, w + 2 * e, h + 2 * e, "url(#lw-marble)", 'filter="url(#stone-relief)"')
+            + rect(x - e, y + h + e * .6, w + 2 * e, e * .5, "#000", 'opacity=".35"')
+            + f'<g transform="translate({f(x)} {f(y)}) scale({k:.4f})">{cistern_mosaic.mosaic(detail=False)}</g>'
+            + rect(x, y, w, h, "#2a2438", 'opacity=".38"'))
 
 
 def pipe():
@@ -178,7 +228,7 @@ def side_shade():
 
 def backdrop():
     rng = T.seeded(304)
-    body = (rect(-20, -20, 840, 540, "#0c0a10") + walls_and_vault(rng) + end_wall(rng) + floor() + side_shade()
+    body = (rect(-20, -20, 840, 540, "#0c0a10") + walls_and_vault(rng) + end_wall(rng) + floor() + slabs() + side_shade()
             + mosaic() + pipe() + pool() + passage() + lamp() + well() + bucket()
             + glow(L.LAMP[0], L.LAMP[1] + 60, 260, 200, op=.5)
             + T.vignette_night(.9))

@@ -2,7 +2,7 @@
 and its close-ups: the little door (zoom12), the lock box (zoom13), the rod (zoom20), the box of
 six buttons (zoom38) and the box of numerals (zoom40). The lock box and the box of six buttons
 are drawn in puzzles; this room places them and frames their close-ups."""
-from drawing.framing import link, magnify
+from drawing.framing import link
 
 import crypt_layout as L
 import crypt_room
@@ -21,7 +21,8 @@ def draw(pkg):
     room(pkg)
     for name, t in L.THINGS.items():
         want, mmax = FRAMING[name]
-        pkg.closeup(L.LINKS[name], "main5", [(name, name, t.at, t.scale)], want=want, mmax=mmax, under=under(pkg, name))
+        pkg.closeup(L.LINKS[name], "main5", [(name, name, t.at, t.scale)], want=want, mmax=mmax,
+                    under=T.sharp_under(pkg, name, SHARP, L.THINGS, FRAMING))
 
 
 # What a close-up lays sharp over its magnified backdrop: what its thing stands on or in.
@@ -30,14 +31,6 @@ SHARP = {"box4": ("crSarcophagus", (236, 286, 270, 56), crypt_room.sarcophagus, 
          "numberbox2": ("crLedge", (180, 262, 106, 24), crypt_room.ledge, "the ledge"),
          "door1": ("crLoculus", (470, 200, 74, 76), crypt_room.door_loculus, "the little door's loculus")}
 
-
-def under(pkg, name):
-    if name not in SHARP:
-        return ()
-    clip, box, body, note = SHARP[name]
-    t = L.THINGS[name]
-    _, m = magnify(t.at, t.scale, want=FRAMING[name][0], mmax=FRAMING[name][1])
-    return T.sharp_copy(pkg, clip, box, body(), m, note + ", drawn sharp for its close-up")
 
 
 def room(pkg):

@@ -181,8 +181,14 @@ def steps():
         y = R.side(R.x0, xb, R.yf) - 22 * k
         out.append(poly([(xb - 6 - k * 6, y), (xa - 40, y - 40 - k * 4), (xa - 40, y - 52 - k * 4), (xb - 6 - k * 6, y - 14)],
                         "url(#lw-tufa)", 'filter="url(#stone-relief)"'))
-        out.append(poly([(xb - 6 - k * 6, y - 14), (xa - 40, y - 52 - k * 4), (xa - 40, y - 56 - k * 4), (xb - 6 - k * 6, y - 20)],
-                        "#000", 'opacity=".45"'))
+        tread = [(xb - 6 - k * 6, y), (xa - 40, y - 40 - k * 4), (xa - 40, y - 52 - k * 4), (xb - 6 - k * 6, y - 14)]
+        # the treads warmer as they climb towards the gallery's lamps, the lower ones in the dark
+        out.append(poly(tread, T.HONEY, f'opacity="{.04 + .05 * k:.2f}"'))
+        out.append(poly(tread, "#000", f'opacity="{max(0, .42 - .06 * k):.2f}"'))
+        out.append(poly([(xb - 6 - k * 6, y - 14), (xa - 40, y - 52 - k * 4), (xa - 40, y - 58 - k * 4), (xb - 6 - k * 6, y - 22)],
+                        "#000", 'opacity=".6"'))
+        out.append(path(f"M{f(xb - 6 - k * 6)} {f(y - 1)} L{f(xa - 40)} {f(y - 41 - k * 4)}", "none",
+                        f'stroke="{T.HONEY}" stroke-width="1.3" opacity="{.15 + .05 * k:.2f}"'))
     out.append(glow(xa + 10, R.side(R.x0, xa, top) + 30, 70, 60, op=.8))
     out.append("</g>")
     out.append(path("M" + " L".join(f"{f(x)} {f(y)}" for x, y in hole) + " Z", "none", 'stroke="#000" stroke-width="4" opacity=".6"'))

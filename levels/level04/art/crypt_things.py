@@ -6,29 +6,17 @@ import math
 
 from drawing.framing import item, pic
 from drawing.perspective import f, path, rect
-from drawing.primitives import cbox, text
 
 import crypt_tufa as T
 import puzzles_look as look
 import vestibule_clues as clues
 from items import of
 
-ROMAN = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"]
 DIAL_R = look.DIAL_R   # 60 units across at close-up size
 DIAL_X = (-92, 0, 92)
 
 
 # ---------------------------------------------------------------- the box of numerals (zoom40)
-
-def numeral_dial(pkg):
-    """`crNumeral`: the level's bronze dial (the locks' own, puzzles_look's) with the numerals I to
-    X and the wrap."""
-    r = look.DIAL_R
-    body = look.defs("cat-bronze", "cat-verdigris", "cat-marble") + look.dial_body()
-    size = {1: 21, 2: 21, 3: 18, 4: 15}
-    faces = [look.lit(body + text(0, size[len(n)] * .36, n, size[len(n)], "#1c160c")) for n in ROMAN]
-    return pkg.wrap_dial("crNumeral", faces, cbox(2 * r + 6, 2 * r + 6), 2 * r, "a numeral dial of the box of numerals")
-
 
 def number_box(pkg):
     """`numberbox2`: a bronze box on the ledge, the ship, the horse and the lamp cast in relief on
@@ -60,7 +48,7 @@ def number_box(pkg):
     lid_up = (path(f"M{x0 + 20} {back} H{x1 - 8} L{x1 - 20} {back - 100} H{x0 + 34} Z", "url(#lw-bronze)", 'filter="url(#metal-relief)"')
               + path(f"M{x0 + 20} {back} H{x1 - 8} L{x1 - 20} {back - 100} H{x0 + 34} Z", "#000", 'opacity=".35"'))
     pkg.svg("cr-numberbox-lid-up", (x0 + 18, back - 102, x1 - x0, 104), T.lit(lid_up), "its lid standing open")
-    dial = numeral_dial(pkg)
+    dial = "romanDial10"  # the puzzles' dial, I to X
     ch = [item("oc", of(31), (0, top - 6), .55, [12, 12]),
           pic(f"{P}/cr-numberbox-lid.svg", frames=[1, 6], pivot=(0, back), keys={2: {"scale": [1, 1]}, 6: {"scale": [1, .1]}}),
           pic(f"{P}/cr-numberbox-lid-up.svg", frames=[7, 12], pivot=(0, back), keys={7: {"scale": [1, .1]}, 11: {"scale": [1, 1]}})]

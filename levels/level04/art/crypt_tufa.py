@@ -6,6 +6,7 @@ import math
 import random
 
 from drawing import filters
+from drawing.framing import magnify
 from drawing.fills import Gradients
 from drawing.perspective import f, glow, path, poly, rect
 
@@ -223,3 +224,15 @@ def sharp_copy(pkg, name, box, body, m, note, dim=.72):
     svg = pkg.svg(name, big, with_fills(f'<defs>{night}</defs><g filter="url(#lw-dim)" transform="scale({m:g})">{body}</g>'), note)
     pkg.clips[name] = {"svg": svg, "input": False}
     return [{"is": name, "at": (0, 0), "scale": round(1 / m, 5)}]
+
+
+def sharp_under(pkg, name, sharp, things, framing):
+    """The `under` placements of a close-up of thing `name`: what it stands on, from the room's
+    table `sharp` (name: (clip, box, body, note)), drawn sharp at the magnification the close-up
+    frames it with (`framing`: name: (want, most)); none where the table has no row."""
+    if name not in sharp:
+        return ()
+    clip, box, body, note = sharp[name]
+    t = things[name]
+    _, m = magnify(t.at, t.scale, want=framing[name][0], mmax=framing[name][1])
+    return sharp_copy(pkg, clip, box, body(), m, note + ", drawn sharp for its close-up")

@@ -25,7 +25,8 @@ ITEM_SCALE = .8   # a loose thing's item picture in its clip: it lies small in i
 # the room to do so.
 FRAMING = {"skull1": (1.5, 6.4), "skull2": (1.5, 6.4), "bone1": (1.5, 6.4), "bone2": (1.5, 6.4), "bone3": (1.5, 6.4),
            "star1": (1.6, 8.5), "box3": (1.15, 4.7), "wall1": (1.3, 6.2), "doll1": (1.25, 5.4), "pipe1": (1.4, 7.2),
-           "doorfirst": (.98, 4.3), "puzzle2": (1.25, 6.4)}
+           "doorfirst": (.98, 9.6), "puzzle2": (1.25, 6.4)}
+FAR_END = (316, 206, 88, 70)   # the part of the gallery beyond the mouth that the door's close-up shows
 DRAWN_HERE = ["skull1", "skull2", "bone1", "bone2", "bone3", "star1", "box3", "wall1", "doll1", "pipe1"]
 
 
@@ -208,7 +209,8 @@ def closeups(pkg):
     for name in DRAWN_HERE + ["doorfirst", "puzzle2"]:
         t = L.THINGS[name]
         want, mmax = FRAMING[name]
-        pkg.closeup(L.LINKS[name], "main1", [(name, name, t.at, t.scale)], want=want, mmax=mmax)
+        under = [far_end(pkg, magnify(t.at, t.scale, want=want, mmax=mmax)[1])] if name == "doorfirst" else ()
+        pkg.closeup(L.LINKS[name], "main1", [(name, name, t.at, t.scale)], want=want, mmax=mmax, under=under)
     step = 60
     clue_closeup(pkg, "zoom5", L.FRIEZE, fr.frieze_large(-300, -step * .575, 600), (-310, -60, 620, 122), 600,
                  620, "the frieze of ten signs, large")
@@ -216,6 +218,19 @@ def closeups(pkg):
     clue_closeup(pkg, "zoom6", L.BANQUET, f'<g transform="translate({-w / 2} {-h / 2})">{fr.banquet()}</g>',
                  (-w / 2 - 6, -h / 2 - 6, w + 12, h + 12), w,
                  600, "the banquet fresco, large")
+
+
+def far_end(pkg, m):
+    """The gallery's far end round the door drawn again alone at the door's close-up magnification,
+    for the close-up to lay over its magnified backdrop: it bakes as sharp as it is shown."""
+    x, y, w, h = FAR_END
+    dim = bd.rect(x, y, w, h, "#0a0810", 'opacity=".28"')   # the room's night over it, as in the backdrop
+    body = (f'<g transform="scale({m:g})"><clipPath id="ga-farclip"><rect x="{x}" y="{y}" width="{w}" height="{h}"/></clipPath>'
+            f'<g clip-path="url(#ga-farclip)">{bd.beyond_inside()}{dim}</g></g>')
+    body = fr.fills(body) + f"<defs>{bd.DEFS}</defs>" + body
+    name = pkg.svg("ga-far-end", tuple(round(v * m, 1) for v in FAR_END), body, "the gallery's far end round the bronze door")
+    pkg.clips["gaFarEnd"] = {"svg": name, "input": False}
+    return {"is": "gaFarEnd", "at": (0, 0), "scale": round(1 / m, 5)}
 
 
 def clue_closeup(pkg, label, where, body, box, drawn_w, shown_w, note):

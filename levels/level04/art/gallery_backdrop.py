@@ -1,9 +1,10 @@
-"""The gallery of niches by lamplight, main1's backdrop: the long back wall of grey-violet tufa cut in
-rows of loculi, the bronze door's marble-framed recess in its middle with the frieze of signs over
-it and an oil lamp in a niche at either side, the banquet fresco on its right part; the barrel
-vault with the light well's shaft and its moonlight falling to the floor; the arch to the
-vestibule in the left wall, the chain's hook beside it; the low passage to the cistern in the
-right wall, the lead pipe running out of it to its mouth; the steps down to the crypt at the front.
+"""The gallery of niches by lamplight, main1's backdrop: the near bay's cross wall of grey-violet
+tufa cut in rows of loculi, the banquet fresco on its right part, and in its middle the marble arch
+through which the gallery runs on, its walls cut in loculi row over row, lamps on them, the light
+well's shaft halfway down with its moonlight falling to the floor, the bronze door at its far end;
+over the arch the frieze of signs with an oil lamp on either end; the arch to the vestibule in the
+bay's left wall, the chain's hook beside it; the low passage to the cistern in its right wall, the
+lead pipe running out of it to its mouth; the steps down to the crypt at the front.
 
 The things are clips drawn over it, where gallery_layout puts them.
 """
@@ -168,13 +169,13 @@ def painted_bands():
 
 
 def cool_edges():
-    """The light well's blue-white on the edges that face its shaft: the frieze's and the lintel's
-    upper edges, the jambs' inner ones, the threshold's lip."""
-    x0, y0, x1, y1 = L.DOOR_OPENING
+    """The light well's blue-white on the edges that face the gallery beyond: the frieze's upper
+    edge, the mouth's jambs, the threshold's lip."""
+    x0, x1, spring, _ = L.MOUTH
     fx0, fy0, fx1, _ = L.FRIEZE
-    d = (f"M{f(fx0 + 2)} {f(fy0 + .8)} H{f(fx1 - 2)} M{f(x0 - 17)} {f(y0 - 23)} H{f(x1 + 17)} "
-         f"M{f(x0 - 2.5)} {f(y0 - 12)} V{f(y1 - 2)} M{f(x1 + 2.5)} {f(y0 - 12)} V{f(y1 - 2)} M{f(x0 - 20)} {f(y1 + 6.5)} H{f(x1 + 20)}")
-    return path(d, "none", 'stroke="#cfe0ff" stroke-width="1.3" opacity=".5"')
+    d = (f"M{f(fx0 + 2)} {f(fy0 + .8)} H{f(fx1 - 2)} M{f(x0 + .8)} {f(spring)} V{f(L.FLOOR_Y - 2)} "
+         f"M{f(x1 - .8)} {f(spring)} V{f(L.FLOOR_Y - 2)} M{f(x0 - 14)} {f(L.FLOOR_Y + 5.5)} H{f(x1 + 14)}")
+    return path(d, "none", 'stroke="#cfe0ff" stroke-width="1.3" opacity=".45"')
 
 
 def crack_of_the_star():
@@ -224,11 +225,29 @@ def sealed_slab(x, y, w, h=L.LOCULUS_H):
             rect(x0, y0, w - 4, h - 4, "#2a2230", 'opacity=".28"'))
 
 
-def back_wall_things():
+# the loculi of the bay's side walls, between the arch or the passage and the cross wall: the
+# stage x they run between, and the rows' heights as measured at the cross wall
+SIDE_LOCULI = [(True, (90, 108), ((222, 242), (262, 282), (302, 322))),
+               (False, (612, 634), ((150, 170), (190, 210), (230, 250), (270, 290)))]
+
+
+def side_loculi():
+    """Loculi cut row over row in the bay's side walls, running towards the viewer."""
     out = []
+    for left, (xa, xb), rows in SIDE_LOCULI:
+        xbk = L.BACK_X[0] if left else L.BACK_X[1]
+        for ya, yb in rows:
+            q = [(xa, ROOM.side(xbk, xa, ya)), (xb, ROOM.side(xbk, xb, ya)), (xb, ROOM.side(xbk, xb, yb)), (xa, ROOM.side(xbk, xa, yb))]
+            out.append(poly(q, "#0c0810", 'opacity=".9"'))
+            out.append(path(f"M{f(q[3][0])} {f(q[3][1])} L{f(q[2][0])} {f(q[2][1])}", "none", 'stroke="#d4c8e0" stroke-width="1" opacity=".3"'))
+    return "".join(out)
+
+
+def back_wall_things():
+    out = [side_loculi()]
     for name, (x, y, w) in L.LOCULI.items():
         out.append(sealed_slab(x, y, w) if name == "sealed" else loculus(x, y, w))
-    out.append(door_recess())
+    out.append(gallery_beyond())
     out.append(frieze())
     out.append(banquet_panel())
     out.append(niche_for_doll())
@@ -236,24 +255,112 @@ def back_wall_things():
     return "".join(out)
 
 
-def door_recess():
-    """The symbol door's recess: a deep cutting framed in white marble, a moulded lintel, and over
-    it the marble band of the frieze."""
-    x0, y0, x1, y1 = L.DOOR_OPENING
-    j = 11
-    out = [recess(x0 - 2, y0 - 2, x1 + 2, y1, .9),
-           # jambs and lintel in marble, veined grey
-           rect(x0 - j - 2, y0 - 16, j, y1 - y0 + 16, "url(#marble)", 'filter="url(#stone-relief)"'),
-           rect(x1 + 2, y0 - 16, j, y1 - y0 + 16, "url(#marble)", 'filter="url(#stone-relief)"'),
-           rect(x0 - j - 8, y0 - 24, x1 - x0 + 2 * j + 20, 12, "url(#marble)", 'filter="url(#stone-relief)"'),
-           rect(x0 - j - 8, y0 - 13, x1 - x0 + 2 * j + 20, 3, "#5a5464", 'opacity=".6"'),
-           rect(x1 + 2, y0 - 16, j, y1 - y0 + 16, "#000", 'opacity=".22"'),
-           path(f"M{x0 - j + 2} {y0 + 20} q3 30 -1 60 M{x1 + 6} {y0 + 40} q-3 40 2 70", "none",
-                'stroke="#8a8894" stroke-width=".9" opacity=".6"'),
-           # the threshold, a marble step
-           poly([(x0 - j - 4, y1 - 1), (x1 + j + 4, y1 - 1), (x1 + j + 12, y1 + 7), (x0 - j - 12, y1 + 7)], "url(#marble)"),
-           poly([(x0 - j - 12, y1 + 7), (x1 + j + 12, y1 + 7), (x1 + j + 12, y1 + 10), (x0 - j - 12, y1 + 10)], "#3a3440")]
+def mouth_line(k=1.0, n=24):
+    """The outline of the gallery's section beyond the mouth, k of the way in size towards its far end."""
+    x0, x1, spring, r = L.MOUTH
+    pts = [(x0, L.FLOOR_Y), (x0, spring)]
+    pts += [(360 - r * math.cos(math.pi * i / n), spring - r * math.sin(math.pi * i / n)) for i in range(1, n)]
+    pts += [(x1, spring), (x1, L.FLOOR_Y)]
+    return [L.deep(p, k) for p in pts]
+
+
+def d_of(pts, close=True):
+    return "M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts) + (" Z" if close else "")
+
+
+# how far in each stretch of the gallery's loculi begins and ends (k), and the rows' heights in
+# the mouth's plane: equal steps in depth, which the perspective crowds towards the far end
+STRETCHES = [(1 / (1 + .2 * i + .03), 1 / (1 + .2 * i + .17)) for i in range(7)]
+ROWS = [(212, 236), (250, 274), (288, 312), (324, 344)]
+
+
+def gallery_beyond():
+    """The gallery running on through the mouth: its floor, walls and vault going away, the walls
+    cut in loculi row over row, the transverse joints, the lamps on its walls, the light well's
+    shaft halfway and its moonlight, the far end's marble frame where the bronze door stands; then
+    the mouth's marble arch in the cross wall."""
+    near, far = mouth_line(1), mouth_line(L.KFAR)
+    out = [f'<defs><clipPath id="ga-mouth"><path d="{d_of(near)}"/></clipPath></defs><g clip-path="url(#ga-mouth)">',
+           beyond_inside(), "</g>", mouth_frame()]
     return "".join(out)
+
+
+def beyond_inside():
+    """What the mouth shows, in room units (the door's close-up draws it again, sharp)."""
+    x0, x1, spring, r = L.MOUTH
+    near, far = mouth_line(1), mouth_line(L.KFAR)
+    rng = random.Random(29)
+    out = [rect(x0 - 20, spring - r - 20, x1 - x0 + 40, L.FLOOR_Y - spring + r + 40, "#120e16")]
+    # the vault, strip by strip, darker towards the crown; the walls; the floor
+    arc = list(zip(near[1:-1], far[1:-1]))
+    for (a, b), (c, d) in zip(arc, arc[1:]):
+        out.append(poly([a, c, d, b], "url(#tufa-deep)", 'stroke="url(#tufa-deep)" stroke-width=".6"'))
+    out.append(poly([near[0], near[1], far[1], far[0]], "url(#tufa)", 'filter="url(#stone-relief)"'))
+    out.append(poly([near[-1], near[-2], far[-2], far[-1]], "url(#tufa)", 'filter="url(#stone-relief)"'))
+    out.append(poly([near[-1], near[-2], far[-2], far[-1]], "#000", 'opacity=".3"'))
+    out.append('<defs><linearGradient id="ga-deepfloor" gradientUnits="userSpaceOnUse" x1="0" y1="{0}" x2="0" y2="{1}">'
+               '<stop offset="0" stop-color="#221c2a"/><stop offset="1" stop-color="#4a4252"/></linearGradient></defs>'
+               .format(f(far[0][1]), f(L.FLOOR_Y)))
+    out.append(poly([near[0], near[-1], far[-1], far[0]], "url(#ga-deepfloor)"))
+    # the loculi: dark slots along both walls, a few shut with their slabs
+    for side, xw in ((0, x0), (1, x1)):
+        for i, (ka, kb) in enumerate(STRETCHES):
+            for j, (ya, yb) in enumerate(ROWS):
+                q = [L.deep((xw, ya), ka), L.deep((xw, yb), ka), L.deep((xw, yb), kb), L.deep((xw, ya), kb)]
+                sealed = rng.random() < .22
+                out.append(poly(q, "#9a96a0" if sealed else "#0c0810", f'opacity="{.55 if sealed else .92}"'))
+                out.append(path(d_of([q[1], q[2]], False), "none", 'stroke="#d4c8e0" stroke-width=".9" opacity=".3"'))
+    # the transverse joints where the diggers' stretches meet
+    for ka, _ in STRETCHES[1:]:
+        out.append(path(d_of(mouth_line(ka), False), "none", 'stroke="#0c080e" stroke-width="1.4" opacity=".55"'))
+    # the dark gathering down the gallery's length, stretch by stretch
+    for ka, kb in zip((1, .8, .66, .55), (.8, .66, .55, L.KFAR)):
+        a, b = mouth_line(ka), mouth_line(kb)
+        ring = d_of(a) + " " + d_of(list(reversed(b)))
+        out.append(path(ring, "#0a0810", f'fill-rule="evenodd" opacity="{.08 + .4 * (1 - kb):.2f}"'))
+    # the far end: its face of tufa, the door's marble frame, a step
+    out.append(poly(far, "url(#tufa-deep)"))
+    dx0, dy0 = L.DOOR_AT[0] - L.DOOR_W / 2, L.DOOR_AT[1] - L.DOOR_H / 2
+    dx1, dy1 = dx0 + L.DOOR_W, dy0 + L.DOOR_H
+    out.append(rect(dx0 - 3, dy0 - 5, L.DOOR_W + 6, L.DOOR_H + 5, "url(#marble)"))
+    out.append(rect(dx0 - 3, dy0 - 5, L.DOOR_W + 6, L.DOOR_H + 5, "#2a2230", 'opacity=".35"'))
+    out.append(path(f"M{f(dx0 - 4)} {f(dy1 + .5)} H{f(dx1 + 4)}", "none", 'stroke="#cfc8d8" stroke-width="1.4" opacity=".5"'))
+    # the lamps on the walls, each a small flame in a niche and its warm pool
+    for side, y, k in L.LAMPS:
+        x, yy = L.deep(((x0, x1)[side], y), k)
+        x += 3 if side == 0 else -3
+        out.append(glow(x, yy - 6, 60 * k, 50 * k, "url(#ga-honey)", .9))
+        out.append(f'<path d="M{f(x)} {f(yy)} c{f(-3 * k)} {f(-4 * k)} {f(-1 * k)} {f(-9 * k)} 0 {f(-12 * k)} c{f(1 * k)} {f(3 * k)} '
+                   f'{f(3 * k)} {f(8 * k)} 0 {f(12 * k)} Z" fill="#ffd890"/>')
+        out.append(rect(x - 5 * k, yy, 10 * k, 3 * k, "url(#bronze)"))
+    # the light well's shaft halfway down, its moonlight falling to the floor
+    cx, cy, rx, ry = L.WELL
+    px, py, prx, pry = L.POOL
+    out.append(f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{rx + 3}" ry="{ry + 2}" fill="#0a080e"/>'
+               f'<ellipse cx="{f(cx)}" cy="{f(cy)}" rx="{rx}" ry="{ry}" fill="#b8cbf0"/>'
+               f'<ellipse cx="{f(cx + 2)}" cy="{f(cy - 1)}" rx="{rx - 7}" ry="{ry - 2.5}" fill="#eef4ff"/>')
+    out.append(poly([(cx - rx + 3, cy + 1), (cx + rx - 3, cy + 1), (px + prx, py), (px - prx, py)], "url(#ga-beam)"))
+    out.append(glow(px, py, prx * 1.4, pry * 2.2, "url(#ga-moon)") + glow(cx, cy + 6, 50, 22, "url(#ga-moon)", .8))
+    # the far end darker, the near stretch lit by the bay's lamps
+    out.append(glow(360, 250, 60, 50, "url(#ga-moon)", .35))
+    return "".join(out)
+
+
+def mouth_frame():
+    """The mouth's marble arch in the cross wall: jambs, a ring round the arch, a threshold."""
+    x0, x1, spring, r = L.MOUTH
+    w = 6
+    ring = (f"M{x0 - w} {L.FLOOR_Y} V{spring} A{r + w} {r + w} 0 0 1 {x1 + w} {spring} V{L.FLOOR_Y} H{x1} V{spring} "
+            f"A{r} {r} 0 0 0 {x0} {spring} V{L.FLOOR_Y} Z")
+    return (path(ring, "#000", 'opacity=".4" transform="translate(2 2)" filter="url(#soft)"')
+            + path(ring, "url(#marble)", 'filter="url(#stone-relief)"')
+            + path(ring, "#2a2230", 'opacity=".25"')
+            + path(f"M{x0} {L.FLOOR_Y} V{spring} A{r} {r} 0 0 1 {x1} {spring} V{L.FLOOR_Y}", "none",
+                   'stroke="#000" stroke-width="1.6" opacity=".55"')
+            + poly([(x0 - w - 4, L.FLOOR_Y - 1), (x1 + w + 4, L.FLOOR_Y - 1), (x1 + w + 10, L.FLOOR_Y + 6), (x0 - w - 10, L.FLOOR_Y + 6)],
+                   "url(#marble)")
+            + poly([(x0 - w - 10, L.FLOOR_Y + 6), (x1 + w + 10, L.FLOOR_Y + 6), (x1 + w + 10, L.FLOOR_Y + 9), (x0 - w - 10, L.FLOOR_Y + 9)],
+                   "#3a3440"))
 
 
 def frieze():
@@ -396,27 +503,21 @@ def chain_hook():
 
 
 def light_well():
-    """The light well's round shaft in the vault, the moon's light falling through it to the floor."""
-    cx, cy, rx, ry = L.WELL
-    px, py, prx, pry = L.POOL
-    beam = [(cx - rx + 6, cy + 2), (cx + rx - 6, cy + 2), (px + prx * .9, py - 4), (px - prx * .9, py - 4)]
-    return (f'<ellipse cx="{cx}" cy="{cy}" rx="{rx + 6}" ry="{ry + 4}" fill="#141018"/>'
-            f'<ellipse cx="{cx}" cy="{cy - 2}" rx="{rx}" ry="{ry}" fill="#8ea4cc"/>'
-            f'<ellipse cx="{cx + 4}" cy="{cy - 5}" rx="{rx - 14}" ry="{ry - 7}" fill="#dce8ff"/>'
-            + poly(beam, "url(#ga-beam)")
-            + glow(px, py, prx, pry, "url(#ga-moon)")
-            + glow(cx, cy + 10, 90, 40, "url(#ga-moon)", .7))
+    """The light well's moonlight, beyond the mouth, spilling out through it onto the bay's floor."""
+    return (glow(360, L.FLOOR_Y + 26, 110, 30, "url(#ga-moon)", .7)
+            + poly([(300, L.FLOOR_Y + 8), (420, L.FLOOR_Y + 8), (470, 440), (250, 440)], "url(#ga-beam)", 'opacity=".35"'))
 
 
 def lamps():
     """The two bronze oil lamps in their niches beside the door, and the honey light they throw;
     the glow of the vestibule's lamps through the arch and of the crypt's up the steps."""
     out = []
-    for x, y in L.LAMPS:
-        out.append(glow(x, y + 40, 180, 170, "url(#ga-honey)", .9))
-        out.append(path(f"M{x - 9} {y + 12} V{y - 8} A9 9 0 0 1 {x + 9} {y - 8} V{y + 12} Z", "url(#ga-recess)"))
-        out.append(oil_lamp(x, y + 9, .36))
-        out.append(glow(x, y - 2, 26, 26, "url(#ga-honey)"))
+    # the bay's own two lamps, on brackets over the frieze
+    for x, y in ((306, 74), (420, 74)):
+        out.append(glow(x, y + 60, 190, 180, "url(#ga-honey)", .85))
+        out.append(oil_lamp(x - 6, y + 9, .36))
+        out.append(rect(x - 10, y + 10, 14, 3, "url(#iron)"))
+        out.append(glow(x + 6, y - 2, 24, 24, "url(#ga-honey)"))
     # the vestibule's lamplight spilling through the arch onto the floor, the cistern's blue
     # through the passage, and the dark that gathers in the near corners
     out.append(glow(40, 320, 110, 160, "url(#ga-honey)", .55))

@@ -233,24 +233,46 @@ def dove(x, y, s=1.0, flip=False, flying=False):
             + ('' if flying else '<path d="M-2 6 v7 M6 6 v7" stroke="#c8686a" stroke-width="2"/>') + '</g>')
 
 
-def diner(x, y, robe, mantle, hair, cup=True):
-    """A diner reclining on the couch, propped on the left elbow, a shallow cup raised in the right."""
-    out = [f'<path d="M{x - 40} {y} C{x - 40} {y - 30} {x - 20} {y - 56} {x} {y - 58} C{x + 16} {y - 50} {x + 20} {y - 26} '
-           f'{x + 70} {y - 16} C{x + 90} {y - 12} {x + 92} {y + 2} {x + 80} {y + 4} Z" fill="{robe}" stroke="{INK}" stroke-width="1.8"/>',
-           f'<path d="M{x - 30} {y - 20} C{x} {y - 10} {x + 40} {y - 12} {x + 86} {y - 2} C{x + 50} {y + 6} {x} {y + 6} {x - 36} {y} Z" '
-           f'fill="{mantle}" stroke="{INK}" stroke-width="1.4"/>',
-           f'<path d="M{x - 26} {y - 40} L{x - 36} {y - 16}" stroke="{FLESH}" stroke-width="7" stroke-linecap="round"/>',
-           head(x - 6, y - 70, 11, hair)]
+def diner(x, y, robe, mantle, hair, cup=True, turn=1, reach=72):
+    """A diner reclining on the couch (its top at y): propped on the left elbow on a striped
+    bolster, the tunic's upper body raised, the legs stretched out along the couch under the
+    mantle, the bare feet at its end; a shallow cup raised in the right hand, or the hand laid on
+    the knee. (x, y): the hip on the couch."""
+    k = f'stroke="{INK}" stroke-width="1.6" stroke-linejoin="round"'
+    out = [
+        # the bolster under the elbow, striped
+        f'<ellipse cx="{x - 30}" cy="{y - 9}" rx="15" ry="9" fill="#f4ecd8" {k}/>'
+        f'<path d="M{x - 36} {y - 17} Q{x - 40} {y - 9} {x - 36} {y - 1} M{x - 24} {y - 17} Q{x - 20} {y - 9} {x - 24} {y - 1}" '
+        f'fill="none" stroke="#a8301e" stroke-width="2.4"/>',
+        # the legs under the mantle, the knees a little raised, the feet bare at its end
+        f'<path d="M{x - 14} {y - 2} C{x - 8} {y - 20} {x + 20} {y - 26} {x + 40} {y - 22} C{x + 54} {y - 20} {x + reach - 10} {y - 12} '
+        f'{x + reach} {y - 8} L{x + reach} {y} Z" fill="{mantle}" {k}/>',
+        f'<path d="M{x + 6} {y - 14} Q{x + 24} {y - 18} {x + 38} {y - 14} M{x + 30} {y - 6} Q{x + 46} {y - 12} {x + reach - 8} {y - 6}" '
+        f'fill="none" stroke="{INK}" stroke-width="1" opacity=".6"/>',
+        f'<ellipse cx="{x + reach + 5}" cy="{y - 4}" rx="6" ry="3.4" fill="{FLESH}" {k}/>',
+        # the upper body in its tunic, leaning on the bolster
+        f'<path d="M{x - 24} {y - 4} C{x - 30} {y - 22} {x - 26} {y - 40} {x - 16} {y - 46} L{x - 2} {y - 46} '
+        f'C{x + 6} {y - 36} {x + 8} {y - 20} {x + 6} {y - 4} Z" fill="{robe}" {k}/>',
+        # the propped arm: the forearm along the bolster
+        f'<path d="M{x - 20} {y - 38} L{x - 30} {y - 18} L{x - 12} {y - 16}" fill="none" stroke="{INK}" stroke-width="8.6" '
+        f'stroke-linecap="round" stroke-linejoin="round"/>'
+        f'<path d="M{x - 20} {y - 38} L{x - 30} {y - 18} L{x - 12} {y - 16}" fill="none" stroke="{FLESH}" stroke-width="6" '
+        f'stroke-linecap="round" stroke-linejoin="round"/>',
+        # the neck and the head
+        f'<path d="M{x - 10} {y - 46} V{y - 52}" stroke="{FLESH}" stroke-width="7"/>',
+        head(x - 9, y - 61, 10, hair, turn)]
+    arm = (f"M{x - 2} {y - 42} Q{x + 12} {y - 50} {x + 18} {y - 66}" if cup else f"M{x - 2} {y - 42} Q{x + 14} {y - 36} {x + 24} {y - 24}")
+    out.append(f'<path d="{arm}" fill="none" stroke="{INK}" stroke-width="8.4" stroke-linecap="round"/>'
+               f'<path d="{arm}" fill="none" stroke="{FLESH}" stroke-width="5.8" stroke-linecap="round"/>')
     if cup:
-        out.append(f'<path d="M{x + 6} {y - 50} Q{x + 22} {y - 60} {x + 28} {y - 78}" fill="none" stroke="{FLESH}" stroke-width="6" stroke-linecap="round"/>'
-                   f'<path d="M{x + 18} {y - 82} h22 q-2 8 -11 8 q-9 0 -11 -8 Z" fill="#d8dce4" stroke="{INK}" stroke-width="1.2"/>')
-    return "".join(out)
+        out.append(f'<path d="M{x + 8} {y - 72} h20 q-2 7 -10 7 q-8 0 -10 -7 Z" fill="#d8dce4" stroke="{INK}" stroke-width="1.2"/>')
+    return f'<g transform="translate({x} {y}) scale(1.2) translate({-x} {-y})">' + "".join(out) + "</g>"
 
 
 # where the counted things stand, scattered over the feast: amphorae, lamps, doves
 AMPHORAE = [(58, 232, 1.05), (470, 246, .95)]
 LAMPS = [(132, 74, 1.0), (286, 208, .9), (430, 112, 1.0)]
-DOVES = [(196, 184, .9, False, False), (372, 70, .95, True, True), (520, 112, .9, True, False), (156, 266, .9, False, False)]
+DOVES = [(506, 170, .8, True, False), (372, 70, .95, True, True), (520, 112, .9, True, False), (156, 266, .9, False, False)]
 
 
 def banquet(detail=True):
@@ -267,9 +289,9 @@ def banquet(detail=True):
     out.append('<path d="M176 200 H474 Q490 200 490 186 L490 168 Q478 176 470 184 H180 Z" fill="url(#pompeian)"/>'
                '<rect x="176" y="198" width="304" height="14" rx="5" fill="#f8f0de" stroke="#251e20" stroke-width="1.6"/>'
                '<path d="M186 212 V246 M470 212 V246 M328 212 V246" stroke="#251e20" stroke-width="6"/>')
-    out.append(diner(232, 196, "#f4ecd8", "url(#cinnabar)", "#2a1a14"))
-    out.append(diner(332, 196, "url(#cinnabar)", "#f0d0d8", "#5a3a1c"))
-    out.append(diner(420, 196, "#d8ecc8", "#5a2418", "#2a1a14", cup=False))
+    out.append(diner(228, 198, "#f4ecd8", "url(#cinnabar)", "#2a1a14"))
+    out.append(diner(320, 198, "url(#cinnabar)", "#d8ecc8", "#5a3a1c", turn=-1))
+    out.append(diner(412, 198, "#d8ecc8", "#5a2418", "#2a1a14", cup=False, reach=52))
     # the low round table before it, with bread and fruit (no vessel like a lamp or an amphora)
     out.append('<ellipse cx="300" cy="236" rx="58" ry="9" fill="#5a2418" stroke="#251e20" stroke-width="1.6"/>'
                '<path d="M270 242 L262 262 M330 242 L338 262 M300 244 V262" stroke="#251e20" stroke-width="4"/>'

@@ -1,8 +1,9 @@
 """Where every thing of the gallery of niches (main1) stands, and how large it is drawn.
 
-The gallery is one backdrop in one-point perspective: its long back wall faces the viewer, cut in
-rows of loculi, the bronze symbol door in a marble-framed recess in its middle; the side walls run
-towards the viewer, the arch to the vestibule in the left one, the low passage to the cistern in
+The gallery is one backdrop in one-point perspective: the near bay's cross wall faces the viewer,
+cut in rows of loculi, and in its middle the arch through which the gallery runs on, its walls
+lined with loculi row over row, the light well's shaft halfway down, the bronze symbol door at its
+far end; the near bay's side walls run towards the viewer, the arch to the vestibule in the left one, the low passage to the cistern in
 the right one; the steps down to the crypt open in the floor at the front right. Each thing is a
 clip drawn at its close-up size, centred on its origin (0, 0), and placed in the room at its point
 and scale; a close-up magnifies the backdrop about the thing so that the thing shows at (about)
@@ -21,14 +22,26 @@ FLOOR_Y = 352        # its foot
 SPRING_Y = 118       # where the vault springs from the back wall's sides
 CROWN_Y = 8          # the vault's crown over the back wall
 
-# The door's recess in the back wall (x0, y0, x1, y1): the backdrop draws its marble frame, the
-# door's clip (`doorfirst`, drawn in its bronze frame at the puzzles' size) fills the opening. The
-# frieze of signs runs over its lintel.
-DOOR_SCALE = .245
+# The gallery runs on beyond the back wall's middle: its mouth there (the jambs' inner x, the
+# arch's spring y and radius; the arch is round), and how far it goes: its far end, where the
+# bronze door stands, is KFAR times the mouth's size (about the vanishing point). The door's clip
+# (`doorfirst`, drawn in its bronze frame at the puzzles' size) fills the far end; the frieze of
+# signs runs over the mouth's arch.
+MOUTH = (288, 432, 196, 72)
+KFAR = .42
+
+
+def deep(p, k):
+    """A point of the mouth's plane (p) carried k of the way in size towards the far end."""
+    return (VP[0] + (p[0] - VP[0]) * k, VP[1] + (p[1] - VP[1]) * k)
+
+
+DOOR_SCALE = round(.245 * KFAR, 4)
 DOOR_W, DOOR_H = (v * DOOR_SCALE for v in puzzles.SIZES["doorfirst"])
-DOOR_OPENING = (360 - DOOR_W / 2, FLOOR_Y - DOOR_H, 360 + DOOR_W / 2, FLOOR_Y)
-FRIEZE = (276, 192, 444, 222)
-LAMPS = [(290, 158), (430, 158)]   # the oil lamps in their niches either side of the frieze
+DOOR_AT = deep((360, FLOOR_Y - puzzles.SIZES["doorfirst"][1] * .245 / 2), KFAR)
+FRIEZE = (286, 88, 434, 112)
+# the lamps on the gallery's walls beyond the mouth: (which wall, height in the mouth's plane, k)
+LAMPS = [(0, 262, .8), (1, 262, .8), (0, 262, .56), (1, 262, .56)]
 
 # The loculi of the back wall: (centre x, centre y, width, height). What lies in each is a clip
 # (a skull, a bone) or nothing; the beam is wedged across the long one at the foot of the left part.
@@ -42,7 +55,7 @@ LOCULI = {
 # the origin) and its link's box in the room (x, y, w, h), at least 44 x 44 and clear of the
 # others'. The door and the nine-dial panel are drawn with the puzzles, to these sizes.
 THINGS = {
-    "doorfirst": Thing((360, FLOOR_Y - DOOR_H / 2), DOOR_SCALE, puzzles.SIZES["doorfirst"], (294, 244, 132, 108)),
+    "doorfirst": Thing(DOOR_AT, DOOR_SCALE, puzzles.SIZES["doorfirst"], (326, 214, 68, 58)),
     "puzzle2": Thing((470, 198), .2, puzzles.SIZES["puzzle2"], (436, 162, 68, 70)),
     "box3": Thing((207, 111), .25, (560, 300), (134, 68, 146, 84)),
     "wall1": Thing((560, 197), .22, (260, 260), (526, 164, 68, 64)),
@@ -62,7 +75,7 @@ LINKS = {"doorfirst": "zoom26", "puzzle2": "zoom34", "box3": "zoom9", "wall1": "
          "bone3": "zoom29", "star1": "zoom17"}
 
 # The clues on the walls, drawn in the backdrop too small to read, and their close-ups' links.
-CLUES = {"zoom5": (288, 184, 144, 52), "zoom6": (442, 68, 146, 86)}
+CLUES = {"zoom5": (288, 76, 144, 46), "zoom6": (442, 68, 146, 86)}
 BANQUET = (446, 72, 584, 150)   # the banquet fresco's panel on the right part of the back wall
 
 # The ways out.
@@ -76,9 +89,11 @@ CHAIN_HIT = (76, 152, 56, 56)
 BEAM_HIT = (136, 270, 136, 46)
 PLANK_HIT = (150, 354, 116, 46)  # where the sawn plank lies on the floor
 
-# The light well's shaft in the vault, halfway down the gallery, and where its moonlight falls.
-WELL = (372, 30, 46, 16)         # centre x, y, rx, ry of its mouth in the vault
-POOL = (380, 420, 118, 34)       # the pool of moonlight on the floor
+# The light well's shaft in the gallery's vault, halfway down its length beyond the mouth: how
+# far in (k), and the moonlight's pool on the floor under it.
+WELL_K = .625
+WELL = (*deep((360, MOUTH[2] - MOUTH[3]), WELL_K), 19, 5)   # centre x, y, rx, ry of its mouth in the vault
+POOL = (*deep((360, FLOOR_Y), WELL_K), 34, 6)
 
 
 def check_links():

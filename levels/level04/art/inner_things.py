@@ -54,21 +54,60 @@ def casket_box():
             + "".join(f'<circle cx="{x}" cy="{h + 30}" r="9" fill="url(#cat-bronze)"/>' for x in (-h + 16, h - 16)))
 
 
+def chased_border(h, inset, band):
+    """The lid's border: a band `band` wide, `inset` in from the edge, chased with a running scroll
+    of small waves and a bead at each corner, framed by a fine gilt line either side."""
+    o, i = h - inset, h - inset - band
+    mid = (o + i) / 2
+    waves = []
+    step = 12
+    for side in range(4):
+        n = int(2 * i // step)
+        for k in range(n):
+            t = -i + step * (k + .5)
+            # a wave curling along the band, drawn on the lid's top side and turned for the others
+            waves.append(f'<path d="M{t - 5:.1f} {-mid + 3:.1f} q3 -7 6 -2 q2 3 -1 4" transform="rotate({90 * side})"/>')
+    line = "stroke=\"url(#cat-gilt)\" fill=\"none\""
+    return (f'<rect x="{-o}" y="{-o}" width="{2 * o}" height="{2 * o}" rx="6" {line} stroke-width="2.4"/>'
+            f'<rect x="{-i}" y="{-i}" width="{2 * i}" height="{2 * i}" rx="4" {line} stroke-width="2"/>'
+            f'<g fill="none" stroke="#120c04" stroke-width="1.6" stroke-linecap="round" opacity=".85">{"".join(waves)}</g>'
+            f'<g fill="none" stroke="#f0d890" stroke-width="1" stroke-linecap="round" opacity=".45" transform="translate(.8 .9)">'
+            f'{"".join(waves)}</g>'
+            + "".join(f'<circle cx="{x * mid}" cy="{y * mid}" r="4.5" fill="url(#cat-stud)"/>' for x in (-1, 1) for y in (-1, 1)))
+
+
+def rosette():
+    """The chasing in the lid's middle: a four-petalled rosette cut in lines into the bronze, flush
+    with the lid, so nothing there looks as if it could be lifted out before the lid springs."""
+    petals = "".join(f'<path d="M0 -6 C10 -16 10 -30 0 -38 C-10 -30 -10 -16 0 -6 Z M0 -12 V-32" transform="rotate({a})"/>'
+                     for a in (45, 135, 225, 315))
+    leaves = "".join(f'<path d="M0 -8 C5 -14 5 -20 0 -24 C-5 -20 -5 -14 0 -8 Z" transform="rotate({a})"/>' for a in (0, 90, 180, 270))
+    cut = f'{petals}{leaves}<circle r="5"/>'
+    return (f'<g fill="none" stroke="#f0d890" stroke-width="1.2" opacity=".5" transform="translate(.9 1)">{cut}</g>'
+            f'<g fill="none" stroke="#120c04" stroke-width="1.8" stroke-linejoin="round">{cut}</g>')
+
+
 def casket_lid():
     h = LID / 2
     rng = random.Random(4401)
-    blots = "".join(f'<ellipse cx="{rng.uniform(-h, h):.0f}" cy="{rng.uniform(-h, h):.0f}" rx="{rng.uniform(8, 26):.0f}" '
-                    f'ry="{rng.uniform(5, 16):.0f}" fill="url(#cat-patina)"/>' for _ in range(10))
-    seats = "".join(f'<circle cx="{x}" cy="{y}" r="{CASK_R + 5}" fill="#0e0a06" opacity=".75"/>' for _, (x, y) in SEASONS)
+    # verdigris only in the chasing's low places and round the seats, the field left brown
+    blots = "".join(f'<ellipse cx="{rng.uniform(-h + 30, h - 30):.0f}" cy="{rng.uniform(-h + 30, h - 30):.0f}" '
+                    f'rx="{rng.uniform(6, 14):.0f}" ry="{rng.uniform(4, 8):.0f}" fill="url(#cat-verdigris)" opacity=".22" '
+                    'filter="url(#soft)"/>' for _ in range(6))
+    seats = "".join(f'<circle cx="{x}" cy="{y}" r="{CASK_R + 6}" fill="#0e0a06" opacity=".8"/>'
+                    f'<circle cx="{x}" cy="{y}" r="{CASK_R + 6}" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>'
+                    for _, (x, y) in SEASONS)
     return (look.defs("cat-bronze", "cat-verdigris", "cat-gilt") +
             f'<rect x="{-h}" y="{-h}" width="{LID}" height="{LID}" rx="10" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
-            + blots +
-            f'<rect x="{-h + 10}" y="{-h + 10}" width="{LID - 20}" height="{LID - 20}" rx="6" fill="none" stroke="url(#cat-gilt)" stroke-width="3"/>'
-            f'<circle r="48" fill="none" stroke="url(#cat-gilt)" stroke-width="2.5"/>'
-            # the seasons' wheel in the middle: an arrow running round from the flower, the way they walk
+            f'<rect x="{-h + 3}" y="{-h + 3}" width="{LID - 6}" height="{LID - 6}" rx="8" fill="none" stroke="#1a1208" stroke-width="2"/>'
+            + blots + chased_border(h, 7, 18) +
+            # the field inside the border sunk a little, and the seasons' wheel round the middle: an
+            # arrow running round from the flower, the way they walk
+            f'<rect x="{-h + 26}" y="{-h + 26}" width="{LID - 52}" height="{LID - 52}" rx="3" fill="#000" opacity=".12"/>'
+            '<circle r="50" fill="none" stroke="url(#cat-gilt)" stroke-width="2"/>'
             '<path d="M-14 36 A38 38 0 1 1 14 36" fill="none" stroke="#1c160c" stroke-width="3" stroke-dasharray="6 5"/>'
             '<path d="M16 30 L8 40 L20 42 Z" fill="#1c160c"/>'
-            + look.raised("sun", 0, 0, 34) + seats
+            + rosette() + seats
             + look.cool_edge(f"M{-h + 10} {-h + 1} H{h - 2} V{h - 10}", 3, .55))
 
 
@@ -117,8 +156,8 @@ KNOT = (120, -6)
 
 def bundle1(pkg, fragment, knife):
     p = pkg.pics
-    pkg.svg("sack-tied", cbox(*SACK), lit(sack_tied()), "the linen sack tied with a cord, a knife's outline by the knot")
-    pkg.svg("sack-open", cbox(*SACK), lit(sack_open()), "the sack cut open, the stitched tag on its lining")
+    pkg.svg("sack-tied", cbox(SACK[0] + 20, SACK[1] + 10), lit(sack_tied()), "the linen sack tied with a cord, a knife's outline by the knot")
+    pkg.svg("sack-open", cbox(SACK[0] + 20, SACK[1] + 10), lit(sack_open()), "the sack cut open, the stitched tag on its lining")
     pkg.svg("sack-cut", (-150, -96, 300, 40), lit(cut_line()), "the slit the knife leaves along the sack")
     ch = [pic(f"{p}/sack-tied.svg", frames=[1, 9], keys={7: {"alpha": 1}, 9: {"alpha": 0}}),
           pic(f"{p}/sack-cut.svg", frames=[3, 8], keys={3: {"alpha": 0}, 6: {"alpha": 1}}),
@@ -132,45 +171,77 @@ def bundle1(pkg, fragment, knife):
 
 
 def sack_shape():
-    return ("M-160 10 C-170 -70 -116 -118 -30 -116 C40 -114 90 -80 108 -36 L120 -22 L120 14 L108 30 "
-            "C90 84 36 118 -36 116 C-116 114 -154 84 -160 10 Z")
+    return ("M-160 10 C-172 -62 -126 -112 -40 -116 C30 -118 84 -86 108 -36 L120 -22 L120 14 L108 30 "
+            "C88 86 30 120 -40 116 C-112 114 -156 80 -160 10 Z")
 
 
 NECK = ("M120 -22 C134 -30 146 -46 170 -44 C164 -30 176 -20 186 -22 C178 -8 178 8 188 20 C176 22 166 34 172 46 "
         "C148 46 136 30 120 14 Z")
 
+# the sack once cut: slumped flat on the cloth, its neck loose and splayed, the slit laid open
+SLUMPED = ("M-170 40 C-178 -20 -150 -70 -70 -84 C0 -94 70 -80 108 -40 L124 -26 L126 20 L112 40 "
+           "C96 96 30 122 -50 120 C-120 118 -164 92 -170 40 Z")
+NECK_LOOSE = ("M120 -26 C134 -32 152 -36 166 -26 C178 -12 172 6 182 22 C184 42 168 60 148 64 "
+              "C136 50 128 36 122 20 Z")
 
-def volume():
-    """The sack's roundness: light on its upper left, its belly in shadow, a few creases
-    and the seam stitched along its bottom."""
-    return ('<defs><radialGradient id="sackRound" cx=".35" cy=".3" r=".75"><stop offset="0" stop-color="#fff" stop-opacity=".22"/>'
-            '<stop offset=".6" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity=".45"/>'
-            f'</radialGradient></defs><path d="{sack_shape()}" fill="url(#sackRound)"/>'
-            '<path d="M-150 40 C-130 90 -70 108 0 106 C50 104 84 84 102 50" fill="none" stroke="#5e5440" stroke-width="2.5" '
+
+def weave(shape, pid, op=1):
+    """Linen's weave over `shape`: fine threads across and along, light and dark by turns."""
+    return (f'<defs><pattern id="{pid}" width="4" height="4" patternUnits="userSpaceOnUse" patternTransform="rotate(-8)">'
+            '<rect width="4" height="2" fill="#fff" opacity=".10"/><rect width="2" height="4" fill="#3a2c14" opacity=".12"/>'
+            f'</pattern></defs><path d="{shape}" fill="url(#{pid})" opacity="{op}"/>')
+
+
+def folds(lines, dark=.34, light=.22):
+    """Soft folds in the cloth: a shadowed valley, the light catching the ridge beside it."""
+    return "".join(f'<path d="{d}" fill="none" stroke="#4a3a1c" stroke-width="7" stroke-linecap="round" opacity="{dark}" '
+                   'filter="url(#soft)"/>'
+                   f'<path d="{d}" fill="none" stroke="#fff8e4" stroke-width="3" stroke-linecap="round" opacity="{light}" '
+                   'transform="translate(-4 -3)" filter="url(#soft)"/>'
+                   f'<path d="{d}" fill="none" stroke="#6a5630" stroke-width="1.4" stroke-linecap="round" opacity=".45"/>'
+                   for d in lines)
+
+
+def volume(shape=None):
+    """The sack's roundness: light on its upper left, its belly in shadow, the folds gathered
+    towards the tied neck, and the seam stitched along its bottom."""
+    shape = shape or sack_shape()
+    return ('<defs><radialGradient id="sackRound" cx=".35" cy=".3" r=".75"><stop offset="0" stop-color="#fff6dc" stop-opacity=".28"/>'
+            '<stop offset=".6" stop-color="#000" stop-opacity="0"/><stop offset="1" stop-color="#1a1206" stop-opacity=".5"/>'
+            f'</radialGradient></defs><path d="{shape}" fill="url(#sackRound)"/>'
+            '<path d="M-150 40 C-130 90 -70 108 0 106 C50 104 84 84 102 50" fill="none" stroke="#5e4a28" stroke-width="2.5" '
             'stroke-dasharray="6 5" opacity=".8"/>'
-            + "".join(f'<path d="{f}" fill="none" stroke="#5e5440" stroke-width="2.5" stroke-linecap="round" opacity=".55"/>'
-                      for f in ("M-120 -70 C-96 -40 -92 10 -112 64", "M-40 -100 C-26 -60 -30 30 -46 96",
-                                "M40 -84 C58 -50 62 20 48 86", "M84 -52 L116 -20", "M84 64 L116 16", "M96 -6 H120")))
+            + folds(("M116 -14 C70 -30 10 -60 -60 -70", "M116 -4 C60 -6 0 -20 -90 -10", "M116 6 C70 20 20 40 -50 62",
+                     "M114 14 C90 40 60 70 20 92", "M112 -20 C90 -50 60 -80 20 -98")))
 
 
 def cord(kx):
-    return (f'<path d="M{kx - 4} -26 C{kx - 10} -8 {kx - 10} 8 {kx - 4} 22 M{kx + 3} -26 C{kx - 3} -8 {kx - 3} 8 {kx + 3} 22 '
-            f'M{kx + 10} -24 C{kx + 4} -8 {kx + 4} 8 {kx + 10} 20" fill="none" stroke="#3a2c18" stroke-width="5" stroke-linecap="round"/>'
-            f'<path d="M{kx - 4} -26 C{kx - 10} -8 {kx - 10} 8 {kx - 4} 22" fill="none" stroke="#8a7448" stroke-width="1.5" opacity=".7"/>')
+    """The hemp cord wound three times round the neck, its twist showing."""
+    turns = [f"M{kx - 4} -26 C{kx - 10} -8 {kx - 10} 8 {kx - 4} 22", f"M{kx + 3} -26 C{kx - 3} -8 {kx - 3} 8 {kx + 3} 22",
+             f"M{kx + 10} -24 C{kx + 4} -8 {kx + 4} 8 {kx + 10} 20"]
+    return (f'<path d="{" ".join(turns)}" fill="none" stroke="#3a2a14" stroke-width="6" stroke-linecap="round"/>'
+            f'<path d="{" ".join(turns)}" fill="none" stroke="#a88c58" stroke-width="4" stroke-linecap="round"/>'
+            f'<path d="{" ".join(turns)}" fill="none" stroke="#e2cc94" stroke-width="1.3" stroke-dasharray="5 2.5" opacity=".8" '
+            'transform="translate(-.8 -.6)"/>')
 
 
 def sack_tied():
     kx, ky = KNOT
     return (look.defs("cat-linen") + shadow(-6, 118, 170, 16, .9) +
-            f'<path d="{sack_shape()}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>' + volume() +
-            f'<path d="{NECK}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>'
-            '<path d="M136 -28 L170 -36 M138 -4 L184 -8 M138 12 L182 16 M134 24 L166 40" stroke="#5e5440" stroke-width="2" opacity=".6"/>'
+            f'<path d="{sack_shape()}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>' + weave(sack_shape(), "sw1") + volume() +
+            f'<path d="{sack_shape()}" fill="none" stroke="#5a4624" stroke-width="2" opacity=".6"/>'
+            f'<path d="{NECK}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>' + weave(NECK, "sw2") +
+            folds(("M136 -28 L170 -36", "M138 -4 L184 -8", "M138 12 L182 16", "M134 24 L166 40"), .3, .18)
+            + f'<path d="{NECK}" fill="none" stroke="#5a4624" stroke-width="1.6" opacity=".6"/>'
             + cord(kx + 4) +
             # the knot and its loose ends
-            f'<circle cx="{kx + 6}" cy="{ky + 22}" r="8" fill="#4a3a20"/>'
+            f'<circle cx="{kx + 6}" cy="{ky + 22}" r="8" fill="#5a4420"/><circle cx="{kx + 4}" cy="{ky + 20}" r="4" fill="#a88c58" opacity=".7"/>'
             f'<path d="M{kx + 6} {ky + 26} C{kx + 16} {ky + 50} {kx + 2} {ky + 64} {kx + 14} {ky + 84} M{kx + 8} {ky + 28} '
-            f'C{kx + 28} {ky + 44} {kx + 34} {ky + 58} {kx + 44} {ky + 64}" fill="none" stroke="#4a3a20" stroke-width="4.5" '
+            f'C{kx + 28} {ky + 44} {kx + 34} {ky + 58} {kx + 44} {ky + 64}" fill="none" stroke="#a88c58" stroke-width="4.5" '
             'stroke-linecap="round"/>'
+            f'<path d="M{kx + 6} {ky + 26} C{kx + 16} {ky + 50} {kx + 2} {ky + 64} {kx + 14} {ky + 84} M{kx + 8} {ky + 28} '
+            f'C{kx + 28} {ky + 44} {kx + 34} {ky + 58} {kx + 44} {ky + 64}" fill="none" stroke="#e2cc94" stroke-width="1.3" '
+            'stroke-dasharray="5 2.5" opacity=".8" transform="translate(-.8 -.6)"/>'
             # the knife's outline drawn on the cloth by the knot, its edge towards the cord
             f'<g transform="translate({kx - 48} {ky - 16}) rotate(-20)" fill="none" stroke="#1a1a26" stroke-width="2.6" '
             'stroke-dasharray="7 4" stroke-linejoin="round">'
@@ -192,55 +263,84 @@ def stitches(n, x, y):
     return "".join(out)
 
 
+TAG_EDGE = ("M-82 -76 C-40 -80 30 -74 82 -78 C80 -30 84 30 80 76 C30 80 -40 74 -82 78 C-80 30 -84 -30 -82 -76 Z")
+
+
 def tag():
-    """The linen tag sewn to the lining: each votive sign worked in dark thread, its stitches after it."""
-    out = ['<rect x="-82" y="-78" width="164" height="156" rx="4" fill="#000" opacity=".3" transform="translate(3 4)"/>',
-           '<rect x="-82" y="-78" width="164" height="156" rx="4" fill="#f8f4ea" filter="url(#cat-cloth)"/>',
-           '<rect x="-75" y="-71" width="150" height="142" rx="3" fill="none" stroke="#8a7e66" stroke-width="1.6" stroke-dasharray="4 3"/>',
-           # the tag's corners sewn to the lining
-           ''.join(f'<path d="M{x - 4} {y - 4} L{x + 4} {y + 4} M{x + 4} {y - 4} L{x - 4} {y + 4}" stroke="#5e5440" stroke-width="2"/>'
-                   for x in (-76, 76) for y in (-72, 72))]
+    """The linen tag sewn to the lining: a patch of finer, whiter cloth, hemmed top and bottom,
+    its cut sides fraying, whipped on with red thread; each votive sign worked in dark thread, its
+    stitches after it."""
+    rng = random.Random(4405)
+    frayed = " ".join(f"M{sx * 82 + sx * rng.uniform(-1, 1):.1f} {y:.1f} l{sx * rng.uniform(3, 7):.1f} {rng.uniform(-1.5, 1.5):.1f}"
+                      for sx in (-1, 1) for y in range(-70, 72, 5))
+    whip = " ".join(f"M{x - 3} {sy * 80 - sy * 4} l6 {sy * 8}" for x in range(-70, 74, 14) for sy in (-1, 1))
+    out = [f'<path d="{TAG_EDGE}" fill="#000" opacity=".28" transform="translate(3 4)" filter="url(#soft)"/>',
+           f'<path d="{TAG_EDGE}" fill="#f6efdc" filter="url(#cat-cloth)"/>', weave(TAG_EDGE, "tagWeave", .8),
+           f'<path d="{frayed}" stroke="#d8ccac" stroke-width="1.2" stroke-linecap="round"/>',
+           # the hems, folded under along the top and the bottom
+           '<path d="M-82 -68 C-40 -72 30 -66 82 -70 M-82 70 C-40 66 30 72 82 68" fill="none" stroke="#b8aa88" stroke-width="2"/>',
+           '<path d="M-82 -66 C-40 -70 30 -64 82 -68 M-82 72 C-40 68 30 74 82 70" fill="none" stroke="#fffaf0" stroke-width="1" opacity=".7"/>',
+           f'<path d="{whip}" stroke="{THREAD}" stroke-width="2.4" stroke-linecap="round"/>']
     for k, (s, n) in enumerate(TAG):
-        y = -51 + 34 * k
-        out.append(look.sign(s, -48, y, 28, "#262636", "#f8f4ea"))
+        y = -48 + 32 * k
+        out.append(look.sign(s, -48, y, 28, "#262636", "#f6efdc"))
         out.append(stitches(n, -16, y))
     return "".join(out)
 
 
-def fray():
+def fray(x0=-144, x1=84, y0=-80, lift=24):
     """Loose threads along the knife's cut."""
     rng = random.Random(4402)
     out = []
     for k in range(34):
         t = k / 33
-        x = -144 + 228 * t
-        y = -80 - 24 * (1 - (2 * t - 1) ** 2) + (10 * t if t > .85 else 0)
+        x = x0 + (x1 - x0) * t
+        y = y0 - lift * (1 - (2 * t - 1) ** 2) + (10 * t if t > .85 else 0)
         out.append(f"M{x:.1f} {y:.1f} l{rng.uniform(-3, 3):.1f} {rng.uniform(4, 9):.1f}")
-    return f'<path d="{" ".join(out)}" stroke="#8a8070" stroke-width="1.4" stroke-linecap="round"/>'
+    return f'<path d="{" ".join(out)}" stroke="#8a7a58" stroke-width="1.4" stroke-linecap="round"/>'
+
+
+def cut_cord():
+    """The cord cut through by the knot: its two ends lying loose below the neck, each frayed
+    where the knife went through."""
+    ends = ("M132 28 C144 48 154 70 144 94 C136 112 150 126 168 126", "M174 62 C186 80 190 98 180 114")
+    body = "".join(f'<path d="{d}" fill="none" stroke="#3a2a14" stroke-width="6.5" stroke-linecap="round"/>'
+                   f'<path d="{d}" fill="none" stroke="#a88c58" stroke-width="4.5" stroke-linecap="round"/>'
+                   f'<path d="{d}" fill="none" stroke="#e2cc94" stroke-width="1.3" stroke-dasharray="5 2.5" opacity=".8" '
+                   'transform="translate(-.8 -.6)"/>' for d in ends)
+    tufts = "".join(f'<path d="M{x} {y} l{dx} {dy} M{x} {y} l{dx + 4} {dy - 3} M{x} {y} l{dx - 3} {dy + 4}" stroke="#c8ac70" '
+                    'stroke-width="1.4" stroke-linecap="round"/>' for x, y, dx, dy in ((168, 126, 7, 2), (180, 114, 5, 6)))
+    return body + tufts
 
 
 def sack_open():
-    """The sack slit along its top and its cloth laid back: the outside at the rim, the paler
-    lining spread, the tag sewn in the middle of it."""
-    lining = ("M-146 -80 C-80 -104 0 -108 86 -92 C118 -44 120 60 90 100 C24 118 -92 116 -138 92 C-160 46 -162 -30 -146 -80 Z")
-    return (look.defs("cat-linen") + shadow(-6, 118, 170, 16, .9) +
-            f'<path d="{sack_shape()}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>' + volume() +
+    """The sack slit along its top and slumped flat, its cloth laid back: the outside at the rim,
+    the paler lining spread, the tag sewn in the middle of it, the cut cord fallen loose."""
+    lining = ("M-150 -58 C-90 -80 0 -84 84 -70 C112 -30 112 56 86 92 C20 108 -92 108 -140 84 C-162 40 -164 -20 -150 -58 Z")
+    flap = ("M-156 -50 C-164 -84 -128 -110 -60 -114 C0 -120 64 -110 100 -90 L88 -68 C0 -84 -84 -80 -150 -58 Z")
+    return (look.defs("cat-linen") + shadow(-10, 122, 186, 14, .9) +
+            f'<path d="{SLUMPED}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>' + weave(SLUMPED, "sw1") + volume(SLUMPED) +
+            f'<path d="{SLUMPED}" fill="none" stroke="#5a4624" stroke-width="2" opacity=".6"/>'
             # the cut cloth folded back along the slit, its edge frayed
-            '<path d="M-150 -70 C-156 -104 -120 -128 -60 -126 C0 -130 60 -122 96 -98 L86 -92 C0 -108 -80 -104 -146 -80 Z" '
-            'fill="url(#cat-linen)" filter="url(#cat-cloth)"/>'
-            '<path d="M-150 -70 C-156 -104 -120 -128 -60 -126 C0 -130 60 -122 96 -98" fill="none" stroke="#000" stroke-width="6" '
-            'opacity=".18"/>'
-            f'<path d="{lining}" fill="#e2dac6" filter="url(#cat-cloth)"/>'
-            f'<path d="{lining}" fill="none" stroke="#000" stroke-width="14" opacity=".12"/>'
-            f'<path d="{lining}" fill="none" stroke="#6e6450" stroke-width="3.5"/>' + fray() +
-            f'<path d="{NECK}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>' + cord(124) +
-            f'<g transform="translate(-40 6) rotate(-3)">{tag()}</g>')
+            f'<path d="{flap}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>' + weave(flap, "sw3") +
+            folds(("M-130 -90 C-90 -100 -40 -102 10 -98", "M-40 -110 C-20 -96 10 -88 40 -84"), .28, .2) +
+            '<path d="M-156 -50 C-164 -84 -128 -110 -60 -114 C0 -120 64 -110 100 -90" fill="none" stroke="#5a4624" stroke-width="2" '
+            'opacity=".6"/>'
+            f'<path d="{lining}" fill="#e6d8b8" filter="url(#cat-cloth)"/>' + weave(lining, "sw4", .8) +
+            f'<path d="{lining}" fill="none" stroke="#000" stroke-width="16" opacity=".14"/>'
+            f'<path d="{lining}" fill="none" stroke="#6e5a36" stroke-width="3.5"/>' + fray(-146, 84, -62, 20) +
+            folds(("M-130 70 C-90 60 -60 80 -20 74", "M60 -40 C74 0 70 40 60 80"), .22, .16) +
+            f'<path d="{NECK_LOOSE}" fill="url(#cat-linen)" filter="url(#cat-cloth)"/>' + weave(NECK_LOOSE, "sw2") +
+            folds(("M126 -16 L162 -24", "M128 2 L172 12", "M128 16 L158 52"), .3, .18) +
+            f'<path d="{NECK_LOOSE}" fill="none" stroke="#5a4624" stroke-width="1.6" opacity=".6"/>'
+            + cut_cord() +
+            f'<g transform="translate(-44 10) rotate(-4)">{tag()}</g>')
 
 
 # ---------------------------------------------------------------- the clue paper (iner3)
 
 SHEET = (580, 180)
-PACKET = (200, 130)
+PACKET = (320, 200)
 
 
 def cluepaper2(pkg):
@@ -291,17 +391,39 @@ def sheet():
 
 
 def folded():
+    """The sheet folded in three: the last third laid over the middle, its edge and the creases
+    showing, the red thread wound twice round the packet and tied in a bow."""
     w, h = PACKET
     rng = random.Random(4404)
     # the folded sheet's layers showing at its edges
     layers = "".join(f'<rect x="{-w / 2 + d}" y="{-h / 2 + d}" width="{w}" height="{h}" fill="{c}" stroke="#6a4e24" stroke-width=".8"/>'
                      for d, c in ((8, "#b89a60"), (4, "#cdb078")))
-    return (look.defs("cat-papyrus") + shadow(6, h / 2 + 10, w / 2, 10, .8) + layers + papyrus(w, h, rng, [])
-            + f'<path d="M{-w / 2} {-h / 2 + 8} L{w / 2} {-h / 2}" stroke="#6a4e24" stroke-width="2" opacity=".4"/>'
+    fx = w / 6  # the flap's edge, a third in from the right
+    flap = (f'<path d="M{fx} {-h / 2 - 3} L{w / 2 + 2} {-h / 2 - 1} L{w / 2 + 3} {h / 2 + 2} L{fx - 2} {h / 2 + 3} Z" fill="#000" '
+            'opacity=".3" transform="translate(-5 3)" filter="url(#soft)"/>'
+            f'<g transform="translate(0 -2)">{papyrus_part(fx, w / 2 + 2, -h / 2 - 1, h / 2 + 2, rng)}</g>'
+            f'<path d="M{fx} {-h / 2 - 3} L{fx - 2} {h / 2 + 1}" stroke="#5a3e18" stroke-width="2.2"/>'
+            f'<path d="M{fx + 2} {-h / 2 - 3} L{fx} {h / 2 + 1}" stroke="#fff6dc" stroke-width="1.2" opacity=".7"/>')
+    creases = (f'<rect x="{-w / 6 - 6}" y="{-h / 2}" width="12" height="{h}" fill="#6a4e24" opacity=".14"/>'
+               f'<path d="M{-w / 6} {-h / 2} V{h / 2}" stroke="#7a5a2a" stroke-width="1.6" opacity=".55"/>'
+               f'<path d="M{-w / 6 + 1.5} {-h / 2} V{h / 2}" stroke="#fff6dc" stroke-width="1" opacity=".5"/>')
+    tx = w / 2 - 90  # the thread's two turns, over the flap
+    turns = f'M{tx - 14} {-h / 2 - 4} V{h / 2 + 4} M{tx + 14} {-h / 2 - 4} V{h / 2 + 4}'
+    return (look.defs("cat-papyrus") + shadow(6, h / 2 + 12, w / 2, 12, .8) + layers + papyrus(w, h, rng, []) + creases + flap
             + f'<rect x="{-w / 2}" y="{-h / 2}" width="{w / 2}" height="{h}" fill="#fff6dc" opacity=".1"/>'
-            # the red thread round it, tied in a bow
-            + f'<path d="M-14 {-h / 2 - 2} V{h / 2 + 2} M14 {-h / 2 - 2} V{h / 2 + 2}" stroke="#a82a1e" stroke-width="4"/>'
-            + '<g fill="none" stroke="#a82a1e" stroke-width="4" stroke-linecap="round">'
+            # the red thread round it, tied in a bow, its turns shadowed where they press on the papyrus
+            + f'<path d="{turns}" stroke="#000" stroke-width="5" opacity=".3" transform="translate(1.5 1.5)"/>'
+            + f'<path d="{turns}" stroke="#a82a1e" stroke-width="5"/>'
+            + f'<path d="{turns}" stroke="#e06a50" stroke-width="1.4" opacity=".6" transform="translate(-1 0)"/>'
+            + f'<g transform="translate({tx} 0) scale(1.5)" fill="none" stroke="#a82a1e" stroke-width="3.4" stroke-linecap="round">'
               '<path d="M0 0 C-18 -22 -40 -12 -26 4 C-18 12 -6 6 0 0 Z"/><path d="M0 0 C18 -22 40 -12 26 4 C18 12 6 6 0 0 Z"/>'
-              '<path d="M0 0 C-6 20 -16 30 -24 44 M0 0 C8 18 18 28 22 44"/></g>'
-            + '<circle r="5" fill="#8a1e14"/>')
+              '<path d="M0 0 C-6 20 -16 30 -24 44 M0 0 C8 18 18 28 22 44"/><circle r="4.5" fill="#8a1e14" stroke="none"/></g>')
+
+
+def papyrus_part(x0, x1, y0, y1, rng):
+    """A piece of papyrus from x0 to x1, y0 to y1, its fibres laid across it."""
+    w, h = x1 - x0, y1 - y0
+    fib = " ".join(f"M{x0 + 2:.1f} {rng.uniform(y0 + 2, y1 - 2):.1f} h{w - 4:.1f}" for _ in range(int(h / 4)))
+    return (f'<rect x="{x0}" y="{y0}" width="{w}" height="{h}" fill="url(#cat-papyrus)" filter="url(#plaster-relief)"/>'
+            f'<rect x="{x0}" y="{y0}" width="{w}" height="{h}" fill="#fff6dc" opacity=".12"/>'
+            f'<path d="{fib}" stroke="#a88a50" stroke-width=".8" opacity=".35"/>')

@@ -14,29 +14,40 @@ HINGE_X = -PANEL[0] / 2
 
 
 def dials(pkg):
-    """`pipDial` (1 to 6 pips and the wrap), `romanDial` (I to VII and the wrap) and `shapeDial`
-    (the five shapes and the wrap): a stop on every face, each 60 units across. The dial itself is
-    one picture under them all; each face is only its mark."""
+    """Every dial of the level's locks, one bronze dial with a marble face and the curved arrow on
+    its rim, 60 units across: `pipDial` (1 to 6 pips), `romanDial` (I to VII), `romanDial5` (I to
+    V), `romanDial10` (I to X), `shapeDial` (the five shapes) and `dotDial` (one to three dots),
+    each with the wrap and a stop on every face. The dial itself is one picture under them all;
+    each face is only its mark, and a face that two dials share is one picture."""
     r = look.DIAL_R
     box = cbox(2 * r + 6, 2 * r + 6)
     rim = pkg.svg("dial-bronze", box, look.lit(look.defs("cat-bronze", "cat-verdigris", "cat-marble") + look.dial_body()),
                   "a bronze dial, its marble face and the curved arrow that shows it turns")
-    kinds = {"pipDial": ("pips", [pips(k, 0, 0, 3.4, "#1c160c") for k in range(1, 7)]),
-             "romanDial": ("numeral", [roman(k) for k in range(1, 8)]),
-             "shapeDial": ("shape", [look.sign(s, 0, 0, 30, "#1c160c", "#1c160c") for s in SHAPES])}
-    for name, (kind, marks) in kinds.items():
-        faces = [pkg.svg(f"dial-{kind}-{k}", cbox(2 * r - 16, 2 * r - 16), look.lit(m), f"a dial's face: {kind} {k}")
-                 for k, m in enumerate(marks, 1)]
-        faces.append(faces[0])  # the wrap, which the lock turns past, shows the first face again
-        n = len(faces)
+    marks = {"pips": [pips(k, 0, 0, 3.4, "#1c160c") for k in range(1, 7)],
+             "numeral": [roman(k) for k in range(1, 11)],
+             "shape": [look.sign(s, 0, 0, 30, "#1c160c", "#1c160c") for s in SHAPES],
+             "dots": [dots(k) for k in range(1, 4)]}
+    faces = {kind: [pkg.svg(f"dial-{kind}-{k}", cbox(2 * r - 16, 2 * r - 16), look.lit(m), f"a dial's face: {kind} {k}")
+                    for k, m in enumerate(ms, 1)] for kind, ms in marks.items()}
+    kinds = {"pipDial": ("pips", 6), "romanDial": ("numeral", 7), "romanDial5": ("numeral", 5),
+             "romanDial10": ("numeral", 10), "shapeDial": ("shape", 5), "dotDial": ("dots", 3)}
+    for name, (kind, count) in kinds.items():
+        shown = faces[kind][:count]
+        shown = shown + shown[:1]  # the wrap, which the lock turns past, shows the first face again
+        n = len(shown)
         pkg.clips[name] = {"frames": n, "stops": list(range(1, n + 1)), "svg": rim, "hit": [-r, -r, 2 * r, 2 * r],
-                           "children": [pic(f, frames=[k, k]) for k, f in enumerate(faces, 1)]}
+                           "children": [pic(f, frames=[k, k]) for k, f in enumerate(shown, 1)]}
 
 
 def roman(n):
     s = look.numeral(n)
-    size = 20 if len(s) < 3 else 17
+    size = {1: 20, 2: 20, 3: 17, 4: 14}[len(s)]
     return text(0, size * .36, s, size, "#1c160c")
+
+
+def dots(n):
+    """n round dots cut in a row across the face, as the medallion box engraves them over its dials."""
+    return "".join(f'<circle cx="{(i - (n - 1) / 2) * 12:g}" cy="0" r="4.6" fill="#1c160c"/>' for i in range(n))
 
 
 def dial_at(k):

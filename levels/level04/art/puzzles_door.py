@@ -38,6 +38,7 @@ def draw(pkg, sun_disc=None, eagle=None):
     x0, y0, x1, y1 = OPEN
     pkg.svg("door4-shade", (x0, y0, x1 - x0, y1 - y0), f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="#0a0806"/>',
             "the leaf's shadow as it turns from the light")
+    pkg.svg("door4-edge", (0, y0 - 2, EDGE + 2, y1 - y0 + 4), look.lit(edge()), "the leaf's thick edge, turned towards the viewer")
     pkg.svg("door4-cover", (-222, -166, 448, 314), look.lit(cover()), "the cover plate over the tile face, two sun hollows")
     pkg.svg("door4-frame", cbox(W, H), look.lit(frame()), "the bronze frame of the door")
     pkg.svg("door4-ring", (-228, -40, 430, 80), look.lit(selector()), "the gilt ring round the chosen row, its arrow")
@@ -63,7 +64,7 @@ def cell_clips(pkg, faces):
 
 def door_clip(pkg, seated, eagle):
     p = pkg.pics
-    swing = {11: {"scale": [1, 1]}, 19: {"scale": [.5, 1.02]}, 25: {"scale": [.12, 1.05]}}
+    swing = {11: {"scale": [1, 1]}, 19: {"scale": SWUNG[19]}, 25: {"scale": SWUNG[25]}}
     hinge = (HINGE_X, 0)
     ch = [child(svg=f"{p}/door4-leaf.svg", input=False, pivot=list(hinge), keys=swing)]
     for r in ROWS:
@@ -89,27 +90,56 @@ def door_clip(pkg, seated, eagle):
                 ch.append(look.swinging(f"{p}/door4-cell-{face}.svg", (COL_X[k], ROW_Y[r]), hinge, [11, 26], swing))
     for bname, x, sign in BUTTONS:
         ch.append(look.swinging(f"{p}/door4-btn-{sign}.svg", (x, BUTTON_Y), hinge, [11, 26], swing))
-    # turning away from the lamps, the leaf darkens
-    shade = {k: dict(v, alpha=a) for (k, v), a in zip(swing.items(), (0, .35, .6))}
+    # turning away from the lamps, the leaf's face darkens; its edge, turned to them, catches the light
+    shade = {k: dict(v, alpha=a) for (k, v), a in zip(swing.items(), (0, .5, .8))}
     ch.append(child(svg=f"{p}/door4-shade.svg", input=False, pivot=list(hinge), frames=[11, 26], keys=shade))
+    ch.append(leaf_edge(p))
     ch.append(pic(f"{p}/door4-frame.svg"))
     return {"frames": 26, "labels": {"s1": 1, "s11": 2, "s2": 10, "s22": 11}, "stops": [1, 10, 26],
             "svg": f"{p}/door4-niche.svg", "hit": [-W / 2, -H / 2, W, H], "children": ch}
 
 
+# the leaf's width and height on its way open (frames 19 and 25): it turns on its hinge towards
+# the viewer, so its free edge grows a little taller as it comes near
+SWUNG = {19: [.5, 1.03], 25: [.16, 1.08]}
+EDGE = 32  # the leaf's thickness, seen edge on
+
+
+def leaf_edge(p):
+    """The leaf's free edge, its thick bronze seen more and more as it turns: it rides on the
+    leaf's edge from the first frame of the swing."""
+    width = OPEN[2] - OPEN[0]
+    keys = {11: {"at": [OPEN[2], 0], "scale": [.04, 1]}}
+    for k, (sx, sy) in SWUNG.items():
+        keys[k] = {"at": [HINGE_X + width * sx, 0], "scale": [.35 if k == 19 else 1, sy]}
+    return child(svg=f"{p}/door4-edge.svg", input=False, pivot=[0, 0], frames=[11, 26], keys=keys)
+
+
 # ---------------------------------------------------------------- the pictures
 
 def niche():
+    """Behind the leaf: a passage cut back into the tufa, its walls closing towards the dark at its
+    end, and across its mouth the marble shelf, lit by the gallery's lamps through the open door."""
     x0, y0, x1, y1 = OPEN
-    return (look.defs("cat-tufa") +
+    bx0, by0, bx1, by1 = -120, -96, 100, 70  # the passage's far end
+    walls = ((f"M{x0} {y0} L{bx0} {by0} V{by1} L{x0} {y1} Z", "#000", .55),  # left wall, in the leaf's shadow
+             (f"M{x1} {y0} L{bx1} {by0} V{by1} L{x1} {y1} Z", "#000", .35),
+             (f"M{x0} {y0} H{x1} L{bx1} {by0} H{bx0} Z", "#000", .6),  # the vault
+             (f"M{x0} {y1} H{x1} L{bx1} {by1} H{bx0} Z", "#000", .3))  # the floor
+    return (look.defs("cat-tufa", "cat-marble") +
             f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="url(#cat-tufa)" filter="url(#stone-relief)"/>'
-            f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" fill="#0c0a10" opacity=".72"/>'
-            f'<rect x="{x0}" y="{y0}" width="{x1 - x0}" height="46" fill="#000" opacity=".5"/>'
-            f'<rect x="{x0}" y="{y0}" width="40" height="{y1 - y0}" fill="#000" opacity=".45"/>'
+            + "".join(f'<path d="{d}" fill="{c}" opacity="{o}"/>' for d, c, o in walls) +
+            '<defs><radialGradient id="passDark" cx=".5" cy=".45" r=".6"><stop offset="0" stop-color="#000"/>'
+            '<stop offset=".7" stop-color="#06050a"/><stop offset="1" stop-color="#141018"/></radialGradient></defs>'
+            f'<rect x="{bx0}" y="{by0}" width="{bx1 - bx0}" height="{by1 - by0}" fill="url(#passDark)"/>'
+            + "".join(f'<path d="M{x} {y} L{x + (bx - x) * .5:.0f} {y + (by - y) * .5:.0f}" stroke="#000" stroke-width="2" opacity=".35"/>'
+                      for x, y, bx, by in ((x0, y0, bx0, by0), (x1, y0, bx1, by0), (x0, y1, bx0, by1), (x1, y1, bx1, by1))) +
+            # the lamps' light falling in through the door onto the shelf and the medallion on it
+            f'<ellipse cx="30" cy="{SHELF_Y - 30}" rx="190" ry="110" fill="url(#warm-light)" opacity=".55"/>'
             f'<rect x="{x0 + 40}" y="{SHELF_Y}" width="{x1 - x0 - 60}" height="18" fill="url(#cat-marble)" filter="url(#bevel)"/>'
-            f'<rect x="{x0 + 40}" y="{SHELF_Y + 18}" width="{x1 - x0 - 60}" height="10" fill="#000" opacity=".55"/>'
-            f'<ellipse cx="0" cy="{SHELF_Y}" rx="70" ry="8" fill="url(#contact-shadow)" opacity=".8"/>'
-            f'<ellipse cx="40" cy="-40" rx="200" ry="150" fill="url(#warm-light)" opacity=".25"/>')
+            f'<rect x="{x0 + 40}" y="{SHELF_Y}" width="{x1 - x0 - 60}" height="18" fill="url(#warm-light)" opacity=".5"/>'
+            f'<rect x="{x0 + 40}" y="{SHELF_Y + 18}" width="{x1 - x0 - 60}" height="10" fill="#000" opacity=".6"/>'
+            f'<ellipse cx="0" cy="{SHELF_Y}" rx="70" ry="8" fill="url(#contact-shadow)" opacity=".8"/>')
 
 
 def studs(x0, x1, y, n, r=5):
@@ -227,6 +257,22 @@ def arrow(direction):
     rot = {"up": 0, "right": 90, "down": 180, "left": 270}[direction]
     return (f'<g transform="rotate({rot})"><path d="M0 -18 L15 -2 H6 V16 H-6 V-2 H-15 Z" fill="#2a1c06" transform="translate(1 1.5)"/>'
             '<path d="M0 -18 L15 -2 H6 V16 H-6 V-2 H-15 Z" fill="url(#cat-gilt)" filter="url(#bevel)"/></g>')
+
+
+def edge():
+    """The leaf's edge: cast bronze turned towards the lamps, a gilt fillet either side of its
+    moulding and a dark groove between, the corner against the face in shadow."""
+    _, y0, _, y1 = OPEN
+    h = y1 - y0
+    return (look.defs("cat-bronze", "cat-gilt") +
+            f'<rect x="0" y="{y0}" width="{EDGE}" height="{h}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
+            f'<rect x="0" y="{y0}" width="{EDGE}" height="{h}" fill="url(#warm-light)" opacity=".35"/>'
+            f'<rect x="0" y="{y0}" width="4" height="{h}" fill="#000" opacity=".7"/>'
+            f'<rect x="6" y="{y0 + 4}" width="3" height="{h - 8}" fill="url(#cat-gilt)"/>'
+            f'<rect x="{EDGE / 2 - 2}" y="{y0 + 4}" width="4" height="{h - 8}" fill="#120c04" opacity=".8"/>'
+            f'<rect x="{EDGE - 9}" y="{y0 + 4}" width="3" height="{h - 8}" fill="url(#cat-gilt)"/>'
+            f'<rect x="{EDGE - 2}" y="{y0}" width="2" height="{h}" fill="#fff0c0" opacity=".5"/>'
+            + "".join(f'<circle cx="{EDGE / 2}" cy="{y}" r="3.5" fill="url(#cat-stud)"/>' for y in (y0 + 30, 0, y1 - 30)))
 
 
 def button(sign):

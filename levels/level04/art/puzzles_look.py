@@ -12,7 +12,7 @@ GRADIENTS = Gradients({
     "cat-gilt": ("#fff0b0", "#e2b83e", "#8c6414"),
     "cat-marble": ("#fbfaf6", "#e6e4de", "#b8b6b4"),
     "cat-tufa": ("#8a8090", "#625a6a", "#3a3442"),
-    "cat-linen": ("#e8e0cc", "#cfc4a8", "#9a8e74"),
+    "cat-linen": ("#ecdcb4", "#d4bf8e", "#9c8456"),
     "cat-papyrus": ("#f2e2b0", "#dcc488", "#a88e56"),
 })
 defs = GRADIENTS.defs
@@ -21,8 +21,9 @@ defs = GRADIENTS.defs
 LAMP = ('<filter id="lamp" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
         'values="1 .06 .02 0 .03  .03 .88 .03 0 .015  .02 .03 .7 0 0  0 0 0 1 0"/></filter>')
 # the moonlight of a light well, all an inner view takes
+# (a cool white, dimmed a little: colours keep their own hue under it, warm cloth stays warm)
 MOON = ('<filter id="moon" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
-        'values=".82 .04 .04 0 0  .03 .86 .06 0 .01  .04 .08 .98 0 .03  0 0 0 1 0"/></filter>')
+        'values=".9 .03 .02 0 0  .02 .91 .04 0 .004  .02 .04 .97 0 .014  0 0 0 1 0"/></filter>')
 
 # linen: a fine weave over soft folds, lit from the upper left (the kit's cloth runs in long streaks)
 CLOTH = ('<filter id="cat-cloth" x="0" y="0" width="1" height="1" color-interpolation-filters="sRGB">'
@@ -227,6 +228,10 @@ def dial_body(face_fill="url(#cat-marble)"):
             f'<circle r="{r}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
             f'<circle r="{r}" fill="url(#cat-patina)"/>'
             f'<circle r="{r - .8}" fill="none" stroke="#c8b078" stroke-width="1.2" opacity=".55"/>'
+            # the groove's lower lip catches the light, so the arrow reads on dark and green bronze alike
+            f'<g transform="translate(.9 1.1)" opacity=".8"><path d="M{x0:.1f} {y0:.1f} A{rr} {rr} 0 0 1 {x1:.1f} {y1:.1f}" '
+            'fill="none" stroke="#f2dc98" stroke-width="2.6" stroke-linecap="round"/>'
+            f'<polygon points="{tip[0]:.1f},{tip[1]:.1f} {wing1[0]:.1f},{wing1[1]:.1f} {wing2[0]:.1f},{wing2[1]:.1f}" fill="#f2dc98"/></g>'
             f'<path d="M{x0:.1f} {y0:.1f} A{rr} {rr} 0 0 1 {x1:.1f} {y1:.1f}" fill="none" stroke="#120c04" stroke-width="2.4" '
             'stroke-linecap="round"/>'
             f'<polygon points="{tip[0]:.1f},{tip[1]:.1f} {wing1[0]:.1f},{wing1[1]:.1f} {wing2[0]:.1f},{wing2[1]:.1f}" fill="#120c04"/>'

@@ -2,7 +2,7 @@
 links, and its close-ups: the shutter box (zoom16), the urn (zoom22), the stone lid (zoom24), the
 bone box (zoom30) and the medallion box (zoom35). The star box's face is worked in the room
 itself; the shutter box is drawn with the puzzles, and placed here."""
-from drawing.framing import link, magnify
+from drawing.framing import link
 
 import stars_layout as L
 import stars_room
@@ -22,21 +22,14 @@ def draw(pkg):
     for name, t in L.THINGS.items():
         if t.link:
             want, mmax = FRAMING[name]
-            pkg.closeup(L.LINKS[name], "main4", [(name, name, t.at, t.scale)], want=want, mmax=mmax, under=under(pkg, name))
+            pkg.closeup(L.LINKS[name], "main4", [(name, name, t.at, t.scale)], want=want, mmax=mmax,
+                        under=T.sharp_under(pkg, name, SHARP, L.THINGS, FRAMING))
 
 
 # What a close-up lays sharp over its magnified backdrop: what its thing stands on.
 SHARP = {"box7": ("stPedestal", (356, 316, 84, 44), stars_room.pedestal, "the marble pedestal's top"),
          "cluebox1": ("stLedge", (296, 258, 154, 28), stars_room.ledge, "the ledge")}
 
-
-def under(pkg, name):
-    if name not in SHARP:
-        return ()
-    clip, box, body, note = SHARP[name]
-    t = L.THINGS[name]
-    _, m = magnify(t.at, t.scale, want=FRAMING[name][0], mmax=FRAMING[name][1])
-    return T.sharp_copy(pkg, clip, box, body(), m, note + ", drawn sharp for its close-up")
 
 
 def room(pkg):

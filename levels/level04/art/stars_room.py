@@ -185,8 +185,8 @@ def lamp_stand():
                    'stroke="url(#lw-bronze)" stroke-width="6" stroke-linecap="round"')
             + rect(x - 4, top, 8, y - 24 - top, "url(#lw-bronze)", 'filter="url(#metal-relief)"')
             + "".join(f'<ellipse cx="{x}" cy="{top + k}" rx="7" ry="3" fill="url(#lw-bronze)"/>' for k in (40, 90, 140))
-            + f'<ellipse cx="{x}" cy="{top}" rx="30" ry="6" fill="url(#lw-bronze)" filter="url(#metal-relief)"/>'
-            + T.lamp(x - 22, top - 2, .75, pool=0) + T.lamp(x + 2, top - 3, .75, pool=0)
+            + f'<ellipse cx="{x}" cy="{top}" rx="44" ry="8" fill="url(#lw-bronze)" filter="url(#metal-relief)"/>'
+            + T.lamp(x - 36, top - 3, 1.25, pool=0) + T.lamp(x + 6, top - 4, 1.25, pool=0)
             + T.cool_edge(f"M{x - 4} {top + 6} V{y - 26}", 1.5, .35))
 
 

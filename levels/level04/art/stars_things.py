@@ -5,10 +5,8 @@ high in the wall under its pulley (`chain2`), the bone box (`box6`) and the meda
 from drawing.framing import item, pic
 from drawing.package import kit_body
 from drawing.perspective import f, glow, path, rect
-from drawing.primitives import cbox
 
 import crypt_tufa as T
-import puzzles_look as look
 from items import of
 
 STAR_X = (-104, -52, 0, 52, 104)     # the five star hollows, left to right
@@ -195,12 +193,6 @@ MED_Y = 22
 MED_SCALE = .56
 
 
-def dot_face(n):
-    """The level's bronze dial (puzzles_look's) with n dots on its marble face."""
-    dots = "".join(f'<circle cx="{f((i - (n - 1) / 2) * 12)}" cy="0" r="4.4" fill="#1c160c"/>' for i in range(n))
-    return look.lit(look.defs("cat-bronze", "cat-verdigris", "cat-marble") + look.dial_body() + dots)
-
-
 def medallion_box(pkg):
     """`box7`: a bronze box on the marble pedestal. Its front plate holds four round hollows, each
     with its beast raised in outline (eagle, owl, dolphin, bull). With the four medallions in, the
@@ -239,7 +231,7 @@ def medallion_box(pkg):
            + rect(x0 - 6, top - 5, x1 - x0 + 12, 10, "url(#lw-bronze)", 'filter="url(#metal-relief)"')
            + '<circle cx="0" cy="-92" r="9" fill="url(#lw-gilt)" filter="url(#metal-relief)"/>')
     pkg.svg("st-medbox-lid", (x0 - 8, top - 42, x1 - x0 + 32, 48), T.lit(lid), "its lid")
-    dial = pkg.wrap_dial("stDot", [dot_face(n) for n in (1, 2, 3)], cbox(64, 64), 60, "a dot dial of the medallion box")
+    dial = "dotDial"  # the puzzles' dial, one to three dots
     ch = [item("oc", of(27), (0, top - 14), .6, [13, 13]),
           pic(f"{P}/st-medbox-plate.svg", frames=[1, 1])]
     ch += [{"name": f"i{k}", "is": socket(pkg, f"stMedal{kind}", kind, MED_SCALE), "at": [x, MED_Y], "frames": [1, 1]}

@@ -12,9 +12,11 @@ from vestibule_things import lit
 
 # How large each close-up shows its thing (against its close-up size), and how far it may
 # magnify the room to do so: the drawer, the stone and the small grille stand small in the
-# room, and their dials and holes must still read at close-up size.
-FRAMING = {"box1": (1.15, 4.5), "box2": (1.0, 7.2), "knife1": (1.6, 6.5), "stone1": (1.35, 9), "cluepaper1": (1.6, 6),
-           "starbox1": (1.1, 7.4), "star2": (1.5, 7), "weelbox1": (1.15, 4.2), "numberbox1": (1.2, 5.2), "box8": (1.15, 4)}
+# room, and their dials and holes must still read at close-up size. The stone is framed so
+# tight that its sharp patch fills the view; the wheel box, low in the room's corner, is shown
+# at its close-up size so that its lid stays under the buttons' strip.
+FRAMING = {"box1": (1.15, 4.5), "box2": (1.0, 7.2), "knife1": (1.6, 6.5), "stone1": (1.8, 12), "cluepaper1": (1.6, 6),
+           "starbox1": (1.1, 7.4), "star2": (1.5, 7), "weelbox1": (1.0, 4.2), "numberbox1": (1.2, 5.2), "box8": (1.15, 4)}
 CLIPS = {"starbox1": "starboxBack"}   # the clip that a thing's name stands for, where the two differ
 ALTAR_ABOUT = ((420, 272), .42)       # what zoom41 frames: the altar and the plinth beside it
 EPITAPH_ZOOM = 8.2

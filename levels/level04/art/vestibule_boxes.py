@@ -7,47 +7,13 @@ import random
 
 from drawing.framing import item, pic
 from drawing.perspective import f, path, poly, rect
-from drawing.primitives import cbox, pips
+from drawing.primitives import cbox
 
 import vestibule_clues as clues
 from items import of
 from vestibule_things import contact, lit, moon_edge, picture
 
-DIAL_R = 30   # 60 units across at close-up size
-
-
-# ---------------------------------------------------------------- dials
-
-def turn_mark(r):
-    """The engraved curved arrow on a dial's rim that shows that it turns, clockwise."""
-    a0, a1 = math.radians(-150), math.radians(-40)
-    x0, y0, x1, y1 = r * math.cos(a0), r * math.sin(a0), r * math.cos(a1), r * math.sin(a1)
-    return (f'<path d="M{f(x0)} {f(y0)} A{r} {r} 0 0 1 {f(x1)} {f(y1)}" fill="none" stroke="#f6dc8a" stroke-width="2"/>'
-            f'<path d="M{f(x1 + 4)} {f(y1 - 3)} L{f(x1 + 1)} {f(y1 + 5)} L{f(x1 - 6)} {f(y1 + .5)} Z" fill="#f6dc8a"/>')
-
-
-def dial_rim():
-    """A dial: a bronze rim green in its hollows, its marble face, the turning arrow on the rim."""
-    r = DIAL_R
-    return (f'<circle r="{r}" fill="#000" opacity=".5" cx="2" cy="3"/>'
-            f'<circle r="{r}" fill="url(#vb-bronze)" filter="url(#metal-relief)"/>'
-            f'<circle r="{r}" fill="none" stroke="url(#bronze-green)" stroke-width="3" opacity=".6"/>'
-            f'<circle r="{r - 8}" fill="url(#marble)"/><circle r="{r - 8}" fill="none" stroke="#2a2418" stroke-width="1.6"/>'
-            + turn_mark(r - 4))
-
-
-def dials(pkg):
-    pkg.wrap_dial("vbNumeralDial", [lit(dial_rim() + clues.numeral(n, *numeral_box(n), "#241c20", 3.4))
-                                    for n in ("I", "II", "III", "IV", "V")], cbox(66, 66), 62, "a numeral dial of the wall drawer")
-    pkg.wrap_dial("vbPipDial", [lit(dial_rim() + pips(k, 0, 0, 3.2, "#241c20")) for k in range(1, 7)], cbox(66, 66), 62,
-                  "a pip dial of the box of the oak sprig")
-
-
-def numeral_box(n):
-    """Where a numeral of the wall drawer's dials starts, so that it sits in the face's middle."""
-    h = 20
-    w = sum(h * (.16 if c == "I" else .62) for c in n) + h * .2 * (len(n) - 1)
-    return -w / 2, -h / 2, h
+DIAL_R = 30   # the puzzles' dials, 60 units across at close-up size
 
 
 # ---------------------------------------------------------------- carved signs
@@ -104,6 +70,8 @@ def box1(pkg):
                          'stroke="#120a0c" stroke-width="3" opacity=".6" stroke-linecap="round"'))
     body.append(moon_edge(f"M{x0 + 1} {y0 + 4} V{y1 - 4}"))
     picture(pkg, "vb-chest", (-200, LID_BACK - 10, 400, y1 - LID_BACK + 60), "".join(body), "the reliquary chest, open at its top")
+    # the front again, over what lies inside: the saw's lower end goes down behind it
+    picture(pkg, "vb-chest-front", (x0 - 4, y0 - 4, x1 - x0 + 8, y1 - y0 + 8), "".join(body[3:]), "the reliquary chest's front")
     lid = [poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, LID_BACK), (x0 + 8, LID_BACK)], "url(#walnut)", 'filter="url(#wood-relief)"'),
            poly([(x0 - 6, y0), (x1 + 6, y0), (x1 - 8, LID_BACK), (x0 + 8, LID_BACK)], "none", 'stroke="url(#vb-bronze)" stroke-width="7"'),
            rect(x0 - 6, y0, x1 - x0 + 12, 10, "url(#vb-bronze)", 'filter="url(#metal-relief)"'),
@@ -117,7 +85,7 @@ def box1(pkg):
             "the chest's lid, two skull-shaped hollows in it")
     slide = {2: {"at": [0, 0]}, 11: {"at": list(LID_SLIDE)}}
     pkg.clips["vbSkullSeat"] = {"input": False, "passes": False, "children": [dict(item(None, of(1)), scale=[.56, .34])]}
-    ch = [item("pt1", of(3), (-40, -126), .9, [12, 12], rotate=8),
+    ch = [item("pt1", of(3), (-40, -126), .9, [12, 12], rotate=8), pic(f"{P}/vb-chest-front.svg"),
           pic(f"{P}/vb-chest-lid.svg", keys=slide)]
     ch += [{"name": f"i{k}", "is": "vbSkullSeat", "at": [sx, sy - 2], "keys": {2: {"at": [sx, sy - 2]},
                                                                              11: {"at": [sx + LID_SLIDE[0], sy - 2 + LID_SLIDE[1]]}}}
@@ -159,7 +127,7 @@ def box2(pkg):
     ch = [pic(f"{P}/vb-drawer-tray.svg", frames=[2, 12], keys={2: {"at": [0, 0], "alpha": 0}, 6: {"alpha": 1}, 11: {"at": [0, 14]}}),
           item("oc", of(4), (0, 72), .7, [12, 12]),
           pic(f"{P}/vb-drawer-front.svg", pivot=(0, 75), keys=out)]
-    ch += [{"name": f"N{k}", "is": "vbNumeralDial", "at": [x, 0]} for k, x in enumerate(DRAWER_X, 1)]
+    ch += [{"name": f"N{k}", "is": "romanDial5", "at": [x, 0]} for k, x in enumerate(DRAWER_X, 1)]
     pkg.clips["box2"] = {"frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{P}/vb-drawer-panel.svg",
                          "children": ch}
 
@@ -334,7 +302,7 @@ def numberbox1(pkg):
           pic(f"{P}/vb-oakbox-lid.svg", frames=[1, 6], pivot=(0, back), keys={2: {"scale": [1, 1]}, 6: {"scale": [1, .05]}}),
           pic(f"{P}/vb-oakbox-lid-up.svg", at=(0, back), frames=[7, 12], pivot=(0, 0),
               keys={7: {"scale": [1, .05]}, 11: {"scale": [1, 1]}})]
-    ch += [{"name": f"N{k}", "is": "vbPipDial", "at": [x, 14]} for k, x in enumerate(OAK_DIALS, 1)]
+    ch += [{"name": f"N{k}", "is": "pipDial", "at": [x, 14]} for k, x in enumerate(OAK_DIALS, 1)]
     pkg.clips["numberbox1"] = {"frames": 12, "labels": {"s1": 1, "s11": 2, "s2": 12}, "stops": [1, 12], "svg": f"{P}/vb-oakbox.svg",
                                "children": ch}
 
@@ -451,7 +419,6 @@ def starbox_back(pkg):
 
 
 def draw(pkg):
-    dials(pkg)
     box1(pkg)
     box2(pkg)
     stone1(pkg)

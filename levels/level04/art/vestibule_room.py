@@ -250,24 +250,10 @@ def apse():
     # a pair of red ribbons hanging from the garland
     for x in (x0 + 30, x1 - 30):
         out.append(path(f"M{x} 248 q-4 10 0 18 M{x} 248 q4 10 0 18", "none", 'stroke="#a8301e" stroke-width="1.6"'))
-    # the half dome: a scallop shell, its flutes fanning from the hinge at the spring's middle,
-    # ivory and pale cinnabar by turns, each shaded on its right as the light comes from the left
-    out.append(path(f"M{x0} {spring} A{r} {r} 0 0 1 {x1} {spring} Z", "#efe2c4"))
-    for i in range(13):
-        a, b = math.pi + math.pi * i / 13, math.pi + math.pi * (i + 1) / 13
-        m = (a + b) / 2
-        p, q, c = ((cx + r * math.cos(t), spring + r * math.sin(t)) for t in (a, b, m))
-        fill = "#e8d6b4" if i % 2 else "#d49a82"
-        out.append(poly([(cx, spring), p, c, q], fill))
-        out.append(poly([(cx, spring), c, q], "#5a2218", 'opacity=".16"'))
-    def rim(k, i):
-        t = math.pi + math.pi * i / 13
-        return f"{f(cx + r * k * math.cos(t))} {f(spring + r * k * math.sin(t))}"
-    scallops = " ".join(f"M{rim(.93, i)} Q{rim(1.02, i + .5)} {rim(.93, i + 1)}" for i in range(13))
-    out.append(path(scallops, "none", 'stroke="#8a2a1a" stroke-width="2" opacity=".7"'))
-    # the shell's hinge at the ribs' foot, a small gilt boss
-    out.append(f'<path d="M{cx - 11} {spring} Q{cx - 11} {spring - 12} {cx} {spring - 13} Q{cx + 11} {spring - 12} {cx + 11} {spring} Z" '
-               'fill="url(#gilt)"/>')
+    # the half dome: a scallop shell on a cinnabar ground, its ribs fanning from the hinge at the
+    # spring's middle to a scalloped rim, each rib rounded (lit on its left, shaded on its right)
+    out.append(path(f"M{x0} {spring} A{r} {r} 0 0 1 {x1} {spring} Z", "#7a2418"))
+    out.append(scallop(cx, spring - 2, r * .9))
     out.append(rect(x0, spring - 3, x1 - x0, 6, "url(#marble)"))
     # the concave sides in shadow, the middle lit by the lamps
     out.append('<defs><linearGradient id="vb-concave" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#0a0610" '
@@ -287,6 +273,40 @@ def apse():
     out.append(rect(x0 - 16, st + 8, x1 - x0 + 32, foot + 6 - st - 8, "#b8b2b0", 'filter="url(#stone-relief)"'))
     out.append(rect(x0 - 16, st + 8, x1 - x0 + 32, foot + 6 - st - 8, "#000", 'opacity=".3"'))
     out.append(path(f"M{x0 - 16} {foot + 6} H{x1 + 16}", "none", 'stroke="#000" stroke-width="3" opacity=".5"'))
+    return "".join(out)
+
+
+def scallop(hx, hy, R, n=11):
+    """A scallop shell, its hinge at (hx, hy), its n ribs fanning upwards to radius R: each rib a
+    lobe that bulges out at the rim, the grooves between them dark, two small ears at the hinge."""
+    def at(t, k):
+        return hx + R * k * math.cos(t), hy + R * k * math.sin(t)
+    out = []
+    step = math.pi / n
+    for i in range(n):
+        a, b = math.pi + step * i, math.pi + step * (i + 1)
+        m = (a + b) / 2
+        (pa, qa), (pb, qb), (pm, qm) = at(a, 1), at(b, 1), at(m, 1.1)
+        (la, ma), (lb, mb) = at(a, .5), at(b, .5)
+        lobe = f"M{f(hx)} {f(hy)} Q{f(la)} {f(ma)} {f(pa)} {f(qa)} Q{f(pm)} {f(qm)} {f(pb)} {f(qb)} Q{f(lb)} {f(mb)} {f(hx)} {f(hy)} Z"
+        out.append(path(lobe, "#ecdcc0", 'stroke="#5a1c12" stroke-width="1.6" stroke-linejoin="round"'))
+        # the rib's right half in shade, a light ridge down its middle
+        (ca, da), (cm, dm) = at(m, .55), at(m, 1.02)
+        half = f"M{f(hx)} {f(hy)} Q{f(ca)} {f(da)} {f(cm)} {f(dm)} Q{f((pm + pb) / 2)} {f((qm + qb) / 2)} {f(pb)} {f(qb)} Q{f(lb)} {f(mb)} {f(hx)} {f(hy)} Z"
+        out.append(path(half, "#8a4a3a", 'opacity=".3"'))
+        (ea, fa) = at(m - step * .18, .96)
+        out.append(path(f"M{f(hx)} {f(hy)} Q{f(at(m - step * .2, .5)[0])} {f(at(m - step * .2, .5)[1])} {f(ea)} {f(fa)}", "none",
+                        'stroke="#fff6e4" stroke-width="1.4" opacity=".6"'))
+        # growth lines across the rib, near the rim
+        for k in (.72, .86):
+            (ga, ha), (gb, hb), (gm, hm) = at(a + step * .08, k), at(b - step * .08, k), at(m, k * 1.04)
+            out.append(path(f"M{f(ga)} {f(ha)} Q{f(gm)} {f(hm)} {f(gb)} {f(hb)}", "none", 'stroke="#6a2c20" stroke-width=".9" opacity=".35"'))
+    # the ears either side of the hinge and the hinge itself
+    e = R * .17
+    out.append(path(f"M{f(hx - e * 1.5)} {f(hy)} L{f(hx - e * 1.3)} {f(hy - e * .8)} L{f(hx)} {f(hy - e * .5)} Z "
+                    f"M{f(hx + e * 1.5)} {f(hy)} L{f(hx + e * 1.3)} {f(hy - e * .8)} L{f(hx)} {f(hy - e * .5)} Z", "#e2ceac",
+                    'stroke="#5a1c12" stroke-width="1.4" stroke-linejoin="round"'))
+    out.append(f'<ellipse cx="{f(hx)}" cy="{f(hy - 2)}" rx="{f(e * .45)}" ry="{f(e * .3)}" fill="#c8a882" stroke="#5a1c12" stroke-width="1.2"/>')
     return "".join(out)
 
 
