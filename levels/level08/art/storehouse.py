@@ -4,6 +4,8 @@ clips are drawn in storehouse_things, the cabinet and its panel in storehouse_ca
 in storehouse_screen, the backdrop in storehouse_room."""
 from drawing.framing import at_zoom, link
 
+import hall_look as look
+
 import storehouse_cabinet as cabinet
 import storehouse_layout as L
 import storehouse_room
@@ -12,7 +14,7 @@ import storehouse_things
 
 # How large each close-up shows its thing (against its close-up size), and how far it may
 # magnify the room to do so.
-FRAMING = {"obj5": (1.3, 4), "obj11": (1.6, 6), "obj21": (1.6, 6), "obj28": (1.6, 6), "puz24": (.95, 4), "puz11": (1.0, 4)}
+FRAMING = {"obj5": (2.2, 4), "obj11": (1.6, 6), "obj21": (1.6, 6), "obj28": (1.6, 6), "puz24": (.95, 4), "puz11": (1.0, 4)}
 SCREEN_SCALE = .22
 
 
@@ -40,14 +42,25 @@ def room(pkg):
     things.append({"svg": screen.small(pkg), "at": [x, y], "scale": s, "input": False})
     for name, t in L.THINGS.items():
         things.append({"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
+    things.append(basket_front(pkg))
     links = [link(label, box) for label, box in L.all_links().items()]
     pkg.scenes["main3"] = {"things": things + links}
+
+
+def basket_front(pkg, o=(0, 0), m=1.0):
+    """The basket's near wall over the button in it, in the room or magnified as a close-up shows it."""
+    x, y = L.BASKET
+    svg = look.picture(pkg, "st-basket-front", (x - 36, y - 18, 72, 36), storehouse_room.basket_front(x, y),
+                       "the near wall of the basket")
+    return {"svg": svg, "at": [round(o[0], 1), round(o[1], 1)], "scale": round(m, 3), "input": False}
 
 
 def closeups(pkg):
     for name, t in L.THINGS.items():
         want, mmax = FRAMING.get(name, (1.0, 5))
-        pkg.closeup(t.closeup, "main3", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax)
+        o, m = pkg.closeup(t.closeup, "main3", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax)
+        if name == "obj28":
+            pkg.scenes[t.closeup]["things"].insert(-1, basket_front(pkg, o, m))
 
 
 def screen_closeup(pkg):

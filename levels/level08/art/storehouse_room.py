@@ -81,7 +81,7 @@ def left_wall(rng):
         y = head(b) + 10 + (foot(b) - head(b) - 20) * t
         for u in (.3, .7):
             out.append(f'<circle cx="{f(d0 + (d1 - d0) * u)}" cy="{f(y + 8 * u)}" r="2.2" fill="url(#iron-dark)"/>')
-    ring_y = (head(b) + foot(b)) / 2 + 10
+    ring_y = foot(b) - 60
     out.append(f'<ellipse cx="{f(d0 + 14)}" cy="{f(ring_y)}" rx="5" ry="8" fill="none" stroke="url(#iron-dark)" stroke-width="2.6"/>')
     # the dusk spilling in across the boards
     out.append(poly([(a, foot(a)), (b, foot(b)), (250, 420), (150, 520), (-20, 520)], "url(#cool-beam)", 'opacity=".5"'))
@@ -183,14 +183,20 @@ def chest(x0, x1, top, h, fill="url(#lacquer-black)", red=False):
 
 
 def basket(x, y):
-    """A shallow woven basket of split bamboo, its rim towards us, where the button lies."""
-    weave = "".join(path(f"M{f(x - 30 + k * 6)} {y - 8} L{f(x - 26 + k * 5.4)} {y + 12}", "none",
-                         'stroke="#6a4a20" stroke-width="1.2" opacity=".7"') for k in range(11))
+    """A shallow woven basket of split bamboo, its hollow seen from above, where the button lies;
+    its near wall is basket_front, drawn over what lies in it."""
     return (f'<ellipse cx="{x + 6}" cy="{y + 14}" rx="40" ry="8" fill="url(#contact-shadow)"/>'
-            + path(f"M{x - 32} {y - 8} Q{x - 30} {y + 14} {x - 20} {y + 14} H{x + 20} Q{x + 30} {y + 14} {x + 32} {y - 8} Z",
-                   "#c8a060", 'filter="url(#wood-relief)"') + weave
             + f'<ellipse cx="{x}" cy="{y - 8}" rx="32" ry="8" fill="#5a3e1c"/>'
-            + f'<ellipse cx="{x}" cy="{y - 8}" rx="32" ry="8" fill="none" stroke="#e0bc78" stroke-width="3"/>')
+            + f'<ellipse cx="{x}" cy="{y - 6}" rx="26" ry="5" fill="#3a2812"/>')
+
+
+def basket_front(x, y):
+    """The basket's near wall and rim, over the button in it."""
+    weave = "".join(path(f"M{f(x - 30 + k * 6)} {y + 1} L{f(x - 26 + k * 5.4)} {y + 12}", "none",
+                         'stroke="#6a4a20" stroke-width="1.2" opacity=".7"') for k in range(11))
+    return (path(f"M{x - 32} {y - 8} Q{x - 30} {y + 14} {x - 20} {y + 14} H{x + 20} Q{x + 30} {y + 14} {x + 32} {y - 8} "
+                 f"A32 8 0 0 1 {x - 32} {y - 8} Z", "#c8a060") + weave
+            + path(f"M{x - 32} {y - 8} A32 8 0 0 0 {x + 32} {y - 8}", "none", 'stroke="#e0bc78" stroke-width="3"'))
 
 
 def floor_things():

@@ -26,7 +26,8 @@ def draw(pkg):
                       "the shadow of a thing lying on a chest or a shelf")
     for name, (kind, turn, shade) in LOOSE.items():
         ch = [pic(f"{pkg.pics}/st-lying-shadow.svg", at=(4, 40))] if shade else []
-        ch.append(item(None, of(kind), (0, 0), 1.0, rotate=turn or None))
+        # the button lies in its basket, seen from above
+        ch.append(item(None, of(kind), (0, 0), [1.0, .62] if name == "obj28" else 1.0, rotate=turn or None))
         pkg.clips[name] = {"passes": False, "children": ch}
     balance(pkg)
     hall_things.small_box(pkg, "puz27", (220, 160), ("obj27", 27), "lacquer-black", "the small black lacquer box on a chest")
