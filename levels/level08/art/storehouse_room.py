@@ -100,7 +100,21 @@ def right_wall(rng):
     out.append(look.dusk_gap(vent))
     for x in (673, 682, 691):
         out.append(path(f"M{x} {f(R.side(R.x1, x, 80))} L{x} {f(R.side(R.x1, x, 110))}", "none", 'stroke="#0c0a10" stroke-width="3"'))
+    out.append(rope_coils(674, 178))
     return "".join(out)
+
+
+def rope_coils(x, y):
+    """Coils of thick straw rope hung on an iron peg in the right wall, their loose ends hanging."""
+    out = [path(f"M{x - 8} {y} h14", "none", 'stroke="url(#iron-dark)" stroke-width="5" stroke-linecap="round"')]
+    for k, (dx, rx, ry) in enumerate(((-6, 20, 34), (0, 22, 38), (5, 19, 32))):
+        cy = y + ry - 2
+        out.append(f'<ellipse cx="{x + dx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="none" stroke="#3a2812" stroke-width="9"/>')
+        out.append(f'<ellipse cx="{x + dx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="none" stroke="#c8a45e" stroke-width="6.5"/>')
+        out.append(f'<ellipse cx="{x + dx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="none" stroke="#7a5a2a" stroke-width="1.2" '
+                   'stroke-dasharray="3 4"/>')
+    out.append(path(f"M{x + 10} {y + 66} q6 24 -2 44", "none", 'stroke="#c8a45e" stroke-width="6" stroke-linecap="round"'))
+    return '<g filter="url(#cloth-relief)">' + "".join(out) + "</g>"
 
 
 def floor(rng=None):
