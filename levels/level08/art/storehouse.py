@@ -2,9 +2,10 @@
 links, and its close-ups, with the sword cabinet's season panel (zoom29) inside it. The things'
 clips are drawn in storehouse_things, the cabinet and its panel in storehouse_cabinet, the screen
 in storehouse_screen, the backdrop in storehouse_room."""
-from drawing.framing import at_zoom, link
+from drawing.framing import at_zoom, link, magnify
 
 import hall_look as look
+import palette
 
 import storehouse_cabinet as cabinet
 import storehouse_layout as L
@@ -48,17 +49,40 @@ def room(pkg):
 
 
 def basket_front(pkg, o=(0, 0), m=1.0):
-    """The basket's near wall over the button in it, in the room or magnified as a close-up shows it."""
+    """The basket's near wall over the button in it, in the room or drawn as sharp as a close-up
+    magnifies it."""
     x, y = L.BASKET
-    svg = look.picture(pkg, "st-basket-front", (x - 36, y - 18, 72, 36), storehouse_room.basket_front(x, y),
+    box = tuple(round(v * m, 1) for v in (x - 36, y - 18, 72, 36))
+    svg = look.picture(pkg, f"st-basket-front-{m:.2f}", box, f'<g transform="scale({m:g})">{storehouse_room.basket_front(x, y)}</g>',
                        "the near wall of the basket")
-    return {"svg": svg, "at": [round(o[0], 1), round(o[1], 1)], "scale": round(m, 3), "input": False}
+    return {"svg": svg, "at": [round(o[0], 1), round(o[1], 1)], "input": False}
+
+
+def sharp(pkg, name, o, m, body, note):
+    """The part of the backdrop that a close-up shows, drawn again at its magnification, to lie
+    over the magnified backdrop (a placement in room units): it bakes as sharp as it is shown."""
+    box = (round(-o[0], 1), round(-o[1], 1), 708, 500)
+    body = palette.GRADIENTS.named_in(body) + body
+    svg = pkg.svg(name, box, f'<g transform="scale({m:g})">{body}</g>', note)
+    pkg.clips[name] = {"svg": svg, "input": False}
+    return {"is": name, "at": (0, 0), "scale": round(1 / m, 5)}
+
+
+# close-ups that magnify the backdrop so far that what they show of it is drawn again, sharp
+SHARP = {"obj11": ("stShelvesSharp13", storehouse_room.shelf_wall), "obj21": ("stShelvesSharp22", storehouse_room.shelf_wall),
+         "obj28": ("stFloorSharp28", storehouse_room.floor_near), "puz11": ("stFloorSharp11", storehouse_room.floor_near),
+         "puz27": ("stFloorSharp27", storehouse_room.floor_near), "obj1": ("stFloorSharp1", storehouse_room.floor_near)}
 
 
 def closeups(pkg):
     for name, t in L.THINGS.items():
         want, mmax = FRAMING.get(name, (1.0, 5))
-        o, m = pkg.closeup(t.closeup, "main3", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax)
+        under = ()
+        if name in SHARP:
+            o, m = magnify(t.at, t.scale, want=want, mmax=mmax)
+            clip, part = SHARP[name]
+            under = [sharp(pkg, clip, o, m, part(), f"the storehouse round {t.closeup}'s thing, sharp")]
+        o, m = pkg.closeup(t.closeup, "main3", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax, under=under)
         if name == "obj28":
             pkg.scenes[t.closeup]["things"].insert(-1, basket_front(pkg, o, m))
 

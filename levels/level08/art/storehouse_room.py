@@ -21,6 +21,17 @@ def backdrop():
     return palette.GRADIENTS.named_in(body) + body
 
 
+def shelf_wall():
+    """The back wall with its shelves, as the backdrop draws them: for a close-up to draw sharp."""
+    rng = random.Random(838)
+    return back_wall(rng) + shelves(rng) + room_light()
+
+
+def floor_near():
+    """The floor and what stands on it, as the backdrop draws them: for a close-up to draw sharp."""
+    return floor() + floor_things() + door_beam() + room_light()
+
+
 def ceiling():
     """Cypress boards overhead, crossed by black joists running to the back."""
     top = [(-20, -20), (820, -20), (R.x1, L.TOP), (R.x0, L.TOP)]
@@ -83,8 +94,6 @@ def left_wall(rng):
             out.append(f'<circle cx="{f(d0 + (d1 - d0) * u)}" cy="{f(y + 8 * u)}" r="2.2" fill="url(#iron-dark)"/>')
     ring_y = foot(b) - 60
     out.append(f'<ellipse cx="{f(d0 + 14)}" cy="{f(ring_y)}" rx="5" ry="8" fill="none" stroke="url(#iron-dark)" stroke-width="2.6"/>')
-    # the dusk spilling in across the boards
-    out.append(poly([(a, foot(a)), (b, foot(b)), (250, 420), (150, 520), (-20, 520)], "url(#cool-beam)", 'opacity=".5"'))
     return "".join(out)
 
 
@@ -225,11 +234,23 @@ def floor_things():
             + rect(232, 462, 128, 8, "#8a6a40"))
 
 
-def light():
-    """The lantern's warm pool, the corners' shade, and the vignette."""
+def door_beam():
+    """The dusk spilling in from the door's gap across the boards."""
+    a, b = L.DOOR
+    foot = lambda x: R.side(R.x0, x, R.yf)
+    return poly([(a, foot(a)), (b, foot(b)), (250, 420), (150, 520), (-20, 520)], "url(#cool-beam)", 'opacity=".5"')
+
+
+def room_light():
+    """The lantern on its hook, its warm pool on the boards and its warmth over the store."""
     x, y = L.LANTERN
     return (look.hanging_lantern(x, y, 1.0, cord=78)
             + f'<ellipse cx="{x}" cy="420" rx="300" ry="70" fill="url(#warm-light)" opacity=".5"/>'
-            + rect(150, 0, 650, 500, "#ff9a40", 'opacity=".07"')
+            + rect(150, 0, 650, 500, "#ff9a40", 'opacity=".07"'))
+
+
+def light():
+    """The lantern's light, the corner's shade, and the vignette."""
+    return (door_beam() + room_light()
             + poly([(R.x0, L.TOP), (R.x0, R.yf), (-20, 520), (-20, -20)], "#000", 'opacity=".12"')
             + rect(0, 0, 800, 500, "url(#vignette)"))
