@@ -1,7 +1,7 @@
 """Shapes the castle's rooms share: white plaster with its relief and stains, black timbers with
 a gleam on their lit edge, a paper lantern hanging from a hook with its warm pool, and the cool
 dusk through an opening. Each returns SVG text in the units of the picture it goes into."""
-from drawing.perspective import f, glow, path, poly, rect
+from drawing.perspective import f, glow, path, poly
 
 
 def plaster(points, rng, stains=6, box=None, shade=0.0):
@@ -57,7 +57,3 @@ def lit_edge(d, width=2.2):
     """The dusk's cool light along a thing's edge, against the lanterns' warmth."""
     return path(d, "none", f'stroke="#b8c4ff" stroke-width="{width:g}" opacity=".38" stroke-linecap="round"')
 
-
-def board_rect(x, y, w, h, fill="url(#cypress)", filt="wood-relief"):
-    """A plank or a board of pale cypress."""
-    return rect(x, y, w, h, fill, f'filter="url(#{filt})"')

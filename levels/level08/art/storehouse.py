@@ -21,6 +21,7 @@ SCREEN_SCALE = .22
 
 def draw(pkg):
     L.check_links()
+    screen.check()
     pkg.backdrop("main3", storehouse_room.backdrop(), "the storehouse: white plaster and black timbers, shelves of lacquer "
                  "chests, the heavy door ajar on the steps up, a paper lantern on its hook")
     storehouse_things.draw(pkg)

@@ -51,8 +51,13 @@ def cradle_hollow():
 def cabinet_body():
     w, h = SIZE
     x, y, rw, rh = RECESS
+    # its left side, which the room sees, running back towards the wall
+    flank = f'M{-w / 2} {-h / 2} l-22 -14 V{h / 2 - 44} l22 14 Z'
     return (f'<ellipse cx="10" cy="{h / 2 - 2}" rx="{w * .6}" ry="14" fill="url(#contact-shadow)"/>'
-            f'<path d="M{-w / 2 + 14} {h / 2 - 34} V{h / 2 - 4} M{w / 2 - 14} {h / 2 - 34} V{h / 2 - 4}" stroke="#050406" stroke-width="14"/>'
+            f'<path d="{flank}" fill="url(#lacquer-black)"/><path d="{flank}" fill="#000" opacity=".35"/>'
+            f'<path d="M{-w / 2 - 22} {-h / 2 - 14} l22 14" stroke="url(#gold-leaf)" stroke-width="1.4"/>'
+            f'<path d="M{-w / 2 + 14} {h / 2 - 34} V{h / 2 - 4} M{w / 2 - 14} {h / 2 - 34} V{h / 2 - 4}" '
+            'stroke="#050406" stroke-width="14"/>'
             + look.panel(-w / 2, -h / 2, w, h - 30)
             # the rack: a vermilion board under the cradles
             + look.panel(-w / 2 + 16, -h / 2 + 16, w - 32, 150, fill="url(#lacquer-red)")
@@ -72,7 +77,8 @@ def door(side):
     knob = dw - 14 if side == "l" else -dw + 14
     return (look.panel(x0, 0, dw, rh, fill="url(#lacquer-black)")
             + f'<circle cx="{knob:g}" cy="{rh / 2:g}" r="6" fill="url(#gold-leaf)" stroke="#4a3008"/>'
-            + f'<path d="M{x0 + 20:g} {rh * .3:g} q{dw / 2 - 20:g} -16 {dw - 40:g} 0 M{x0 + 20:g} {rh * .7:g} q{dw / 2 - 20:g} 16 {dw - 40:g} 0" '
+            + f'<path d="M{x0 + 20:g} {rh * .3:g} q{dw / 2 - 20:g} -16 {dw - 40:g} 0 '
+            f'M{x0 + 20:g} {rh * .7:g} q{dw / 2 - 20:g} 16 {dw - 40:g} 0" '
             'fill="none" stroke="url(#gold-leaf)" stroke-width="1.4" opacity=".7"/>')
 
 
@@ -80,7 +86,7 @@ def cabinet(pkg):
     """12 frames: two empty cradles, sockets `i1`, `i2`; the doors open (2 to 11); the season
     panel inside (`hit1`) and the link onto it (12)."""
     w, h = SIZE
-    body = look.picture(pkg, "st-cabinet", (-w / 2 - 10, -h / 2 - 10, w + 40, h + 30), cabinet_body(), "the sword cabinet")
+    body = look.picture(pkg, "st-cabinet", (-w / 2 - 30, -h / 2 - 20, w + 60, h + 40), cabinet_body(), "the sword cabinet")
     hollow = look.picture(pkg, "st-cradle", cbox(190, 44), cradle_hollow(), "a cradle with a short sword's outline")
     sock = socket(pkg, "st-cradle-socket", hollow, of(23), SWORD_SCALE, SWORD_TURN, SWORD_SEAT)
     x, y, rw, rh = RECESS
@@ -159,7 +165,7 @@ def open_parts(pkg, at, scale):
     w, h = SIZE
     doors = (f'<g transform="translate({x:g} {y:g}) scale(.1 1)">{door("l")}</g>'
              f'<g transform="translate({x + rw:g} {y:g}) scale(.1 1)">{door("r")}</g>')
-    body = look.picture(pkg, "st-cabinet-open", (-w / 2 - 10, -h / 2 - 10, w + 40, h + 30), cabinet_body() + doors,
+    body = look.picture(pkg, "st-cabinet-open", (-w / 2 - 30, -h / 2 - 20, w + 60, h + 40), cabinet_body() + doors,
                         "the sword cabinet standing open")
     out = [{"svg": body, "at": [ax, ay], "scale": scale, "input": False}]
     for cy in CRADLE_Y:

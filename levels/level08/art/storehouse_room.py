@@ -191,18 +191,20 @@ def shelves(rng):
 
 
 def chest(x0, x1, top, h, fill="url(#lacquer-black)", red=False):
-    """A chest standing on the boards, its top seen from above and its right side, a gold band."""
-    d = 18
-    body = (f'<ellipse cx="{f((x0 + x1) / 2 + 8)}" cy="{f(top + h + 2)}" rx="{f((x1 - x0) * .62)}" ry="10" fill="url(#contact-shadow)"/>'
-            + poly([(x0, top), (x1, top), (x1 + d * .6, top - d * .5), (x0 + d * .6, top - d * .5)], fill)
-            + poly([(x0, top), (x1, top), (x1 + d * .6, top - d * .5), (x0 + d * .6, top - d * .5)], "#fff", 'opacity=".1"')
-            + poly([(x1, top), (x1 + d * .6, top - d * .5), (x1 + d * .6, top + h - d * .5), (x1, top + h)], fill)
-            + poly([(x1, top), (x1 + d * .6, top - d * .5), (x1 + d * .6, top + h - d * .5), (x1, top + h)], "#000", 'opacity=".4"')
+    """A chest standing on the boards, its top seen from above and the side that faces the room's
+    middle, a gold band round it."""
+    side = 1 if (x0 + x1) / 2 < R.vp[0] else -1
+    dx, dy = 11 * side, -9
+    xs = x1 if side > 0 else x0
+    top_face = [(x0, top), (x1, top), (x1 + dx, top + dy), (x0 + dx, top + dy)]
+    side_face = [(xs, top), (xs + dx, top + dy), (xs + dx, top + h + dy), (xs, top + h)]
+    return (f'<ellipse cx="{f((x0 + x1) / 2 + 8)}" cy="{f(top + h + 2)}" rx="{f((x1 - x0) * .62)}" ry="10" fill="url(#contact-shadow)"/>'
+            + poly(top_face, fill) + poly(top_face, "#fff", 'opacity=".1"')
+            + poly(side_face, fill) + poly(side_face, "#000", 'opacity=".4"')
             + rect(x0, top, x1 - x0, h, fill)
             + rect(x0, top + h * .3, x1 - x0, 6, "url(#lacquer-red)" if red else "url(#gold-leaf)")
             + f'<circle cx="{f((x0 + x1) / 2)}" cy="{f(top + h * .3 + 3)}" r="6" fill="url(#gold-leaf)" stroke="#3a2606"/>'
             + path(f"M{f(x0 + 3)} {f(top + 2)} H{f(x1 - 3)}", "none", 'stroke="#fff" stroke-width="1.2" opacity=".3"'))
-    return body
 
 
 def basket(x, y):

@@ -22,12 +22,16 @@ DANCERS = [(-230, 40, "#c42a1c"), (-160, 30, "#2c3878"), (-96, -10, "#f6ecd0"), 
            (170, 50, "#2c3878"), (250, 30, "#c42a1c")]
 
 
-def counts():
-    """How many of each thing the screen shows, as the dials read them."""
-    out = {}
+WANTED = {"fan": 4, "umbrella": 2, "paper-lantern": 3, "drum": 1}  # what the gatehouse box's dials read
+
+
+def check():
+    """Refuses a festival whose counts are not the ones the gatehouse box opens on."""
+    shown = {}
     for s, *_ in THINGS:
-        out[s] = out.get(s, 0) + 1
-    return out
+        shown[s] = shown.get(s, 0) + 1
+    if shown != WANTED:
+        raise ValueError(f"the folding screen shows {shown}, not {WANTED}")
 
 
 def dancer(x, y, robe, rng):

@@ -81,7 +81,8 @@ def balance(pkg):
     """12 frames: the beam holds the lid down on the box, the cup empty; the iron ball set in,
     the cup sinks and the arm lifts the lid (2 to 11); the bamboo crest in the open box (12)."""
     w, h = BALANCE
-    base = hall_look.picture(pkg, "st-balance", (-w / 2, -h / 2 - 10, w, h + 20), balance_base(), "the balance's post and the box under its arm")
+    base = hall_look.picture(pkg, "st-balance", (-w / 2, -h / 2 - 10, w, h + 20), balance_base(),
+                             "the balance's post and the box under its arm")
     beam = hall_look.picture(pkg, "st-balance-beam", (-ARM - 10, -14, 2 * ARM + 20, 28), balance_beam(), "the balance's beam")
     cup = hall_look.picture(pkg, "st-balance-cup", (-44, -4, 88, 106), balance_cup(), "the balance's cup, an iron ball's outline in it")
     lid = hall_look.picture(pkg, "st-balance-lid", (-48, -4, 96, 144), balance_lid(), "the lid tied to the balance's arm")
