@@ -84,6 +84,7 @@ void GameMc8::ending() {
     puzzlesolved[20] = true;
     completeLevel(kEndScreenMs);
   });
+  leadsOn("zoom33", "cong");
 }
 
 }  // namespace qv::level08

@@ -1,10 +1,14 @@
 """The game table of the hall, `puz23`: six crest hollows on its top; the top turns over onto the
 board of thirteen cells joined by grooves, on which six pieces are slid to the cells that show
-their pictures; the board sinks and gives the two short swords. Stand-ins until drawn."""
+their pictures; the board sinks and gives the two short swords."""
+import math
+
+from drawing.framing import pic
+from drawing.primitives import cbox, sign
+
+import hall_look as look
 import palette
 import plain
-from drawing.framing import pic
-from drawing.primitives import cbox, sign, text
 from items import of
 
 C = palette.PLAIN
@@ -29,37 +33,86 @@ CELL = 72  # a cell's side at its own scale
 
 
 def draw(pkg):
+    w, h = SIZE
     cells = cell_clips(pkg)
-    parts = [pic(grooves(pkg), frames=[BOARD, BOARD])]
+    top = look.picture(pkg, "table-top", cbox(w, h), slab("url(#lacquer-red)"), "the game table's top, six crest hollows in it")
+    well = look.picture(pkg, "table-well", cbox(w, h), slab("#0a080c", inner="#1a1420"), "the game table's well under its board")
+    board = grooves(pkg)
+    parts = [pic(well, frames=[14, FRAMES]),
+             pic(top, frames=[1, 7], keys={1: {"scale": [1, 1]}, 2: {"scale": [1, 1]}, 7: {"scale": [1, .04]}}),
+             pic(board, frames=[7, 25], keys={7: {"scale": [1, .04]}, 12: {"scale": [1, 1]}, 14: {"scale": [1, 1], "alpha": 1},
+                                               25: {"scale": [.8, .8], "alpha": 0}})]
     for k, at in CELLS.items():
         # keys keep each cell to the board's frame: the crest sockets of frame 1 bear the same names
         parts.append({"name": f"i{k}", "is": cells[k], "at": list(at), "scale": CELL_SCALE, "frames": [BOARD, BOARD],
                       "keys": {BOARD: {"at": list(at), "scale": CELL_SCALE}}})
     for k, kind, crest in CREST_SOCKETS:
-        x, y = (k - 3.5) * 85, 0
-        socket = plain.place(f"i{k}", plain.socket(pkg, of(kind), f"the {crest} crest"), (x, y), frames=[1, 1])
+        x, y = (k - 3.5) * 84, 0
+        socket = plain.place(f"i{k}", crest_socket(pkg, kind, crest), (x, y), frames=[1, 1])
         parts.append(dict(socket, keys={1: {"at": [x, y]}}))
-    top = plain.block(pkg, "table-top", SIZE[0] - 40, 120, C["red"], "the table's top turning over", "top")
-    parts.append(pic(top, frames=[2, 12], keys={2: {"scale": [1, 1]}, 12: {"scale": [1, 0.05]}}))
-    sink = plain.block(pkg, "board-sinking", SIZE[0] - 40, 300, C["black"], "the board sinking", "board")
-    parts.append(pic(sink, frames=[14, 25], keys={14: {"alpha": 1}, 25: {"alpha": 0.1}}))
-    parts += [plain.reward("obj23", of(23), (-90, 0), FRAMES, 1), plain.reward("obj24", of(24), (90, 0), FRAMES, 1)]
-    plain.thing(pkg, "puz23", SIZE, C["cypress"], "the game table", frames=FRAMES, labels={"a2": BOARD},
-                stops=[1, BOARD, FRAMES], parts=parts, words="")
+    parts += [plain.reward("obj23", of(23), (-80, 0), FRAMES, 1.3), plain.reward("obj24", of(24), (80, 0), FRAMES, 1.3)]
+    pkg.clips["puz23"] = {"frames": FRAMES, "labels": {"a2": BOARD}, "stops": [1, BOARD, FRAMES],
+                          "svg": look.picture(pkg, "table-body", cbox(w + 20, h + 60), table(), "the low game table of black lacquer"),
+                          "hit": [-w / 2, -h / 2, w, h], "children": parts}
+
+
+def table():
+    """The table under its top: a thick black lacquer frame on four short legs, its shadow."""
+    w, h = SIZE
+    return (f'<ellipse cx="0" cy="{h / 2 + 14}" rx="{w / 2 + 4}" ry="14" fill="#000" opacity=".45"/>'
+            + "".join(f'<rect x="{x}" y="{h / 2 - 20}" width="30" height="44" rx="4" fill="url(#lacquer-black)"/>'
+                      for x in (-w / 2 + 10, w / 2 - 40))
+            + f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="12" fill="url(#lacquer-black)" stroke="#050406" stroke-width="2"/>'
+            + f'<path d="M{-w / 2 + 12} {-h / 2 + 3} H{w / 2 - 12}" stroke="#fff" stroke-width="1.5" opacity=".25"/>')
+
+
+def slab(fill, inner=None):
+    """A table top inside the frame: `fill` within a gold line."""
+    w, h = SIZE
+    out = (f'<rect x="{-w / 2 + 14}" y="{-h / 2 + 14}" width="{w - 28}" height="{h - 28}" rx="8" fill="{fill}" stroke="url(#gold-leaf)" '
+           'stroke-width="2.5"/>')
+    if inner:
+        out += f'<rect x="{-w / 2 + 40}" y="{-h / 2 + 40}" width="{w - 80}" height="{h - 80}" rx="6" fill="{inner}"/>'
+    else:
+        out += f'<rect x="{-w / 2 + 30}" y="-58" width="{w - 60}" height="116" rx="8" fill="url(#lacquer-black)" stroke="#050406"/>'
+    return out
+
+
+def crest_socket(pkg, kind, crest):
+    """A crest's hollow, 8 frames: the round hollow with the crest's raised outline; the crest
+    settling in; seated."""
+    name = f"hollow-{crest}"
+    n = plain.SOCKET_FRAMES
+    hollow = look.picture(pkg, f"crest-hollow-{crest}", cbox(84, 84),
+                          '<circle r="38" fill="#050406" stroke="url(#gold-leaf)" stroke-width="2"/><circle r="34" fill="#1a1420"/>',
+                          f"a round hollow for the {crest} crest")
+    pkg.clips[name] = {"frames": n, "stops": [1, n], "input": False, "svg": hollow, "children": [
+        dict(plain.reward(None, of(kind), (0, 0), None, .56), frames=[1, 1], alpha=0.3),
+        dict(plain.reward(None, of(kind), (0, 0), None, .6), frames=[2, n], keys={2: {"alpha": 0.4, "at": [0, -24]},
+                                                                                n - 1: {"alpha": 1, "at": [0, 0]}})]}
+    return name
 
 
 def grooves(pkg):
     lines = []
     for a, b in TWO_WAY + ONE_WAY:
         (x0, y0), (x1, y1) = CELLS[a], CELLS[b]
-        lines.append(f'<path d="M{x0} {y0} L{x1} {y1}" stroke="{C["gold"]}" stroke-width="5"/>')
+        lines.append(f'<path d="M{x0} {y0} L{x1} {y1}" stroke="#050406" stroke-width="9" stroke-linecap="round"/>'
+                     f'<path d="M{x0} {y0} L{x1} {y1}" stroke="#d8a838" stroke-width="3" stroke-linecap="round"/>')
     for a, b in ONE_WAY:
         (x0, y0), (x1, y1) = CELLS[a], CELLS[b]
-        mx, my = (x0 + x1) / 2, (y0 + y1) / 2
-        lines.append(text(mx, my + 6, ">", 22, C["red"]))
+        # an arrowhead halfway along, pointing the one way a piece may go
+        d = math.hypot(x1 - x0, y1 - y0)
+        ux, uy = (x1 - x0) / d, (y1 - y0) / d
+        mx, my = (x0 + x1) / 2 + ux * 8, (y0 + y1) / 2 + uy * 8
+        tip, back = (mx + ux * 12, my + uy * 12), (mx - ux * 10, my - uy * 10)
+        pts = [tip, (back[0] - uy * 10, back[1] + ux * 10), (back[0] + uy * 10, back[1] - ux * 10)]
+        lines.append(f'<polygon points="{" ".join(f"{x:.1f},{y:.1f}" for x, y in pts)}" fill="url(#lacquer-red)" '
+                     'stroke="#050406" stroke-width="1.5"/>')
     w, h = SIZE
-    return pkg.svg("board-grooves", cbox(w, h), f'<rect x="{-w / 2 + 20}" y="{-h / 2 + 20}" width="{w - 40}" '
-                   f'height="{h - 40}" rx="16" fill="{C["black"]}"/>' + "".join(lines), "the board and its grooves")
+    body = (f'<rect x="{-w / 2 + 14}" y="{-h / 2 + 14}" width="{w - 28}" height="{h - 28}" rx="10" fill="url(#lacquer-black)" '
+            'stroke="url(#gold-leaf)" stroke-width="2.5"/>' + "".join(lines))
+    return look.picture(pkg, "board-grooves", cbox(w, h), body, "the board and its grooves, three of them one way only")
 
 
 def cell_clips(pkg):

@@ -1,13 +1,35 @@
 """The courtyard before the great gate: room main2, its close-ups, and the gate's two last views,
 zoom32 (the gate rising) and zoom33 (the open gate, the end). Stand-ins until drawn."""
+from collections import namedtuple
+
+from drawing.framing import link, pic
+
+import hall_things
+import courtyard_room
 import palette
 import plain
-from drawing.framing import pic
+from drawing.primitives import cbox
 from items import of
 
 C = palette.PLAIN
 LOOSE = {"obj2": ("zoom2", 2), "obj6": ("zoom7", 6), "obj9": ("zoom10", 9), "obj13": ("zoom14", 13), "obj20": ("zoom21", 20)}
 GATE = (600, 420)
+Thing = namedtuple("Thing", "at scale closeup link")
+THINGS = {
+    "puz32": Thing((400, 214), .36, None, None),
+    "puz31": Thing((548, 238), .16, "zoom31", (522, 214, 50, 48)),
+    "puz30": Thing((258, 240), .18, "zoom30", (234, 216, 48, 48)),
+    "puz9": Thing((606, 228), .14, "zoom9", (580, 204, 52, 48)),
+    "puz19": Thing((662, 228), .14, "zoom19", (638, 204, 48, 48)),
+    "puz17": Thing((300, 372), .3, "zoom17", (252, 330, 96, 84)),
+    "puz25": Thing((50, 300), .3, "zoom25", (18, 276, 66, 50)),
+    "obj2": Thing((166, 326), .5, "zoom2", (136, 296, 60, 60)),
+    "obj6": Thing((440, 346), .5, "zoom7", (410, 316, 60, 60)),
+    "obj9": Thing((506, 392), .4, "zoom10", (482, 368, 48, 48)),
+    "obj13": Thing((420, 430), .6, "zoom14", (366, 408, 108, 44)),
+    "obj20": Thing((562, 466), .35, "zoom21", (538, 444, 48, 44)),
+}
+DOORS = {"bmain1": (10, 350, 86, 140), "dmain3": (600, 386, 84, 108)}
 
 
 def draw(pkg):
@@ -18,28 +40,27 @@ def draw(pkg):
     plain.opener(pkg, "puz19", (380, 280), C["black"], "the gatehouse box", labels={"a1": 2}, prize=(("obj18", of(18)),),
                  parts=plain.dials(pkg, ("fan", "umbrella", "paper-lantern", "drum"), y=20), lid=(340, 60))
     well(pkg)
-    plain.opener(pkg, "puz25", (220, 160), C["red"], "the small box on the veranda", frames=10, labels={"a1": 2},
-                 prize=(("obj25", of(25)),), lid=(200, 50))
+    hall_things.small_box(pkg, "puz25", (220, 160), ("obj25", 25), "lacquer-black", "the small black lacquer box on the veranda")
     plain.opener(pkg, "puz30", (260, 220), C["black"], "the gate box with its crane hollow", prize=(("obj30", of(30)),),
                  lid=(220, 60))
     winch(pkg)
     gate(pkg)
 
-    room = plain.Room(pkg, "main2", 5, 3, C["gravel"], "the courtyard")
-    room.door("bmain1", "veranda")
-    room.door("dmain3", "steps down")
-    for name, (label, _) in LOOSE.items():
-        room.thing(name, name, (120, 120), label)
-    room.thing("puz9", "puz9", (380, 280), "zoom9")
-    room.thing("puz17", "puz17", (320, 280), "zoom17")
-    room.thing("puz19", "puz19", (380, 280), "zoom19")
-    room.thing("puz25", "puz25", (220, 160), "zoom25")
-    room.thing("puz30", "puz30", (260, 220), "zoom30")
-    room.thing("puz31", "puz31", (300, 300), "zoom31")
-    room.still("puz32", "puz32", GATE)
-    room.draw()
-    room.closeups()
-    ending(pkg, room)
+    pkg.backdrop("main2", courtyard_room.backdrop(), "the courtyard before the great gate at dusk after rain")
+    things = [{"is": "bg_main2"}]
+    for name, t in THINGS.items():
+        c = {"name": name, "is": name, "at": list(t.at), "scale": t.scale, "passes": False, "input": False}
+        if name == "obj13":
+            c["rotate"] = 45  # the sword lies along the bench
+        things.append(c)
+    links = [link(t.closeup, t.link) for t in THINGS.values() if t.closeup] + [link(k, r) for k, r in DOORS.items()]
+    pkg.scenes["main2"] = {"things": things + links}
+    for name, t in THINGS.items():
+        if t.closeup:
+            pkg.closeup(t.closeup, "main2", [(name, name, t.at, t.scale)], want=1.0, mmax=6)
+            if name == "obj13":
+                pkg.scenes[t.closeup]["things"][1]["rotate"] = 45
+    ending(pkg)
 
 
 def well(pkg):
@@ -62,20 +83,34 @@ def winch(pkg):
 
 
 def gate(pkg):
-    """40 frames: the gate shut; its doors rising on their ropes."""
-    doors = plain.mover(pkg, "gate-doors", GATE[0] - 60, GATE[1] - 60, C["black"], [2, 40], (0, 0), (0, -GATE[1]),
-                        "the gate's doors rising")
-    beyond = plain.block(pkg, "gate-beyond", GATE[0] - 60, GATE[1] - 60, C["dusk"], "the path beyond the gate", "path")
-    pkg.clips["puz32"] = {"frames": 40, "stops": [1, 40], "input": False, "children": [pic(beyond), doors,
-                          pic(doors["svg"], frames=[1, 1])]}
+    """40 frames: the great gate shut, two doors of black-stained wood bound with iron; the doors
+    rising on their ropes (2 to 40), the mountain path beyond."""
+    w, h = GATE[0] - 60, GATE[1] - 60
+    studs = "".join(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#iron)" stroke="#0a0a10"/>'
+                    for y in (-120, 0, 120) for x in range(-250, 251, 50) if x)
+    doors = (f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" fill="#2a1c14" stroke="#0a0806" stroke-width="3"/>'
+             + "".join(f'<path d="M{x} {-h / 2} V{h / 2}" stroke="#1a120c" stroke-width="3"/>' for x in range(-240, 241, 40))
+             + "".join(f'<rect x="{-w / 2}" y="{y - 10}" width="{w}" height="20" fill="url(#iron-dark)"/>' for y in (-120, 0, 120))
+             + studs + f'<path d="M0 {-h / 2} V{h / 2}" stroke="#050404" stroke-width="6"/>'
+             + '<circle cx="-22" cy="40" r="12" fill="none" stroke="url(#gold-leaf)" stroke-width="4"/>'
+             '<circle cx="22" cy="40" r="12" fill="none" stroke="url(#gold-leaf)" stroke-width="4"/>')
+    beyond = ('<rect x="-270" y="-180" width="540" height="360" fill="url(#dusk)"/>'
+              '<path d="M-270 20 L-150 -60 L-40 0 L80 -90 L270 -10 V180 H-270 Z" fill="#4a3a78"/>'
+              '<path d="M-40 180 Q-10 60 10 0 Q30 60 60 180 Z" fill="url(#gravel)" opacity=".8"/>'
+              + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="url(#maple-red)" opacity=".9"/>'
+                        for x, y, r in ((-200, 60, 40), (-150, 100, 30), (170, 70, 44), (220, 120, 30), (-90, 120, 24))))
+    door = plain.picture(pkg, "gate-doors", cbox(w + 4, h + 4), doors, "the great gate's doors, iron-bound")
+    path = plain.picture(pkg, "gate-beyond", cbox(w, h), beyond, "the mountain path beyond the gate, under the maples at dusk")
+    pkg.clips["puz32"] = {"frames": 40, "stops": [1, 40], "input": False, "children": [
+        pic(path), pic(door, keys={1: {"at": [0, 0]}, 2: {"at": [0, 0]}, 40: {"at": [0, -h + 30]}})]}
 
 
-def ending(pkg, room):
-    P, s = room.place("puz32")
-    pkg.closeup("zoom32", "main2", [("puz32", "puz32", P, s)], mmax=3)
+def ending(pkg):
+    t = THINGS["puz32"]
+    pkg.closeup("zoom32", "main2", [("puz32", "puz32", t.at, t.scale)], mmax=3)
     pkg.backdrop("zoom33", f'<rect width="800" height="500" fill="{C["dusk"]}"/>',
                  "the open gate, the mountain path down under the maples (stand-in)")
-    path = plain.block(pkg, "open-gate", 500, 300, C["maple"], "the open gate", "the path under the maples")
-    pkg.scenes["zoom33"] = {"things": [{"is": "bg_zoom33"}, {"svg": path, "at": [354, 250], "input": False}]}
+    path = "pics/gate-beyond.svg"
+    pkg.scenes["zoom33"] = {"things": [{"is": "bg_zoom33"}, {"svg": path, "at": [361, 250], "scale": 1.4, "input": False}]}
     pkg.clips["endView"] = {"input": False, "passes": False,
-                            "children": [{"is": "bg_zoom33"}, {"svg": path, "at": [354, 250], "input": False}]}
+                            "children": [{"is": "bg_zoom33"}, {"svg": path, "at": [361, 250], "scale": 1.4, "input": False}]}

@@ -3,12 +3,12 @@ dark indigo cloth on pale cypress boards, each with its close button. Stand-ins 
 import palette
 import plain
 from drawing.framing import pic
-from drawing.primitives import text
+from drawing.primitives import sign
 from items import of
 
 C = palette.PLAIN
 AT = (354, 262)  # where the held thing lies, left of the bar
-LETTER = [("flame", 5), ("moon", 1), ("mountain", 4), ("wave", 3)]
+LETTER = [("flame", 5), ("moon", 1), ("mountains", 4), ("breaker", 3)]
 
 
 def draw(pkg):
@@ -26,9 +26,19 @@ def draw(pkg):
 
 
 def backing(pkg):
-    body = (f'<rect width="800" height="500" fill="{C["cypress"]}"/>'
-            f'<rect x="40" y="30" width="640" height="440" rx="6" fill="{C["indigo"]}"/>')
-    pkg.backdrop("inner-cloth", body, "a dark indigo cloth on pale cypress boards (stand-in)", clip="bg_inner")
+    """Pale cypress boards, their grain running along them, under a dark indigo cloth."""
+    boards = "".join(f'<rect x="0" y="{y}" width="800" height="62" fill="url(#cypress)"/>'
+                     f'<path d="M0 {y + 61} H800" stroke="#8a6a40" stroke-width="2"/>'
+                     + "".join(f'<path d="M{x} {y + 14 + 9 * k} q120 {(-1) ** k * 4} 240 0 t240 0" fill="none" stroke="#b89868" '
+                               'stroke-width="1" opacity=".5"/>' for k in range(5) for x in (-60 + 37 * (y % 3),))
+                     for y in range(0, 500, 62))
+    cloth = ('<rect x="52" y="40" width="620" height="424" rx="4" fill="#000" opacity=".35" transform="translate(6 8)"/>'
+             '<rect x="52" y="40" width="620" height="424" rx="4" fill="url(#indigo)" filter="url(#cloth-relief)"/>'
+             '<rect x="66" y="54" width="592" height="396" rx="2" fill="none" stroke="#8a9ad8" stroke-width="1.5" '
+             'stroke-dasharray="3 5" opacity=".6"/>')
+    body = boards + cloth + '<rect width="800" height="500" fill="url(#vignette)"/>'
+    pkg.backdrop("inner-cloth", palette.GRADIENTS.named_in(body) + body, "a dark indigo cloth on pale cypress boards",
+                 clip="bg_inner")
 
 
 def knife(pkg):
@@ -42,11 +52,20 @@ def knife(pkg):
 
 
 def clue(pkg):
-    """10 frames: the folded letter; it unfolds ("a1" on 2); the four signs and their strokes (10)."""
-    words = "".join(text(0, -60 + 40 * k, f"{s}: {n}", 22, "#1d1a22") for k, (s, n) in enumerate(LETTER))
+    """10 frames: the folded letter; it unfolds ("a1" on 2); the four signs brushed on it, each
+    followed by its strokes (10)."""
+    ink = "#1d1a22"
+    rows = []
+    for k, (s, n) in enumerate(LETTER):
+        y = -84 + 56 * k
+        rows.append(sign(s, -110, y, 42, ink))
+        rows.append("".join(f'<path d="M{-60 + 26 * j} {y - 18} q3 18 -1 36" fill="none" stroke="{ink}" stroke-width="7" '
+                            'stroke-linecap="round"/>' for j in range(n)))
     sheet = pkg.svg("letter-open", (-200, -130, 400, 260),
-                    f'<rect x="-200" y="-130" width="400" height="260" fill="{C["plaster"]}"/>' + words,
-                    "the clue letter unfolded: four signs and their strokes")
-    folded = plain.block(pkg, "letter-folded", 160, 100, C["plaster"], "the folded letter tied with a cord", "letter")
-    plain.thing(pkg, "clue", (400, 260), C["cypress"], "the clue letter", frames=10, labels={"a1": 2}, words="",
-                parts=[pic(folded, frames=[1, 9]), pic(sheet, frames=[10, 10])])
+                    '<rect x="-196" y="-126" width="392" height="252" fill="#f6f2e6" stroke="#a8a290" stroke-width="2"/>'
+                    '<path d="M-66 -126 V126 M66 -126 V126" stroke="#d8d2c0" stroke-width="2"/>' + "".join(rows),
+                    "the clue letter unfolded: four signs brushed in ink, each followed by its strokes", tint="hearth")
+    folded = {"is": "item", "item": of(18), "at": [0, 0], "scale": 2.2}
+    pkg.clips["clue"] = {"frames": 10, "labels": {"a1": 2}, "stops": [1, 10], "hit": [-200, -130, 400, 260],
+                         "children": [dict(folded, frames=[1, 9], keys={1: {"alpha": 1}, 2: {"alpha": 1}, 9: {"alpha": 0}}),
+                                      pic(sheet, frames=[5, 10], keys={5: {"alpha": 0, "scale": [.3, 1]}, 10: {"alpha": 1, "scale": [1, 1]}})]}

@@ -194,3 +194,8 @@ class Room:
                 o, m = pkg.closeup(e[1], self.label, [], about=(P, s), mmax=8)
                 pkg.scenes[e[1]]["things"].insert(1, {"svg": pic_, "at": [round(o[0] + m * P[0], 1), round(o[1] + m * P[1], 1)],
                                                       "scale": round(m * s, 3), "input": False})
+
+
+def picture(pkg, name, box, body, note, tint=None):
+    """A drawn picture carrying the level's fills that it uses."""
+    return pkg.svg(name, box, palette.GRADIENTS.named_in(body) + body, note, tint=tint)
