@@ -15,7 +15,7 @@ import storehouse_things
 
 # How large each close-up shows its thing (against its close-up size), and how far it may
 # magnify the room to do so.
-FRAMING = {"obj5": (2.2, 4), "obj11": (1.6, 6), "obj21": (1.6, 6), "obj28": (1.6, 6), "puz24": (.95, 4), "puz11": (1.0, 4)}
+FRAMING = {"obj5": (2.2, 4), "obj11": (1.6, 6), "obj21": (1.6, 6), "obj28": (1.6, 6), "puz24": (.95, 4), "puz11": (1.0, 4), "obj15": (1.5, 4)}
 SCREEN_SCALE = .22
 
 
@@ -75,6 +75,16 @@ SHARP = {"obj11": ("stShelvesSharp13", storehouse_room.shelf_wall), "obj21": ("s
          "puz27": ("stFloorSharp27", storehouse_room.floor_near), "obj1": ("stFloorSharp1", storehouse_room.floor_near)}
 
 
+def stills(pkg, skip_basket=False):
+    """What the room shows over its backdrop besides its things (the screen, the basket's near
+    wall), as placements in room units, for a close-up that magnifies them with the room."""
+    (x, y), s = screen_place()
+    out = [{"svg": screen.small(pkg), "at": [x, y], "scale": s, "input": False}]
+    if not skip_basket:
+        out.append(basket_front(pkg))
+    return out
+
+
 def closeups(pkg):
     for name, t in L.THINGS.items():
         want, mmax = FRAMING.get(name, (1.0, 5))
@@ -83,6 +93,7 @@ def closeups(pkg):
             o, m = magnify(t.at, t.scale, want=want, mmax=mmax)
             clip, part = SHARP[name]
             under = [sharp(pkg, clip, o, m, part(), f"the storehouse round {t.closeup}'s thing, sharp")]
+        under = list(under) + stills(pkg, skip_basket=name == "obj28")
         o, m = pkg.closeup(t.closeup, "main3", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax, under=under)
         if name == "obj28":
             pkg.scenes[t.closeup]["things"].insert(-1, basket_front(pkg, o, m))

@@ -97,7 +97,7 @@ def large(pkg):
 def small(pkg):
     """The screen as it stands in the room, softened: its things too small to count from there."""
     w, h = SIZE
-    soft = ('<defs><filter id="st-far" x="-5%" y="-5%" width="110%" height="110%"><feGaussianBlur stdDeviation="7"/>'
+    soft = ('<defs><filter id="st-far" x="-8%" y="-8%" width="116%" height="116%"><feGaussianBlur stdDeviation="14"/>'
             '</filter></defs>')
     return look.picture(pkg, "st-screen-far", (-w / 2 - 16, -h / 2 - 16, w + 32, h + 40), soft + f'<g filter="url(#st-far)">{body()}</g>',
                         "the folding screen seen from across the store")
