@@ -1,9 +1,11 @@
 """The inner views iner1 to iner5: an item from the bar held up close on the level's backing, a
-dark indigo cloth on pale cypress boards, each with its close button. Stand-ins until drawn."""
+dark indigo cloth on pale cypress boards, each with its close button. The clue letter and the knife
+case are drawn; the mace, the hook and the box are shown by their own item pictures, large, with
+the rod, the cord and the handle at work on them."""
 import palette
 import plain
 from drawing.framing import pic
-from drawing.primitives import sign
+from drawing.primitives import cbox, sign
 from items import of
 
 C = palette.PLAIN
@@ -14,15 +16,34 @@ LETTER = [("flame", 5), ("moon", 1), ("mountains", 4), ("breaker", 3)]
 def draw(pkg):
     backing(pkg)
     pkg.close_button(palette.INK)
-    plain.opener(pkg, "hand", (320, 240), C["iron"], "the mace, its grip plugged", prize=(("obj7", of(7)),), lid=(80, 60))
+    held(pkg, "hand", 12, 6, 2.6, [moving(5, 1.3, [2, 7], (-190, 190), (-128, 130), 0)], ("obj7", 7, (48, -52)))
     knife(pkg)
-    plain.opener(pkg, "hook", (260, 240), C["iron"], "the hook, its eye empty", frames=10, prize=(("obj16", of(16)),))
+    held(pkg, "hook", 10, 14, 2.4, [moving(15, 1.1, [2, 9], (-150, 120), (-20, -80), 0, alpha=(.3, 1))], ("obj16", 16, (0, 0)))
     clue(pkg)
-    plain.opener(pkg, "box", (300, 220), C["black"], "the black box without its handle", prize=(("obj22", of(22)),),
-                 lid=(260, 60))
+    held(pkg, "box", 12, 21, 2.6, [moving(20, .5, [2, 5], (60, 120), (58, 50), 0, alpha=(.3, 1))], ("obj22", 22, (-60, -10)))
     for k, name in enumerate(("hand", "knife", "hook", "clue", "box"), 1):
         pkg.scenes[f"iner{k}"] = {"things": [{"is": "bg_inner"}, {"name": name, "is": name, "at": list(AT)},
                                              {"name": "closeBtn", "is": "closeButton", "at": [650, 96]}]}
+
+
+def moving(kind, scale, frames, start, end, rotate, alpha=(1, 1)):
+    """An item shown at work in an inner view: from `start` to `end` over `frames`, taking no tap."""
+    a, b = frames
+    return {"is": f"held-{kind}", "scale": scale, "frames": [a, b],
+            "keys": {a: {"at": list(start), "rotate": rotate, "alpha": alpha[0]}, b: {"at": list(end), "rotate": rotate, "alpha": alpha[1]}}}
+
+
+def held(pkg, name, frames, kind, scale, parts, prize):
+    """A thing from the bar held up close: its own picture large, `parts` at work on it from frame
+    2, and on the last frame what it gave (name, kind, where)."""
+    for p in parts:
+        k = int(p["is"].split("-")[1])
+        pkg.clips[p["is"]] = {"input": False, "passes": False, "children": [plain.reward(None, of(k), scale=1)]}
+    size = 120 * scale
+    body = {"is": "item", "item": of(kind), "at": [0, 0], "scale": scale}
+    pname, pkind, at = prize
+    pkg.clips[name] = {"frames": frames, "stops": [1, frames], "hit": [-size / 2, -size / 2, size, size],
+                       "children": [body] + parts + [plain.reward(pname, of(pkind), at, frames, 1.0)]}
 
 
 def backing(pkg):
@@ -42,13 +63,34 @@ def backing(pkg):
 
 
 def knife(pkg):
-    """14 frames: shut; the cover slides ("a1" on 2); the dials (3, a stop); the case opens ("a2"
-    on 4); the plum crest (14)."""
-    dials = [dict(d, frames=[3, 3]) for d in plain.dials(pkg, ("heron", "pine", "bamboo", "plum-blossom"), y=20)]
-    cover = plain.mover(pkg, "knife-cover", 320, 160, C["red"], [2, 3], (0, 0), (0, -120), "the knife case's cover")
-    lid = plain.mover(pkg, "knife-lid", 320, 60, C["black"], [4, 14], (0, -60), (0, -140), "the knife case opening")
-    plain.thing(pkg, "knife", (380, 260), C["black"], "the knife case", frames=14, labels={"a1": 2, "a2": 4}, stops=[1, 3, 14],
-                parts=[cover, lid] + dials + [plain.reward("obj12", of(12), (0, 40), 14)], words="")
+    """14 frames: the lacquered knife case shut; its gold cover slides back ("a1" on 2, 2 to 3) on
+    four dials under the crane, the pine, the bamboo and the plum (3, a stop); the case opens
+    ("a2" on 4, 4 to 13); the plum crest on its red silk (14)."""
+    w, h = 400, 200
+    case = plain.picture(pkg, "knife-case-body", cbox(w + 10, h + 20),
+                         f'<rect x="{-w / 2 + 4}" y="{-h / 2 + 10}" width="{w}" height="{h}" rx="20" fill="#000" opacity=".4"/>'
+                         f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="20" fill="url(#lacquer-black)" stroke="#050406" stroke-width="2"/>'
+                         f'<rect x="{w / 2 - 70}" y="{-h / 2}" width="26" height="{h}" fill="url(#lacquer-red)"/>'
+                         f'<rect x="{-w / 2 + 20}" y="{-h / 2 + 16}" width="{w - 110}" height="{h - 32}" rx="8" fill="#b8202a"/>',
+                         "the knife case of black lacquer, a red silk bed under its cover", tint="hearth")
+    cover = plain.picture(pkg, "knife-case-cover", cbox(w - 100, h - 24),
+                          f'<rect x="{-(w - 110) / 2}" y="{-(h - 32) / 2}" width="{w - 110}" height="{h - 32}" rx="8" fill="url(#gold-leaf)" '
+                          'stroke="#4a3008" stroke-width="1.5"/>'
+                          + "".join(f'<path d="M-130 {y} q65 -12 130 0 t130 0" fill="none" stroke="#8a5a10" stroke-width="1.4"/>'
+                                    for y in (-40, 0, 40)), "the knife case's gold sliding cover", tint="hearth")
+    lid = plain.picture(pkg, "knife-case-lid", cbox(w - 100, h - 24),
+                        f'<rect x="{-(w - 110) / 2}" y="{-(h - 32) / 2}" width="{w - 110}" height="{h - 32}" rx="8" fill="url(#lacquer-black)" '
+                        'stroke="url(#gold-leaf)" stroke-width="2"/>', "the knife case's inner lid with its dials")
+    cx = -45
+    dials = [dict(d, frames=[3, 3]) for d in plain.dials(pkg, ("heron", "pine", "bamboo", "plum-blossom"), y=26, gap=70)]
+    for d in dials:
+        d["at"] = [d["at"][0] + cx, d["at"][1]]
+    pkg.clips["knife"] = {"frames": 14, "labels": {"a1": 2, "a2": 4}, "stops": [1, 3, 14], "svg": case, "hit": [-w / 2, -h / 2, w, h],
+                          "children": [plain.reward("obj12", of(12), (cx, 0), 14, .9),
+                                       pic(lid, at=(cx, 0), frames=[1, 13], keys={1: {"at": [cx, 0]}, 4: {"at": [cx, 0]},
+                                                                                13: {"at": [cx, -150], "alpha": 0}}),
+                                       pic(cover, frames=[1, 3], keys={1: {"at": [cx, 0]}, 2: {"at": [cx, 0]}, 3: {"at": [cx - 270, 0], "alpha": 0}})]
+                          + dials}
 
 
 def clue(pkg):
