@@ -60,7 +60,7 @@ def basket_front(pkg, o=(0, 0), m=1.0):
 
 
 def sharp(pkg, name, o, m, body, note):
-    """The part of the backdrop that a close-up shows, drawn again at its magnification, to lie
+    """What a close-up shows of the backdrop, drawn again at its magnification, to lie
     over the magnified backdrop (a placement in room units): it bakes as sharp as it is shown."""
     box = (round(-o[0], 1), round(-o[1], 1), 708, 500)
     body = palette.GRADIENTS.named_in(body) + body
@@ -91,8 +91,8 @@ def closeups(pkg):
         under = ()
         if name in SHARP:
             o, m = magnify(t.at, t.scale, want=want, mmax=mmax)
-            clip, part = SHARP[name]
-            under = [sharp(pkg, clip, o, m, part(), f"the storehouse round {t.closeup}'s thing, sharp")]
+            clip, drawn = SHARP[name]
+            under = [sharp(pkg, clip, o, m, drawn(), f"the storehouse round {t.closeup}'s thing, sharp")]
         under = list(under) + stills(pkg, skip_basket=name == "obj28")
         o, m = pkg.closeup(t.closeup, "main3", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax, under=under)
         if name == "obj28":

@@ -1,6 +1,6 @@
 """The sword cabinet (`puz24`) and the season panel inside it (`puz29`), as clips at close-up
 size about their origin. The cabinet: a black lacquer cabinet on low legs, a rack on its upper
-part with two empty cradles, each showing a short sword's outline; its two doors open on the
+half with two empty cradles, each showing a short sword's outline; its two doors open on the
 panel. The panel: a black lacquer plate with four round hollows, each with its season's outline,
 that swings aside on its left hinge to show the crane crest in the recess behind."""
 from drawing.framing import item, pic
@@ -141,12 +141,12 @@ def panel(pkg):
         hollow = look.picture(pkg, f"st-hollow-{s}", cbox(100, 100), season_hollow(s), f"the panel's hollow for the {note} button")
         socks.append((k, socket(pkg, f"st-season-{s}", hollow, of(kind), .8), HOLLOW_X[k - 1]))
     swing = {1: {"at": [hinge, 0], "scale": [1, 1]}, 2: {"at": [hinge, 0], "scale": [1, 1]}, 11: {"at": [hinge, 0], "scale": [.08, 1]}}
-    parts = [item("obj29", of(29), (0, 0), 1.0, [12, 12]), pic(plate, keys=swing)]
+    kids = [item("obj29", of(29), (0, 0), 1.0, [12, 12]), pic(plate, keys=swing)]
     for k, sock, x in socks:
         keys = {1: {"at": [x, 0], "scale": [1, 1]}, 2: {"at": [x, 0], "scale": [1, 1]},
                 11: {"at": [hinge + (x - hinge) * .08, 0], "scale": [.08, 1]}}
-        parts.append({"name": f"i{k}", "is": sock, "at": [x, 0], "keys": keys})
-    pkg.clips["puz29"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
+        kids.append({"name": f"i{k}", "is": sock, "at": [x, 0], "keys": keys})
+    pkg.clips["puz29"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": kids}
     swung = look.picture(pkg, "st-panel-aside", (-w / 2 - 4, -h / 2 - 4, 48, h + 8),
                          f'<g transform="translate({hinge} 0) scale(.08 1)">{panel_plate()}</g>', "the season panel swung aside")
     pkg.clips["panel-copy"] = {
