@@ -120,8 +120,8 @@ def cabinet(pkg):
         + f'<circle cx="{14 if side == "r" else -14}" cy="68" r="6" fill="url(#gold-leaf)" stroke="#4a3008"/>'
         + f'<path d="M{30 if side == "r" else -120} 30 q45 -20 90 0" fill="none" stroke="url(#gold-leaf)" stroke-width="1.4" opacity=".7"/>',
         f"the wall cabinet's {'right' if side == 'r' else 'left'} door")
-    doors = [pic(door("l"), at=(0, -6), pivot=(-150, 0), keys={1: {"scale": [1, 1]}, 2: {"scale": [1, 1]}, 11: {"scale": [.08, 1]}}),
-             pic(door("r"), at=(0, -6), pivot=(150, 0), keys={1: {"scale": [1, 1]}, 2: {"scale": [1, 1]}, 11: {"scale": [.08, 1]}})]
+    doors = [pic(door("l"), at=(-150, -6), pivot=(-150, 0), keys={1: {"scale": [1, 1]}, 2: {"scale": [1, 1]}, 11: {"scale": [.08, 1]}}),
+             pic(door("r"), at=(150, -6), pivot=(150, 0), keys={1: {"scale": [1, 1]}, 2: {"scale": [1, 1]}, 11: {"scale": [.08, 1]}})]
     pkg.clips["puz20"] = {"frames": 12, "labels": {"a1": 2}, "stops": [1, 12], "svg": inside, "hit": [-w / 2, -h / 2, w, h],
                           "children": [plain.reward("obj19", of(19), (0, 60), 12, .9)] + doors
                           + plain.dials(pkg, ("moon", "breaker", "mountains", "flame"), y=-62)}
