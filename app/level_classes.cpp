@@ -4,6 +4,7 @@
 #include "level02/game_mc2.h"
 #include "level03/game_mc3.h"
 #include "level04/game_mc4.h"
+#include "level08/game_mc8.h"
 
 namespace qv::app {
 
@@ -20,7 +21,8 @@ LevelClasses gameLevelClasses() {
   return {{"GameMc1", factoryOf<level01::GameMc1>()},
           {"GameMc2", factoryOf<level02::GameMc2>()},
           {"GameMc3", factoryOf<level03::GameMc3>()},
-          {"GameMc4", factoryOf<level04::GameMc4>()}};
+          {"GameMc4", factoryOf<level04::GameMc4>()},
+          {"GameMc8", factoryOf<level08::GameMc8>()}};
 }
 
 }  // namespace qv::app

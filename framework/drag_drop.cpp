@@ -141,7 +141,8 @@ bool Level::tryDrop(const SocketDrop& rule, int kind, int k, Clip& dragged) {
     // took the drop: a view left meanwhile holds the opening back, so a copy elsewhere (shown
     // open already) is never sent back to its opening.
     auto opening = [this, path = rule.box, opens = rule.opens, frees = rule.freesInputWhenOpening,
-                    locks = rule.locksWhenFull, action = rule.opening] {
+                    locks = rule.locksWhenFull, action = rule.opening, sound = rule.opensSound] {
+      if (!sound.empty()) playsound(sound);
       if (frees)
         enabletrue();
       else if (locks)

@@ -59,6 +59,7 @@ struct SocketDrop {
   // use); the bar closes up once behind them all.
   std::vector<int> usesUp;
   bool freesInputWhenOpening = false;  // the box's opening lifts the input lock, not its end
+  std::string opensSound;              // played as the box begins to open; "" for none
   // A socket is a still picture of the seated item: filled, it is shown, not played.
   bool stillSockets = false;
   // Each drop locks input until its socket has played; false: input stays free until the set is

@@ -20,9 +20,14 @@ constexpr double kSlotScale = 0.5;
 
 }  // namespace
 
+Clip& Inventory::container() const {
+  auto bar = container_.lock();
+  if (!bar) throw ScriptError("the inventory bar is not set up");
+  return *bar;  // the display holds it while it is shown
+}
+
 Clip& Inventory::slot(int k) const {
-  if (!container_) throw ScriptError("the inventory bar is not set up");
-  return container_->at(itemName(k));
+  return container().at(itemName(k));
 }
 
 int Inventory::kindIn(int k) const {
@@ -30,7 +35,7 @@ int Inventory::kindIn(int k) const {
 }
 
 void Inventory::hideinventary(bool newGame) {
-  container_ = &level_.hud("mcContent.mcContainer");
+  container_ = level_.hud("mcContent.mcContainer").self();
   const int n = level_.settings().slots;
   placed_.assign(n + 1, false);
   strName_.assign(n + 1, "");
@@ -167,7 +172,7 @@ int Inventory::freeSlots() const {
 }
 
 bool Inventory::clickFunction(int kind, Flag& flag, Point from) {
-  if (!container_) return false;
+  if (!onScreen()) return false;
   auto onItsWay = [&](const Flight& f) { return f.kind == kind || f.flag == &flag; };
   if (flag || holds(kind) || std::any_of(waiting_.begin(), waiting_.end(), onItsWay) || freeSlots() <= 0)
     return false;
@@ -226,7 +231,7 @@ void Inventory::toMiddle(const Flight& flight) {
     level_.enabletrue();
     return;
   }
-  const Point target = container_->localToStage(home_[k]);
+  const Point target = container().localToStage(home_[k]);
   Stage& stage = level_.devices_.stage;
   stage.tween(f, TweenProperty::X, target.x, kFlightLegMs, kDefaultEase,
               [this, flight, k] { land(flight, k); });

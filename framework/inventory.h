@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +38,9 @@ class Inventory {
   const std::string& strName(int slot) const { return strName_.at(slot); }
   int count() const { return static_cast<int>(placed_.size()) - 1; }
   Clip& slot(int k) const;
-  Clip& container() const { return *container_; }
+  Clip& container() const;
+  // The bar of the last game entry is still on the display (the end screen has none).
+  bool onScreen() const { return !container_.expired(); }
 
   void visiblefalse(int kind);
   void visibletrue(int kind);
@@ -75,8 +78,8 @@ class Inventory {
   Clip& flyer();
 
   Level& level_;
-  Clip* container_ = nullptr;
-  std::vector<bool> placed_{false};       // [0] unused
+  std::weak_ptr<Clip> container_;    // the display may drop it (the end screen), never to be reached again
+  std::vector<bool> placed_{false};  // [0] unused
   std::vector<std::string> strName_{""};  // [0] unused
   std::vector<Point> home_{Point{}};      // [0] unused
   std::deque<Flight> waiting_;

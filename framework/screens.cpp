@@ -244,7 +244,8 @@ void Level::removel() {
   devices_.sound.stopAll();
   if (clockRunning_) devices_.stage.stopInterval(id_);
   clockRunning_ = false;
-  for (int k = 1; k <= inventory_->count(); ++k) inventory_->slot(k).off(ClipEvent::Press, "qv.slot");
+  if (inventory_->onScreen())  // else its slots went with it
+    for (int k = 1; k <= inventory_->count(); ++k) inventory_->slot(k).off(ClipEvent::Press, "qv.slot");
   if (Clip* mute = findHud("btnMute")) mute->off(ClipEvent::Click, "qv.mute");
   if (Clip* p = findHud("pausebut")) p->off(ClipEvent::Press, "qv.pause");
   devices_.stage.off(StageEvent::Release, releaseKey());

@@ -20,7 +20,12 @@ OUTLINES = {"sun": "sun", "moon": "moon", "triquetra": "triquetra", "feather": "
             "wheat": "wheat", "grapes": "grapes", "flower": "daisy", "twig": "dead-wood",
             "bolt": "focused-lightning", "waves": "waves", "dove": "dove", "perched-bird": "seagull",
             "amphora": "amphora", "lamp": "magic-lamp", "hand": "hand", "foot": "barefoot",
-            "ear": "human-ear", "ship": "trireme", "horse": "horse-head"}
+            "ear": "human-ear", "ship": "trireme", "horse": "horse-head",
+            "dragon": "sea-dragon", "tiger": "tiger", "tortoise": "tortoise", "rooster": "rooster", "heron": "heron",
+            "fan": "handheld-fan", "umbrella": "umbrella", "paper-lantern": "asian-lantern", "drum": "drum",
+            "mountains": "mountains", "breaker": "big-wave", "pine": "pine-tree", "bamboo": "bamboo",
+            "maple": "maple-leaf", "snowflake": "snowflake-2", "iris": "trefoil-lily", "deer": "deer",
+            "rabbit": "rabbit", "monkey": "monkey"}
 
 STAR = ('<path d="M256 28 L317 187 L487 195 L354 301 L399 466 L256 372 L113 466 L158 301 L25 195 '
         'L195 187 Z"/>')
@@ -36,6 +41,10 @@ DRAWN = {
     "cross": '<path d="M196 28 H316 V196 H484 V316 H316 V484 H196 V316 H28 V196 H196 Z"/>',
     "eye": ('<path fill-rule="evenodd" d="M20 256 C110 120 402 120 492 256 C402 392 110 392 20 256 Z '
             'M256 160 A96 96 0 1 0 256.1 160 Z"/><circle cx="256" cy="256" r="52"/>'),
+    # five round petals about a ring of stamens
+    "plum-blossom": ("".join(f'<circle cx="{256 + 136 * c:.0f}" cy="{256 - 136 * s:.0f}" r="104"/>'
+                             for c, s in ((0, 1), (.951, .309), (.588, -.809), (-.588, -.809), (-.951, .309)))
+                     + '<circle cx="256" cy="256" r="70" fill="#fff" opacity=".35"/>'),
     # a bull's head seen from the front, filled, its horns sweeping up: it reads at a medallion's size
     "bull": ('<path fill-rule="evenodd" d="M168 170 C120 168 70 130 52 40 C96 104 140 126 190 128 L322 128 C372 126 416 104 460 40 '
              'C442 130 392 168 344 170 C356 186 390 186 430 214 C408 250 372 252 352 240 L336 376 C330 452 182 452 176 376 '

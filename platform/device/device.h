@@ -39,6 +39,8 @@ struct DrawItem {
   std::uint32_t glowColor = 0;  // 0xRRGGBBAA; 0 means no glow
   double glowStrength = 0;
   bool glowInner = false;
+  double glowBlurX = 0;  // an inner glow's reach, in stage units
+  double glowBlurY = 0;
   const TextStyle* style = nullptr;  // for text: size, colour, alignment
   std::string text;
 };

@@ -28,9 +28,12 @@ struct Access;
 using Script = std::function<void()>;
 
 struct Glow {
-  std::uint32_t color = 0xffd070ff;  // 0xRRGGBBAA
+  std::uint32_t color = 0xffd070ff;  // 0xRRGGBBAA; the alpha is the glow's opacity
   double strength = 1;               // 0 to about 4
   bool inner = false;
+  // How far an inner glow reaches in from the edge, across and down, in stage units.
+  double blurX = 6;
+  double blurY = 6;
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {

@@ -23,6 +23,8 @@ void lookOf(DrawItem& item, const detail::ClipState& st, double alpha, const Glo
     item.glowColor = glow->color;
     item.glowStrength = glow->strength;
     item.glowInner = glow->inner;
+    item.glowBlurX = glow->blurX;
+    item.glowBlurY = glow->blurY;
   }
 }
 

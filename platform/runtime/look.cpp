@@ -103,7 +103,8 @@ void Clip::setVisible(bool value) {
 void Clip::setGlow(std::optional<Glow> glow) {
   auto same = [](const std::optional<Glow>& a, const std::optional<Glow>& b) {
     if (!a || !b) return !a && !b;
-    return a->color == b->color && a->strength == b->strength && a->inner == b->inner;
+    return a->color == b->color && a->strength == b->strength && a->inner == b->inner &&
+           a->blurX == b->blurX && a->blurY == b->blurY;
   };
   if (same(state_->glow, glow)) return;
   state_->glow = glow;

@@ -62,7 +62,10 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::size_t boundBytes)
 }
 
 std::string PictureCache::keyOf(const PictureRequest& request) const {
-  return packageKey(request.package) + (request.silhouette ? "#" : "") + request.picture;
+  std::string mark = request.silhouette ? "#" : "";
+  if (request.silhouette && request.rim.any())
+    mark += std::to_string(request.rim.x) + "," + std::to_string(request.rim.y) + "#";
+  return packageKey(request.package) + mark + request.picture;
 }
 
 double PictureCache::scaleFor(const PictureRequest& request, const Entry* kept) const {
@@ -117,7 +120,7 @@ void PictureCache::preload(const PictureRequest& request) {
   auto bytes = request.package.read(request.picture);
   if (!bytes) return;  // the draw that wants it says why
   decoder_.add({std::move(key), std::move(*bytes), request.declared, scaledSize(request.declared, scale),
-                request.silhouette, scale});
+                request.silhouette, request.rim, scale});
 }
 
 void PictureCache::adopt(PictureDecoder::Done done) {
@@ -138,7 +141,7 @@ SurfacePtr PictureCache::decode(const PictureRequest& request, double scale, std
     return nullptr;
   }
   return decodeSurface(*bytes, request.declared, scaledSize(request.declared, scale), request.silhouette,
-                       why);
+                       request.rim, why);
 }
 
 void PictureCache::endFrame() {

@@ -42,6 +42,7 @@ struct PictureRequest {
   Size declared;
   double scale = 1;
   bool silhouette = false;  // a white copy with the picture's alpha, which a glow tints
+  Rim rim = {};             // for an inner glow, the silhouette's inner rim only
 };
 
 class PictureCache {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/sdl/inner_rim.h"
 #include "platform/sdl/picture_file.h"
 
 namespace qv::sdl {
@@ -20,14 +21,23 @@ void whiten(SDL_Surface* s) {
 
 PictureDecoder::Done decodeJob(const PictureDecoder::Job& job) {
   std::string why;
-  return {job.key, decodeSurface(job.file, job.declared, job.wanted, job.silhouette, why), job.scale};
+  return {job.key, decodeSurface(job.file, job.declared, job.wanted, job.silhouette, job.rim, why),
+          job.scale};
 }
 
 }  // namespace
 
-SurfacePtr decodeSurface(const Bytes& file, Size declared, Size wanted, bool silhouette, std::string& why) {
+SurfacePtr decodeSurface(const Bytes& file, Size declared, Size wanted, bool silhouette, Rim rim,
+                         std::string& why) {
   SurfacePtr surface = decodePicture(file, declared, wanted, why);
-  if (surface && silhouette) whiten(surface.get());
+  if (!surface || !silhouette) return surface;
+  if (!rim.any()) {
+    whiten(surface.get());
+  } else {
+    // The rim's reach follows the scale the picture is decoded at.
+    const auto scaled = [](int reach, int got, int of) { return of > 0 ? reach * got / of : reach; };
+    makeInnerRim(surface.get(), scaled(rim.x, surface->w, declared.w), scaled(rim.y, surface->h, declared.h));
+  }
   return surface;
 }
 

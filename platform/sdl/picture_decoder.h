@@ -19,9 +19,18 @@
 
 namespace qv::sdl {
 
-// The picture in `file` at `wanted` pixels, white where `silhouette` asks (a glow tints it), or
-// null with the reason in `why`. Safe on any thread.
-SurfacePtr decodeSurface(const Bytes& file, Size declared, Size wanted, bool silhouette, std::string& why);
+// The reach of an inner glow's rim, in the declared picture's pixels; none when 0.
+struct Rim {
+  int x = 0;
+  int y = 0;
+  bool any() const { return x > 0 || y > 0; }
+};
+
+// The picture in `file` at `wanted` pixels, white where `silhouette` asks (a glow tints it) and
+// then only its inner `rim` where one is given, or null with the reason in `why`. Safe on any
+// thread.
+SurfacePtr decodeSurface(const Bytes& file, Size declared, Size wanted, bool silhouette, Rim rim,
+                         std::string& why);
 
 class PictureDecoder {
  public:
@@ -31,6 +40,7 @@ class PictureDecoder {
     Size declared;
     Size wanted;
     bool silhouette = false;
+    Rim rim = {};
     double scale = 1;  // of the declared size, handed back with the surface
   };
   struct Done {

@@ -326,8 +326,21 @@ void Renderer::preload(const DrawList& items) {
 }
 
 PictureRequest Renderer::request(const DrawItem& item, const Quad& quad, bool silhouette) const {
-  return {*static_cast<const PackageFiles*>(item.package), item.picture,
-          Size{item.pictureWidth, item.pictureHeight}, drawnScale(item, quad.p), silhouette};
+  const double scale = drawnScale(item, quad.p);
+  Rim rim;
+  if (silhouette && item.glowInner && scale > 0) {
+    // Stage units through the output's stretch, back into the declared picture's pixels.
+    const auto reach = [scale](double blur, float stretch) {
+      return std::max(1, static_cast<int>(std::lround(blur * stretch / scale)));
+    };
+    rim = {reach(item.glowBlurX, sx_), reach(item.glowBlurY, sy_)};
+  }
+  return {*static_cast<const PackageFiles*>(item.package),
+          item.picture,
+          Size{item.pictureWidth, item.pictureHeight},
+          scale,
+          silhouette,
+          rim};
 }
 
 // Alpha and tint travel as the vertex colour, which every SDL renderer applies to the texture
@@ -365,14 +378,14 @@ void Renderer::drawPicture(const DrawItem& item, const Quad& quad) {
 }
 
 // An outer glow is the picture's silhouette in the glow colour, laid in rings around it and
-// fading outwards; an inner glow tints the picture itself with that colour.
+// fading outwards; an inner glow lays the picture's inner rim over it in that colour.
 void Renderer::drawGlow(const DrawItem& item, const Quad& quad) {
   const CachedTexture* t = pictures_.get(request(item, quad, true));
   if (!t) return;
   const double strength = std::min(item.glowStrength, 4.0);
   const double colorAlpha = (item.glowColor & 0xff) / 255.0;
   if (item.glowInner) {
-    drawQuad(*t, quad, item.alpha * colorAlpha * std::min(0.45, 0.2 * strength), item.glowColor);
+    drawQuad(*t, quad, item.alpha * colorAlpha * std::min(1.0, strength), item.glowColor);
     return;
   }
   // Copies pile up where they overlap: faint ones, fainter outwards, leave a soft edge.

@@ -62,7 +62,8 @@ bool sameLook(const DrawItem& a, const DrawItem& b) {
   return a.kind == b.kind && a.package == b.package && a.picture == b.picture &&
          std::equal(std::begin(a.corners), std::end(a.corners), std::begin(b.corners)) &&
          a.alpha == b.alpha && a.glowColor == b.glowColor && a.glowStrength == b.glowStrength &&
-         a.glowInner == b.glowInner && a.style == b.style && a.text == b.text;
+         a.glowInner == b.glowInner && a.glowBlurX == b.glowBlurX && a.glowBlurY == b.glowBlurY &&
+         a.style == b.style && a.text == b.text;
 }
 
 // Walks both lists at once. Where they differ, whichever of the two items turns up again sooner

@@ -18,7 +18,7 @@ TEST_F(Drawing, PicturesCarryTheirCornersAlphaAndGlowThroughEveryAncestor) {
   group->moveTo({100, 50});
   group->setRotation(90);
   group->setAlpha(0.5);
-  group->setGlow(Glow{0xff0000ff, 2, true});
+  group->setGlow(Glow{0xff0000ff, 2, true, 10, 4});
   ClipPtr plate = make("plate");
   plate->setAlpha(0.5);
   plate->setScaleX(2);
@@ -39,6 +39,8 @@ TEST_F(Drawing, PicturesCarryTheirCornersAlphaAndGlowThroughEveryAncestor) {
   EXPECT_EQ(item.glowColor, 0xff0000ffu);
   EXPECT_EQ(item.glowStrength, 2);
   EXPECT_TRUE(item.glowInner);
+  EXPECT_EQ(item.glowBlurX, 10);
+  EXPECT_EQ(item.glowBlurY, 4);
 
   group->clearFilters();
   EXPECT_EQ(stage.draw()[0].glowColor, 0u);

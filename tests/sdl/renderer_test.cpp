@@ -121,23 +121,30 @@ TEST_F(RendererTest, APictureThatCannotBeDrawnIsMissingAndSaidOnce) {
   for (const Case& c : cases) EXPECT_EQ(files.reads[c.name], 1) << c.name;
 }
 
-TEST_F(RendererTest, GlowsLieAroundOrOverThePicture) {
+TEST_F(RendererTest, GlowsLieAroundThePictureOrAlongItsInsideEdge) {
   Canvas canvas;
   DrawItem outer = picture(files, "blue.webp", {100, 100, 100, 100});
   outer.glowColor = 0x00ff00ff;
   outer.glowStrength = 2;
-  DrawItem inner = picture(files, "blue.webp", {500, 100, 100, 100});
+  files.files["fine.webp"] = solidWebp(0x0000ffff, 100, 100);  // a rim needs the pixels to draw it
+  DrawItem inner = picture(files, "fine.webp", {500, 100, 100, 100}, 1, 100, 100);
   inner.glowColor = 0x00ff00ff;
-  inner.glowStrength = 2;
   inner.glowInner = true;
+  inner.glowStrength = 1;
+  inner.glowBlurX = 20;  // reaching further in across than down
+  inner.glowBlurY = 4;
   canvas.draw({outer, inner});
   EXPECT_GT(channel(canvas.pixel(97, 150), 16), 60);  // just left of the picture: green
   EXPECT_EQ(rgb(canvas.pixel(150, 150)), 0x0000ffu);  // the picture itself unchanged
   EXPECT_EQ(rgb(canvas.pixel(130, 130)), 0x0000ffu);
-  EXPECT_EQ(rgb(canvas.pixel(300, 150)), 0u);          // far from it: nothing
-  EXPECT_GT(channel(canvas.pixel(550, 150), 16), 60);  // the inner glow tints the picture
-  EXPECT_GT(channel(canvas.pixel(550, 150), 8), 60);
-  EXPECT_EQ(rgb(canvas.pixel(497, 150)), 0u);  // and stays inside it
+  EXPECT_EQ(rgb(canvas.pixel(300, 150)), 0u);           // far from it: nothing
+  EXPECT_GT(channel(canvas.pixel(501, 150), 16), 100);  // the inner glow lies along the edge
+  EXPECT_GT(channel(canvas.pixel(598, 150), 16), 100);
+  EXPECT_GT(channel(canvas.pixel(550, 100), 16), 100);
+  EXPECT_GT(channel(canvas.pixel(504, 150), 16), 30);  // and fades inwards
+  EXPECT_LT(channel(canvas.pixel(550, 104), 16), 10);  // sooner downwards
+  EXPECT_EQ(rgb(canvas.pixel(550, 150)), 0x0000ffu);   // leaving the middle as it was
+  EXPECT_EQ(rgb(canvas.pixel(497, 150)), 0u);          // and nothing outside
 }
 
 // The first column, counted from the left, that holds a lit pixel in the given rows; -1 if none.

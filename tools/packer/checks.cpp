@@ -100,10 +100,19 @@ class TapWalk {
   std::vector<std::string> faults_;
 };
 
-const Placement* childNamed(const Symbol& s, const std::string& name, int frame) {
-  for (auto it = s.children.rbegin(); it != s.children.rend(); ++it)
-    if (it->name == name && (frame == 0 || (it->from <= frame && frame <= it->to))) return &*it;
-  return nullptr;
+// How many of `parts`, from the k-th on, can be walked down from `s` (`frame` 0: on any frame).
+// A name placed more than once (a child that other frames replace by another of the same name)
+// counts by whichever placement leads furthest.
+std::size_t reachable(const Library& lib, const Symbol& s, const std::vector<std::string>& parts,
+                      std::size_t k, int frame) {
+  if (k == parts.size()) return k;
+  std::size_t best = k;
+  for (auto it = s.children.rbegin(); it != s.children.rend() && best < parts.size(); ++it) {
+    if (it->name != parts[k] || (frame != 0 && (it->from > frame || frame > it->to))) continue;
+    const Symbol* child = lib.find(it->symbol);
+    best = std::max(best, child ? reachable(lib, *child, parts, k + 1, 0) : k + 1);
+  }
+  return best;
 }
 
 }  // namespace
@@ -211,18 +220,14 @@ std::vector<std::string> checkRequirements(const Library& lib, const std::vector
           faults.push_back(r.mark.text("the package has no label \"" + r.label + "\""));
           break;
         }
-        const Symbol* at = &root;
-        std::istringstream parts(r.name);
-        std::string part, walked;
-        while (std::getline(parts, part, '.')) {
-          const Placement* p = childNamed(*at, part, at == &root ? frame : 0);
-          walked += (walked.empty() ? "" : ".") + part;
-          if (!p) {
-            faults.push_back(r.mark.text("scene \"" + r.label + "\" has no child \"" + walked + "\""));
-            break;
-          }
-          at = lib.find(p->symbol);
-        }
+        std::vector<std::string> parts;
+        std::istringstream words(r.name);
+        for (std::string part; std::getline(words, part, '.');) parts.push_back(part);
+        const std::size_t reached = reachable(lib, root, parts, 0, frame);
+        if (reached == parts.size()) break;
+        std::string walked;
+        for (std::size_t k = 0; k <= reached; ++k) walked += (k ? "." : "") + parts[k];
+        faults.push_back(r.mark.text("scene \"" + r.label + "\" has no child \"" + walked + "\""));
         break;
       }
     }

@@ -65,6 +65,38 @@ TEST(SocketSettings, ASocketNotNumberedOneAndTheBoxOpeningLaterNowOrNever) {
   }
 }
 
+// A box may sound as it begins to open: not at the filling release, only once its delay is up.
+TEST(SocketSettings, TheOpeningSoundComesWithTheOpening) {
+  struct Sounding : TestLevel {
+    Sounding(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
+      drop(SocketDrop{.view = "zoom2",
+                      .box = "sockets",
+                      .firstSocket = 3,
+                      .items = {Stone},
+                      .hits = {stone_in},
+                      .full = filled,
+                      .delayMs = 300,
+                      .opensSound = "quor_drawer"});
+    }
+    QV_FLAG(stone_in);
+    QV_FLAG(filled);
+  };
+  PackedRun h(
+      {}, [](LevelDevices d, SoundPanelFactory p) { return std::make_unique<Sounding>(d, std::move(p)); });
+  h.enter();
+  h.play();
+  h.level().inventory().putStartingItem(1, Stone);
+  h.level().goTo("zoom2");
+  h.settle();
+  const int before = h.played("quor_drawer");
+  h.use(1, "sockets");
+  EXPECT_EQ(h.played("quor_drawer"), before);
+  h.wait(400);
+  EXPECT_EQ(h.played("quor_drawer"), before + 1);
+  EXPECT_EQ(h.at("sockets").frame(), 3);
+  EXPECT_EQ(h.failures(), 0);
+}
+
 TEST(SocketSettings, SocketsNumberedBelowOneFailTheDeclaration) {
   struct Bad : TestLevel {
     Bad(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {

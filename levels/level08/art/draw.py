@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Draws level 8's pictures and lays out its package.
+
+Writes package.yaml and pics/*.svg beside this file; one module draws each room with its things
+and close-ups. Run it after any change and commit what it writes; the tests check that what is
+committed is what it writes.
+"""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "../../../art"))
+sys.path.insert(0, HERE)
+
+from drawing import PackageBuilder  # noqa: E402
+
+import courtyard  # noqa: E402
+import hall  # noqa: E402
+import inner  # noqa: E402
+import screens  # noqa: E402
+import storehouse  # noqa: E402
+from items import ITEMS  # noqa: E402
+
+SLOTS = 34  # the inventory bar's slots
+SOUNDS = ["quor_arrowsnd", "quor_click", "quor_slide", "quor_itemcollect", "quor8_soundBg"]
+ZOOMS = [f"zoom{i}" for i in range(1, 34)]
+
+
+def emit(pkg):
+    # the kit's display as one placement, `hud`, that the level's settings name
+    layers = [{"name": "hud", "input": False, "children": pkg.hud(count=SLOTS), "from": "game", "to": "iner5"}]
+    order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 4)] + ZOOMS + \
+            [f"iner{i}" for i in range(1, 6)] + ["cong"]
+    head = {"package": "quorvel8", "root": "gameMc", "sounds": SOUNDS}
+    pkg.write(head, order, layers, "# Level 8's package. Written by draw.py: change that, not this.\n")
+
+
+def draw_parts(pkg, parts):
+    """Each module draws its part; a clip that one module made and a later one makes again,
+    differently, is refused: the later would take the earlier's place in every view."""
+    made_by = {}
+    for part in parts:
+        before = dict(pkg.clips)
+        part.draw(pkg)
+        for name, clip in pkg.clips.items():
+            if name not in before:
+                made_by[name] = part.__name__
+            elif clip != before[name] and made_by.get(name) != part.__name__:
+                raise ValueError(f"the clip {name} of {made_by.get(name)} is made again, differently, by {part.__name__}")
+
+
+def main():
+    # the tests draw into a folder of their own, to compare with what is committed
+    pkg = PackageBuilder(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
+    pkg.back_arrow()
+    # the courtyard makes the end view that the end screen stands over
+    draw_parts(pkg, (hall, courtyard, storehouse, inner, screens))
+    emit(pkg)
+
+
+if __name__ == "__main__":
+    main()
