@@ -20,7 +20,7 @@ def stroke(x, y, k):
 
 def row(s, n, y):
     """A sign and its n strokes, read left to right."""
-    return sign(s, -140, y, 48, INK) + "".join(stroke(-84 + 26 * j, y, j) for j in range(n))
+    return sign(s, -100, y, 48, INK) + "".join(stroke(-46 + 30 * j, y, j) for j in range(n))
 
 
 def clue(pkg):

@@ -20,16 +20,16 @@ def face():
             f'<circle r="{r - 10:g}" fill="url(#lacquer-black)" stroke="#050406" stroke-width="1.5"/>'
             f'<path d="M{-r + 13:g} -6 A{r - 12:g} {r - 12:g} 0 0 1 -6 {-r + 13:g}" fill="none" stroke="#fff" '
             'stroke-width="2" opacity=".25" stroke-linecap="round"/>'
-            + turn_arrow(r - 7, "#fff0b0", 2, start=-160, sweep=110))
+            + turn_arrow(r - 7, "#fff6c8", 2.6, start=-170, sweep=150))
 
 
 def studs(n):
     """n gold studs laid out as a die shows them, each with a glint from the upper left."""
     lay = {1: [(0, 0)], 2: [(-1, -1), (1, 1)], 3: [(-1, -1), (0, 0), (1, 1)],
            4: [(-1, -1), (1, -1), (-1, 1), (1, 1)], 5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)]}[n]
-    step = 7.5
-    return "".join(f'<circle cx="{dx * step:g}" cy="{dy * step + .8:g}" r="4.2" fill="#2a1804"/>'
-                   f'<circle cx="{dx * step:g}" cy="{dy * step:g}" r="4" fill="url(#gold-leaf)"/>'
+    step = 8
+    return "".join(f'<circle cx="{dx * step:g}" cy="{dy * step + .8:g}" r="4.8" fill="#2a1804"/>'
+                   f'<circle cx="{dx * step:g}" cy="{dy * step:g}" r="4.6" fill="url(#gold-leaf)"/>'
                    f'<circle cx="{dx * step - 1.3:g}" cy="{dy * step - 1.3:g}" r="1.3" fill="#fffbe0"/>' for dx, dy in lay)
 
 

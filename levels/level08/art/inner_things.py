@@ -71,7 +71,7 @@ def mace(pkg):
                                             11: {"alpha": 0}}),
              pic(plug, at=(226, -6), frames=[1, 6], keys={2: {"at": [226, -6], "alpha": 1}, 6: {"at": [200, -6], "alpha": 0}}),
              dict(pic(lid, at=(hx - HR, hy), frames=[1, 12], pivot=(-HR, 0)),
-                  keys={1: {"rotate": 0}, 6: {"rotate": 0}, 11: {"rotate": -110}, 12: {"rotate": -110}}),
+                  keys={1: {"rotate": 0}, 6: {"rotate": 0}, 11: {"rotate": -96}, 12: {"rotate": -96}}),
              bird]
     pkg.clips["hand"] = {"frames": 12, "stops": [1, 12], "svg": body, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
@@ -130,7 +130,7 @@ def hook(pkg):
             '<path d="M0 -70 V60 A40 40 0 0 1 -80 60 V36" fill="none" stroke="url(#iron-dark)" stroke-width="15" stroke-linecap="round"/>'
             '<path d="M-80 36 l-8 -16 l18 6 Z" fill="url(#iron-dark)" stroke="#0c0c12" stroke-width="2"/>'
             '<path d="M-4 -60 V56" stroke="#c8cad4" stroke-width="2.5" opacity=".45"/>')
-    body = picture(pkg, "hook-body", cbox(w, h), shadow(-20, 118, 90, 10) + iron, "the iron hook, its eye empty")
+    bare = picture(pkg, "hook-iron", cbox(w, h), shadow(-20, 118, 90, 10) + iron, "the iron hook, its eye empty")
     ghost = pkg.svg("hook-cord-outline", cbox(180, 80),
                     '<path d="M-20 0 C-20 -40 20 -40 20 0 C20 30 60 30 84 18" fill="none" stroke="#8a9ad8" stroke-width="10" '
                     'stroke-dasharray="10 8" stroke-linecap="round" opacity=".55"/>', "the outline of a cord through the eye")
@@ -142,11 +142,11 @@ def hook(pkg):
                    '<path d="M-8 10 q8 -8 16 0 M-8 18 q8 -8 16 0" stroke="#8a9ad8" stroke-width="2" fill="none"/>'
                    '<path d="M-6 26 q-14 20 -4 40 M6 26 q10 18 2 36" stroke="url(#indigo-cord)" stroke-width="8" '
                    'stroke-linecap="round" fill="none"/>', "the indigo cord knotted through the eye")
-    parts = [pic(ghost, at=(0, -96), frames=[1, 1]),
+    parts = [pic(bare, frames=[1, 9]), pic(ghost, at=(0, -96), frames=[1, 1]),
              pic(cord, at=(0, -96), frames=[2, 9], keys={2: {"at": [160, -140], "alpha": 0, "scale": [.8, .8]},
                                                         6: {"at": [0, -96], "alpha": 1, "scale": [1, 1]}}),
              item("obj16", of(16), (0, 0), 1.9, [10, 10])]
-    pkg.clips["hook"] = {"frames": 10, "stops": [1, 10], "svg": body, "hit": [-w / 2, -h / 2, w, h], "children": parts}
+    pkg.clips["hook"] = {"frames": 10, "stops": [1, 10], "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 
 # -- the black box -------------------------------------------------------------------------------
@@ -186,5 +186,5 @@ def box(pkg):
              pic(tray, at=(-15, 34), frames=[6, 12], keys={6: {"at": [-15, 34], "scale": [1, 1]}, 11: {"at": [-15, 84], "scale": [1.1, 1.1]}}),
              pic(handle, frames=[2, 12], keys={2: {"at": [90, -140], "alpha": 0, "rotate": -40}, 5: {"at": [-15, 30], "alpha": 1, "rotate": 0},
                                               6: {"at": [-15, 30], "scale": [1, 1]}, 11: {"at": [-15, 84], "scale": [1.1, 1.1]}}),
-             item("obj22", of(22), (-15, 40), 1.1, [12, 12])]
+             item("obj22", of(22), (-15, 30), .95, [12, 12])]
     pkg.clips["box"] = {"frames": 12, "stops": [1, 12], "svg": body, "hit": [-w / 2, -h / 2, w, h], "children": parts}
