@@ -62,12 +62,12 @@ def mace(pkg):
     rod = picture(pkg, "mace-rod", (0, -6, 240, 12), '<rect x="0" y="-4" width="236" height="8" rx="4" fill="url(#iron-dark)" '
                   'stroke="#0c0c12" stroke-width="1.5"/><path d="M4 -2 H230" stroke="#c8cad4" stroke-width="1.2" opacity=".5"/>',
                   "the thin iron rod")
-    want = pkg.svg("mace-rod-outline", (0, -8, 150, 16), '<path d="M4 0 H146" stroke="#c8cad4" stroke-width="7" '
+    want = pkg.svg("mace-rod-outline", (0, -8, 72, 16), '<path d="M4 0 H68" stroke="#c8cad4" stroke-width="7" '
                    'stroke-dasharray="10 7" stroke-linecap="round" opacity=".5"/>', "the outline of a rod at the plug's hole")
     bird = item("obj7", of(7), (hx, hy - 40), 1.1, [12, 12])
     parts = [pic(hollow, at=(hx, hy), frames=[7, 12]),
              pic(want, at=(244, -6), frames=[1, 1]),
-             pic(rod, frames=[2, 11], keys={2: {"at": [300, -6], "alpha": 1}, 6: {"at": [212, -6]}, 10: {"at": [212, -6], "alpha": 1},
+             pic(rod, frames=[2, 11], keys={2: {"at": [300, -6], "alpha": 0}, 3: {"alpha": 1}, 6: {"at": [212, -6]}, 10: {"at": [212, -6], "alpha": 1},
                                             11: {"alpha": 0}}),
              pic(plug, at=(226, -6), frames=[1, 6], keys={2: {"at": [226, -6], "alpha": 1}, 6: {"at": [200, -6], "alpha": 0}}),
              dict(pic(lid, at=(hx - HR, hy), frames=[1, 12], pivot=(-HR, 0)),
