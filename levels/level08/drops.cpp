@@ -1,7 +1,7 @@
 // Where level 8's items are used. Each rule names the view, the item, the flag that records the
 // use, the clip the item must be released over and the frame it must stand on; the rules are
 // tried in this order and the first that holds is the only one that acts. A set of sockets takes
-// each item into its own socket, whichever part of the clip it is dropped on; the two short
+// each item into its own socket, wherever on the clip it is dropped; the two short
 // swords fill the cabinet's cradles in the order they come, one cradle for each.
 #include "framework/sounds.h"
 #include "level08/game_mc8.h"
