@@ -116,5 +116,27 @@ TEST_F(GameTable, TheGoalSinksTheBoardOntoTwoSwordsTakenInEitherOrder) {
   EXPECT_EQ(game.failures(), 0);
 }
 
+// The hall's copy of the table stands on the stage its flags reach.
+TEST_F(GameTable, TheHallsCopyShowsTheStageTheFlagsReach) {
+  l().sy_hit[2] = true;
+  game.show("main1");
+  EXPECT_EQ(table().frame(), 1);
+  EXPECT_EQ(game.at("puz23.i2").frame(), game.at("puz23.i2").totalFrames());
+  EXPECT_EQ(game.at("puz23.i1").frame(), 1);
+  l().puzzlesolved[16] = true;
+  game.show("zoom3");
+  game.show("main1");
+  EXPECT_EQ(table().frame(), 13);
+  EXPECT_EQ(cells(), boardStart());
+  l().puzzlesolved[19] = true;
+  l().obj23_taken = true;
+  game.show("zoom3");
+  game.show("main1");
+  EXPECT_EQ(table().frame(), table().totalFrames());
+  EXPECT_FALSE(game.at("puz23.obj23").visible());
+  EXPECT_TRUE(game.at("puz23.obj24").visible());
+  EXPECT_EQ(game.failures(), 0);
+}
+
 }  // namespace
 }  // namespace qv::level08

@@ -4,7 +4,6 @@ from drawing.primitives import pips
 
 import palette
 
-INK = "#1d1a22"
 
 
 def panel(x, y, w, h, fill="url(#lacquer-black)", edge="url(#gold-leaf)", r=4, extra=""):
@@ -29,7 +28,7 @@ def window(w, h, lit, studs=0):
     if lit:
         out += f'<rect x="{-w / 2 - 6:g}" y="{-h / 2 - 6:g}" width="{w + 12:g}" height="{h + 12:g}" fill="url(#warm-light)" opacity=".5"/>'
     if studs:
-        out += pips(studs, 0, 0, min(w, h) / 9, "#b07810")
+        out += pips(studs, 0, 0, min(w, h) / 8, "#3a1c04")
     return out
 
 

@@ -1,7 +1,7 @@
 """The hall's things as clips at close-up size: the armour (`pub`), the armour chest (`puz5`), the
 household shrine (`puz8`) with its four niches, the wall cabinet (`puz20`) with its dials, the
 lacquer box on its stand (`puz26`), the spear (`obj3`), the hook (`obj14`) and the hanging
-scroll of the alcove, the knife case's clue. Stand-ins where not yet drawn."""
+scroll of the alcove, the knife case's clue."""
 from drawing.framing import pic
 from drawing.primitives import cbox, sign
 
@@ -237,3 +237,24 @@ def armour(pkg):
     armp = pic(arm, at=shoulder, pivot=(0, 0), keys={1: {"rotate": 0}, 6: {"rotate": 0}, 14: {"rotate": 18}})
     pkg.clips["pub"] = {"frames": 14, "stops": [1, 14], "svg": body, "hit": [-w / 2, -h / 2, w, h],
                         "children": [pic(outline, at=(-10, 146), frames=[1, 1]), held, armp]}
+
+
+def lock_box(pkg, name, signs, prize, note, size=(380, 280)):
+    """A lock box of black lacquer, 12 frames: four dials on its front under their painted signs
+    ("a1" on 2); its lid rises and tips back (2 to 11); open, what it held on a red silk bed (12)."""
+    w, h = size
+    body = (look.panel(-w / 2, -h / 2 + 40, w, h - 40) + look.fitting(-w / 2, -h / 2 + 40) + look.fitting(w / 2 - 14, -h / 2 + 40)
+            + f'<rect x="{-w / 2 + 30}" y="{-h / 2 + 30}" width="{w - 60}" height="22" fill="url(#lacquer-red)"/>'
+            + f'<ellipse cx="0" cy="{h / 2 + 4}" rx="{w / 2}" ry="8" fill="#000" opacity=".4"/>')
+    lid = (f'<rect x="{-w / 2 - 6}" y="-20" width="{w + 12}" height="40" rx="6" fill="url(#lacquer-black)" stroke="#050406" stroke-width="2"/>'
+           f'<path d="M{-w / 2 + 6} -12 H{w / 2 - 6}" stroke="url(#gold-leaf)" stroke-width="2"/>'
+           f'<path d="M{-w / 2 + 6} -16 H{w / 2 - 6}" stroke="#fff" stroke-width="1.2" opacity=".25"/>')
+    bodyp = look.picture(pkg, f"{name}-lockbox", cbox(w + 4, h + 24), body, note)
+    lidp = look.picture(pkg, f"{name}-lockbox-lid", cbox(w + 16, 44), lid, f"{note}: its lid")
+    top = -h / 2 + 20
+    pkg.clips[name] = {"frames": 12, "labels": {"a1": 2}, "stops": [1, 12], "svg": bodyp, "hit": [-w / 2, -h / 2, w, h],
+                       "children": [plain.reward(prize[0], of(prize[1]), (0, top + 6), 12, .8),
+                                    pic(lidp, keys={1: {"at": [0, top]}, 2: {"at": [0, top]},
+                                                    11: {"at": [0, top - 70], "scale": [1, .4], "alpha": .2}})]
+                       + plain.dials(pkg, signs, y=60)}
+    return name

@@ -39,7 +39,7 @@ def backing(pkg):
                                'fill="none" stroke="#b89868" stroke-width="1" opacity=".5"/>' for k in range(5))
                      for y in range(0, 500, 62))
     cloth = ('<rect x="52" y="40" width="620" height="424" rx="4" fill="#000" opacity=".35" transform="translate(6 8)"/>'
-             '<rect x="52" y="40" width="620" height="424" rx="4" fill="url(#indigo)"/>'
+             '<rect x="52" y="40" width="620" height="424" rx="4" fill="url(#indigo)" filter="url(#cloth-relief)"/>'
              '<rect x="52" y="40" width="620" height="424" rx="4" fill="url(#indigo-cord)" opacity=".18"/>'
              '<rect x="66" y="54" width="592" height="396" rx="2" fill="none" stroke="#8a9ad8" stroke-width="1.5" '
              'stroke-dasharray="3 5" opacity=".6"/>'

@@ -1,5 +1,5 @@
 """The storehouse: room main3 and its close-ups, with the sword cabinet's season panel (zoom29)
-inside it. Stand-ins until drawn."""
+inside it. The backdrop is drawn in storehouse_room."""
 from collections import namedtuple
 
 from drawing.framing import link, link_on, pic
