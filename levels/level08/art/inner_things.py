@@ -71,7 +71,7 @@ def mace(pkg):
                                             11: {"alpha": 0}}),
              pic(plug, at=(226, -6), frames=[1, 6], keys={2: {"at": [226, -6], "alpha": 1}, 6: {"at": [200, -6], "alpha": 0}}),
              dict(pic(lid, at=(hx - HR, hy), frames=[1, 12], pivot=(-HR, 0)),
-                  keys={1: {"rotate": 0}, 6: {"rotate": 0}, 11: {"rotate": -96}, 12: {"rotate": -96}}),
+                  keys={1: {"rotate": 0}, 6: {"rotate": 0}, 11: {"rotate": -84}, 12: {"rotate": -84}}),
              bird]
     pkg.clips["hand"] = {"frames": 12, "stops": [1, 12], "svg": body, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
