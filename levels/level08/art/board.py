@@ -36,7 +36,7 @@ def draw(pkg):
     w, h = SIZE
     cells = cell_clips(pkg)
     top = look.picture(pkg, "table-top", cbox(w, h), slab("url(#lacquer-red)"), "the game table's top, six crest hollows in it")
-    well = look.picture(pkg, "table-well", cbox(w, h), slab("#0a080c", inner="#1a1420"), "the game table's well under its board")
+    well = look.picture(pkg, "table-well", cbox(w, h), slab("#0a080c", inner="url(#lacquer-red)"), "the game table's well under its board")
     board = grooves(pkg)
     parts = [pic(well, frames=[14, FRAMES]),
              pic(top, frames=[1, 7], keys={1: {"scale": [1, 1]}, 2: {"scale": [1, 1]}, 7: {"scale": [1, .04]}}),
@@ -72,7 +72,9 @@ def slab(fill, inner=None):
     out = (f'<rect x="{-w / 2 + 14}" y="{-h / 2 + 14}" width="{w - 28}" height="{h - 28}" rx="8" fill="{fill}" stroke="url(#gold-leaf)" '
            'stroke-width="2.5"/>')
     if inner:
-        out += f'<rect x="{-w / 2 + 40}" y="{-h / 2 + 40}" width="{w - 80}" height="{h - 80}" rx="6" fill="{inner}"/>'
+        out += (f'<rect x="{-w / 2 + 40}" y="{-h / 2 + 40}" width="{w - 80}" height="{h - 80}" rx="6" fill="{inner}"/>'
+                f'<rect x="{-w / 2 + 40}" y="{-h / 2 + 40}" width="{w - 80}" height="{h - 80}" rx="6" fill="#000" opacity=".45"/>'
+                f'<path d="M{-w / 2 + 44} {-h / 2 + 44} H{w / 2 - 44}" stroke="#000" stroke-width="10" opacity=".4"/>')
     else:
         out += f'<rect x="{-w / 2 + 30}" y="-58" width="{w - 60}" height="116" rx="8" fill="url(#lacquer-black)" stroke="#050406"/>'
     return out
