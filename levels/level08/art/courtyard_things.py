@@ -9,6 +9,7 @@ from drawing.primitives import cbox, shadow
 
 import courtyard_backdrop as backdrop
 import courtyard_signs as signs
+import inner_dials
 import plain
 from items import of
 
@@ -113,7 +114,7 @@ def lock_box(pkg, name, names, kind, note):
                     + rect(-(w - 40) / 2, -(h - 40) / 2, w - 40, h - 40, "none", 'rx="4" stroke="#e0b040" stroke-width="2"')
                     + "".join(signs.plaque(s, (k - 1.5) * 78, -52) for k, s in enumerate(names)),
                     f"{note}: the front with its signs")
-    d = plain.stud_dial(pkg)
+    d = inner_dials.stud_dial(pkg)
     dials = [{"name": f"q{k}", "is": d, "at": [round((k - 2.5) * 78), 34], "frames": [1, 1]} for k in range(1, 5)]
     prize = item(f"obj{kind}", of(kind), (0, 24), 1.0, [12, 12])
     pkg.clips[name] = {"frames": 12, "stops": [1, 12], "labels": {"a1": 2}, "svg": body, "hit": [-w / 2, -h / 2, w, h],

@@ -7,6 +7,7 @@ from drawing.primitives import cbox, sign
 
 import hall_look as look
 
+import inner_dials
 import palette
 import plain
 from items import of
@@ -124,7 +125,7 @@ def cabinet(pkg):
              pic(door("r"), at=(150, -6), pivot=(150, 0), keys={1: {"scale": [1, 1]}, 2: {"scale": [1, 1]}, 11: {"scale": [.08, 1]}})]
     pkg.clips["puz20"] = {"frames": 12, "labels": {"a1": 2}, "stops": [1, 12], "svg": inside, "hit": [-w / 2, -h / 2, w, h],
                           "children": [plain.reward("obj19", of(19), (0, 60), 12, .9)] + doors
-                          + plain.dials(pkg, ("moon", "breaker", "mountains", "flame"), y=-62)}
+                          + inner_dials.dials(pkg, ("moon", "breaker", "mountains", "flame"), y=-62)}
 
 
 def chest(pkg):
@@ -256,5 +257,5 @@ def lock_box(pkg, name, signs, prize, note, size=(380, 280)):
                        "children": [plain.reward(prize[0], of(prize[1]), (0, top + 6), 12, .8),
                                     pic(lidp, keys={1: {"at": [0, top]}, 2: {"at": [0, top]},
                                                     11: {"at": [0, top - 70], "scale": [1, .4], "alpha": .2}})]
-                       + plain.dials(pkg, signs, y=60)}
+                       + inner_dials.dials(pkg, signs, y=60)}
     return name
