@@ -58,7 +58,7 @@ def takeable(name, kind, at, scale, frames, lift=0):
     shadow on the cloth, plainly no longer the thing that lay there."""
     # one size of glow for every view: a soft gradient weighs in the package at each size it is shown
     glow, spark = dict(pic("pics/take-glint.svg"), scale=1.2), dict(pic("pics/take-twinkle.svg"), scale=round(scale / 1.8, 3))
-    under = [pic("pics/take-lifted.svg", at=(0, 150))] if lift else []
+    under = [pic("pics/take-lifted.svg", at=(0, 136))] if lift else []
     up = (0, -lift)
     return {"name": name, "frames": frames, "passes": False, "at": list(at),
             "children": under + [dict(glow, at=list(up)), item(None, of(kind), up, scale), dict(spark, at=list(up))]}
@@ -76,7 +76,7 @@ def combining(held, joined, comes, come_from, frames=12):
         item(None, of(comes), come_from, BIG * .8, [2, frames - 1],
              keys={2: {"at": list(come_from), "alpha": .2}, frames - 3: {"at": [20, -40], "alpha": 1}, frames - 1: {"alpha": 0}}),
         # lifted off the cloth, larger and in its glint: what the player takes, not what was held
-        takeable("oc", joined, (0, 0), BIG * 1.1, [frames, frames], lift=40)]}
+        takeable("oc", joined, (0, 0), BIG * 1.04, [frames, frames], lift=26)]}
 
 
 def grapnel(pkg):
