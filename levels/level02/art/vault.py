@@ -149,11 +149,14 @@ def charts():
         rnd = random.Random(31 + i)
         cx, cy = x + w * (.42 + .1 * i), y + h * .55
         coast = []
-        for k in range(11):
-            a = 2 * math.pi * k / 11
-            r = .3 + .14 * rnd.random()
+        for k in range(14):
+            a = 2 * math.pi * k / 14
+            r = .22 + .2 * rnd.random()
             coast.append((cx + w * r * math.cos(a), cy + h * r * .8 * math.sin(a)))
-        land = "M" + " L".join(f"{f(px)} {f(py)}" for px, py in coast) + " Z"
+        # a smooth shore through the midpoints, each point a bay or a headland
+        mids = [((coast[k][0] + coast[k - 1][0]) / 2, (coast[k][1] + coast[k - 1][1]) / 2) for k in range(14)]
+        land = f"M{f(mids[0][0])} {f(mids[0][1])}" + "".join(
+            f" Q{f(coast[k][0])} {f(coast[k][1])} {f(mids[(k + 1) % 14][0])} {f(mids[(k + 1) % 14][1])}" for k in range(14)) + " Z"
         ticks = "".join(f"M{f(px)} {f(py)} L{f(px + (px - cx) * .12)} {f(py + (py - cy) * .12)} " for px, py in coast)
         dots = "".join(f'<circle cx="{f(x + w * rnd.uniform(.08, .92))}" cy="{f(y + h * rnd.uniform(.2, .92))}" r="1" fill="#6a4a28"/>'
                        for _ in range(7))
