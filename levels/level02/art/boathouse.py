@@ -273,8 +273,10 @@ def door_out():
     leaf = [(xa - 8, R.side(xb, xa - 8, top - 6)), (-10, R.side(xb, -10, top - 6)), (-10, R.side(xb, -10, sill)),
             (xa - 8, R.side(xb, xa - 8, sill))]
     out.append(poly(leaf, "url(#fadedblue)", 'filter="url(#wood-relief-v)"') + poly(leaf, "#000", 'opacity=".35"'))
-    # the dawn falling in across the floor
-    out.append('<g filter="url(#soft)">' + poly([hole[3], hole[2], (250, 470), (120, 520)], "url(#cool-beam)", 'opacity=".55"') + "</g>")
+    # the dawn falling in across the floor and lighting the threshold: plainly the way out
+    out.append('<g filter="url(#soft)">' + poly([hole[3], hole[2], (250, 470), (120, 520)], "url(#cool-beam)", 'opacity=".9"')
+               + poly([hole[3], hole[2], (150, 470), (70, 500)], "#f4e8dc", 'opacity=".22"') + "</g>")
+    out.append(poly(hole, "none", 'stroke="#f8ecdc" stroke-width="2" opacity=".55" transform="translate(2 0)"'))
     return "".join(out)
 
 
@@ -949,10 +951,11 @@ def winch_gate(pkg):
              poly([(-124, foot - 26), (-104, 34), (-80, 34), (-60, foot - 26)], "url(#tar)", 'filter="url(#wood-relief-v)"'),
              f'<circle cx="{hx}" cy="{hy}" r="24" fill="url(#iron)" filter="url(#metal-relief)"/>',
              rect(hx - 9, hy - 9, 18, 18, "#050403"),
-             # the bar's outline, painted round the socket: where the bar goes
+             # the bar's shape painted solid round the socket, knob and all: a crank arm goes here
+             # (a dotted line alone read as a missing rope)
              f'<g transform="{bar_at_socket(W["bar_turn"])}">'
-             '<use href="#outline-winch-bar" x="-60" y="-60" width="120" height="120" fill="none" stroke="#ece4d0" '
-             'stroke-width="1.6" stroke-dasharray="4 3" opacity=".85"/></g>',
+             '<use href="#outline-winch-bar" x="-60" y="-60" width="120" height="120" fill="#ece4d0" fill-opacity=".3" '
+             'stroke="#ece4d0" stroke-width="2.2" opacity=".9"/></g>',
              rect(hx - 9, hy - 9, 18, 18, "#050403")]
     kx, ky = W["knob"]
     base.append(f'<circle cx="{kx}" cy="{ky}" r="30" fill="#0a0705" opacity=".7"/>')

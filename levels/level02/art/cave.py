@@ -205,7 +205,15 @@ def shelf():
     return (poly([(x - 52, foot), (x + 56, foot), (x + 64, foot + 10), (x - 60, foot + 12)], "url(#redstone-dark)",
                  'filter="url(#stone-relief)"')
             + f'<g transform="translate({x} {y}) scale({s})" opacity=".7">'
-            + box3d(-112, -62, 112, 78, 40, 1, "#1c1612", "metal-relief", r=4) + "</g>")
+            + box3d(-112, -62, 112, 78, 40, 1, "#1c1612", "metal-relief", r=4) + "</g>"
+            # still in shadow, but its lid's seam, its corner bands and its brass hasp catch the
+            # lamp below: a box with a clasp, to be opened
+            + f'<g transform="translate({x} {y}) scale({s})">'
+            + rect(-112, -30, 224, 5, "#6a4a30", 'opacity=".8"')
+            + "".join(rect(bx, -62, 12, 140, "#5a4030", 'opacity=".75"') for bx in (-104, 92))
+            + '<path d="M-22 -48 h44 v30 a22 22 0 0 1 -44 0 Z" fill="url(#brass)" stroke="#2a1808" stroke-width="3"/>'
+            '<circle cx="0" cy="-26" r="6" fill="#120a04"/><ellipse cx="-8" cy="-40" rx="7" ry="3" fill="#fff6d0" opacity=".6"/>'
+            + "</g>")
 
 
 def ledge():

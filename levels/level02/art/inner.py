@@ -17,6 +17,7 @@ def draw(pkg):
     pkg.close_button()
     pkg.svg("take-glint", cbox(240, 240), glint(), "a soft glow about a thing to be taken")
     pkg.svg("take-twinkle", cbox(240, 240), twinkle(), "two sparks of light on a thing to be taken")
+    pkg.svg("take-lifted", cbox(300, 80), shadow(0, 0, 130, 26, .9), "the shadow on the cloth under a thing lifted up")
     views = {1: ("puz1in1", grapnel(pkg)), 2: ("in2_mc", crate(pkg)), 3: ("in3_mc", case(pkg)), 4: ("in4_mc", matchbox(pkg)),
              5: ("in5_mc", chain(pkg)), 6: ("in6_mc", chart(pkg))}
     for k, (name, clip) in views.items():
@@ -51,13 +52,16 @@ def twinkle():
                    'fill="#fff6d0" opacity=".95"/><circle r="6" fill="#fffbe8"/></g>' for x, y, k in ((84, -84, 1), (-92, 58, .7)))
 
 
-def takeable(name, kind, at, scale, frames):
+def takeable(name, kind, at, scale, frames, lift=0):
     """What a view makes, lying in its glint: one piece to the pointer, so that a tap anywhere on
-    it takes the item, and the glint goes with it."""
+    it takes the item, and the glint goes with it. Lifted by `lift` units, it floats over its
+    shadow on the cloth, plainly no longer the thing that lay there."""
     # one size of glow for every view: a soft gradient weighs in the package at each size it is shown
     glow, spark = dict(pic("pics/take-glint.svg"), scale=1.2), dict(pic("pics/take-twinkle.svg"), scale=round(scale / 1.8, 3))
+    under = [pic("pics/take-lifted.svg", at=(0, 136))] if lift else []
+    up = (0, -lift)
     return {"name": name, "frames": frames, "passes": False, "at": list(at),
-            "children": [glow, item(None, of(kind), (0, 0), scale), spark]}
+            "children": under + [dict(glow, at=list(up)), item(None, of(kind), up, scale), dict(spark, at=list(up))]}
 
 
 def held_hit(w, h):
@@ -71,7 +75,8 @@ def combining(held, joined, comes, come_from, frames=12):
         item(None, of(held), (0, 0), BIG, [1, frames - 1]),
         item(None, of(comes), come_from, BIG * .8, [2, frames - 1],
              keys={2: {"at": list(come_from), "alpha": .2}, frames - 3: {"at": [20, -40], "alpha": 1}, frames - 1: {"alpha": 0}}),
-        takeable("oc", joined, (0, 0), BIG, [frames, frames])]}
+        # lifted off the cloth, larger and in its glint: what the player takes, not what was held
+        takeable("oc", joined, (0, 0), BIG * 1.04, [frames, frames], lift=26)]}
 
 
 def grapnel(pkg):

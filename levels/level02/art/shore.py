@@ -309,7 +309,8 @@ def room(pkg):
         # the rules move these three away whole (to x -144), so each has its hit about its own origin
         {"link": "main2", "at": list(STEPS_AT), "hit": [-sw / 2, -sh / 2, sw, sh]},
         {"link": "bmain3", "at": list(STEPS_AT), "hit": [-sw / 2, -sh / 2, sw, sh]},
-        {"link": "zoom30", "at": [182, 290], "hit": [-62, -36, 134, 68]},
+        # the boat and the jetty's end before it, where a player steps closer to the boat
+        {"link": "zoom30", "at": [182, 290], "hit": [-92, -36, 226, 156]},
         link("zoom34", (468, 284, 136, 72)), link("zoom36", (604, 216, 72, 102)),
         {"name": "pop_up", "is": "letter", "at": [354, 250]}]}
     pkg.clips["crankLying"] = {"passes": False, "children": [item(None, of(25), (0, 0), rotate=55)]}

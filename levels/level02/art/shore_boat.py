@@ -72,7 +72,10 @@ def hull():
            path("M222 -70 Q226 -30 192 10", "none", 'stroke="#3a2c22" stroke-width="7" stroke-linecap="round"'),
            rowlock(*ROWLOCK), rowlock(ROWLOCK[0] + 6, -50, far=True),
            # the ring at the bow, and the waterline's ripple
-           f'<circle cx="{BOW_EYE[0]}" cy="{BOW_EYE[1]}" r="6" fill="none" stroke="url(#iron)" stroke-width="3"/>',
+           # (large and plain: an iron ring through an eye on the stem, dark-edged against the sea)
+           f'<circle cx="{BOW_EYE[0]}" cy="{BOW_EYE[1] + 12}" r="5" fill="#2a2420"/>'
+           f'<circle cx="{BOW_EYE[0]}" cy="{BOW_EYE[1] + 14}" r="14" fill="none" stroke="#141210" stroke-width="8"/>'
+           f'<circle cx="{BOW_EYE[0]}" cy="{BOW_EYE[1] + 14}" r="14" fill="none" stroke="url(#iron)" stroke-width="5"/>',
            path("M-230 26 Q-120 40 0 38 Q120 38 200 16", "none", 'stroke="#d8ece4" stroke-width="2.5" opacity=".55"')]
     return "".join(out)
 

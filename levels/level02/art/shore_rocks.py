@@ -223,9 +223,32 @@ def letter():
     return "".join(out)
 
 
+def works_plate():
+    """The brass plate on the shut hatch: two dark lamps, wave and sun on their rims as on the works'
+    buttons, and an arrow from them to the left, to the rockfall: the hatch is worked from there,
+    so nobody hunts for its key."""
+    out = ['<rect x="-46" y="-44" width="92" height="76" rx="6" fill="#1a1410" opacity=".7" transform="translate(2 3)"/>'
+           '<rect x="-46" y="-44" width="92" height="76" rx="6" fill="url(#brass)" filter="url(#metal-relief)"/>']
+    for x, rim, mark in ((-21, "#2e5a8a", "wave"), (21, "#a23222", "sun")):
+        out.append(f'<circle cx="{x}" cy="-14" r="17" fill="{rim}" stroke="#2a1c0c" stroke-width="2"/>'
+                   f'<circle cx="{x}" cy="-14" r="11" fill="#0c0a08"/>'
+                   f'<ellipse cx="{x - 4}" cy="-18" rx="4" ry="2.5" fill="#fff" opacity=".35"/>')
+        if mark == "sun":
+            out.append(f'<circle cx="{x}" cy="-14" r="3.5" fill="#e8c070"/>'
+                       + "".join(f'<path d="M{x + 5 * math.cos(a * math.pi / 4):.1f} {-14 + 5 * math.sin(a * math.pi / 4):.1f} '
+                                 f'L{x + 8.5 * math.cos(a * math.pi / 4):.1f} {-14 + 8.5 * math.sin(a * math.pi / 4):.1f}" '
+                                 'stroke="#e8c070" stroke-width="1.4"/>' for a in range(8)))
+        else:
+            out.append(f'<path d="M{x - 7} -13 q3.5 -4 7 0 t7 0" fill="none" stroke="#e8c070" stroke-width="1.6"/>')
+    # the engraved arrow, pointing away to the left, where the works are set going
+    out.append('<path d="M30 16 H-26 M-18 8 L-28 16 L-18 24" fill="none" stroke="#3a2410" stroke-width="4" stroke-linecap="round"/>')
+    return "".join(out)
+
+
 def hatch_door(open_):
-    """The works' hatch in its frame: a riveted iron door with a wheel to undog it; open, it
-    stands swung back on its hinges, the dark works and a glint of machinery behind."""
+    """The works' hatch in its frame: a riveted iron door with no handle, no wheel and no keyhole,
+    only the works' plate; open, it stands swung back on its hinges, the dark works and a glint of
+    machinery behind."""
     out = ['<rect x="-74" y="-96" width="148" height="192" rx="6" fill="#070605"/>']
     if open_:
         # inside: the lamp-lit works, the great wheel's rim and spokes, flags underfoot
@@ -248,7 +271,6 @@ def hatch_door(open_):
     for x in (-58, 58):
         for y in range(-80, 81, 32):
             out.append(f'<circle cx="{x}" cy="{y}" r="4" fill="#c8c0b8" opacity=".5"/>')
-    out.append('<circle r="30" fill="none" stroke="#1a1614" stroke-width="9"/><circle r="30" fill="none" stroke="url(#iron)" stroke-width="6"/>'
-               '<path d="M-30 0 H30 M0 -30 V30" stroke="url(#iron)" stroke-width="5"/><circle r="7" fill="#3a2a20"/>')
+    out.append(works_plate())
     out.append('<path d="M-76 -70 h10 M-76 70 h10" stroke="#1a1614" stroke-width="10"/>')
     return "".join(out)

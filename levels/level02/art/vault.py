@@ -1,5 +1,6 @@
 """The chart vault: room main6, the captain's chest with its four compass dials, its close-up
 zoom24. The dials' signs and needles are read off the captain's chart (inner.py draws it)."""
+import math
 import random
 
 from drawing.framing import child, item, link, over
@@ -141,15 +142,29 @@ def backdrop():
 
 
 def charts():
-    """Charts pinned to the back wall: coasts, soundings, a rose on each."""
+    """Charts pinned to the back wall: each the coastline of its own island, shore hatching and
+    soundings, and no rose or needle on any, so that nobody reads the chest's dials from them."""
     out = []
-    for x, y, w, h, rot in ((176, 96, 120, 84, -3), (310, 70, 96, 70, 2), (196, 196, 80, 60, 4)):
+    for i, (x, y, w, h, rot) in enumerate(((176, 96, 120, 84, -3), (310, 70, 96, 70, 2), (196, 196, 80, 60, 4))):
+        rnd = random.Random(31 + i)
+        cx, cy = x + w * (.42 + .1 * i), y + h * .55
+        coast = []
+        for k in range(14):
+            a = 2 * math.pi * k / 14
+            r = .22 + .2 * rnd.random()
+            coast.append((cx + w * r * math.cos(a), cy + h * r * .8 * math.sin(a)))
+        # a smooth shore through the midpoints, each point a bay or a headland
+        mids = [((coast[k][0] + coast[k - 1][0]) / 2, (coast[k][1] + coast[k - 1][1]) / 2) for k in range(14)]
+        land = f"M{f(mids[0][0])} {f(mids[0][1])}" + "".join(
+            f" Q{f(coast[k][0])} {f(coast[k][1])} {f(mids[(k + 1) % 14][0])} {f(mids[(k + 1) % 14][1])}" for k in range(14)) + " Z"
+        ticks = "".join(f"M{f(px)} {f(py)} L{f(px + (px - cx) * .12)} {f(py + (py - cy) * .12)} " for px, py in coast)
+        dots = "".join(f'<circle cx="{f(x + w * rnd.uniform(.08, .92))}" cy="{f(y + h * rnd.uniform(.2, .92))}" r="1" fill="#6a4a28"/>'
+                       for _ in range(7))
         out.append(f'<g transform="rotate({rot} {x + w / 2} {y + h / 2})">'
                    + rect(x + 4, y + 5, w, h, "#000", 'opacity=".35" filter="url(#soft)"')
                    + rect(x, y, w, h, "url(#parchment)")
-                   + path(f"M{x + 8} {y + h * .7} Q{x + w * .3} {y + h * .4} {x + w * .5} {y + h * .55} T{x + w - 8} {y + h * .3}",
-                          "none", 'stroke="#6a4a28" stroke-width="2"')
-                   + f'<circle cx="{x + w * .72}" cy="{y + h * .68}" r="{h * .16:.1f}" fill="none" stroke="#6a4a28" stroke-width="1.5"/>'
+                   + f'<path d="{land}" fill="#c8a468" opacity=".5" stroke="#6a4a28" stroke-width="1.6" stroke-linejoin="round"/>'
+                   + f'<path d="{ticks}" stroke="#6a4a28" stroke-width=".8" opacity=".7"/>' + dots
                    + "".join(f'<circle cx="{x + w * t}" cy="{y + 8}" r="3" fill="url(#brass)"/>' for t in (.1, .9)) + "</g>")
     return "".join(out)
 
