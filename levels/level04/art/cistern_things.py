@@ -18,7 +18,7 @@ def valve(pkg):
     """`pipe1`: where the lead pipe goes into the rock, a bronze boss with the bare square spindle
     of its valve standing out of it; round it, the outline of the wheel that belongs on it,
     scratched in the tufa. Frames 2 to 11 the wheel is set on the spindle and turned; on 12 it
-    stays there, turned, and the stream runs on in the pipe (its `oc` an empty picture, the box
+    stays there, turned, and the stream runs on in the pipe (its `oc` an empty child, the box
     lying at the pipe's far mouth in the gallery)."""
     rng = random.Random(31)
     r = WHEEL_R
@@ -60,7 +60,9 @@ def valve(pkg):
         "hit": [-100, -100, 200, 200],
         "children": [pic(f"{pkg.pics}/cs-valve-wet.svg", frames=[8, 12], keys={8: {"alpha": 0}, 12: {"alpha": 1}}),
                      wheel,
-                     {"name": "oc", "svg": pkg.area("empty-40x40", 40, 40), "frames": [12, 12], "input": False}]}
+                     # the box lies at the gallery's mouth, not here: `oc` draws nothing and has no
+                     # area, so a tap on the turned wheel takes nothing
+                     {"name": "oc", "frames": [12, 12], "input": False}]}
 
 
 def star(pkg):

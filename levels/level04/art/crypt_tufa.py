@@ -196,12 +196,19 @@ def shadow_soft(cx, cy, rx, ry, op=.7):
 # A hollow cut in the shape of what fills it: its floor dark, shadowed under its upper left lip,
 # its lower right lip caught by the light.
 HOLLOW = ('<filter id="lw-hollow" x="-.1" y="-.1" width="1.2" height="1.2" color-interpolation-filters="sRGB">'
-          '<feFlood flood-color="#161218" result="c"/><feComposite in="c" in2="SourceAlpha" operator="in" result="s"/>'
-          '<feOffset in="SourceAlpha" dx="3" dy="4" result="o"/><feComposite in="SourceAlpha" in2="o" operator="out" result="lip"/>'
-          '<feFlood flood-color="#000"/><feComposite in2="lip" operator="in" result="d"/>'
-          '<feOffset in="SourceAlpha" dx="-2" dy="-2" result="o2"/><feComposite in="SourceAlpha" in2="o2" operator="out" result="lit"/>'
-          '<feFlood flood-color="#f0e0b0" flood-opacity=".5"/><feComposite in2="lit" operator="in" result="l"/>'
-          '<feMerge><feMergeNode in="s"/><feMergeNode in="d"/><feMergeNode in="l"/></feMerge></filter>')
+          # the floor: the surface it is cut in, sunk and shaded, never as dark as a piece laid in it
+          '<feFlood flood-color="#1a140c" flood-opacity=".42"/><feComposite in2="SourceAlpha" operator="in" result="s"/>'
+          # the upper rim in shadow, a band wide enough to read as depth
+          '<feOffset in="SourceAlpha" dx="4" dy="5" result="o"/><feComposite in="SourceAlpha" in2="o" operator="out" result="lip"/>'
+          '<feFlood flood-color="#000" flood-opacity=".85"/><feComposite in2="lip" operator="in" result="d"/>'
+          # the lower rim catching the lamp
+          '<feOffset in="SourceAlpha" dx="-3" dy="-3" result="o2"/><feComposite in="SourceAlpha" in2="o2" operator="out" result="lit"/>'
+          '<feFlood flood-color="#f6e6b8" flood-opacity=".8"/><feComposite in2="lit" operator="in" result="l"/>'
+          # the cut edge all round: the outline of what goes in
+          '<feMorphology in="SourceAlpha" operator="dilate" radius="1.5" result="w"/>'
+          '<feComposite in="w" in2="SourceAlpha" operator="out" result="e"/>'
+          '<feFlood flood-color="#0c0804" flood-opacity=".9"/><feComposite in2="e" operator="in" result="edge"/>'
+          '<feMerge><feMergeNode in="s"/><feMergeNode in="d"/><feMergeNode in="l"/><feMergeNode in="edge"/></feMerge></filter>')
 
 
 def hollow(item_body, x, y, s, rotate=0):

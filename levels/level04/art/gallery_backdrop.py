@@ -445,8 +445,17 @@ def passage_to_cistern():
             '<linearGradient id="ga-cist" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#141a26"/>'
             '<stop offset="1" stop-color="#2a3a52"/></linearGradient></defs>'
             f'<g clip-path="url(#ga-pass)">{rect(600, 200, 140, 260, "url(#ga-cist)")}'
-            + glow(690, 320, 50, 80, "url(#ga-moon)")
-            + path("M650 396 Q680 392 712 404", "none", 'stroke="#bcd0f4" stroke-width="1.6" opacity=".45"')
+            # the cistern's moonlight at the passage's far end, bright enough to read as a way on
+            + glow(694, 300, 46, 110, "url(#ga-moon)") + glow(700, 320, 28, 70, "url(#ga-moon)")
+            + rect(676, 250, 40, 130, "#9cb8e8", 'opacity=".28" rx="6"')
+            # the passage floor running in from the bay, wet and catching the blue
+            + poly([(630, 424), (722, 436), (722, 378), (684, 372)], "#2a3448")
+            + path("M646 416 L704 380", "none", 'stroke="#bcd0f4" stroke-width="1.4" opacity=".35"')
+            # the pool's water beyond, ripples of moonlight on it
+            + poly([(684, 372), (722, 378), (722, 362), (690, 360)], "#5a7cb8", 'opacity=".8"')
+            + "".join(path(f"M{x0} {y0} q6 -2 12 0", "none", 'stroke="#e4eeff" stroke-width="1.3" opacity=".7"')
+                      for x0, y0 in ((690, 366), (704, 370), (696, 374), (710, 364)))
+            + path("M650 404 Q680 398 712 410", "none", 'stroke="#bcd0f4" stroke-width="1.6" opacity=".5"')
             + path(d + " " + dfar, "url(#tufa)", 'fill-rule="evenodd" filter="url(#stone-relief)"')
             + path(d + " " + dfar, "#000", 'fill-rule="evenodd" opacity=".35"') + '</g>'
             + path(d, "none", 'stroke="#dcd4f0" stroke-width="1.8" opacity=".28"'))

@@ -144,7 +144,7 @@ def cluebox_body():
            f'<rect x="-200" y="{-WIN_H / 2 - 2}" width="400" height="{WIN_H + 4}" fill="url(#cat-marble)" filter="url(#bevel)"/>',
            '<path d="M-200 -30 C-120 -10 -60 -44 20 -20 S140 10 200 -16" fill="none" stroke="#8a8892" stroke-width="1.2" opacity=".5"/>']
     for x, word in zip(WIN_X, WINDOWS):
-        out.append(carved(x, 14, word, 34 if len(word) < 4 else 30))
+        out.append(carved_window(x, word))
     # the bronze between the windows, an interpunct cut in each
     for k in range(5):
         xa = -204 if k == 0 else WIN_X[k - 1] + WIN_W / 2
@@ -162,6 +162,21 @@ def cluebox_body():
     out += [look.sign("star", x, WIN_H / 2 + 24, 14, "#1a140a", "#1a140a", 'opacity=".6"') for x in range(-180, 181, 40)]
     out.append(look.cool_edge(f"M{-x0 - 2} {y0 + 4} V{h / 2 - 14}"))
     return look.defs("cat-bronze", "cat-verdigris", "cat-gilt", "cat-marble") + "".join(out)
+
+
+def carved_window(x, word):
+    """A window's numerals. Where it holds two (III II), a raised bronze bar stands between them,
+    so that they read as two numbers, never as one odd one."""
+    words = word.split()
+    if len(words) == 1:
+        return carved(x, 14, word, 34)
+    hh = WIN_H / 2
+    bar = (f'<rect x="{x + 1}" y="{-hh - 2}" width="9" height="{WIN_H + 4}" fill="#000" opacity=".45"/>'
+           f'<rect x="{x - 3}" y="{-hh - 2}" width="8" height="{WIN_H + 4}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
+           f'<path d="M{x - 3} {-hh - 2} V{hh + 2}" stroke="url(#cat-gilt)" stroke-width="1.6"/>'
+           f'<path d="M{x + 5} {-hh - 2} V{hh + 2}" stroke="#0c0804" stroke-width="1.4" opacity=".7"/>'
+           f'<circle cx="{x + 1}" cy="2" r="3.2" fill="url(#cat-gilt)"/>')
+    return carved(x - 21, 14, words[0], 28) + bar + carved(x + 22, 14, words[1], 28)
 
 
 def carved(x, y, word, size):

@@ -193,6 +193,32 @@ MED_Y = 22
 MED_SCALE = .56
 
 
+def cartouche(x, y):
+    """A small gilt cartouche with dovetail ears, its marble field engraved with a dot dial's face 2
+    (two dots, 12 apart, as the dial shows them): the face to set the dial below it to."""
+    ears = "".join(f'<path d="M{x + sx * 24} {y - 6} L{x + sx * 32} {y - 11} V{y + 11} L{x + sx * 24} {y + 6} Z" '
+                   'fill="url(#lw-gilt)"/>' for sx in (-1, 1))
+    return (rect(x - 31, y - 10, 64, 24, "#000", 'opacity=".45" rx="3"') + ears
+            + rect(x - 25, y - 12, 50, 24, "url(#lw-gilt)", 'rx="3" filter="url(#metal-relief)"')
+            + rect(x - 20, y - 8, 40, 16, "#d8d0bc", 'rx="2"')
+            + path(f"M{x - 20} {y - 7} H{x + 20}", "none", 'stroke="#000" stroke-width="2" opacity=".35"')
+            + "".join(f'<circle cx="{x + dx}" cy="{y + .8}" r="4.6" fill="#fff" opacity=".6"/>'
+                      f'<circle cx="{x + dx}" cy="{y}" r="4.6" fill="#1c160c"/>' for dx in (-6, 6)))
+
+
+def medal_hollow(x, y, beast):
+    """A round hollow sunk in the plate for a medallion: its floor the plate's bronze in shade, the
+    upper rim in shadow and the lower one lit, the beast that belongs in it cut faintly in its floor."""
+    r = 36
+    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#1a140c" opacity=".45"/>'
+            f'<path d="M{x - r} {y} A{r} {r} 0 0 1 {x + r} {y}" fill="none" stroke="#000" stroke-width="6" opacity=".8"/>'
+            f'<path d="M{x - r + 2} {y + 4} A{r - 2} {r - 2} 0 0 0 {x + r - 2} {y + 4}" fill="none" stroke="#f6e6b8" '
+            'stroke-width="2.5" opacity=".75"/>'
+            f'<circle cx="{x}" cy="{y}" r="{r + 1.5}" fill="none" stroke="#0c0804" stroke-width="1.6"/>'
+            f'<use href="#sign-{beast}" x="{x - 22}" y="{y - 20}" width="44" height="44" fill="#000" opacity=".3"/>'
+            f'<use href="#sign-{beast}" x="{x - 21}" y="{y - 19}" width="44" height="44" fill="#f6e6b8" opacity=".12"/>')
+
+
 def medallion_box(pkg):
     """`box7`: a bronze box on the marble pedestal. Its front plate holds four round hollows, each
     with its beast raised in outline (eagle, owl, dolphin, bull). With the four medallions in, the
@@ -207,24 +233,15 @@ def medallion_box(pkg):
             + path(f"M{x1} {top} L{x1 + 16} {top - 14} V{foot - 14} L{x1} {foot} Z", "#000", 'opacity=".4"')
             + rect(x0 + 8, top + 8, x1 - x0 - 16, foot - top - 16, "none", 'stroke="#1c2014" stroke-width="3" rx="4"')
             + '<ellipse cx="0" cy="100" rx="140" ry="12" fill="url(#lw-verdigris)" opacity=".55" filter="url(#soft)"/>'
-            # under the plate: the dials' wells and the two dots engraved over each
-            + "".join(f'<circle cx="{x}" cy="{MED_Y + 18}" r="34" fill="#0e100a" opacity=".6"/>'
-                      + "".join(f'<circle cx="{x + dx}" cy="{MED_Y - 34}" r="7.5" fill="#0e100a"/>'
-                                f'<circle cx="{x + dx}" cy="{MED_Y - 34}" r="5.5" fill="url(#lw-gilt)"/>' for dx in (-11, 11))
+            # under the plate: the dials' wells and, over each, the face it wants
+            + "".join(f'<circle cx="{x}" cy="{MED_Y + 18}" r="34" fill="#0e100a" opacity=".6"/>' + cartouche(x, MED_Y - 36)
                       for x in MED_X)
             + T.cool_edge(f"M{x0 + 1} {top + 4} V{foot - 4}", 2.5, .5))
     pkg.svg("st-medbox", (-200, -116, 400, 250), T.lit(body), "the medallion box, the dials' wells and their engraved dots")
     plate = (rect(-158, -54, 316, 150, "url(#lw-bronze)", 'rx="4" filter="url(#metal-relief)"')
              + rect(-158, -54, 316, 150, "#000", 'opacity=".12"')
              + rect(-150, -46, 300, 134, "none", 'stroke="#e8dca0" stroke-width="1" rx="3" opacity=".3"')
-             + "".join(f'<circle cx="{x}" cy="{MED_Y}" r="36" fill="#100c08"/>'
-                       f'<circle cx="{x}" cy="{MED_Y}" r="36" fill="none" stroke="url(#lw-gilt)" stroke-width="2.5"/>'
-                       # the beast raised in the hollow's floor, as its medallion shows it
-                       + f'<use href="#sign-{beast}" x="{x - 24}" y="{MED_Y - 22}" width="48" height="48" fill="#000" opacity=".6" '
-                         'transform="translate(1.5 2)"/>'
-                       + f'<use href="#sign-{beast}" x="{x - 24}" y="{MED_Y - 24}" width="48" height="48" fill="url(#lw-bronze)" '
-                         'filter="url(#bevel)"/>'
-                       for x, (_, beast) in zip(MED_X, BEASTS)))
+             + "".join(medal_hollow(x, MED_Y, beast) for x, (_, beast) in zip(MED_X, BEASTS)))
     pkg.svg("st-medbox-plate", (-160, -56, 320, 154), T.lit(plate), "its front plate: four round hollows, each with its beast")
     lid = (path(f"M{x0 - 6} {top} L{x0 + 24} {top - 40} H{x1 - 4} L{x1 + 22} {top - 10} L{x1 + 4} {top} Z", "url(#lw-bronze)",
                 'filter="url(#metal-relief)"')

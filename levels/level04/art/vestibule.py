@@ -18,7 +18,7 @@ from vestibule_things import lit
 FRAMING = {"box1": (1.15, 4.5), "box2": (1.0, 7.2), "knife1": (1.6, 6.5), "stone1": (1.8, 12), "cluepaper1": (1.6, 6),
            "starbox1": (1.1, 7.4), "star2": (1.5, 7), "weelbox1": (1.0, 4.2), "numberbox1": (1.2, 5.2), "box8": (1.15, 4)}
 CLIPS = {"starbox1": "starboxBack"}   # the clip that a thing's name stands for, where the two differ
-ALTAR_ABOUT = ((420, 222), .54)       # what zoom41 frames: the altar, the guardian whole on his plinth beside it, the trench
+ALTAR_ABOUT = ((420, 262), .74)       # what zoom41 frames: the altar, the guardian whole on his plinth beside it, the trench
 EPITAPH_ZOOM = 8.2
 MOSAIC_ZOOM = 2.2
 

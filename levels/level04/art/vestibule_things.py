@@ -184,8 +184,12 @@ def altar_body():
     out.append(poly([(-w - 12, top), (w + 12, top), (w - 2, back), (-w + 2, back)], "#fff", 'opacity=".12"'))
     for x in HOLLOWS:
         out.append(f'<g transform="translate({x} {HOLLOW_Y}) scale(1 .42)">'
-                   f'<path d="{clues.crescent(30)}" fill="#fff" opacity=".5" transform="translate(-2 3)"/>'
-                   f'<path d="{clues.crescent(30)}" fill="#2a2226" transform="translate(-4 0)"/></g>')
+                   # sunk in the marble: the lower rim lit, the upper in shadow, the floor the
+                   # marble in shade, never as dark as a moon laid in it
+                   f'<path d="{clues.crescent(30)}" fill="#fff" opacity=".75" transform="translate(-1 4)"/>'
+                   f'<path d="{clues.crescent(30)}" fill="#0c0808" opacity=".9" transform="translate(-5 -2)"/>'
+                   f'<path d="{clues.crescent(30)}" fill="#8a8286" transform="translate(-3 1)"/>'
+                   f'<path d="{clues.crescent(30)}" fill="none" stroke="#1a1416" stroke-width="1.4" transform="translate(-3 1)"/></g>')
     # the cornice
     out.append(rect(-w - 12, top, 2 * w + 24, 14, "url(#marble)", 'filter="url(#stone-relief)"'))
     out.append(rect(-w - 12, top + 14, 2 * w + 24, 3, "#000", 'opacity=".35"'))
