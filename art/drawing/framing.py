@@ -28,6 +28,18 @@ def link(label, r):
     return {"link": label, "hit": [round(x, 1), round(y, 1), round(w, 1), round(h, 1)]}
 
 
+def check_taps(room, boxes, right=722, what="link"):
+    """Refuses a room's tap targets, (name, (x, y, w, h)) pairs, where one is under 44 x 44, in the
+    top strip, right of `right` (the bar) or off the stage, or two overlap."""
+    for name, (x, y, w, h) in boxes:
+        if w < 44 or h < 44 or x < 0 or y < 58 or x + w > right or y + h > 500:
+            raise ValueError(f"{room}'s {what} {name} is too small or off the play area")
+    for i, (a, (ax, ay, aw, ah)) in enumerate(boxes):
+        for b, (bx, by, bw, bh) in boxes[i + 1:]:
+            if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah:
+                raise ValueError(f"{room}'s {what}s {a} and {b} overlap")
+
+
 def link_on(label, r, frame):
     """A link over r that exists on one frame of its clip only."""
     return dict(link(label, r), frames=[frame, frame])

@@ -7,7 +7,7 @@ is at least 44 x 44, clear of the heads-up display and of every other link.
 """
 import random
 
-from drawing.framing import Q0, at_zoom, child, item, link, magnify, pic
+from drawing.framing import Q0, at_zoom, check_taps, child, item, link, magnify, pic
 from drawing.primitives import cbox, shadow
 
 import garden_backdrop as bd
@@ -64,13 +64,7 @@ FRAMING = {"zoom1": (1.0, (360, 300)), "zoom2": (1.4, (440, 380)), "zoom3": (1.5
 def check_links():
     """Refuses a layout with a link too small, under the bar or the top strip, or on another."""
     boxes = list(LINKS.items())
-    for name, (x, y, w, h) in boxes:
-        if w < 44 or h < 44 or x < 0 or y < 58 or x + w > 688 or y + h > 500:
-            raise ValueError(f"main2's link {name} is too small or off the play area")
-    for i, (a, (ax, ay, aw, ah)) in enumerate(boxes):
-        for b, (bx, by, bw, bh) in boxes[i + 1:]:
-            if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah:
-                raise ValueError(f"main2's links {a} and {b} overlap")
+    check_taps("main2", boxes, right=688)
 
 
 def draw(pkg):

@@ -12,6 +12,8 @@ place free and draws round it what it stands in.
 """
 from collections import namedtuple
 
+from drawing.framing import check_taps
+
 import puzzles
 
 Thing = namedtuple("Thing", "at scale size link")
@@ -100,10 +102,4 @@ def check_links():
     """Refuses a layout with a tap target too small, under the bar or the top strip, or on another."""
     boxes = [(LINKS[n], t.link) for n, t in THINGS.items()] + list(CLUES.items()) + list(DOORWAYS.items())
     boxes += [("chain1", CHAIN_HIT), ("wood1", BEAM_HIT), ("wood1.oc", PLANK_HIT)]
-    for name, (x, y, w, h) in boxes:
-        if w < 44 or h < 44 or x < 0 or y < 58 or x + w > 708 or y + h > 500:
-            raise ValueError(f"main1's tap target {name} is too small or off the play area")
-    for i, (a, (ax, ay, aw, ah)) in enumerate(boxes):
-        for b, (bx, by, bw, bh) in boxes[i + 1:]:
-            if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah:
-                raise ValueError(f"main1's tap targets {a} and {b} overlap")
+    check_taps("main1", boxes, right=708, what="tap target")

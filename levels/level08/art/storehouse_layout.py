@@ -9,6 +9,7 @@ stands on.
 """
 from collections import namedtuple
 
+from drawing.framing import check_taps
 from drawing.perspective import Room
 
 Thing = namedtuple("Thing", "clip at scale size closeup link")
@@ -52,10 +53,4 @@ def all_links():
 def check_links():
     """Refuses a layout with a link too small, in the top strip, under the bar, or on another."""
     boxes = list(all_links().items())
-    for name, (x, y, w, h) in boxes:
-        if w < 44 or h < 44 or x < 0 or y < 58 or x + w > 722 or y + h > 500:
-            raise ValueError(f"main3's link {name} is too small or off the play area")
-    for i, (a, (ax, ay, aw, ah)) in enumerate(boxes):
-        for b, (bx, by, bw, bh) in boxes[i + 1:]:
-            if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah:
-                raise ValueError(f"main3's links {a} and {b} overlap")
+    check_taps("main3", boxes)
