@@ -130,6 +130,20 @@ class PackageBuilder(Containers, Dials):
                  f'<path d="M-9 -9 L9 9 M9 -9 L-9 9" stroke="{cross}" stroke-width="5" stroke-linecap="round"/>', "a close button")
         self.clips["closeButton"] = {"svg": f"{self.pics}/close-x.svg", "hit": [-24, -24, 48, 48]}
 
+    def draw_parts(self, parts):
+        """Has each module draw its part, in order; a clip that one module made and a later one
+        makes again, differently, is refused: the later would take the earlier's place in every
+        view."""
+        made_by = {}
+        for part in parts:
+            before = dict(self.clips)
+            part.draw(self)
+            for name, clip in self.clips.items():
+                if name not in before:
+                    made_by[name] = part.__name__
+                elif clip != before[name] and made_by.get(name) != part.__name__:
+                    raise ValueError(f"the clip {name} of {made_by.get(name)} is made again, differently, by {part.__name__}")
+
     def back_arrow(self):
         self.clips["backArrow"] = {"svg": self.kit + "hud/back.svg", "hit": [-32, -24, 64, 48], "children": [],
                                    "box": [-32, -24, 64, 48]}

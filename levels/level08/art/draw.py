@@ -35,26 +35,13 @@ def emit(pkg):
     pkg.write(head, order, layers, "# Level 8's package. Written by draw.py: change that, not this.\n")
 
 
-def draw_parts(pkg, parts):
-    """Each module draws its part; a clip that one module made and a later one makes again,
-    differently, is refused: the later would take the earlier's place in every view."""
-    made_by = {}
-    for part in parts:
-        before = dict(pkg.clips)
-        part.draw(pkg)
-        for name, clip in pkg.clips.items():
-            if name not in before:
-                made_by[name] = part.__name__
-            elif clip != before[name] and made_by.get(name) != part.__name__:
-                raise ValueError(f"the clip {name} of {made_by.get(name)} is made again, differently, by {part.__name__}")
-
 
 def main():
     # the tests draw into a folder of their own, to compare with what is committed
     pkg = PackageBuilder(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
     pkg.back_arrow()
     # the courtyard makes the end view that the end screen stands over
-    draw_parts(pkg, (hall, courtyard, storehouse, inner, screens))
+    pkg.draw_parts((hall, courtyard, storehouse, inner, screens))
     emit(pkg)
 
 
