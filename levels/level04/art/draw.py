@@ -40,7 +40,6 @@ def emit(pkg):
     pkg.write(head, order, layers, "# Level 4's package. Written by draw.py: change that, not this.\n")
 
 
-
 def main():
     # the tests draw into a folder of their own, to compare with what is committed
     pkg = PackageBuilder(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
