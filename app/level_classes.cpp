@@ -5,6 +5,7 @@
 #include "level03/game_mc3.h"
 #include "level04/game_mc4.h"
 #include "level08/game_mc8.h"
+#include "level09/game_mc9.h"
 
 namespace qv::app {
 
@@ -18,11 +19,9 @@ LevelFactory factoryOf() {
 }  // namespace
 
 LevelClasses gameLevelClasses() {
-  return {{"GameMc1", factoryOf<level01::GameMc1>()},
-          {"GameMc2", factoryOf<level02::GameMc2>()},
-          {"GameMc3", factoryOf<level03::GameMc3>()},
-          {"GameMc4", factoryOf<level04::GameMc4>()},
-          {"GameMc8", factoryOf<level08::GameMc8>()}};
+  return {{"GameMc1", factoryOf<level01::GameMc1>()}, {"GameMc2", factoryOf<level02::GameMc2>()},
+          {"GameMc3", factoryOf<level03::GameMc3>()}, {"GameMc4", factoryOf<level04::GameMc4>()},
+          {"GameMc8", factoryOf<level08::GameMc8>()}, {"GameMc9", factoryOf<level09::GameMc9>()}};
 }
 
 }  // namespace qv::app

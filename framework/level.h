@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "framework/binding.h"
 #include "framework/drops.h"
 #include "framework/flags.h"
 #include "framework/hotspots.h"
@@ -395,6 +396,12 @@ class Level : public LevelObject {
   // resting with each filled socket full.
   void socketBox(At at, std::string path, SocketBox config);
   void socketBox(Clip& box, SocketBox config);
+  // A clip bound with the level's own scripts (see ClipBinding), in its view with `play` and in
+  // every view that shows a copy with `copy` (none: the copy is left as the package draws it).
+  // `parts` are the children its scripts reach wherever it stands.
+  void bound(At at, std::string path, ClipBinding play, std::optional<ClipBinding> copy = std::nullopt,
+             std::vector<std::string> parts = {});
+  void bind(Clip& c, const ClipBinding& binding);
   // A staged clip declared once: played with its table in its view; a copy stands on the first
   // stage still waiting, stopped, its taken prizes hidden.
   void stages(At at, std::string path, std::vector<StageStep> steps, StagedCopy copy = {});

@@ -1,0 +1,23 @@
+// How the player moves through level 9: the scenes by name and by the halls' own ways, the box on
+// the shelf, and a close-up by any name that holds "zoom" and does not begin with "f". The
+// re-entries of zoom7 are with the stones.
+#include "level09/game_mc9.h"
+
+namespace qv::level09 {
+
+void GameMc9::navigation() {
+  // "main" plays the arrow sound and leads nowhere: the package has no such label.
+  standardScenes();
+  route("bmain1", "main1");
+  route("dmain3", "main3");
+  route("zoom21A", "zoom22");
+}
+
+fw::ClipBinding GameMc9::scripts(void (GameMc9::*start)(Clip&), void (GameMc9::*end)(Clip&), bool stops) {
+  fw::ClipBinding b{.stops = stops};
+  if (start) b.start = [this, start](Clip& c) { (this->*start)(c); };
+  if (end) b.end = [this, end](Clip& c) { (this->*end)(c); };
+  return b;
+}
+
+}  // namespace qv::level09
