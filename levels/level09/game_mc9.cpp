@@ -7,18 +7,21 @@ namespace qv::level09 {
 namespace {
 
 fw::LevelSettings levelSettings(fw::SoundPanelFactory panel) {
-  return {.number = 9,
-          .slots = 34,
-          .itemNames = kItemNames,
-          .scrollRange = 800,
-          // Closing an inner view: the arrow sound, the viewed item's own used-up rule, the sound
-          // again.
-          .closeSounds = 2,
-          .usedUpOnlyWhenViewed = true,
-          .soundPanel = std::move(panel),
-          // Every lock slides open and checks after every turn; none has a button.
-          .locks = {.sound = std::string(fw::sounds::kSlide), .stopButton = false},
-          .hud = "hud"};
+  return {
+      .number = 9,
+      .slots = 34,
+      .itemNames = kItemNames,
+      .scrollRange = 800,
+      // Closing an inner view: the arrow sound, the viewed item's own used-up rule, the sound
+      // again.
+      .closeSounds = 2,
+      .usedUpOnlyWhenViewed = true,
+      .slotEntryOfFour = true,  // a saved slot is its four elements, nothing more
+      .soundPanel = std::move(panel),
+      // Every lock slides open and checks after every turn; none has a button.
+      // A dial sounds once it has turned.
+      .locks = {.sound = std::string(fw::sounds::kSlide), .stopButton = false, .dialSoundAfterTurn = true},
+      .hud = "hud"};
 }
 
 }  // namespace
