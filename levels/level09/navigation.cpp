@@ -12,11 +12,10 @@ void GameMc9::navigation() {
   route("dmain3", "main3");
   route("zoom21A", "zoom22");
 
-  // The scenes beyond the three halls only record their label; main5 upward are bound when the
-  // package has them.
-  scene("main4");
+  // The scenes beyond the three halls only record their label, bound when the package has them;
+  // zoom19 leads back to the first of them.
   closeUp("zoom19", fw::backTo("main4"));
-  for (int k = 5; k <= 12; ++k) scene("main" + std::to_string(k), fw::unreached);
+  for (int k = 4; k <= 12; ++k) scene("main" + std::to_string(k), fw::unreached);
 }
 
 fw::ClipBinding GameMc9::scripts(void (GameMc9::*start)(Clip&), void (GameMc9::*end)(Clip&), bool stops) {
