@@ -7,6 +7,7 @@ import random
 from drawing.framing import item, pic
 from drawing.primitives import cbox
 
+import boxes
 import temple_look as look
 from items import of
 
@@ -31,7 +32,7 @@ def draw(pkg):
         pkg.clips[name] = {"passes": False, "children": [item(None, of(kind), (0, 0), 1)]}
     plinth(pkg)
     wall(pkg)
-    chest(pkg)
+    boxes.lock_box(pkg, "puzz11", CHEST, ("monkey", "parrot", "tiger"), (6, 7, 3), 10, "the bronze lamp chest")
     cabinet(pkg)
     cistern(pkg)
     panel(pkg)
@@ -94,35 +95,6 @@ def wall(pkg):
     parts.append(item("oc", of(6), (0, 70), 1.3, [12, 12]))
     pkg.clips["puzz7"] = {"frames": 12, "labels": {"a1": 3}, "stops": [1, 2, 12], "svg": body,
                           "hit": [-w / 2, -h / 2, w, h], "children": parts}
-
-
-def bronze_box(pkg, name, size, note):
-    """A bell-bronze box seen a little from above: its body, and its lid as a picture of its own."""
-    w, h = size
-    body = (f'<ellipse cx="0" cy="{h / 2 - 6}" rx="{w / 2 + 6}" ry="14" fill="url(#contact-shadow)" opacity=".7"/>'
-            + look.bronze_plate(-w / 2, -h / 2 + 60, w, h - 70, r=12)
-            + f'<rect x="{-w / 2 + 14}" y="{-h / 2 + 56}" width="{w - 28}" height="22" fill="#1a0e04"/>'
-            + "".join(f'<circle cx="{x}" cy="{h / 2 - 26}" r="5" fill="url(#gold)"/>' for x in (-w / 2 + 24, w / 2 - 24)))
-    lid = (look.bronze_plate(-w / 2 - 8, -30, w + 16, 46, r=14)
-           + f'<path d="M{-w / 2} -30 Q0 -64 {w / 2} -30 Z" fill="url(#bell-bronze)" filter="url(#metal-relief)"/>'
-           + '<circle cx="0" cy="-52" r="9" fill="url(#gold)" filter="url(#metal-relief)"/>')
-    return (look.picture(pkg, f"{name}-body", cbox(w + 30, h + 30), body, note),
-            look.picture(pkg, f"{name}-lid", cbox(w + 40, 120), lid, f"the lid of {note}"))
-
-
-def chest(pkg):
-    """12 frames: the lamp chest shut, three dials under a monkey, a parrot and a tiger (f1); "a1" on
-    f2, the lid lifts and falls back, the dials standing on 6, 7, 3; f12 open, a lump of coal."""
-    w, h = CHEST
-    body, lid = bronze_box(pkg, "chest", CHEST, "the bronze lamp chest")
-    y = 40
-    parts = [item("mc", of(10), (0, -h / 2 + 70), .9, [12, 12]),
-             pic(lid, at=(0, -h / 2 + 60), frames=[1, 12], keys={2: {"at": [0, -h / 2 + 60], "alpha": 1},
-                                                                  11: {"at": [0, -h / 2 - 10], "alpha": 0}})]
-    parts += [dict(c, frames=[1, 1]) if "name" in c else c for c in look.dials(pkg, ("monkey", "parrot", "tiger"), y=y, gap=88, sign_dy=-58)]
-    parts += look.answer_faces(pkg, (6, 7, 3), y=y, gap=88, frames=[2, 12])
-    pkg.clips["puzz11"] = {"frames": 12, "labels": {"a1": 2}, "stops": [1, 12], "svg": body,
-                           "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 
 def tile_face(picture, lit, arrow):

@@ -49,7 +49,7 @@ def dot_dial(pkg):
             '<circle r="28" fill="url(#bell-bronze)" filter="url(#metal-relief)"/>'
             '<circle r="21" fill="#f4e2b0" stroke="#4a2e0e" stroke-width="2"/>'
             + turn_arrow(24.5, "#3a2208", 2.2))
-    return pkg.count_dial("dots7", 7, face, 56, "a bronze dial of one to seven dots", ink="#2a1606", r=2.9)
+    return pkg.count_dial("dots7", 7, face, 56, "a bronze dial of one to seven dots", ink="#2a1606", r=4.2)
 
 
 def dials(pkg, signs, y=0, gap=84, frames=None, sign_dy=-62):
