@@ -25,7 +25,10 @@ OUTLINES = {"sun": "sun", "moon": "moon", "triquetra": "triquetra", "feather": "
             "fan": "handheld-fan", "umbrella": "umbrella", "paper-lantern": "asian-lantern", "drum": "drum",
             "mountains": "mountains", "breaker": "big-wave", "pine": "pine-tree", "bamboo": "bamboo",
             "maple": "maple-leaf", "snowflake": "snowflake-2", "iris": "trefoil-lily", "deer": "deer",
-            "rabbit": "rabbit", "monkey": "monkey"}
+            "rabbit": "rabbit", "monkey": "monkey",
+            "elephant": "elephant", "turtle": "turtle", "paw": "paw-print", "parrot": "parrot-head", "cobra": "cobra",
+            "frog": "frog", "bee": "bee", "lotus": "lotus", "bell": "ringing-bell", "flute": "flute", "camel": "camel",
+            "cow": "cow", "spider": "long-legged-spider", "giant": "giant"}
 
 STAR = ('<path d="M256 28 L317 187 L487 195 L354 301 L399 466 L256 372 L113 466 L158 301 L25 195 '
         'L195 187 Z"/>')
