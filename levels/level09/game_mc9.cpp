@@ -52,8 +52,9 @@ fw::Flag& GameMc9::taken(int kind) {
   return *taken_.at(static_cast<std::size_t>(kind));
 }
 
+// The way to the coin sockets, which the sanctum shows once the jug is on the altar.
 std::vector<std::string> GameMc9::ownNeeds() const {
-  return {};
+  return {"child main3 zoom38"};
 }
 
 }  // namespace qv::level09

@@ -51,6 +51,8 @@ void GameMc9::firstHall() {
   // Ways back into the holes' close-up, each entering it anew.
   closeUp("zoom40", fw::backTo("zoom6"), [this] { goTo("zoom7"); });
   closeUp("zoom41", fw::backTo("zoom7"), [this] { goTo("zoom7"); });
+  leadsOn("zoom40", "zoom7");
+  leadsOn("zoom41", "zoom7");
 
   // The clue close-ups: seeing one is finding its clue.
   closeUp("zoom10", fw::backTo("main1"), [this] { puzzlesolved[2] = true; });
