@@ -18,6 +18,7 @@
 namespace qv::fw {
 
 class FlagRegistry;
+class Inventory;
 
 class Flag {
  public:
@@ -44,6 +45,8 @@ class Flag {
 
  private:
   friend class FlagRegistry;
+  friend class Inventory;  // a landing item sets the field first and the record after its hooks
+  void setField(bool value) { value_ = value; }
   FlagRegistry& owner_;
   std::string name_;
   Kind kind_;

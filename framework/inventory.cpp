@@ -259,7 +259,11 @@ void Inventory::land(const Flight& flight, int k) {
   stage.tween(s, TweenProperty::ScaleX, 1, kPopInMs, kDefaultEase, [this, flight] { popInEnd(flight); });
   stage.tween(s, TweenProperty::ScaleY, 1, kPopInMs);
   level_.record().setSlot(k, SlotEntry{flight.kind, itemName(flight.kind)});
-  flight.flag->set(true);
+  // The item flag's field, the level's end-of-flight hook, then its record key: a hook that
+  // writes the record lands its own keys before the item's.
+  flight.flag->setField(true);
+  if (flight.visit == level_.levelVisit_) level_.onPickupFlagSet(flight.kind, *flight.flag);
+  level_.record().setFlag(flight.flag->name(), true);
   if (flyer_ && flyer_->parent()) flyer_->parent()->removeChild(*flyer_);
   level_.record().markSaved();
   flying_ = false;

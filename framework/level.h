@@ -148,6 +148,10 @@ struct PressPanel {
   // `opens` comes this late after the solving press, input left as it is; held back once the
   // view is left (the flag is set already, so the next arrival finds it solved).
   std::uint64_t opensAfterMs = 0;
+  bool hand = true;  // the buttons show the hand cursor
+  // After every press counted: the right presses so far (0 after a wrong one) and whether this
+  // press solved the panel (its flag is set by then): lamps that show how far the order has come.
+  std::function<void(Clip& panel, std::size_t right, bool solved)> shows;
 };
 
 // Buttons that must all be pressed in one visit, in any order (`pressSet`). Each press shows its
@@ -324,11 +328,13 @@ class Level : public LevelObject {
   void sound(std::string name);  // a sound the level plays beside the framework's own
 
   // --- hooks: where a level adds its own steps
-  virtual void inerwindowfun() {}                                    // game entry, after the bar is restored
-  virtual void afterGameEntry() {}                                   // game entry, after the jump to the view
-  virtual void onInventoryRestored() {}                              // starting items go in here
-  virtual void onLockCheck(Clip& /*lockClip*/) {}                    // before every lock check
-  virtual void onLockOpened() {}                                     // after a lock's solved flag is set
+  virtual void inerwindowfun() {}                  // game entry, after the bar is restored
+  virtual void afterGameEntry() {}                 // game entry, after the jump to the view
+  virtual void onInventoryRestored() {}            // starting items go in here
+  virtual void onLockCheck(Clip& /*lockClip*/) {}  // before every lock check
+  virtual void onLockOpened() {}                   // after a lock's solved flag is set
+  // A flight's end: the item flag's field is set and its record key not yet written.
+  virtual void onPickupFlagSet(int /*kind*/, Flag& /*flag*/) {}
   virtual void onPickupLanded(int /*kind*/, Flag& /*flag*/) {}       // the item flag is set
   virtual void onPopInEnd() {}                                       // input came back after a pickup
   virtual void onInnerViewClosed(const std::string& /*strName*/) {}  // after the used-up rules

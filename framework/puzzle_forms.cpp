@@ -31,8 +31,10 @@ void Level::pressOrder(Clip& panel, PressPanel config) {
     const auto result = shared->order->press(k);
     auto p = weak.lock();
     if (p && shared->lights) light(*p, *shared, k, result);
-    if (result != puzzles::PressOrder::Result::Complete || !shared->when.holdsOrNone()) return;
-    if (shared->solved) shared->solved->set(true);
+    const bool solves = result == puzzles::PressOrder::Result::Complete && shared->when.holdsOrNone();
+    if (solves && shared->solved) shared->solved->set(true);
+    if (p && shared->shows) shared->shows(*p, shared->order->progress(), solves);
+    if (!solves) return;
     if (shared->locksOnSolve) enablefalse();
     if (!p) return;
     for (int i = 1; i <= shared->count; ++i) {
@@ -53,7 +55,7 @@ void Level::pressOrder(Clip& panel, PressPanel config) {
     Clip& b = button(panel, *shared, k);
     b.jumpTo(1);
     if (shared->solved && shared->solved->value()) continue;
-    b.setHandCursor(true);
+    b.setHandCursor(shared->hand);
     react(b, shared->event, [this, shared, counts, k](Clip& pressed) {
       if (!shared->heard.holdsOrNone()) return;
       if (!shared->sound.empty()) playsound(shared->sound);

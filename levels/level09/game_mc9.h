@@ -93,7 +93,8 @@ class GameMc9 : public fw::Level {
 
  protected:
   std::vector<std::string> ownNeeds() const override;
-  void onPickupLanded(int kind, fw::Flag& flag) override;
+  // A stone taken back lands: its socket or hole empties, before the stone's flag is recorded.
+  void onPickupFlagSet(int kind, fw::Flag& flag) override;
 
  private:
   // The views, and what each file declares of them.
@@ -114,6 +115,8 @@ class GameMc9 : public fw::Level {
   void startpuzz7(Clip& c);
   void midpuzz7(Clip& c);
   void stoppuzz7(Clip& c);
+  void armHolesLock(Clip& c);
+  void offerStoneBack(int k, Clip& socket, bool hole);  // a click on the stone in it takes it back
   // puzzles.cpp
   void startpuzz9(Clip& c);
   void stoppuzz9(Clip& c);
@@ -123,10 +126,18 @@ class GameMc9 : public fw::Level {
   void stoppuzz21(Clip& c);
   void startpuzz31(Clip& c);
   void stoppuzz31(Clip& c);
+  void quietInRoom(Clip& c);  // a room's copy takes no taps
+  void opensLater(Clip& c, bool locks);
+  void puzz9check(Clip& c);
+  void puzz16Clickfun(Clip& c, Clip& piece);
+  void puzz16check(Clip& c);
+  void puzz21checky(Clip& c);
+  void funchcky(Clip& c);
   // inner_views.cpp
   void startpuzin(int view, Clip& c);  // iner1, iner2, iner3, iner5
   void stoppuzin(int view, Clip& c);
   void puzin4a(int stage, Clip& c);  // stages "a1" to "a4" of the bowl
+  fw::Flag& innerFlag(int view);     // set by the one tap of iner1, iner2, iner3 or iner5
   // staged.cpp
   void startpuzz25(Clip& c);
   void stoppuzz25(Clip& c);
@@ -135,6 +146,8 @@ class GameMc9 : public fw::Level {
   void stoppuzz33(Clip& c);
   void startgaint(Clip& c);
   void stopgaint(Clip& c);
+  void armSpiderSockets(Clip& c);
+  void puzz33done();
 
   // The lock of puzz7, armed by the holes' scripts.
   fw::Lock lockOfPuzz7();
@@ -143,6 +156,7 @@ class GameMc9 : public fw::Level {
 
   std::array<fw::Flag*, kLastKind + 1> taken_{};                       // by kind; [0] unused
   puzzles::PressOrder puzz31presses_{{2, 1, 2, 4, 3, 3, 3, 2, 4, 2}};  // the presses on puzz31 so far
+  std::array<bool, 6> stoneFlying_{};  // stone K on its way back from socket K; [0] unused
 };
 
 }  // namespace qv::level09

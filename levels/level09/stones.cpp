@@ -1,11 +1,125 @@
-// The five stones: their sockets in zoom6, their holes in zoom7 and the holes' five-dial lock.
+// The five stones: each goes first onto its own socket in zoom6, which marks it as tried, then
+// into its own hole in zoom7; a click on a stone in its socket or hole takes it back into the
+// bar. With all five in their holes, or all five tried in their sockets, the five dials of the
+// holes' clip may open on the first clue paper.
 #include "level09/game_mc9.h"
 
 namespace qv::level09 {
+namespace {
 
-void GameMc9::startpuzz6(Clip& /*c*/) {}
-void GameMc9::startpuzz7(Clip& /*c*/) {}
-void GameMc9::midpuzz7(Clip& /*c*/) {}
-void GameMc9::stoppuzz7(Clip& /*c*/) {}
+constexpr int kStones = 5;
+// A stone taken back from sockets 2 to 5 leaves its socket empty this long after the click.
+constexpr std::uint64_t kSocketEmptiesMs = 400;
+
+std::string numberedName(const char* prefix, int k) {
+  return prefix + std::to_string(k);
+}
+
+}  // namespace
+
+// The sockets: each shows its stone while it sits there; no flight is on its way at an arrival.
+void GameMc9::startpuzz6(Clip& c) {
+  c.stop();
+  quietInRoom(c);
+  stoneFlying_.fill(false);
+  for (int k = 1; k <= kStones; ++k) {
+    Clip& socket = c.at(numberedName("c", k));
+    socket.stop();
+    onFrame(socket, socket.totalFrames() - 1, [this, k](Clip& s) {
+      s.stop();
+      enabletrue();
+      offerStoneBack(k, s, false);
+    });
+    onFrame(socket, 0, [this, k](Clip& s) {
+      s.stop();
+      if (cstone_hit[k] && !stoneFlying_[k]) s.jumpTo(s.totalFrames());
+    });
+  }
+}
+
+// The holes and their lock. All five stones in place let the lock open; open, the clip stands
+// at its end with the paper.
+void GameMc9::startpuzz7(Clip& c) {
+  c.stop();
+  quietInRoom(c);
+  if (checkvariables(kStones, hstone_hit) && !puzzlesolved[38]) puzzlesolved[36] = true;
+  if (puzzlesolved[38]) return c.jumpTo(c.totalFrames());
+  for (int k = 1; k <= kStones; ++k) {
+    Clip& hole = c.at(numberedName("h", k));
+    hole.stop();
+    onFrame(hole, hole.totalFrames() - 1, [this, k](Clip& h) {
+      h.stop();
+      enabletrue();
+      offerStoneBack(k, h, true);
+    });
+    onFrame(hole, 0, [this, k](Clip& h) {
+      if (hstone_hit[k]) h.jumpTo(h.totalFrames());
+    });
+  }
+  armHolesLock(c);
+}
+
+// The hall's copy, on its second frame: the lock's state as the close-up would show it.
+void GameMc9::midpuzz7(Clip& c) {
+  if (checkvariables(kStones, hstone_hit)) puzzlesolved[36] = true;
+  c.stop();
+  enabletrue();
+  if (puzzlesolved[38]) return c.jumpTo(c.totalFrames());
+  armHolesLock(c);
+}
+
+void GameMc9::armHolesLock(Clip& c) {
+  for (int k = 1; k <= kStones; ++k) c.at(numberedName("n", k)).stop();
+  if (puzzlesolved[36]) openLock(c, lockOfPuzz7());
+}
+
+void GameMc9::stoppuzz7(Clip& c) {
+  c.stop();
+  enabletrue();
+  offer(c, fw::reward("oc", CluePaper1, cluepaper1));
+}
+
+// A stone seated in its socket or hole is taken back by a click on it, silently: it flies into
+// the bar under its take-back flag, and its socket or hole empties as it lands
+// (onPickupFlagSet). Sockets 2 to 5 show empty already 400 ms after the click; their hit flags
+// stay set until the landing, so that a save while the stone flies finds it in its socket, never
+// nowhere.
+void GameMc9::offerStoneBack(int k, Clip& socket, bool hole) {
+  fw::Flag& back = hole ? hstone[k] : cstone[k];
+  Clip& seated = socket.at("mc");
+  if (back) return seated.setVisible(false);
+  seated.setHandCursor(true);
+  react(seated, ClipEvent::Click, [this, k, hole, &back, w = std::weak_ptr<Clip>(socket.self())](Clip& self) {
+    self.setHandCursor(false);
+    unreact(self, ClipEvent::Click);
+    self.setVisible(false);
+    if (!hole) stoneFlying_[k] = true;
+    clickFunction(k, back);
+    if (hole || k == 1) return;
+    after(
+        kSocketEmptiesMs,
+        [w] {
+          if (auto emptied = w.lock()) emptied->jumpTo(1);
+        },
+        fw::Hold::View);
+  });
+}
+
+// The end of a stone's flight back into the bar, after its flag's field is set and before its
+// record key: on zoom6 its socket empties, on zoom7 its hole, and the lock may no longer open.
+// Elsewhere nothing changes (a stone taken from a room's copy).
+void GameMc9::onPickupFlagSet(int kind, fw::Flag& flag) {
+  if (kind < 1 || kind > kStones) return;
+  const std::string here = levelClip().label();
+  if (here == "zoom6" && &flag == &cstone[kind]) {
+    cstone_hit[kind] = false;
+    stoneFlying_[kind] = false;
+    clip("puzz6.c" + std::to_string(kind)).jumpTo(1);
+  } else if (here == "zoom7" && &flag == &hstone[kind]) {
+    hstone_hit[kind] = false;
+    puzzlesolved[36] = false;
+    clip("puzz7.h" + std::to_string(kind)).jumpTo(1);
+  }
+}
 
 }  // namespace qv::level09

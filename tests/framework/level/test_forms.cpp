@@ -429,6 +429,49 @@ TEST(PressOrder, LitButtonsAHeardConditionAndALateOpeningThatHoldsBackWhenTheVie
   EXPECT_EQ(h.failures(), 0);
 }
 
+// The order's own lamps: told how far each press has come and when it solves the panel; the
+// buttons without a hand; the whole order while its condition fails solves nothing, and the press
+// after it has no counterpart in the order: it is wrong.
+struct LampOrder : TestLevel {
+  LampOrder(LevelDevices d, SoundPanelFactory p) : TestLevel(d, std::move(p)) {
+    pressOrder(
+        in("zoom1", {}, false), "order",
+        {.order = &lamps,
+         .count = 3,
+         .solved = order_solved,
+         .when = [this] { return clue; },
+         .anew = true,
+         .sound = "",
+         .hand = false,
+         .shows = [this](Clip&, std::size_t right, bool solved) { seen.emplace_back(right, solved); }});
+  }
+  puzzles::PressOrder lamps{{1, 3, 2}};
+  bool clue = false;
+  std::vector<std::pair<std::size_t, bool>> seen;
+};
+
+TEST(PressOrder, ItsLampsAreToldEachPressAndThePressPastTheWholeOrderIsWrong) {
+  PackedRun h(MemoryStorage{}, [](LevelDevices d, SoundPanelFactory p) {
+    return std::make_unique<LampOrder>(d, std::move(p));
+  });
+  h.enter();
+  h.play();
+  h.tap("stand");
+  ASSERT_EQ(h.label(), "zoom1");
+  auto& l = static_cast<LampOrder&>(h.level());
+  EXPECT_FALSE(h.at("order.b1").handCursor());
+  for (int b : {1, 3, 2, 1}) h.tap("order.b" + std::to_string(b));
+  using Seen = std::vector<std::pair<std::size_t, bool>>;
+  EXPECT_EQ(l.seen, (Seen{{1, false}, {2, false}, {3, false}, {0, false}}));
+  EXPECT_FALSE(l.order_solved);
+  l.clue = true;
+  l.seen.clear();
+  for (int b : {1, 3, 2}) h.tap("order.b" + std::to_string(b));
+  EXPECT_EQ(l.seen, (Seen{{1, false}, {2, false}, {3, true}}));
+  EXPECT_TRUE(l.order_solved);
+  EXPECT_EQ(h.failures(), 0);
+}
+
 }  // namespace
 }  // namespace qv::fw::test
 

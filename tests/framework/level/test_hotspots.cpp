@@ -107,6 +107,32 @@ TEST(Hotspots, ManyLiveAtOnceAndNoneActsForAnother) {
   EXPECT_TRUE(first);
 }
 
+// The end-of-flight hook runs once the item flag's field is set and before its record key: what
+// it writes is in the record first, and a flag it clears in field and record stays cleared.
+TEST(Pickup, TheFlagSetHookRunsBetweenTheFieldAndTheRecordOfTheItemFlag) {
+  PackedRun h;
+  h.enter();
+  h.play();
+  h.level().box_open = true;
+  bool recordHadItem = true;
+  h.level().atFlagSet = [&](int, Flag&) {
+    recordHadItem = h.level().record().flag("stone_taken");
+    h.level().box_open = false;
+  };
+  h.tap("psymbol1");
+  h.wait(1600);
+  ASSERT_EQ(h.level().flagSets.size(), 1u);
+  EXPECT_TRUE(h.level().flagSets[0].field);
+  EXPECT_FALSE(h.level().flagSets[0].recorded);
+  EXPECT_TRUE(h.level().flagSets[0].slotWritten);
+  EXPECT_FALSE(recordHadItem);
+  EXPECT_TRUE(h.level().record().flag("stone_taken"));
+  EXPECT_FALSE(h.level().record().flag("box_open"));
+  EXPECT_FALSE(h.level().box_open);
+  EXPECT_EQ(h.level().landed, 1);
+  EXPECT_EQ(h.failures(), 0);
+}
+
 TEST(Pickup, FliesIntoTheFirstEmptySlotAndWritesItAtTheLanding) {
   PackedRun h;
   h.enter();

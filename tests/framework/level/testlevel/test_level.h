@@ -48,6 +48,14 @@ class TestLevel : public Level {
   // Hooks seen by the tests.
   int lockHooks = 0;
   int landed = 0;
+  // What the end-of-flight hook saw of the item flag: its field, its record key, the slot entry.
+  struct FlagSetSeen {
+    bool field = false;
+    bool recorded = false;
+    bool slotWritten = false;
+  };
+  std::vector<FlagSetSeen> flagSets;
+  std::function<void(int kind, Flag& flag)> atFlagSet;  // a test's own hook step
 
   // Expose the calls that tests make directly.
   using Level::after;
@@ -80,6 +88,13 @@ class TestLevel : public Level {
  protected:
   void onLockOpened() override { ++lockHooks; }
   void onPickupLanded(int, Flag&) override { ++landed; }
+  void onPickupFlagSet(int kind, Flag& flag) override {
+    bool slotWritten = false;
+    for (int k = 1; k <= settings().slots; ++k)
+      if (auto entry = record().slot(k)) slotWritten = slotWritten || entry->kind == kind;
+    flagSets.push_back({flag.value(), record().flag(flag.name()), slotWritten});
+    if (atFlagSet) atFlagSet(kind, flag);
+  }
 
  private:
   puzzles::PressOrder order_{{1, 3, 2}};
