@@ -189,10 +189,12 @@ void Level::openLock(Clip& lockClip, Lock config) {
     turn.on(ClipEvent::Click, kLockKey, guard([this, state, weakDial](const Event&) {
               auto d = weakDial.lock();
               if (!d || state->open) return;
-              if (!state->config.dialSound.empty()) playsound(state->config.dialSound);
+              const bool soundFirst = !settings_.locks.dialSoundAfterTurn;
+              if (soundFirst && !state->config.dialSound.empty()) playsound(state->config.dialSound);
               puzzles::Dial model(d->totalFrames(), d->frame(), state->config.faces);
               model.step();
               d->jumpTo(model.value());
+              if (!soundFirst && !state->config.dialSound.empty()) playsound(state->config.dialSound);
               if (state->config.button.empty()) checkLock(state);
             }));
   }

@@ -44,8 +44,9 @@ void stillDials(Clip& lockClip, const Lock& lock, bool onAnswer);
 
 // What a level's locks do unless a lock says otherwise.
 struct LockDefaults {
-  std::string sound;       // played when a lock opens
-  bool stopButton = true;  // a lock's check button stops when armed
+  std::string sound;                // played when a lock opens
+  bool stopButton = true;           // a lock's check button stops when armed
+  bool dialSoundAfterTurn = false;  // a dial's sound follows its turn (else it comes first)
 };
 
 // A one-shot click hotspot (`oneShot`, or `Click_Movefun`): one tap sets a flag and plays a clip.

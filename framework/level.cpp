@@ -39,6 +39,7 @@ void Level::init(Clip& clip, LevelClipProps& props, ShellServices& shell) {
   SaveRead save = readSaveFile(devices_.storage, settings_.number);  // initsharedobj
   if (!save.problem.empty()) std::fprintf(stderr, "quorvels: %s\n", save.problem.c_str());
   sharedobj_ = std::move(save.record);
+  sharedobj_.takeSlotsOfExactlyFour(settings_.slotEntryOfFour);
   if (auto lost = strandedItem()) {
     std::fprintf(stderr, "quorvels: %s\n",
                  keepAsideUnfinishable(devices_.storage, settings_.number, *lost).c_str());

@@ -55,6 +55,9 @@ struct LevelSettings {
   // A drop locks input after its target has started playing and the bar has closed up, not before
   // it plays: a target whose first played frame lifts the lock would then leave it on.
   bool dropLocksLast = false;
+  // A saved slot entry is restored only when it holds exactly its four elements; else one of four
+  // or more is (the rest passed over).
+  bool slotEntryOfFour = false;
   std::uint64_t firstViewDelayMs = 0;     // the game entry's jump to the view comes this late
   std::uint64_t instructionsDelayMs = 0;  // the instructions' back button leads on this late
   SoundPanelFactory soundPanel;           // makes the level's sound panel at every game entry

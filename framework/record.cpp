@@ -87,7 +87,7 @@ std::optional<SlotEntry> SaveRecord::slot(int k) const {
   const amf::Value* v = find(slotKey(k));
   const auto* list = v ? v->as<amf::Array>() : nullptr;
   const auto fields = list ? slotFields(*list) : std::nullopt;
-  if (!fields || !fields->placed) return std::nullopt;
+  if (!fields || !fields->placed || (exactlyFour_ && list->size() != 4)) return std::nullopt;
   return SlotEntry{fields->kind, *fields->name, fields->visible};
 }
 

@@ -54,8 +54,10 @@ class SaveRecord {
   void setFlag(std::string_view name, bool value);
 
   // Slot k's entry: nothing for an empty slot and for an entry of the wrong form (anything but
-  // four elements: true, a truth value, a whole number, a text; more are ignored).
+  // four elements: true, a truth value, a whole number, a text; more are ignored, unless the
+  // record takes slot entries of exactly four).
   std::optional<SlotEntry> slot(int k) const;
+  void takeSlotsOfExactlyFour(bool exactly) { exactlyFour_ = exactly; }
   // The first slot entry of the wrong form, as a sentence; nothing when every one is an empty
   // list, or four elements (a truth value, a truth value, a whole number, a text; more are
   // ignored). An entry whose first element is false is an empty slot of the right form.
@@ -66,6 +68,7 @@ class SaveRecord {
  private:
   const amf::Value* find(std::string_view key) const;
   amf::Object data_;
+  bool exactlyFour_ = false;
 };
 
 }  // namespace qv::fw

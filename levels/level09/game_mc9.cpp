@@ -7,18 +7,21 @@ namespace qv::level09 {
 namespace {
 
 fw::LevelSettings levelSettings(fw::SoundPanelFactory panel) {
-  return {.number = 9,
-          .slots = 34,
-          .itemNames = kItemNames,
-          .scrollRange = 800,
-          // Closing an inner view: the arrow sound, the viewed item's own used-up rule, the sound
-          // again.
-          .closeSounds = 2,
-          .usedUpOnlyWhenViewed = true,
-          .soundPanel = std::move(panel),
-          // Every lock slides open and checks after every turn; none has a button.
-          .locks = {.sound = std::string(fw::sounds::kSlide), .stopButton = false},
-          .hud = "hud"};
+  return {
+      .number = 9,
+      .slots = 34,
+      .itemNames = kItemNames,
+      .scrollRange = 800,
+      // Closing an inner view: the arrow sound, the viewed item's own used-up rule, the sound
+      // again.
+      .closeSounds = 2,
+      .usedUpOnlyWhenViewed = true,
+      .slotEntryOfFour = true,  // a saved slot is its four elements, nothing more
+      .soundPanel = std::move(panel),
+      // Every lock slides open and checks after every turn; none has a button.
+      // A dial sounds once it has turned.
+      .locks = {.sound = std::string(fw::sounds::kSlide), .stopButton = false, .dialSoundAfterTurn = true},
+      .hud = "hud"};
 }
 
 }  // namespace
@@ -49,8 +52,9 @@ fw::Flag& GameMc9::taken(int kind) {
   return *taken_.at(static_cast<std::size_t>(kind));
 }
 
+// The way to the coin sockets, which the sanctum shows once the jug is on the altar.
 std::vector<std::string> GameMc9::ownNeeds() const {
-  return {"child main3 zoom38"};  // the way to the offering stone, shown once the jug is set
+  return {"child main3 zoom38"};
 }
 
 }  // namespace qv::level09

@@ -4,14 +4,15 @@ import math
 
 from drawing.framing import link
 
+import boxes
 import palette
 import plain
 from items import of
 
 C = palette.PLAIN
-BOX = (400, 260)
+BOX = (400, 270)
 SHRINE = (420, 300)
-STEPS_BOX = (320, 240)
+STEPS_BOX = (320, 260)
 DIAL_BOX = (360, 300)
 DRUM_FACES = ("sun", "moon", "star", "drop")  # the drums' pictures, frame 1 to 4, alike on all three
 
@@ -19,10 +20,8 @@ DRUM_FACES = ("sun", "moon", "star", "drop")  # the drums' pictures, frame 1 to 
 def draw(pkg):
     for name, kind in (("puzz3", 3), ("puzz4", 4), ("puzz23", 15), ("puzz28", 20)):
         plain.loose(pkg, name, of(kind))
-    plain.opener(pkg, "puzz8", BOX, C["bronze"], "the bronze box on its stand", labels={"a1": 2}, stops=[1, 12],
-                 prize=(("mc", of(7)),), parts=plain.dials(pkg, ("bell", "lamp", "drum", "sun"), y=40, frames=[1, 11]), words="")
-    plain.opener(pkg, "puzz20", STEPS_BOX, C["bronze"], "the box on the tank steps", labels={"a1": 2}, stops=[1, 12],
-                 prize=(("mc", of(12)),), parts=plain.dials(pkg, ("fish", "heron", "frog"), y=40, frames=[1, 11]), words="")
+    boxes.lock_box(pkg, "puzz8", BOX, ("bell", "lamp", "drum", "sun"), (4, 3, 2, 1), 7, "the bronze box on its stand")
+    boxes.lock_box(pkg, "puzz20", STEPS_BOX, ("fish", "heron", "frog"), (5, 4, 3), 12, "the bronze box on the tank steps")
     nest_shrine(pkg)
     rain_dial(pkg)
 

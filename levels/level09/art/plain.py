@@ -2,17 +2,16 @@
 thing and its moving parts; sockets that show the item they want faintly in their hollow; dot
 dials under carved signs; and a room laid out as a grid of cells, each a doorway, a thing under
 the link to its close-up, a clue to step up to, or a thing that only stands there."""
-from drawing.dials import turn_arrow
 from drawing.framing import item, link, pic
 from drawing.primitives import cbox, sign, text
 
 import palette
+import temple_look as look
 
 C = palette.PLAIN
 # the play area of a room: clear of the heads-up display's top strip and of the bar
 AREA = (12, 64, 672, 428)
 SOCKET_FRAMES = 6
-DIAL = 60  # a lock dial's tap square
 
 
 def block(pkg, name, w, h, colour, note, words="", r=10):
@@ -79,25 +78,13 @@ def socket(pkg, picture, note, take_back=False, scale=0.62, size=92):
 
 
 def dot_dial(pkg):
-    """A bronze dial of one to seven dots and the wrap (8 frames), an arrow cut on its rim."""
-    face = (f'<circle r="28" fill="{C["bronze"]}" stroke="#3a2208" stroke-width="3"/>'
-            + turn_arrow(24, "#3a2208", 2))
-    return pkg.count_dial("dots7", 7, face, 56, "a bronze dial of one to seven dots", ink="#1e1206", r=3.4)
+    """The level's lock dial, as drawn (temple_look)."""
+    return look.dot_dial(pkg)
 
 
 def dials(pkg, signs, y=0, gap=84, frames=None):
-    """Dials n1, n2, ..., each under its carved sign; `frames` [first, last] the dials' span."""
-    d = dot_dial(pkg)
-    out = []
-    n = len(signs)
-    for k, s in enumerate(signs, 1):
-        x = (k - (n + 1) / 2) * gap
-        plate = pkg.svg(f"sign-plate-{s}", cbox(60, 44),
-                        f'<rect x="-30" y="-22" width="60" height="44" rx="6" fill="{C["stone"]}" stroke="#3a2a18" stroke-width="2"/>'
-                        + sign(s, 0, 0, 34, "#3a2a18"), f"the carved sign: {s}")
-        out.append(pic(plate, at=(x, y - 60), frames=frames))
-        out.append(dict(place(f"n{k}", d, (x, y)), **({"frames": frames} if frames else {})))
-    return out
+    """Dials n1, n2, ..., each under its carved sign, as drawn (temple_look)."""
+    return look.dials(pkg, signs, y=y, gap=gap, frames=frames)
 
 
 def thing(pkg, name, size, colour, note, frames=1, labels=None, stops=None, parts=(), words=None):
