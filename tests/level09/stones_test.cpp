@@ -125,13 +125,20 @@ TEST_F(NewGame, TheHolesTakeTriedStonesAndTheirLockOpensOnlyWhileAllowed) {
   EXPECT_EQ(game.failures(), 0);
 }
 
-// The hall's copies show the stones where they are and take no taps.
+// The hall's copies show the stones where they are and take no taps: a tap on a seated stone
+// there leads into the plinth's close-up and takes nothing back.
 TEST_F(NewGame, TheHallsCopiesShowTheStonesAndTakeNoTaps) {
   seatInSocket(game, Stone4);
   game.enterView("main1");
   EXPECT_TRUE(game.atEnd("puzz6.c4"));
   EXPECT_EQ(game.frame("puzz6.c1"), 1);
-  EXPECT_FALSE(game.reachable("puzz6.c4.mc"));
+  const Point p = game.middle(game.at("puzz6.c4.mc"));
+  game.stage().pointerDown(p);
+  game.stage().pointerUp(p);
+  game.settle();
+  EXPECT_EQ(game.label(), "zoom6");
+  EXPECT_TRUE(l().cstone_hit[4]);
+  EXPECT_FALSE(game.inBar(Stone4));
   EXPECT_EQ(game.failures(), 0);
 }
 
