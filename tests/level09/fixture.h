@@ -32,11 +32,10 @@ class Temple : public qv::testing::GameOf<GameMc9> {
   // Gives the item of `kind`, as its first pickup would.
   void give(int kind) { GameOf::give(kind, level().taken(kind)); }
   // Straight to `view` and settled there, as a saved game resumes.
-  void at(std::string_view view) {
+  void visit(std::string_view view) {
     show(view);
     settle();
   }
-  using GameOf::at;
   // Plays on until the level clip shows `label`, at most `ms` of play.
   bool reaches(const std::string& label, int ms = 10000) {
     for (int t = 0; t < ms && this->label() != label; t += 50) wait(50);
