@@ -52,9 +52,10 @@ fw::Flag& GameMc9::taken(int kind) {
   return *taken_.at(static_cast<std::size_t>(kind));
 }
 
-// The way to the coin sockets, which the sanctum shows once the jug is on the altar.
+// The way to the coin sockets, which the sanctum shows once the jug is on the altar, and the way
+// on through the door that the offering stone opens.
 std::vector<std::string> GameMc9::ownNeeds() const {
-  return {"child main3 zoom38"};
+  return {"child main3 zoom38", "child zoom38 puzz38.zoom39"};
 }
 
 }  // namespace qv::level09

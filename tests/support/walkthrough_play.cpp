@@ -26,6 +26,7 @@ struct Runner {
       const auto dots = range.find("..");
       return r >= std::stod(range.substr(0, dots)) && r <= std::stod(range.substr(dots + 2));
     }
+    if (kind == "frame") return run->at(first).frame() == std::stoi(range);
     if (const fw::Flag* f = run->level().flagRegistry().find(first)) return f->value();
     return run->label() == first;
   }
