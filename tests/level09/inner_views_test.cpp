@@ -2,14 +2,14 @@
 // paper read once.
 #include "puzzle_game.h"
 
-namespace qv::level09::puzzles_test {
+namespace qv::level09::test {
 namespace {
 
 // One tap strikes the matchbox; closed before the fire stick is taken, the view keeps the
 // matchbox and offers the stick again; closed after, the matchbox leaves the bar.
 TEST_F(NewGame, TheMatchboxOffersItsFireStickUntilTakenAndThenLeaves) {
   game.give(Matchbox);
-  game.enterView("main1");
+  game.visit("main1");
   game.pressItem(Matchbox);
   game.settle();
   ASSERT_EQ(game.label(), "iner2");
@@ -17,13 +17,13 @@ TEST_F(NewGame, TheMatchboxOffersItsFireStickUntilTakenAndThenLeaves) {
   EXPECT_TRUE(l().puzzlesolved[13]);
   EXPECT_EQ(game.played("quor_click"), 1);
   game.settle();
-  EXPECT_TRUE(game.atEnd("puzin2"));
+  EXPECT_TRUE(atEnd(game, "puzin2"));
   game.tap("closeBtn");
   game.settle();
   EXPECT_TRUE(game.inBar(Matchbox));
   game.pressItem(Matchbox);
   game.settle();
-  EXPECT_TRUE(game.atEnd("puzin2"));  // no second tap needed
+  EXPECT_TRUE(atEnd(game, "puzin2"));  // no second tap needed
   EXPECT_TRUE(game.at("puzin2.mc").visible());
   game.tap("puzin2.mc");
   game.settle();
@@ -40,7 +40,7 @@ TEST_F(NewGame, TheMatchboxOffersItsFireStickUntilTakenAndThenLeaves) {
 // fire bowl.
 TEST_F(NewGame, TheBowlTakesItsThreeThingsInTheirOrder) {
   for (int kind : {Bowl, Coal, FireStick, FullHandFan}) game.give(kind);
-  game.enterView("main1");
+  game.visit("main1");
   game.pressItem(Bowl);
   game.settle();
   ASSERT_EQ(game.label(), "iner4");
@@ -78,7 +78,7 @@ TEST_F(NewGame, TheBowlTakesItsThreeThingsInTheirOrder) {
 // takes nothing out of the bar.
 TEST_F(NewGame, AClueReadOnceStaysRead) {
   game.give(CluePaper2);
-  game.enterView("main1");
+  game.visit("main1");
   game.pressItem(CluePaper2);
   game.settle();
   game.tap("puzin5");
@@ -89,10 +89,10 @@ TEST_F(NewGame, AClueReadOnceStaysRead) {
   EXPECT_TRUE(game.inBar(CluePaper2));
   game.pressItem(CluePaper2);
   game.settle();
-  EXPECT_TRUE(game.atEnd("puzin5"));
+  EXPECT_TRUE(atEnd(game, "puzin5"));
   EXPECT_FALSE(game.at("puzin5").handCursor());
   EXPECT_EQ(game.failures(), 0);
 }
 
 }  // namespace
-}  // namespace qv::level09::puzzles_test
+}  // namespace qv::level09::test

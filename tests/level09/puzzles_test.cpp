@@ -2,20 +2,20 @@
 // the press order of zoom31 with its lamps.
 #include "puzzle_game.h"
 
-namespace qv::level09::puzzles_test {
+namespace qv::level09::test {
 namespace {
 
 // Waits until the drum at `path` shows `frame`, then taps it to stop it there.
 void stopOn(Temple& game, const std::string& path, int frame) {
-  for (int i = 0; i < 100 && game.frame(path) != frame; ++i) game.wait(10);
-  ASSERT_EQ(game.frame(path), frame);
+  for (int i = 0; i < 100 && frameOf(game, path) != frame; ++i) game.wait(10);
+  ASSERT_EQ(frameOf(game, path), frame);
   game.tap(path);
 }
 
 // Any picture shown by all three stopped drums opens the shrine, 300 ms later; a drum stopped on
 // another picture turns again at a second tap; once solved the drums take no more taps.
 TEST_F(NewGame, TheWheelsOpenOnAnyPictureAllThreeShowStopped) {
-  game.enterView("zoom9");
+  game.visit("zoom9");
   stopOn(game, "puzz9.n1", 3);
   stopOn(game, "puzz9.n2", 2);
   EXPECT_TRUE(l().wheel1);
@@ -29,11 +29,11 @@ TEST_F(NewGame, TheWheelsOpenOnAnyPictureAllThreeShowStopped) {
   EXPECT_TRUE(l().inputLocked());
   EXPECT_FALSE(game.at("puzz9.n1").handCursor());
   game.wait(299);
-  EXPECT_EQ(game.frame("puzz9"), 1);
+  EXPECT_EQ(frameOf(game, "puzz9"), 1);
   game.wait(1);
-  EXPECT_GT(game.frame("puzz9"), 1);
+  EXPECT_GT(frameOf(game, "puzz9"), 1);
   game.settle();
-  EXPECT_TRUE(game.atEnd("puzz9"));
+  EXPECT_TRUE(atEnd(game, "puzz9"));
   EXPECT_FALSE(l().inputLocked());
   game.tap("puzz9.mc");
   game.settle();
@@ -47,14 +47,14 @@ TEST_F(NewGame, TheWheelsOpenOnAnyPictureAllThreeShowStopped) {
 std::vector<int> lit(Temple& game) {
   std::vector<int> out;
   for (const char* p : {"n1", "n2", "n3", "n4", "s1", "s2", "s3", "s4"})
-    out.push_back(game.frame(std::string("puzz16.") + p));
+    out.push_back(frameOf(game, std::string("puzz16.") + p));
   return out;
 }
 
 // A wrong pair, or a pair begun on a bottom tile, darkens every tile, the pairs found too; all
 // four lit solve nothing before the carvings are seen, and open the cabinet once they are.
 TEST_F(NewGame, ThePairsDarkenOnAnyMistakeAndCountOnlyOnceTheCarvingsAreSeen) {
-  game.enterView("zoom16");
+  game.visit("zoom16");
   const auto pick = [&](const char* a, const char* b) {
     game.tap(std::string("puzz16.") + a);
     game.tap(std::string("puzz16.") + b);
@@ -69,8 +69,8 @@ TEST_F(NewGame, ThePairsDarkenOnAnyMistakeAndCountOnlyOnceTheCarvingsAreSeen) {
   EXPECT_EQ(lit(game), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 2}));
   EXPECT_FALSE(l().puzzlesolved[31]);
 
-  for (const char* clue : {"zoom12", "zoom13", "zoom14", "zoom15"}) game.enterView(clue);
-  game.enterView("zoom16");
+  for (const char* clue : {"zoom12", "zoom13", "zoom14", "zoom15"}) game.visit(clue);
+  game.visit("zoom16");
   EXPECT_TRUE(l().puzzlesolved[37]);
   EXPECT_EQ(lit(game), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1}));
   for (int k = 1; k <= 4; ++k) pick(("n" + std::to_string(k)).c_str(), ("s" + std::to_string(k)).c_str());
@@ -79,7 +79,7 @@ TEST_F(NewGame, ThePairsDarkenOnAnyMistakeAndCountOnlyOnceTheCarvingsAreSeen) {
   EXPECT_FALSE(game.at("puzz16.n1").handCursor());
   game.wait(300);
   game.settle();
-  EXPECT_TRUE(game.atEnd("puzz16"));
+  EXPECT_TRUE(atEnd(game, "puzz16"));
   game.tap("puzz16.mc");
   game.settle();
   EXPECT_TRUE(game.inBar(Matchbox));
@@ -88,7 +88,7 @@ TEST_F(NewGame, ThePairsDarkenOnAnyMistakeAndCountOnlyOnceTheCarvingsAreSeen) {
 
 // 3, 7, 10, a wrong value, then 3, 7, 10, 14 open the spout; the dial comes round from 16 to 1.
 TEST_F(NewGame, TheDialSequenceStartsAgainAfterAWrongValue) {
-  game.enterView("zoom21");
+  game.visit("zoom21");
   const auto enter = [&](int value) {
     game.turn("puzz21.n1", value);
     game.tap("puzz21.ok");
@@ -97,7 +97,7 @@ TEST_F(NewGame, TheDialSequenceStartsAgainAfterAWrongValue) {
   EXPECT_EQ(l().puzz21count, 1);
   game.turn("puzz21.n1", game.at("puzz21.n1").totalFrames());
   game.tap("puzz21.n1");
-  EXPECT_EQ(game.frame("puzz21.n1"), 1);
+  EXPECT_EQ(frameOf(game, "puzz21.n1"), 1);
   for (int v : {3, 7, 10}) enter(v);
   EXPECT_FALSE(l().puzzlesolved[25]);
   enter(14);
@@ -105,7 +105,7 @@ TEST_F(NewGame, TheDialSequenceStartsAgainAfterAWrongValue) {
   EXPECT_TRUE(l().inputLocked());
   game.wait(300);
   game.settle();
-  EXPECT_TRUE(game.atEnd("puzz21"));
+  EXPECT_TRUE(atEnd(game, "puzz21"));
   EXPECT_FALSE(l().inputLocked());
   game.tap("puzz21.mc");
   game.settle();
@@ -120,13 +120,13 @@ void press(Temple& game, int button) {
 }
 
 std::vector<int> lamps(Temple& game) {
-  return {game.frame("puzz31.l1"), game.frame("puzz31.l2")};
+  return {frameOf(game, "puzz31.l1"), frameOf(game, "puzz31.l2")};
 }
 
 // The fifth right press lights the half-way lamp and a wrong sixth puts it out; the ten presses
 // before the frieze is seen light only that lamp, and the eleventh is wrong.
 TEST_F(NewGame, ThePressOrderLampsAndTheEleventhPress) {
-  game.enterView("zoom31");
+  game.visit("zoom31");
   for (int i = 0; i < 5; ++i) press(game, kOrder[i]);
   EXPECT_EQ(lamps(game), (std::vector<int>{2, 1}));
   press(game, 1);  // wrong: the sixth is 3
@@ -146,9 +146,9 @@ TEST_F(NewGame, ThePressOrderLampsAndTheEleventhPress) {
 // input locked; an inner view opened in that gap holds the opening back and leaves input free,
 // and the panel stands open at the next arrival.
 TEST_F(NewGame, ThePressOrderOpensLateAndAnInnerViewInTheGapLeavesInputFree) {
-  game.enterView("zoom30");
+  game.visit("zoom30");
   game.give(CluePaper1);
-  game.enterView("zoom31");
+  game.visit("zoom31");
   for (int b : kOrder) press(game, b);
   EXPECT_TRUE(l().puzzlesolved[26]);
   EXPECT_EQ(lamps(game), (std::vector<int>{2, 2}));
@@ -161,7 +161,7 @@ TEST_F(NewGame, ThePressOrderOpensLateAndAnInnerViewInTheGapLeavesInputFree) {
   game.tap("closeBtn");
   game.settle();
   EXPECT_EQ(game.label(), "zoom31");
-  EXPECT_TRUE(game.atEnd("puzz31"));
+  EXPECT_TRUE(atEnd(game, "puzz31"));
   EXPECT_FALSE(l().inputLocked());
   game.tap("puzz31.mc");
   game.settle();
@@ -170,19 +170,19 @@ TEST_F(NewGame, ThePressOrderOpensLateAndAnInnerViewInTheGapLeavesInputFree) {
   // Solved again in a new game, left alone: it opens after 300 ms, input locked until its end.
   Temple again;
   again.newGame();
-  again.enterView("zoom30");
-  again.enterView("zoom31");
+  again.visit("zoom30");
+  again.visit("zoom31");
   for (int b : kOrder) press(again, b);
   again.wait(299);
   EXPECT_FALSE(again.level().inputLocked());
   again.wait(1);
   EXPECT_TRUE(again.level().inputLocked());
   again.settle();
-  EXPECT_TRUE(again.atEnd("puzz31"));
+  EXPECT_TRUE(atEnd(again, "puzz31"));
   EXPECT_FALSE(again.level().inputLocked());
   EXPECT_EQ(game.failures(), 0);
   EXPECT_EQ(again.failures(), 0);
 }
 
 }  // namespace
-}  // namespace qv::level09::puzzles_test
+}  // namespace qv::level09::test

@@ -1,14 +1,14 @@
 // The symbol sockets of zoom25, the altar's stages in zoom33, and the sanctum's two animations.
 #include "puzzle_game.h"
 
-namespace qv::level09::puzzles_test {
+namespace qv::level09::test {
 namespace {
 
 // Each symbol fills only its own socket, in any order; the third opens the cistern 300 ms later.
 TEST_F(NewGame, EachSymbolFillsItsOwnSocketAndTheThirdOpensOnTheJug) {
   const std::pair<int, int> symbols[] = {{PawSymbol, 3}, {TurtleSymbol, 1}, {ElephantSymbol, 2}};
   for (const auto& [kind, socket] : symbols) game.give(kind);
-  game.enterView("zoom25");
+  game.visit("zoom25");
   for (const auto& [kind, socket] : symbols) {
     SCOPED_TRACE(kind);
     game.use(kind, "puzz25");
@@ -17,13 +17,13 @@ TEST_F(NewGame, EachSymbolFillsItsOwnSocketAndTheThirdOpensOnTheJug) {
     game.settle();
     for (int k = 1; k <= 3; ++k) {
       const std::string s = "puzz25.s" + std::to_string(k);
-      EXPECT_EQ(game.atEnd(s), l().symbol_hit[k].value()) << s;
+      EXPECT_EQ(atEnd(game, s), l().symbol_hit[k].value()) << s;
     }
   }
   EXPECT_TRUE(l().puzzlesolved[24]);
   game.wait(300);
   game.settle();
-  EXPECT_TRUE(game.atEnd("puzz25"));
+  EXPECT_TRUE(atEnd(game, "puzz25"));
   game.tap("puzz25.mc");
   game.settle();
   EXPECT_TRUE(game.inBar(Jug));
@@ -36,7 +36,7 @@ TEST_F(NewGame, EachSymbolFillsItsOwnSocketAndTheThirdOpensOnTheJug) {
 // altar untouched, and the close-up stands on the fire bowl's stage at the next visit.
 TEST_F(NewGame, TheAltarTakesItsOfferingsInOrderAndKeepsThemAcrossVisits) {
   for (int kind : {Egg1, Egg2, PinkSpider, GreySpider, RedSpider, OrangeSpider, FireBowl}) game.give(kind);
-  game.enterView("zoom33");
+  game.visit("zoom33");
   game.use(Egg2, "puzz33");
   EXPECT_FALSE(l().egg_hit[1]);
   l().puzzlesolved[15] = true;
@@ -56,11 +56,11 @@ TEST_F(NewGame, TheAltarTakesItsOfferingsInOrderAndKeepsThemAcrossVisits) {
   game.settle();
   game.use(PinkSpider, "puzz33");
   game.settle();
-  game.enterView("main3");
-  game.enterView("zoom33");
+  game.visit("main3");
+  game.visit("zoom33");
   EXPECT_EQ(game.at("puzz33").frameLabel(), "a3");
   const bool filled[] = {true, false, true, false};
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(game.atEnd("puzz33.i" + std::to_string(k)), filled[k - 1]) << k;
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(atEnd(game, "puzz33.i" + std::to_string(k)), filled[k - 1]) << k;
   EXPECT_FALSE(l().inputLocked());
 
   game.use(GreySpider, "puzz33");
@@ -70,12 +70,12 @@ TEST_F(NewGame, TheAltarTakesItsOfferingsInOrderAndKeepsThemAcrossVisits) {
   // The socket plays in and gives input back before the altar is due to play on, at 300 ms.
   for (int i = 0; i < 25 && l().inputLocked(); ++i) game.wait(10);
   ASSERT_FALSE(l().inputLocked());
-  game.enterView("main3");
-  const int sanctumAltar = game.frame("puzz33");
+  game.visit("main3");
+  const int sanctumAltar = frameOf(game, "puzz33");
   game.wait(400);
-  EXPECT_EQ(game.frame("puzz33"), sanctumAltar);
+  EXPECT_EQ(frameOf(game, "puzz33"), sanctumAltar);
   EXPECT_FALSE(l().inputLocked());
-  game.enterView("zoom33");
+  game.visit("zoom33");
   EXPECT_EQ(game.at("puzz33").frameLabel(), "a4");
   EXPECT_FALSE(l().inputLocked());
   EXPECT_EQ(game.failures(), 0);
@@ -90,9 +90,9 @@ TEST_F(NewGame, TheJugLeadsToTheSanctumWhereTheAltarAndThenTheGiantPlay) {
     f->set(true);
   game.give(Jug);
   game.give(CluePaper2);
-  game.enterView("main3");
+  game.visit("main3");
   EXPECT_FALSE(game.at("zoom38").visible());
-  game.enterView("zoom33");
+  game.visit("zoom33");
   EXPECT_EQ(game.at("puzz33").frameLabel(), "a6");
   game.use(Jug, "puzz33");
   game.settle();
@@ -101,11 +101,11 @@ TEST_F(NewGame, TheJugLeadsToTheSanctumWhereTheAltarAndThenTheGiantPlay) {
   EXPECT_FALSE(game.inBar(CluePaper2));
   EXPECT_TRUE(l().puzzlesolved[32]);
   EXPECT_TRUE(l().puzzlesolved[33]);
-  EXPECT_TRUE(game.atEnd("puzz33"));
-  EXPECT_TRUE(game.atEnd("gaint"));
+  EXPECT_TRUE(atEnd(game, "puzz33"));
+  EXPECT_TRUE(atEnd(game, "gaint"));
   EXPECT_FALSE(l().inputLocked());
   EXPECT_TRUE(game.at("zoom38").visible());
-  game.enterView("zoom33");
+  game.visit("zoom33");
   EXPECT_EQ(game.label(), "zoom33");
   EXPECT_EQ(game.at("puzz33").frameLabel(), "a7");
   EXPECT_EQ(game.failures(), 0);
@@ -118,18 +118,18 @@ TEST_F(NewGame, ASaveWhileTheGiantRisesContinuesToHisEnd) {
        {&l().egg_hit[1], &l().egg_hit[2], &l().puzzlesolved[27], &l().firebowl_hit, &l().potwithwater_hit})
     f->set(true);
   game.give(Jug);
-  game.enterView("zoom33");
+  game.visit("zoom33");
   game.use(Jug, "puzz33");
   for (int i = 0; i < 400 && !l().puzzlesolved[32]; ++i) game.wait(10);
   ASSERT_TRUE(l().puzzlesolved[32]);
   game.wait(100);
   ASSERT_FALSE(l().puzzlesolved[33]);
-  ASSERT_GT(game.frame("gaint"), 1);
-  Temple resumed(game.savedNow());
+  ASSERT_GT(frameOf(game, "gaint"), 1);
+  Temple resumed(savedNow(game));
   resumed.continueGame();
   resumed.settle();
   EXPECT_EQ(resumed.label(), "main3");
-  EXPECT_TRUE(resumed.atEnd("gaint"));
+  EXPECT_TRUE(atEnd(resumed, "gaint"));
   EXPECT_TRUE(resumed.level().puzzlesolved[33]);
   EXPECT_FALSE(resumed.level().inputLocked());
   EXPECT_EQ(resumed.failures(), 0);
@@ -137,4 +137,4 @@ TEST_F(NewGame, ASaveWhileTheGiantRisesContinuesToHisEnd) {
 }
 
 }  // namespace
-}  // namespace qv::level09::puzzles_test
+}  // namespace qv::level09::test
