@@ -146,6 +146,7 @@ class GameMc9 : public fw::Level {
   void stoppuzz33(Clip& c);
   void startgaint(Clip& c);
   void stopgaint(Clip& c);
+  std::vector<fw::StageStep> altarStages();  // zoom33's puzz33
   void armSpiderSockets(Clip& c);
   void puzz33done();
 
