@@ -24,7 +24,9 @@ TABLE_TILT = .6  # how much shallower the table top looks from across the room t
 SCROLL = ((586, 190), .42)  # the hanging scroll in the alcove: its room point and scale
 SCROLL_LINK = (552, 100, 68, 190)
 DOOR_LINK = (14, 110, 106, 300)  # the open screens to the courtyard
-FRAMING = {"obj3": (1.6, 6), "puz23": (1.0, 3)}  # close-ups that show their thing larger or nearer than the rest
+# How large each close-up shows its thing (against its close-up size), and how far it may magnify
+# the room to do so: the small things are brought in until they fill about half the view.
+FRAMING = {"obj3": (2.8, 6), "pub": (1.15, 5), "puz5": (1.5, 6), "obj14": (2.4, 6), "puz26": (1.4, 6), "puz23": (1.0, 3)}
 
 
 def draw(pkg):

@@ -62,7 +62,10 @@ def back_wall(rng):
         out.append(rect(x - 5, 120, 10, 16, "url(#lacquer-black)"))
         out.append(path(f"M{x - 6} 130 q6 8 12 0", "none", 'stroke="url(#gold)" stroke-width="3"'))
     # the hook's peg, on the pillar of the right bay
-    out.append(rect(502, 186, 14, 8, "url(#cypress)"))
+    # a round lacquered peg end, its gold cap catching the lantern light: the hook's eye hangs on it
+    out.append('<ellipse cx="510.5" cy="192.5" rx="4.2" ry="2.2" fill="#000" opacity=".35" filter="url(#soft)"/>')
+    out.append('<circle cx="510" cy="190.5" r="3.4" fill="url(#lacquer-black)" stroke="#050406" stroke-width=".6"/>')
+    out.append('<circle cx="510" cy="190.5" r="2" fill="url(#gold)" stroke="#4a3008" stroke-width=".3"/>')
     return "".join(out)
 
 

@@ -15,7 +15,8 @@ import storehouse_things
 
 # How large each close-up shows its thing (against its close-up size), and how far it may
 # magnify the room to do so.
-FRAMING = {"obj5": (2.2, 4), "obj11": (1.6, 6), "obj21": (1.6, 6), "obj28": (1.6, 6), "puz24": (.95, 4), "puz11": (1.0, 4), "obj15": (1.5, 4)}
+FRAMING = {"obj5": (3.2, 4), "obj11": (2.4, 7), "obj21": (2.4, 8), "obj28": (2.4, 8), "puz24": (.95, 4), "puz11": (1.0, 4),
+           "obj15": (2.2, 5)}
 SCREEN_SCALE = .22
 
 
