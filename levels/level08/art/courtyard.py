@@ -11,7 +11,7 @@ from drawing.framing import link
 # How large each close-up shows its thing (against its close-up size), and how far it may
 # magnify the room to do so: the boxes on the wall stand small in the room, and their dials
 # must read at close-up size.
-FRAMING = {"obj2": (1.6, 5), "obj6": (1.6, 4.5), "obj9": (2.2, 8), "obj13": (1.5, 3.2), "obj20": (2.2, 7),
+FRAMING = {"obj2": (1.6, 5), "obj6": (1.6, 4.5), "obj9": (2.2, 8), "obj13": (2.2, 4), "obj20": (2.2, 7),
            "puz9": (1.1, 7), "puz19": (1.1, 7), "puz17": (.8, 3), "puz25": (1.6, 7.5), "puz30": (1.15, 7.5),
            "puz31": (1.05, 3.6)}
 
