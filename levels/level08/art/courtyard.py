@@ -6,7 +6,9 @@ import courtyard_ending as ending
 import courtyard_layout as L
 import courtyard_things as things
 import courtyard_works as works
-from drawing.framing import link
+from drawing.framing import link, magnify
+
+import plain
 
 # How large each close-up shows its thing (against its close-up size), and how far it may
 # magnify the room to do so: the boxes on the wall stand small in the room, and their dials
@@ -14,6 +16,8 @@ from drawing.framing import link
 FRAMING = {"obj2": (1.6, 5), "obj6": (1.6, 4.5), "obj9": (2.2, 8), "obj13": (2.2, 4), "obj20": (2.2, 7),
            "puz9": (1.1, 7), "puz19": (1.1, 7), "puz17": (.8, 3), "puz25": (1.6, 7.5), "puz30": (1.15, 7.5),
            "puz31": (1.05, 3.6)}
+# close-ups that magnify the court so far that what they show of it is drawn again, sharp
+SHARP = ("obj9", "obj20", "puz25")
 
 
 def draw(pkg):
@@ -28,7 +32,11 @@ def draw(pkg):
     for name, label in L.CLOSEUP.items():
         t = L.THINGS[name]
         want, mmax = FRAMING[name]
-        pkg.closeup(label, "main2", [(name, name, t.at, t.scale)] + gate_under(name), want=want, mmax=mmax)
+        under = ()
+        if name in SHARP:
+            o, m = magnify(t.at, t.scale, want=want, mmax=mmax)
+            under = [plain.sharp(pkg, f"cySharp{label[4:]}", o, m, backdrop.drawn(), f"the court round {label}'s thing, sharp")]
+        pkg.closeup(label, "main2", [(name, name, t.at, t.scale)] + gate_under(name), want=want, mmax=mmax, under=under)
     ending.draw(pkg)
 
 

@@ -19,9 +19,14 @@ OPENING = (18, 118)  # the open screens in the left wall: stage x from, to
 
 
 def backdrop():
-    rng = random.Random(808)
-    body = ceiling() + back_wall(rng) + alcove() + hook_peg() + left_wall() + right_wall() + floor() + stands() + light()
+    body = drawn()
     return palette.GRADIENTS.named_in(body) + body
+
+
+def drawn():
+    """The room's drawing without the fills it names, for the close-ups that draw it again sharp."""
+    rng = random.Random(808)
+    return ceiling() + back_wall(rng) + alcove() + hook_peg() + left_wall() + right_wall() + floor() + stands() + light()
 
 
 def ceiling():

@@ -5,7 +5,7 @@ in storehouse_screen, the backdrop in storehouse_room."""
 from drawing.framing import at_zoom, link, magnify
 
 import hall_look as look
-import palette
+import plain
 
 import storehouse_cabinet as cabinet
 import storehouse_layout as L
@@ -60,16 +60,6 @@ def basket_front(pkg, o=(0, 0), m=1.0):
     return {"svg": svg, "at": [round(o[0], 1), round(o[1], 1)], "input": False}
 
 
-def sharp(pkg, name, o, m, body, note):
-    """What a close-up shows of the backdrop, drawn again at its magnification, to lie
-    over the magnified backdrop (a placement in room units): it bakes as sharp as it is shown."""
-    box = (round(-o[0], 1), round(-o[1], 1), 708, 500)
-    body = palette.GRADIENTS.named_in(body) + body
-    svg = pkg.svg(name, box, f'<g transform="scale({m:g})">{body}</g>', note)
-    pkg.clips[name] = {"svg": svg, "input": False}
-    return {"is": name, "at": (0, 0), "scale": round(1 / m, 5)}
-
-
 # close-ups that magnify the backdrop so far that what they show of it is drawn again, sharp
 SHARP = {"obj11": ("stShelvesSharp13", storehouse_room.shelf_wall), "obj21": ("stShelvesSharp22", storehouse_room.shelf_wall),
          "obj28": ("stFloorSharp28", storehouse_room.floor_near), "puz11": ("stFloorSharp11", storehouse_room.floor_near),
@@ -93,7 +83,7 @@ def closeups(pkg):
         if name in SHARP:
             o, m = magnify(t.at, t.scale, want=want, mmax=mmax)
             clip, drawn = SHARP[name]
-            under = [sharp(pkg, clip, o, m, drawn(), f"the storehouse round {t.closeup}'s thing, sharp")]
+            under = [plain.sharp(pkg, clip, o, m, drawn(), f"the storehouse round {t.closeup}'s thing, sharp")]
         under = list(under) + stills(pkg, skip_basket=name == "obj28")
         o, m = pkg.closeup(t.closeup, "main3", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax, under=under)
         if name == "obj28":
