@@ -16,6 +16,7 @@ import storehouse_things
 # How large each close-up shows its thing (against its close-up size), and how far it may
 # magnify the room to do so.
 FRAMING = {"obj1": (1.6, 5), "obj5": (3.2, 4), "obj11": (2.4, 7), "obj21": (2.4, 8), "obj28": (2.4, 8), "puz24": (.95, 4), "puz11": (1.0, 4),
+           "puz27": (1.15, 5),
            "obj15": (2.2, 5)}
 SCREEN_SCALE = .22
 
