@@ -245,9 +245,13 @@ def armour(pkg):
     w, h = ARMOUR
     body = look.picture(pkg, "armour-body", (-w / 2, -h / 2 - 40, w, h + 40), armour_body(), "the armour on its stand")
     arm = look.picture(pkg, "armour-arm", (-30, -10, 50, 124), armour_arm(), "the armour's right arm, its gauntlet empty")
-    outline = look.picture(pkg, "armour-spear-outline", (-120, -12, 240, 24),
-                           '<path d="M-110 0 H80 M80 0 L112 -4 L118 0 L112 4 Z" fill="none" stroke="#f6ecd0" stroke-width="2.5" '
-                           'stroke-dasharray="7 5" opacity=".8"/>', "a spear's outline painted on the mat")
+    # the spear's shape, shaft and blade, painted dark on the mat over a pale ground that keeps it
+    # clear on the straw
+    shape = "M-112 -3 H78 L84 -6 L118 0 L84 6 L78 3 H-112 Z"
+    outline = look.picture(pkg, "armour-spear-outline", (-122, -14, 248, 28),
+                           f'<path d="{shape}" fill="#f6ecd0" opacity=".35" stroke="#f6ecd0" stroke-width="6" stroke-linejoin="round"/>'
+                           f'<path d="{shape}" fill="none" stroke="#2a1a0c" stroke-width="2.2" stroke-dasharray="7 4" '
+                           'stroke-linejoin="round"/>', "a spear's outline painted on the mat")
     spear = look.picture(pkg, "armour-spear", (-8, -190, 16, 300),
                          '<path d="M0 104 V-150" stroke="#2a0604" stroke-width="7" stroke-linecap="round"/>'
                          '<path d="M0 104 V-150" stroke="url(#lacquer-red)" stroke-width="5" stroke-linecap="round"/>'
