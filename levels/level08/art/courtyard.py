@@ -36,16 +36,16 @@ def draw(pkg):
         if name in SHARP:
             o, m = magnify(t.at, t.scale, want=want, mmax=mmax)
             under = [plain.sharp(pkg, f"cySharp{label[4:]}", o, m, backdrop.drawn(), f"the court round {label}'s thing, sharp")]
-        pkg.closeup(label, "main2", [(name, name, t.at, t.scale)] + gate_under(name), want=want, mmax=mmax, under=under)
+        pkg.closeup(label, "main2", [(name, name, t.at, t.scale)], want=want, mmax=mmax, under=list(under) + gate_under(name))
     ending.draw(pkg)
 
 
 def gate_under(name):
     """The gate's doors in the close-ups that show the gatehouse round them (the gate box on its
-    post), as they stand shut."""
+    post), as they stand shut, under the thing as in the room."""
     if name != "puz30":
         return []
-    return [(None, "puz32_r", L.GATE.at, L.GATE.scale)]
+    return [{"is": "puz32_r", "at": L.GATE.at, "scale": L.GATE.scale}]
 
 
 def room(pkg):
