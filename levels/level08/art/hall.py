@@ -57,7 +57,7 @@ def draw(pkg):
             under = [plain.sharp(pkg, f"hallSharp{t.closeup[4:]}", o, m, hall_room.drawn(), f"the hall round {t.closeup}'s thing, sharp")]
         o, m = pkg.closeup(t.closeup, "main1", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax, under=under)
         if name == "obj3":
-            pkg.scenes[t.closeup]["things"][1]["rotate"] = 45
+            next(c for c in pkg.scenes[t.closeup]["things"] if c.get("name") == name)["rotate"] = 45
     o, m = pkg.closeup("zoom12", "main1", [], about=SCROLL, want=1.0, mmax=5)
     pkg.scenes["zoom12"]["things"].insert(1, {"svg": scroll, "at": [round(o[0] + m * sx, 1), round(o[1] + m * sy, 1)],
                                               "scale": round(m * ss, 3), "input": False})
