@@ -15,7 +15,7 @@ import plain
 # must read at close-up size.
 FRAMING = {"obj2": (1.6, 5), "obj6": (1.6, 4.5), "obj9": (2.2, 8), "obj13": (2.2, 4), "obj20": (2.2, 7),
            "puz9": (1.1, 7), "puz19": (1.1, 7), "puz17": (.8, 3), "puz25": (1.6, 7.5), "puz30": (1.15, 7.5),
-           "puz31": (1.05, 3.6)}
+           "puz31": (1.4, 4.5)}
 # close-ups that magnify the court so far that what they show of it is drawn again, sharp
 SHARP = ("obj9", "obj20", "puz25")
 
