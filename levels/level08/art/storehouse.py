@@ -45,7 +45,10 @@ def room(pkg):
     (x, y), s = screen_place()
     things.append({"svg": screen.small(pkg), "at": [x, y], "scale": s, "input": False})
     for name, t in L.THINGS.items():
-        things.append({"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
+        c = {"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False}
+        if name in L.ROTATE:
+            c["rotate"] = L.ROTATE[name]
+        things.append(c)
     things.append(basket_front(pkg))
     links = [link(label, box) for label, box in L.all_links().items()]
     pkg.scenes["main3"] = {"things": things + links}
@@ -87,6 +90,8 @@ def closeups(pkg):
             under = [plain.sharp(pkg, clip, o, m, drawn(), f"the storehouse round {t.closeup}'s thing, sharp")]
         under = list(under) + stills(pkg, skip_basket=name == "obj28")
         o, m = pkg.closeup(t.closeup, "main3", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax, under=under)
+        if name in L.ROTATE:
+            next(c for c in pkg.scenes[t.closeup]["things"] if c.get("name") == name)["rotate"] = L.ROTATE[name]
         if name == "obj28":
             pkg.scenes[t.closeup]["things"].insert(-1, basket_front(pkg, o, m))
 
