@@ -33,7 +33,8 @@ void GameMc9::ending() {
   bound(fw::in("zoom38"), "puzz38", sockets, sockets, fw::numbered("c", 3));
 
   // The end text is bound before the clip that plays it, so that a clip found already played
-  // (a game continued in the middle of the ending) plays the text on, never stops it again.
+  // (a game continued in the middle of the ending) plays the text on, never stops it again. A
+  // game continued after the end text has played ends at once.
   closeUp("zoom39", fw::backTo("zoom38"));
   bound(fw::in("zoom39", {}, false), "endtxt",
         {.start = [](Clip& c) { c.stop(); },
@@ -59,7 +60,9 @@ void GameMc9::ending() {
                c.stop();
                enabletrue();
                puzzlesolved[30] = true;
-               if (puzzlesolved[40]) return;
+               // A save that holds the end text played (an older build's, saved on its way to the
+               // end screen) would otherwise leave the level standing at the open door for good.
+               if (puzzlesolved[40]) return completeLevel();
                enablefalse();
                clip("endtxt").playFrom(2);
              }});
