@@ -50,7 +50,7 @@ fw::Flag& GameMc9::taken(int kind) {
 }
 
 std::vector<std::string> GameMc9::ownNeeds() const {
-  return {};
+  return {"child main3 zoom38"};  // the way to the offering stone, shown once the jug is set
 }
 
 }  // namespace qv::level09

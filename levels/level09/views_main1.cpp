@@ -51,6 +51,8 @@ void GameMc9::firstHall() {
   // Ways back into the holes' close-up, each entering it anew.
   closeUp("zoom40", fw::backTo("zoom6"), [this] { goTo("zoom7"); });
   closeUp("zoom41", fw::backTo("zoom7"), [this] { goTo("zoom7"); });
+  leadsOn("zoom40", "zoom7");
+  leadsOn("zoom41", "zoom7");
 
   // The clue close-ups: seeing one is finding its clue.
   closeUp("zoom10", fw::backTo("main1"), [this] { puzzlesolved[2] = true; });
@@ -58,6 +60,9 @@ void GameMc9::firstHall() {
   closeUp("zoom14", fw::backTo("main1"), [this] { puzzlesolved[6] = true; });
   closeUp("zoom17", fw::backTo("main1"));
   closeUp("zoom34", fw::backTo("main1"));
+  // zoom19's back arrow would lead to main4, a room that is not drawn: no link leads there, and a
+  // save naming it goes on in the hall.
+  resumeOn("zoom19", "main1");
 
   // The pairs: the four clues seen before, they can be solved. The close-up's clip plays on as
   // the package draws it; the hall's copy is stopped.
