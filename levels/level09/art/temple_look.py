@@ -8,7 +8,6 @@ from drawing.primitives import cbox
 import palette
 
 SOCKET_FRAMES = 6
-DIAL = 60  # a lock dial: 56 across, its tap square 60
 
 
 def picture(pkg, name, box, body, note, tint=None):
