@@ -118,13 +118,13 @@ def altar(pkg):
     cover = look.picture(pkg, "altar-cover", cbox(260, 80), look.slab(-125, -36, 250, 72, fill="url(#sandstone-wet)", r=30),
                          "the altar's middle stone")
     web = look.picture(pkg, "altar-web", cbox(420, 120), web_body(), "the web carved in the altar's middle")
-    parts.append(pic(cover, at=(0, 10), frames=[1, 16], keys={11: {"at": [0, 10], "alpha": 1}, 16: {"at": [0, 60], "alpha": 0}}))
-    parts.append(pic(web, at=(0, 10), frames=[11, last], keys={11: {"alpha": 0}, 16: {"alpha": 1}}))
+    parts.append(pic(cover, at=(0, -5), frames=[1, 16], keys={11: {"at": [0, -5], "alpha": 1}, 16: {"at": [0, 45], "alpha": 0}}))
+    parts.append(pic(web, at=(0, -5), frames=[11, last], keys={11: {"alpha": 0}, 16: {"alpha": 1}}))
     for k, kind, colour in SPIDERS:
-        x = (k - 2.5) * 96
+        x = (k - 2.5) * 100
         sock = look.socket(pkg, f"spider-hollow-{k}", "outline-spider", of(kind), f"the {colour} spider", size=80, ghost=.3)
-        parts.append({"name": f"i{k}", "is": sock, "at": [x, 10], "frames": [a["a3"], a["a4"] - 1]})
-        parts.append(item(None, of(kind), (x, 10), 80 / 120 * .92, [a["a4"], last]))
+        parts.append({"name": f"i{k}", "is": sock, "at": [x, -5], "frames": [a["a3"], a["a4"] - 1]})
+        parts.append(item(None, of(kind), (x, -5), 80 / 120 * .92, [a["a4"], last]))
     ring = look.picture(pkg, "fire-ring", cbox(160, 60),
                         '<ellipse cx="0" cy="0" rx="70" ry="18" fill="none" stroke="url(#bell-bronze)" stroke-width="8"/>'
                         '<path d="M-60 8 L-66 28 M60 8 L66 28 M0 18 V30" stroke="url(#bell-bronze)" stroke-width="7"/>',
@@ -132,21 +132,21 @@ def altar(pkg):
     parts.append(pic(ring, at=(0, 110), frames=[18, last], keys={18: {"alpha": 0}, 22: {"alpha": 1}}))
     parts.append(item(None, of(28), (0, 84), .8, [a["a4"] + 1, last],
                       keys={a["a4"] + 1: {"at": [0, 40], "alpha": .4}, a["a5"] - 1: {"at": [0, 84], "alpha": 1}}))
-    hook = look.picture(pkg, "pot-hook", cbox(120, 140),
-                        '<path d="M0 -64 V-10 Q0 6 -14 6" fill="none" stroke="url(#iron)" stroke-width="6"/>'
-                        '<path d="M-50 -64 H50" stroke="url(#iron)" stroke-width="8"/>',
-                        "an iron hook over the fire")
-    parts.append(pic(hook, at=(0, 0), frames=[a["a5"] - 4, last], keys={a["a5"] - 4: {"alpha": 0}, a["a5"]: {"alpha": 1}}))
-    pot_ghost = item(None, of(13), (0, 20), .6, [a["a5"], a["a5"]])
+    hook = look.picture(pkg, "pot-tripod", cbox(150, 130),
+                        '<path d="M-64 56 L0 -52 L64 56" fill="none" stroke="url(#iron)" stroke-width="6" stroke-linejoin="round"/>'
+                        '<path d="M0 -52 V-30" stroke="url(#iron)" stroke-width="4"/>',
+                        "an iron tripod over the fire, its hook for a pot")
+    parts.append(pic(hook, at=(0, 60), frames=[a["a5"] - 4, last], keys={a["a5"] - 4: {"alpha": 0}, a["a5"]: {"alpha": 1}}))
+    pot_ghost = item(None, of(13), (0, 52), .55, [a["a5"], a["a5"]])
     pot_ghost["alpha"] = .3
     parts.append(pot_ghost)
-    parts.append(item(None, of(13), (0, 20), .6, [a["a5"] + 1, last],
-                      keys={a["a5"] + 1: {"at": [0, -30], "alpha": .4}, a["a6"] - 1: {"at": [0, 20], "alpha": 1}}))
-    jug_ghost = item(None, of(17), (170, 70), .7, [a["a6"], a["a6"]])
+    parts.append(item(None, of(13), (0, 52), .55, [a["a5"] + 1, last],
+                      keys={a["a5"] + 1: {"at": [0, 0], "alpha": .4}, a["a6"] - 1: {"at": [0, 52], "alpha": 1}}))
+    jug_ghost = item(None, of(17), (175, 96), .7, [a["a6"], a["a6"]])
     jug_ghost["alpha"] = .3
     parts.append(jug_ghost)
-    parts.append(item(None, of(17), (170, 70), .7, [a["a6"] + 1, last],
-                      keys={a["a6"] + 1: {"at": [170, 20], "alpha": .4}, last - 1: {"at": [170, 70], "alpha": 1}}))
+    parts.append(item(None, of(17), (175, 96), .7, [a["a6"] + 1, last],
+                      keys={a["a6"] + 1: {"at": [175, 46], "alpha": .4}, last - 1: {"at": [175, 96], "alpha": 1}}))
     glow = look.picture(pkg, "altar-glow", cbox(480, 300), '<ellipse cx="0" cy="40" rx="220" ry="130" fill="url(#warm-light)"/>',
                         "the altar's fire light")
     parts.append(pic(glow, at=(0, 0), frames=[a["a4"] + 1, last], keys={a["a4"] + 1: {"alpha": 0}, a["a5"]: {"alpha": .8}}))
@@ -238,6 +238,7 @@ def offering_stone(pkg):
         sock = look.socket(pkg, "coin-slot", "outline-coin", of(23), "a coin", size=70, ghost=.3)
         parts.append({"name": f"c{k}", "is": sock, "at": [x, 170], "frames": [1, 11],
                       "keys": {2: {"at": [x, 170], "alpha": 1}, 11: {"at": [x, 190], "alpha": 0}}})
+    parts += [item(None, of(23), ((k - 2) * 90, 176), .5, [2, 12], keys={2: {"alpha": 0}, 11: {"alpha": .9}}) for k in (1, 2, 3)]
     parts.append(link_on("zoom39", (-70, -220, 140, 300), 12))
     pkg.clips["puzz38"] = {"frames": 12, "stops": [1, 12], "svg": dark, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
