@@ -77,14 +77,15 @@ def giant(pkg):
                          '<circle cx="-27" cy="0" r="4" fill="#3a1a04"/><circle cx="27" cy="0" r="4" fill="#3a1a04"/>'
                          '<ellipse cx="0" cy="0" rx="60" ry="22" fill="url(#warm-light)" opacity=".8"/>',
                          "the giant's eyes, open and glowing")
-    moves = {1: {"at": [0, 0]}, 12: {"at": [0, 0]}, 28: {"at": [0, -50]}, 47: {"at": [ASIDE, -50]}}
-    eye_keys = {k: {"at": [v["at"][0], v["at"][1] - 168]} for k, v in moves.items()}
+    # he rises a little taller as he stands up, then steps aside; his eyes go with his head
+    poses = {1: (0, 0, 1), 12: (0, 0, 1), 28: (0, -60, 1.1), 47: (ASIDE, -60, 1.1)}
+    moves = {k: {"at": [x, y], "scale": [1, sy]} for k, (x, y, sy) in poses.items()}
+    eye_keys = {k: {"at": [x, y - 168 * sy]} for k, (x, y, sy) in poses.items() if k >= 2}
     eye_keys[2] = {"at": [0, -168], "alpha": 0}
     eye_keys[12] = {"at": [0, -168], "alpha": 1}
     parts = [{"svg": body, "at": [0, 0], "input": False, "keys": moves},
              {"svg": shut, "at": [0, -168], "frames": [1, 1], "input": False},
-             {"svg": open_, "at": [0, -168], "frames": [2, 48], "input": False,
-              "keys": dict(sorted((k, v) for k, v in eye_keys.items() if k >= 2))}]
+             {"svg": open_, "at": [0, -168], "frames": [2, 48], "input": False, "keys": dict(sorted(eye_keys.items()))}]
     pkg.clips["gaint"] = {"frames": 48, "stops": [1, 48], "input": False, "children": parts}
 
 
