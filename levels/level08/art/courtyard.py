@@ -6,14 +6,18 @@ import courtyard_ending as ending
 import courtyard_layout as L
 import courtyard_things as things
 import courtyard_works as works
-from drawing.framing import link
+from drawing.framing import link, magnify
+
+import plain
 
 # How large each close-up shows its thing (against its close-up size), and how far it may
 # magnify the room to do so: the boxes on the wall stand small in the room, and their dials
 # must read at close-up size.
-FRAMING = {"obj2": (1.6, 5), "obj6": (1.6, 4.5), "obj9": (1.4, 5.5), "obj13": (1.5, 3.2), "obj20": (1.5, 5),
-           "puz9": (1.1, 7), "puz19": (1.1, 7), "puz17": (.8, 3), "puz25": (1.3, 4.6), "puz30": (1.15, 7.5),
-           "puz31": (1.05, 3.6)}
+FRAMING = {"obj2": (1.6, 5), "obj6": (1.6, 4.5), "obj9": (2.2, 8), "obj13": (2.2, 4), "obj20": (2.2, 7),
+           "puz9": (1.1, 7), "puz19": (1.1, 7), "puz17": (.8, 3), "puz25": (1.6, 7.5), "puz30": (1.15, 7.5),
+           "puz31": (1.4, 4.5)}
+# close-ups that magnify the court so far that what they show of it is drawn again, sharp
+SHARP = ("obj9", "obj20", "puz25")
 
 
 def draw(pkg):
@@ -28,16 +32,20 @@ def draw(pkg):
     for name, label in L.CLOSEUP.items():
         t = L.THINGS[name]
         want, mmax = FRAMING[name]
-        pkg.closeup(label, "main2", [(name, name, t.at, t.scale)] + gate_under(name), want=want, mmax=mmax)
+        under = ()
+        if name in SHARP:
+            o, m = magnify(t.at, t.scale, want=want, mmax=mmax)
+            under = [plain.sharp(pkg, f"cySharp{label[4:]}", o, m, backdrop.drawn(), f"the court round {label}'s thing, sharp")]
+        pkg.closeup(label, "main2", [(name, name, t.at, t.scale)], want=want, mmax=mmax, under=list(under) + gate_under(name))
     ending.draw(pkg)
 
 
 def gate_under(name):
     """The gate's doors in the close-ups that show the gatehouse round them (the gate box on its
-    post), as they stand shut."""
+    post), as they stand shut, under the thing as in the room."""
     if name != "puz30":
         return []
-    return [(None, "puz32_r", L.GATE.at, L.GATE.scale)]
+    return [{"is": "puz32_r", "at": L.GATE.at, "scale": L.GATE.scale}]
 
 
 def room(pkg):

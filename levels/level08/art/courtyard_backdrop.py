@@ -360,6 +360,13 @@ def reflections():
 
 
 def body():
+    d = drawn()
+    return palette.GRADIENTS.named_in(d) + d
+
+
+def drawn():
+    """The court's drawing with its lights but without the fills it names, for the close-ups that
+    draw it again sharp."""
     rng = random.Random(8)
     parts = [sky(rng), mountains(), wall(rng), gatehouse(), gravel(rng), reflections(), steps(), maple(rng), stone_lantern(),
              weapon_stand(), bench(), veranda(), paper_lantern(150, 130),
@@ -367,4 +374,4 @@ def body():
     # the dusk's cool wash from the sky over all, the vignette last
     parts.append(rect(0, 0, 800, 500, "#3a3a88", 'opacity=".08"'))
     parts.append(rect(0, 0, 800, 500, "url(#vignette)"))
-    return with_fills("".join(parts))
+    return f"<defs>{LIGHTS}</defs>" + "".join(parts)

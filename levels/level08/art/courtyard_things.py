@@ -147,6 +147,7 @@ def small_box(pkg):
                    "the small lacquer box on the veranda, its lid a little lifted")
     lid = picture(pkg, "cy-smallbox-lid", (-w / 2 - 4, -lid_h, w + 30, lid_h + 8),
                   poly([(-w / 2, -lid_h + 10), (w / 2, -lid_h + 10), (w / 2 + 20, -lid_h - 4), (-w / 2 + 20, -lid_h - 4)], "#e0604a")
+                  + poly([(w / 2, -lid_h + 10), (w / 2 + 20, -lid_h - 4), (w / 2 + 20, -14), (w / 2, 0)], "#5a0c08")
                   + rect(-w / 2, -lid_h + 10, w, lid_h - 10, "url(#lacquer-red)", 'rx="4"')
                   + rect(-w / 2, -4, w, 4, "#e0b040")
                   + f'<circle cx="0" cy="{-lid_h / 2 + 4}" r="7" fill="url(#gold-leaf)"/>',
@@ -157,14 +158,18 @@ def small_box(pkg):
                            "url(#lacquer-red)")
                     + rect(-w / 2 + 8, -48, w, 10, "#3a0806", 'opacity=".5"'),
                     "the small box's lid standing open, its vermilion inside")
+    # the box's near rim, over the button's foot, so that it lies in the box
+    rim = picture(pkg, "cy-smallbox-rim", (-w / 2 - 2, -h / 2 + 10, w + 4, 14),
+                  rect(-w / 2, -h / 2 + 12, w, 10, "url(#lacquer-red)", 'rx="3"') + rect(-w / 2, -h / 2 + 20, w, 2, "#e0b040", 'opacity=".7"'),
+                  "the small box's near rim")
     top = -h / 2 + 6
-    hinge = top - lid_h + 4   # the lid's back edge, where it turns
+    hinge = -h / 2 - 2   # the lid's back edge, where it turns
     pkg.clips["puz25"] = {"frames": 10, "stops": [1, 10], "labels": {"a1": 2}, "svg": body, "hit": [-w / 2, -h / 2 - 30, w, h + 30],
-                          "children": [pic(inner, pivot=(0, 0), at=(0, hinge + 10), frames=[6, 10],
+                          "children": [pic(inner, pivot=(0, 0), at=(0, hinge), frames=[6, 10],
                                            keys={6: {"scale": [1, .05]}, 9: {"scale": [1, 1]}}),
-                                       pic(lid, at=(0, top - 7 - lid_h), frames=[1, 5], pivot=(0, -lid_h),
+                                       pic(lid, at=(0, top - lid_h), frames=[1, 5], pivot=(0, -lid_h),
                                            keys={2: {"scale": [1, 1]}, 5: {"scale": [1, .05]}}),
-                                       item("obj25", of(25), (0, -h / 2 + 2), .7, [10, 10])]}
+                                       item("obj25", of(25), (0, -h / 2 - 8), .7, [10, 10]), pic(rim, frames=[10, 10])]}
 
 
 # ---------------------------------------------------------------- the gate box

@@ -2,11 +2,12 @@
 clips are drawn in hall_things, the game table in board, the backdrop in hall_room."""
 from collections import namedtuple
 
-from drawing.framing import link
+from drawing.framing import link, magnify
 
 import board
 import hall_room
 import hall_things
+import plain
 
 Thing = namedtuple("Thing", "clip at scale size closeup link")
 
@@ -24,7 +25,11 @@ TABLE_TILT = .6  # how much shallower the table top looks from across the room t
 SCROLL = ((586, 190), .42)  # the hanging scroll in the alcove: its room point and scale
 SCROLL_LINK = (552, 100, 68, 190)
 DOOR_LINK = (14, 110, 106, 300)  # the open screens to the courtyard
-FRAMING = {"obj3": (1.6, 6), "puz23": (1.0, 3)}  # close-ups that show their thing larger or nearer than the rest
+# How large each close-up shows its thing (against its close-up size), and how far it may magnify
+# the room to do so: the small things are brought in until they fill about half the view.
+# close-ups that magnify the room so far that what they show of it is drawn again, sharp
+SHARP = ("puz5", "obj14", "puz26")
+FRAMING = {"obj3": (2.8, 6), "pub": (1.15, 5), "puz5": (1.5, 6), "obj14": (2.4, 6), "puz26": (1.4, 6), "puz23": (1.0, 3)}
 
 
 def draw(pkg):
@@ -46,9 +51,13 @@ def draw(pkg):
     pkg.scenes["main1"] = {"things": things + links}
     for name, t in THINGS.items():
         want, mmax = FRAMING.get(name, (1.0, 5))
-        o, m = pkg.closeup(t.closeup, "main1", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax)
+        under = ()
+        if name in SHARP:
+            o, m = magnify(t.at, t.scale, want=want, mmax=mmax)
+            under = [plain.sharp(pkg, f"hallSharp{t.closeup[4:]}", o, m, hall_room.drawn(), f"the hall round {t.closeup}'s thing, sharp")]
+        o, m = pkg.closeup(t.closeup, "main1", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax, under=under)
         if name == "obj3":
-            pkg.scenes[t.closeup]["things"][1]["rotate"] = 45
+            next(c for c in pkg.scenes[t.closeup]["things"] if c.get("name") == name)["rotate"] = 45
     o, m = pkg.closeup("zoom12", "main1", [], about=SCROLL, want=1.0, mmax=5)
     pkg.scenes["zoom12"]["things"].insert(1, {"svg": scroll, "at": [round(o[0] + m * sx, 1), round(o[1] + m * sy, 1)],
                                               "scale": round(m * ss, 3), "input": False})

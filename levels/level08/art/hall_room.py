@@ -19,9 +19,14 @@ OPENING = (18, 118)  # the open screens in the left wall: stage x from, to
 
 
 def backdrop():
-    rng = random.Random(808)
-    body = ceiling() + back_wall(rng) + alcove() + left_wall() + right_wall() + floor() + stands() + light()
+    body = drawn()
     return palette.GRADIENTS.named_in(body) + body
+
+
+def drawn():
+    """The room's drawing without the fills it names, for the close-ups that draw it again sharp."""
+    rng = random.Random(808)
+    return ceiling() + back_wall(rng) + alcove() + hook_peg() + left_wall() + right_wall() + floor() + stands() + light()
 
 
 def ceiling():
@@ -61,8 +66,6 @@ def back_wall(rng):
     for x in (168, 262):
         out.append(rect(x - 5, 120, 10, 16, "url(#lacquer-black)"))
         out.append(path(f"M{x - 6} 130 q6 8 12 0", "none", 'stroke="url(#gold)" stroke-width="3"'))
-    # the hook's peg, on the pillar of the right bay
-    out.append(rect(502, 186, 14, 8, "url(#cypress)"))
     return "".join(out)
 
 
@@ -85,6 +88,14 @@ def alcove():
     for x, y in ((640, 238), (616, 248), (634, 256), (622, 262)):
         out.append(f'<circle cx="{x}" cy="{y}" r="5" fill="url(#maple-red)"/>')
     return "".join(out)
+
+
+def hook_peg():
+    """The hook's peg, on the pillar between the middle bay and the alcove: a round lacquered peg
+    end, the hook's eye hanging on it, its gold cap catching the lantern light."""
+    return ('<ellipse cx="510.7" cy="191" rx="4" ry="2.2" fill="#000" opacity=".4" filter="url(#soft)"/>'
+            '<circle cx="510" cy="188.8" r="3.6" fill="url(#lacquer-black)" stroke="#050406" stroke-width=".4"/>'
+            '<circle cx="509.7" cy="188.4" r="2.2" fill="url(#gold)" stroke="#4a3008" stroke-width=".25"/>')
 
 
 def left_wall():

@@ -143,13 +143,25 @@ def chest(pkg):
     lid = ('<path d="M-134 -40 L-116 -70 H116 L134 -40 Z" fill="url(#lacquer-black)" stroke="#050406" stroke-width="2"/>'
            '<path d="M-112 -64 H112" stroke="url(#gold-leaf)" stroke-width="2"/>'
            '<rect x="-134" y="-44" width="268" height="10" rx="3" fill="url(#lacquer-red)"/>')
+    # open, the lid stands up behind the mouth on its back hinge, its inner face towards us
+    lid_open = ('<path d="M-104 -62 L-116 -132 H116 L104 -62 Z" fill="url(#lacquer-black)" stroke="#050406" stroke-width="2"/>'
+                '<path d="M-98 -70 L-106 -122 H106 L98 -70 Z" fill="#1a0a0a" stroke="url(#gold-leaf)" stroke-width="1.6"/>'
+                '<rect x="-118" y="-138" width="236" height="10" rx="3" fill="url(#lacquer-red)" stroke="#2a0604" stroke-width="1"/>'
+                '<path d="M-102 -64 H102" stroke="#000" stroke-width="3" opacity=".6"/>')
+    # the chest's near rim, over what sits in its mouth
+    rim = ('<rect x="-130" y="-44" width="260" height="14" rx="3" fill="url(#lacquer-black)" stroke="#050406" stroke-width="1.5"/>'
+           '<path d="M-124 -42 H124" stroke="#8a8090" stroke-width="1.2" opacity=".55"/>'
+           + look.fitting(-w / 2, -44) + look.fitting(w / 2 - 14, -44))
     inside = look.picture(pkg, "chest-inside", cbox(w, 140), hollow, "the armour chest's open mouth")
     lidp = look.picture(pkg, "chest-lid", cbox(w + 20, 150), lid, "the armour chest's lid")
+    openp = look.picture(pkg, "chest-lid-open", (-140, -144, 280, 90), lid_open, "the armour chest's lid, standing open")
+    rimp = look.picture(pkg, "chest-rim", (-134, -48, 268, 22), rim, "the armour chest's near rim")
     pkg.clips["puz5"] = {"frames": 10, "stops": [1, 10], "svg": look.picture(pkg, "chest-body", cbox(w + 4, h + 4), body, "the armour chest"),
                          "hit": [-w / 2, -h / 2, w, h],
-                         "children": [pic(inside, frames=[2, 10]), plain.reward("obj4", of(4), (0, -60), 10, .9),
-                                      pic(lidp, pivot=(0, -70), keys={1: {"at": [0, 0]}, 2: {"at": [0, 0]},
-                                                                       9: {"at": [0, -60], "scale": [1, .35]}})]}
+                         "children": [pic(inside, frames=[2, 10]), pic(openp, frames=[10, 10]),
+                                      plain.reward("obj4", of(4), (0, -76), 10, .9), pic(rimp, frames=[10, 10]),
+                                      pic(lidp, pivot=(0, -70), frames=[1, 9], keys={1: {"at": [0, 0]}, 2: {"at": [0, 0]},
+                                                                                      9: {"at": [0, -60], "scale": [1, .35]}})]}
 
 
 def small_box(pkg, name, size, prize, colour, note):
@@ -165,12 +177,23 @@ def small_box(pkg, name, size, prize, colour, note):
     lid = (f'<path d="M{-w / 2 + 4} -26 L{-w / 2 + 18} -50 H{w / 2 - 18} L{w / 2 - 4} -26 Z" fill="url(#{colour})" stroke="#050406" stroke-width="2"/>'
            f'<rect x="{-w / 2 + 4}" y="-30" width="{w - 8}" height="8" rx="2" fill="url(#lacquer-black)"/>'
            f'<path d="M{-w / 2 + 24} -44 H{w / 2 - 24}" stroke="url(#gold-leaf)" stroke-width="1.6"/>')
+    # open, the lid stands up behind the mouth on its back hinge, and the near rim hides the
+    # button's foot, so that it lies in the box
+    lid_open = (f'<path d="M{-w / 2 + 24} -35 L{-w / 2 + 14} -84 H{w / 2 - 14} L{w / 2 - 24} -35 Z" fill="url(#{colour})" '
+                'stroke="#050406" stroke-width="2"/>'
+                f'<path d="M{-w / 2 + 30} -40 L{-w / 2 + 22} -78 H{w / 2 - 22} L{w / 2 - 30} -40 Z" fill="#1a0a0a" opacity=".75" '
+                'stroke="url(#gold-leaf)" stroke-width="1.4"/>')
+    rim = (f'<rect x="{-w / 2 + 10}" y="-24" width="{w - 20}" height="10" rx="3" fill="url(#{colour})" stroke="#050406" stroke-width="1.5"/>'
+           f'<path d="M{-w / 2 + 16} -12 H{w / 2 - 16}" stroke="url(#gold-leaf)" stroke-width="1.6"/>')
     bodyp = look.picture(pkg, f"{name}-box", cbox(w + 4, h + 4), body, note)
     lidp = look.picture(pkg, f"{name}-boxlid", cbox(w + 4, h + 4), lid, f"{note}: its lid")
+    openp = look.picture(pkg, f"{name}-boxlid-open", cbox(w + 4, h + 4), lid_open, f"{note}: its lid, standing open")
+    rimp = look.picture(pkg, f"{name}-boxrim", (-w / 2 + 6, -28, w - 12, 20), rim, f"{note}: its near rim")
     pkg.clips[name] = {"frames": 10, "labels": {"a1": 2}, "stops": [1, 10], "svg": bodyp, "hit": [-w / 2, -h / 2, w, h],
-                       "children": [plain.reward(prize[0], of(prize[1]), (0, -34), 10, .6),
-                                    pic(lidp, keys={1: {"at": [0, -4], "rotate": -3}, 2: {"at": [0, -4], "rotate": -3},
-                                                    9: {"at": [-20, -40], "rotate": -24, "alpha": 0}})]}
+                       "children": [pic(openp, frames=[10, 10]), plain.reward(prize[0], of(prize[1]), (0, -44), 10, .6),
+                                    pic(rimp, frames=[10, 10]),
+                                    pic(lidp, frames=[1, 9], keys={1: {"at": [0, -4], "rotate": -3}, 2: {"at": [0, -4], "rotate": -3},
+                                                                   9: {"at": [-20, -40], "rotate": -24, "alpha": 0}})]}
     return name
 
 
@@ -222,9 +245,13 @@ def armour(pkg):
     w, h = ARMOUR
     body = look.picture(pkg, "armour-body", (-w / 2, -h / 2 - 40, w, h + 40), armour_body(), "the armour on its stand")
     arm = look.picture(pkg, "armour-arm", (-30, -10, 50, 124), armour_arm(), "the armour's right arm, its gauntlet empty")
-    outline = look.picture(pkg, "armour-spear-outline", (-120, -12, 240, 24),
-                           '<path d="M-110 0 H80 M80 0 L112 -4 L118 0 L112 4 Z" fill="none" stroke="#f6ecd0" stroke-width="2.5" '
-                           'stroke-dasharray="7 5" opacity=".8"/>', "a spear's outline painted on the mat")
+    # the spear's shape, shaft and blade, painted dark on the mat over a pale ground that keeps it
+    # clear on the straw
+    shape = "M-112 -3 H78 L84 -6 L118 0 L84 6 L78 3 H-112 Z"
+    outline = look.picture(pkg, "armour-spear-outline", (-122, -14, 248, 28),
+                           f'<path d="{shape}" fill="#f6ecd0" opacity=".35" stroke="#f6ecd0" stroke-width="6" stroke-linejoin="round"/>'
+                           f'<path d="{shape}" fill="none" stroke="#2a1a0c" stroke-width="2.2" stroke-dasharray="7 4" '
+                           'stroke-linejoin="round"/>', "a spear's outline painted on the mat")
     spear = look.picture(pkg, "armour-spear", (-8, -190, 16, 300),
                          '<path d="M0 104 V-150" stroke="#2a0604" stroke-width="7" stroke-linecap="round"/>'
                          '<path d="M0 104 V-150" stroke="url(#lacquer-red)" stroke-width="5" stroke-linecap="round"/>'

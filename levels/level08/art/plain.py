@@ -23,3 +23,13 @@ def place(name, clip, at, frames=None):
 def picture(pkg, name, box, body, note, tint=None):
     """A drawn picture carrying the level's fills that it uses."""
     return pkg.svg(name, box, palette.GRADIENTS.named_in(body) + body, note, tint=tint)
+
+
+def sharp(pkg, name, o, m, body, note):
+    """What a close-up shows of the backdrop, drawn again at its magnification, to lie
+    over the magnified backdrop (a placement in room units): it bakes as sharp as it is shown."""
+    box = (round(-o[0], 1), round(-o[1], 1), 708, 500)
+    body = palette.GRADIENTS.named_in(body) + body
+    svg = pkg.svg(name, box, f'<g transform="scale({m:g})">{body}</g>', note)
+    pkg.clips[name] = {"svg": svg, "input": False}
+    return {"is": name, "at": (0, 0), "scale": round(1 / m, 5)}

@@ -3,6 +3,7 @@ Each is a black lacquer plate framed in gold with a maple spray, over the courty
 end's plate over zoom33, the open gate."""
 from drawing.primitives import cbox, rect, sign, text
 
+import courtyard_layout as L
 import palette
 import plain
 
@@ -10,6 +11,7 @@ C = palette.PLAIN
 INK = palette.INK
 
 
+COURT_SCALE = 1.11  # 800 / 722: the courtyard's drawn part across the whole stage
 LINES = ["Tap what you see to look closer.", "Tap things to take them:", "they go into the bar on the right.",
          "Drag an item onto the place it fits.", "Some items open when you tap them.", "The arrow at the bottom leads back."]
 
@@ -61,12 +63,20 @@ def draw(pkg):
                                    "bold": True}, "input": False}
     pkg.svg("game-ground", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0c0a10"), "the ground under the heads-up display")
     clips["gameGround"] = {"svg": f"{pkg.pics}/game-ground.svg", "input": False}
-    scenes["add"] = {"things": [{"is": "bg_main2"}]}
-    scenes["start"] = {"things": [{"is": "bg_main2"}, {"svg": title, "at": [400, 140], "input": False},
-                                  {"name": "btnPlay", "is": "plate_play", "at": [400, 300]},
-                                  {"name": "btnContinue", "is": "plate_continue", "at": [400, 390]}]}
-    scenes["inst"] = {"things": [{"is": "bg_main2"}, {"svg": inst, "at": [360, 220], "input": False},
-                                 {"name": "backbtn", "is": "plate_start", "at": [360, 450]}]}
+    # no bar stands over these screens, so the courtyard (its gate shut) is drawn a little larger,
+    # its plain strip at the right (the part under the bar in play) off the stage
+    gx, gy = L.GATE.at
+    court = [{"is": "bg_main2", "scale": COURT_SCALE},
+             {"is": "puz32_r", "at": [round(gx * COURT_SCALE, 1), round(gy * COURT_SCALE, 1)],
+              "scale": round(L.GATE.scale * COURT_SCALE, 3)}]
+    scenes["add"] = {"things": [dict(c) for c in court]}
+    scenes["start"] = {"things": [dict(c) for c in court] + [
+        {"svg": title, "at": [400, 140], "input": False},
+        {"name": "btnPlay", "is": "plate_play", "at": [400, 300]},
+        {"name": "btnContinue", "is": "plate_continue", "at": [400, 390]}]}
+    scenes["inst"] = {"things": [dict(c) for c in court] + [
+        {"svg": inst, "at": [360, 220], "input": False},
+        {"name": "backbtn", "is": "plate_start", "at": [360, 450]}]}
     scenes["game"] = {"things": [{"is": "gameGround"}]}
     scenes["cong"] = {"things": [{"is": "endView"}, {"svg": end, "at": [400, 180], "input": False},
                                  {"name": "score", "is": "scoreText", "at": [400, 230]},

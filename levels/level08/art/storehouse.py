@@ -5,7 +5,7 @@ in storehouse_screen, the backdrop in storehouse_room."""
 from drawing.framing import at_zoom, link, magnify
 
 import hall_look as look
-import palette
+import plain
 
 import storehouse_cabinet as cabinet
 import storehouse_layout as L
@@ -15,7 +15,9 @@ import storehouse_things
 
 # How large each close-up shows its thing (against its close-up size), and how far it may
 # magnify the room to do so.
-FRAMING = {"obj5": (2.2, 4), "obj11": (1.6, 6), "obj21": (1.6, 6), "obj28": (1.6, 6), "puz24": (.95, 4), "puz11": (1.0, 4), "obj15": (1.5, 4)}
+FRAMING = {"obj1": (1.6, 5), "obj5": (3.2, 4), "obj11": (2.4, 7), "obj21": (2.4, 8), "obj28": (2.4, 8), "puz24": (.95, 4), "puz11": (1.0, 4),
+           "puz27": (1.15, 5),
+           "obj15": (2.2, 5)}
 SCREEN_SCALE = .22
 
 
@@ -43,7 +45,10 @@ def room(pkg):
     (x, y), s = screen_place()
     things.append({"svg": screen.small(pkg), "at": [x, y], "scale": s, "input": False})
     for name, t in L.THINGS.items():
-        things.append({"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
+        c = {"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False}
+        if name in L.ROTATE:
+            c["rotate"] = L.ROTATE[name]
+        things.append(c)
     things.append(basket_front(pkg))
     links = [link(label, box) for label, box in L.all_links().items()]
     pkg.scenes["main3"] = {"things": things + links}
@@ -57,16 +62,6 @@ def basket_front(pkg, o=(0, 0), m=1.0):
     svg = look.picture(pkg, f"st-basket-front-{m:.2f}", box, f'<g transform="scale({m:g})">{storehouse_room.basket_front(x, y)}</g>',
                        "the near wall of the basket")
     return {"svg": svg, "at": [round(o[0], 1), round(o[1], 1)], "input": False}
-
-
-def sharp(pkg, name, o, m, body, note):
-    """What a close-up shows of the backdrop, drawn again at its magnification, to lie
-    over the magnified backdrop (a placement in room units): it bakes as sharp as it is shown."""
-    box = (round(-o[0], 1), round(-o[1], 1), 708, 500)
-    body = palette.GRADIENTS.named_in(body) + body
-    svg = pkg.svg(name, box, f'<g transform="scale({m:g})">{body}</g>', note)
-    pkg.clips[name] = {"svg": svg, "input": False}
-    return {"is": name, "at": (0, 0), "scale": round(1 / m, 5)}
 
 
 # close-ups that magnify the backdrop so far that what they show of it is drawn again, sharp
@@ -92,9 +87,11 @@ def closeups(pkg):
         if name in SHARP:
             o, m = magnify(t.at, t.scale, want=want, mmax=mmax)
             clip, drawn = SHARP[name]
-            under = [sharp(pkg, clip, o, m, drawn(), f"the storehouse round {t.closeup}'s thing, sharp")]
+            under = [plain.sharp(pkg, clip, o, m, drawn(), f"the storehouse round {t.closeup}'s thing, sharp")]
         under = list(under) + stills(pkg, skip_basket=name == "obj28")
         o, m = pkg.closeup(t.closeup, "main3", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax, under=under)
+        if name in L.ROTATE:
+            next(c for c in pkg.scenes[t.closeup]["things"] if c.get("name") == name)["rotate"] = L.ROTATE[name]
         if name == "obj28":
             pkg.scenes[t.closeup]["things"].insert(-1, basket_front(pkg, o, m))
 

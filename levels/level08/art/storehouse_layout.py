@@ -31,7 +31,7 @@ SCREEN = (561, 700, 402)        # the folding screen: from x, to x, its foot
 THINGS = {
     "obj1": Thing("obj1", (114, 378), .46, (120, 120), "zoom1", (84, 348, 62, 56)),
     "obj5": Thing("obj5", (150, 290), .9, (120, 120), "zoom6", (126, 232, 46, 104)),
-    "obj11": Thing("obj11", (222, 186), .38, (120, 120), "zoom13", (196, 162, 54, 48)),
+    "obj11": Thing("obj11", (222, 190.5), .38, (120, 120), "zoom13", (196, 162, 54, 48)),
     "obj15": Thing("obj15", (642, 450), .56, (120, 120), "zoom16", (608, 420, 70, 62)),
     "obj21": Thing("obj21", (304, 110), .34, (120, 120), "zoom22", (277, 86, 54, 48)),
     "obj28": Thing("obj28", (BASKET[0], BASKET[1] - 8), .3, (120, 120), "zoom28", (374, 436, 58, 52)),
@@ -39,7 +39,8 @@ THINGS = {
     "puz24": Thing("puz24", (488, 272), .32, (360, 400), "zoom24", (430, 208, 116, 126)),
     "puz27": Thing("puz27", (472, 406), .3, (220, 160), "zoom27", (438, 380, 70, 50)),
 }
-LINK_NAMES = {"obj21": "zoom21A"}  # the box on the top shelf is reached by a link of its own name
+LINK_NAMES = {"obj21": "zoom21A"}
+ROTATE = {"obj11": 14}  # the knife case, drawn aslant in its picture, lies level on its shelf  # the box on the top shelf is reached by a link of its own name
 SCREEN_LINK = (560, 318, 140, 86)
 DOOR_LINK = (22, 112, 92, 232)
 
