@@ -91,25 +91,27 @@ void Level::stages(Clip& c, std::vector<StageStep> steps) {
   }
   expectDropsPlayStages(c, *table);
   for (std::size_t k = 0; k < table->size(); ++k) {
-    auto script = [this, table, k](Clip& staged) {
-      staged.stop();
-      enabletrue();
-      std::vector<bool> done;
-      for (const StageStep& s : *table) done.push_back(s.done.holds());
-      const puzzles::Stages model(done);
-      const auto current = static_cast<std::size_t>(model.current() - 1);
-      if (current > k) {
-        const StageStep& next = (*table)[std::min(current, table->size() - 1)];
-        return next.label.empty() ? staged.jumpTo(next.frame) : staged.jumpTo(next.label);
-      }
-      if ((*table)[k].waits) (*table)[k].waits(staged);
-    };
+    auto script = [this, table, k](Clip& staged) { atStage(staged, *table, k); };
     const StageStep& s = (*table)[k];
     if (s.label.empty())
       onFrame(c, s.frame - 1, ClipScript(std::move(script)));
     else
       onLabel(c, s.label, ClipScript(std::move(script)));
   }
+}
+
+void Level::atStage(Clip& staged, const std::vector<StageStep>& table, std::size_t k) {
+  staged.stop();
+  enabletrue();
+  std::vector<bool> done;
+  for (const StageStep& s : table) done.push_back(s.done.holds());
+  const puzzles::Stages model(done);
+  const auto current = static_cast<std::size_t>(model.current() - 1);
+  if (current > k) {
+    const StageStep& next = table[std::min(current, table.size() - 1)];
+    return next.label.empty() ? staged.jumpTo(next.frame) : staged.jumpTo(next.label);
+  }
+  if (table[k].waits) table[k].waits(staged);
 }
 
 void Level::leadOn(Clip& way, std::string label) {

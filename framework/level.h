@@ -417,6 +417,9 @@ class Level : public LevelObject {
 
   // A clip that opens in stages, one table row per stage label (see StageStep).
   void stages(Clip& c, std::vector<StageStep> steps);
+  // What a staged clip does on reaching stage `k` (from 0) of `table`: the script that `stages`
+  // binds to it, for a level that binds its stage scripts itself.
+  void atStage(Clip& staged, const std::vector<StageStep>& table, std::size_t k);
   // A way on: a press on `way` leads to `label`.
   void leadOn(Clip& way, std::string label);
   // A reaction of `c` to `event` that is handed its clip; it does nothing once the clip or the

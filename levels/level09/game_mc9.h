@@ -116,6 +116,9 @@ class GameMc9 : public fw::Level {
   void midpuzz7(Clip& c);
   void stoppuzz7(Clip& c);
   void armHolesLock(Clip& c);
+  // Sockets `prefix`1 upward of `c`, shown filled while `filled` holds (see stones.cpp).
+  void armSockets(Clip& c, const char* prefix, int count, std::function<bool(int k)> filled,
+                  std::function<void(int k, Clip& socket)> seated = {});
   void offerStoneBack(int k, Clip& socket, bool hole);  // a click on the stone in it takes it back
   // puzzles.cpp
   void startpuzz9(Clip& c);
@@ -146,7 +149,7 @@ class GameMc9 : public fw::Level {
   void stoppuzz33(Clip& c);
   void startgaint(Clip& c);
   void stopgaint(Clip& c);
-  void armSpiderSockets(Clip& c);
+  std::vector<fw::StageStep> altarStages();  // zoom33's puzz33
   void puzz33done();
 
   // ending.cpp

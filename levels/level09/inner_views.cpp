@@ -6,11 +6,6 @@
 #include "level09/game_mc9.h"
 
 namespace qv::level09 {
-namespace {
-
-constexpr int kBowlStages = 4;
-
-}  // namespace
 
 // The flag of each view's one tap: iner1, iner2, iner3 and iner5.
 fw::Flag& GameMc9::innerFlag(int view) {
@@ -40,17 +35,15 @@ void GameMc9::stoppuzin(int view, Clip& c) {
   if (view == 3) offer(c, fw::reward("mc", FullHandFan, fullhandfan));
 }
 
-// The bowl's stages "a1" to "a4": each stops the bowl (from "a2" on with input back) and, when
-// what it waits for is in already, sends it on to the next; burning, it offers the fire bowl.
+// The bowl's stages "a1" to "a4": an arrival runs on to the first one still waiting; burning,
+// it offers the fire bowl.
 void GameMc9::puzin4a(int stage, Clip& c) {
-  c.stop();
-  if (stage > 1) enabletrue();
-  const fw::Flag* done[] = {&coal_hit, &firestick_hit, &fullhandfan_hit};
-  if (stage < kBowlStages) {
-    if (*done[stage - 1]) c.jumpTo("a" + std::to_string(stage + 1));
-    return;
-  }
-  offer(c, fw::reward("mc", FireBowl, firebowl));
+  const std::vector<fw::StageStep> bowl = {
+      {"a1", coal_hit},
+      {"a2", firestick_hit},
+      {"a3", fullhandfan_hit},
+      {"a4", {}, [this](Clip& burning) { offer(burning, fw::reward("mc", FireBowl, firebowl)); }}};
+  atStage(c, bowl, static_cast<std::size_t>(stage - 1));
 }
 
 }  // namespace qv::level09

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kSymbols = 3;
 constexpr int kSpiders = 4;
-constexpr int kLastStage = 7;
 
 }  // namespace
 
@@ -19,17 +18,7 @@ void GameMc9::startpuzz25(Clip& c) {
   c.stop();
   quietInRoom(c);
   if (puzzlesolved[24]) return c.jumpTo(c.totalFrames());
-  for (int k = 1; k <= kSymbols; ++k) {
-    Clip& socket = c.at("s" + std::to_string(k));
-    onFrame(socket, socket.totalFrames() - 1, [this](Clip& s) {
-      s.stop();
-      enabletrue();
-    });
-    onFrame(socket, 0, [this, k](Clip& s) {
-      s.stop();
-      if (symbol_hit[k]) s.jumpTo(s.totalFrames());
-    });
-  }
+  armSockets(c, "s", kSymbols, [this](int k) { return symbol_hit[k].value(); });
 }
 
 void GameMc9::stoppuzz25(Clip& c) {
@@ -38,32 +27,23 @@ void GameMc9::stoppuzz25(Clip& c) {
   offer(c, fw::reward("mc", Jug, jag));
 }
 
-// --- the staged puzzle: each stage label stops it; a stage whose item is in already sends it on
-// to the next, so that an arrival shows the first stage still waiting, with the spiders placed
-// shown in their sockets.
-void GameMc9::puzz33a(int stage, Clip& c) {
-  c.stop();
-  if (stage > 1) enabletrue();
-  const fw::Flag* done[] = {&egg_hit[1],   &egg_hit[2],       &puzzlesolved[27],
-                            &firebowl_hit, &potwithwater_hit, &jug_hit};
-  if (stage < kLastStage && *done[stage - 1]) return c.jumpTo("a" + std::to_string(stage + 1));
-  if (stage == 3) return armSpiderSockets(c);
-  if (stage == kLastStage) puzz33done();
+// --- the staged puzzle: each stage label stops it; an arrival runs on to the first stage still
+// waiting, with the spiders placed shown in their sockets. The stages, their item and what each
+// arms while it waits:
+std::vector<fw::StageStep> GameMc9::altarStages() {
+  return {
+      {"a1", egg_hit[1]},
+      {"a2", egg_hit[2]},
+      {"a3", puzzlesolved[27],
+       [this](Clip& c) { armSockets(c, "i", kSpiders, [this](int k) { return spider_hit[k].value(); }); }},
+      {"a4", firebowl_hit},
+      {"a5", potwithwater_hit},
+      {"a6", jug_hit},
+      {"a7", {}, [this](Clip&) { puzz33done(); }}};
 }
 
-void GameMc9::armSpiderSockets(Clip& c) {
-  for (int k = 1; k <= kSpiders; ++k) {
-    Clip& socket = c.at("i" + std::to_string(k));
-    socket.stop();
-    onFrame(socket, socket.totalFrames() - 1, [this](Clip& s) {
-      s.stop();
-      enabletrue();
-    });
-    onFrame(socket, 0, [this, k](Clip& s) {
-      s.stop();
-      if (spider_hit[k]) s.jumpTo(s.totalFrames());
-    });
-  }
+void GameMc9::puzz33a(int stage, Clip& c) {
+  atStage(c, altarStages(), static_cast<std::size_t>(stage - 1));
 }
 
 // Done: the second clue paper has served; the first time, the player is led back to main3.

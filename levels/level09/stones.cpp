@@ -17,24 +17,35 @@ std::string numberedName(const char* prefix, int k) {
 
 }  // namespace
 
-// The sockets: each shows its stone while it sits there; no flight is on its way at an arrival.
+// Sockets `prefix`1 to `prefix`<count> of `c`, each on frame 1 when empty: each shows its item
+// while `filled` says so; its last frame stops it and gives input back, then `seated` offers what
+// a filled socket offers.
+void GameMc9::armSockets(Clip& c, const char* prefix, int count, std::function<bool(int k)> filled,
+                         std::function<void(int k, Clip& socket)> seated) {
+  for (int k = 1; k <= count; ++k) {
+    Clip& socket = c.at(numberedName(prefix, k));
+    socket.stop();
+    onFrame(socket, socket.totalFrames() - 1, [this, k, seated](Clip& s) {
+      s.stop();
+      enabletrue();
+      if (seated) seated(k, s);
+    });
+    onFrame(socket, 0, [k, filled](Clip& s) {
+      s.stop();
+      if (filled(k)) s.jumpTo(s.totalFrames());
+    });
+  }
+}
+
+// The sockets: each shows its stone while it sits there, but for one on its way back into the bar
+// (none is at an arrival).
 void GameMc9::startpuzz6(Clip& c) {
   c.stop();
   quietInRoom(c);
   stoneFlying_.fill(false);
-  for (int k = 1; k <= kStones; ++k) {
-    Clip& socket = c.at(numberedName("c", k));
-    socket.stop();
-    onFrame(socket, socket.totalFrames() - 1, [this, k](Clip& s) {
-      s.stop();
-      enabletrue();
-      offerStoneBack(k, s, false);
-    });
-    onFrame(socket, 0, [this, k](Clip& s) {
-      s.stop();
-      if (cstone_hit[k] && !stoneFlying_[k]) s.jumpTo(s.totalFrames());
-    });
-  }
+  armSockets(
+      c, "c", kStones, [this](int k) { return cstone_hit[k] && !stoneFlying_[k]; },
+      [this](int k, Clip& socket) { offerStoneBack(k, socket, false); });
 }
 
 // The holes and their lock. All five stones in place let the lock open; open, the clip stands
@@ -44,18 +55,9 @@ void GameMc9::startpuzz7(Clip& c) {
   quietInRoom(c);
   if (checkvariables(kStones, hstone_hit) && !puzzlesolved[38]) puzzlesolved[36] = true;
   if (puzzlesolved[38]) return c.jumpTo(c.totalFrames());
-  for (int k = 1; k <= kStones; ++k) {
-    Clip& hole = c.at(numberedName("h", k));
-    hole.stop();
-    onFrame(hole, hole.totalFrames() - 1, [this, k](Clip& h) {
-      h.stop();
-      enabletrue();
-      offerStoneBack(k, h, true);
-    });
-    onFrame(hole, 0, [this, k](Clip& h) {
-      if (hstone_hit[k]) h.jumpTo(h.totalFrames());
-    });
-  }
+  armSockets(
+      c, "h", kStones, [this](int k) { return hstone_hit[k].value(); },
+      [this](int k, Clip& hole) { offerStoneBack(k, hole, true); });
   armHolesLock(c);
 }
 
