@@ -1,100 +1,72 @@
-"""The rain court: room main2 and its close-ups. Stand-ins: flat blocks where each thing will be
-drawn, with every named clip at its frames, labels and stops."""
-import math
+"""The rain court: room main2, where each of its things stands, and its close-ups. The things'
+clips are drawn in court_things, the backdrop in court_room."""
+from collections import namedtuple
 
-from drawing.framing import link
+from drawing.framing import check_taps, link
 
-import boxes
-import palette
-import plain
-from items import of
+import court_room
+import court_things as things
 
-C = palette.PLAIN
-BOX = (400, 270)
-SHRINE = (420, 300)
-STEPS_BOX = (320, 260)
-DIAL_BOX = (360, 300)
-DRUM_FACES = ("sun", "moon", "star", "drop")  # the drums' pictures, frame 1 to 4, alike on all three
+Thing = namedtuple("Thing", "clip at scale size closeup link")
+
+SMALL = (120, 120)
+THINGS = {
+    "puzz3": Thing("puzz3", (520, 330), .38, SMALL, "zoom3", (497, 307, 46, 46)),
+    "puzz4": Thing("puzz4", (40, 352), .4, SMALL, "zoom4", (16, 328, 48, 48)),
+    "puzz8": Thing("puzz8", (110, 412), .26, things.BOX, "zoom8", (58, 377, 104, 70)),
+    "puzz9": Thing("puzz9_room", (130, 300), .28, things.SHRINE, "zoom9", (71, 256, 118, 90)),
+    "puzz20": Thing("puzz20", (310, 420), .24, things.STEPS_BOX, "zoom20", (272, 389, 77, 62)),
+    "puzz21": Thing("puzz21", (450, 384), .22, things.DIAL_BOX, "zoom21", (409, 351, 84, 66)),
+    "puzz23": Thing("puzz23", (195, 465), .36, SMALL, "zoom23", (172, 442, 46, 46)),
+    "puzz28": Thing("puzz28", (560, 440), .38, SMALL, "zoom28", (537, 417, 46, 46)),
+}
+SLAB = ((562, 228), .22, (527, 205, 70, 46))
+STELE = ((218, 204), .3, (196, 172, 44, 64))
+TANK_LINK = (242, 196, 226, 104)
+DOORS = {"bmain1": (606, 110, 108, 290)}
+FRAMING = {"puzz3": (2.0, 7), "puzz4": (2.0, 7), "puzz23": (2.0, 7), "puzz28": (2.0, 7), "puzz8": (1.2, 6),
+           "puzz20": (1.3, 7), "puzz21": (1.3, 7), "puzz9": (1.2, 6)}
 
 
 def draw(pkg):
-    for name, kind in (("puzz3", 3), ("puzz4", 4), ("puzz23", 15), ("puzz28", 20)):
-        plain.loose(pkg, name, of(kind))
-    boxes.lock_box(pkg, "puzz8", BOX, ("bell", "lamp", "drum", "sun"), (4, 3, 2, 1), 7, "the bronze box on its stand")
-    boxes.lock_box(pkg, "puzz20", STEPS_BOX, ("fish", "heron", "frog"), (5, 4, 3), 12, "the bronze box on the tank steps")
-    nest_shrine(pkg)
-    rain_dial(pkg)
-
-    room = plain.Room(pkg, "main2", 4, 4, C["rain"], "the rain court")
-    room.door("bmain1", "the hall")
-    room.thing("puzz3", "puzz3", (120, 120), "zoom3")
-    room.thing("puzz4", "puzz4", (120, 120), "zoom4")
-    room.thing("puzz8", "puzz8", BOX, "zoom8")
-    room.thing("puzz9", "puzz9_room", SHRINE, "zoom9")
-    room.view("zoom13", "carving: the hare in the moon")
-    room.view("zoom18", "slab: 5 fish, 4 herons, 3 frogs")
-    room.thing("puzz20", "puzz20", STEPS_BOX, "zoom20")
-    room.thing("puzz21", "puzz21", DIAL_BOX, "zoom21")
-    room.thing("puzz23", "puzz23", (120, 120), "zoom23")
-    room.thing("puzz28", "puzz28", (120, 120), "zoom28")
-    room.view("zoom30", "the tank: the procession frieze, the rain pillar")
-    room.draw()
-    room.closeups(skip=("zoom9",))
-    P, s = room.place("puzz9")
-    pkg.closeup("zoom9", "main2", [("puzz9", "puzz9", P, s)], mmax=8)
-    # the rain pillar seen close from the tank
-    pkg.scenes["zoom30"]["things"].append(link("zoom32", (420, 140, 120, 220)))
-    pkg.backdrop("zoom32", f'<rect width="800" height="500" fill="{C["water"]}"/>', "the rain pillar (stand-in)")
-    pillar = plain.block(pkg, "view-zoom32", 300, 400, C["stone"], "the rain pillar: marks 1 to 16, garlands on 3, 7, 10, 14",
-                         "marks 1-16, garlands 3, 7, 10, 14")
-    pkg.scenes["zoom32"] = {"things": [{"is": "bg_zoom32"}, {"svg": pillar, "at": [354, 240], "input": False},
-                                       {"name": "downbtn", "is": "backArrow", "at": [354, 468]}]}
+    pkg.backdrop("main2", court_room.backdrop(), "the temple's court in the monsoon rain, its tank and its banyan")
+    things.draw(pkg)
+    slab, stele = things.slab(pkg), things.stele(pkg)
+    scene = [{"is": "bg_main2"}]
+    for svg, ((x, y), s, _) in ((slab, SLAB), (stele, STELE)):
+        scene.append({"svg": svg, "at": [x, y], "scale": s, "input": False})
+    for name, t in THINGS.items():
+        scene.append({"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
+    boxes = [(t.closeup, t.link) for t in THINGS.values()] + [("zoom18", SLAB[2]), ("zoom13", STELE[2]), ("zoom30", TANK_LINK)] \
+        + list(DOORS.items())
+    check_taps("main2", boxes)
+    pkg.scenes["main2"] = {"things": scene + [link(label, box) for label, box in boxes]}
+    for name, t in THINGS.items():
+        want, mmax = FRAMING.get(name, (1.0, 5))
+        clip = "puzz9" if name == "puzz9" else t.clip
+        pkg.closeup(t.closeup, "main2", [(name, clip, t.at, t.scale)], want=want, mmax=mmax)
+    for label, svg, ((x, y), s, _), want in (("zoom18", slab, SLAB, 1.6), ("zoom13", stele, STELE, 1.9)):
+        o, m = pkg.closeup(label, "main2", [], about=((x, y), s), want=want, mmax=8)
+        pkg.scenes[label]["things"].insert(1, {"svg": svg, "at": [round(o[0] + m * x, 1), round(o[1] + m * y, 1)],
+                                               "scale": round(m * s, 3), "input": False})
+    tank_views(pkg)
 
 
-def drum(pkg, still=False):
-    """A drum in its window: one picture a frame, the same four on every drum; turning (no stop)
-    unless `still`, the room's picture of it."""
-    bodies = [f'<rect x="-40" y="-46" width="80" height="92" rx="10" fill="{C["stone"]}" stroke="#3a2a18" stroke-width="3"/>'
-              + plain.sign(face, 0, 0, 54, "#3a2a18") for face in DRUM_FACES]
-    for k, body in enumerate(bodies, 1):
-        pkg.svg(f"drum-{k}", (-42, -48, 84, 96), body, f"a drum of the nest shrine, picture {k}")
-    if still:
-        return None
-    pkg.clips["drum"] = {"frames": 4, "hit": [-42, -48, 84, 96],
-                         "children": [{"svg": f"{pkg.pics}/drum-{{i}}.svg", "steps": {"count": 4}, "input": False}]}
-    return "drum"
-
-
-def nest_shrine(pkg, frames=12):
-    """12 frames: three turning drums (f1-f11), sinking into the shrine as its top opens; f12 the
-    nest and its two eggs. The room's copy, `puzz9_room`, draws its drums still."""
-    d = drum(pkg)
-    for name, room in (("puzz9", False), ("puzz9_room", True)):
-        parts = [plain.mover(pkg, "shrine-top", 380, 70, C["wet"], [2, 11], (0, -110), (0, -190), "the shrine's top", fade=True)]
-        for k in (1, 2, 3):
-            at = ((k - 2) * 110, 10)
-            if room:
-                parts.append(plain.leaving({"svg": f"{pkg.pics}/drum-{k}.svg", "at": list(at), "input": False}, [2, 11]))
-            else:
-                parts.append(plain.leaving(plain.place(f"n{k}", d, at), [2, 11]))
-        parts += [plain.reward("mc", of(8), (-60, 20), frames), plain.reward("mc1", of(9), (60, 20), frames)]
-        plain.thing(pkg, name, SHRINE, C["laterite"], "the nest shrine", frames=frames, stops=[1, frames], parts=parts, words="")
-
-
-def rain_dial(pkg):
-    """12 frames: the dial (16 frames: the pointer on 1 to 16) and its knob (f1-f11), sinking as the
-    spout's niche opens; f12 the pot of oil."""
-    faces = []
-    for k in range(1, 17):
-        faces.append(f'<circle r="64" fill="{C["bronze"]}" stroke="#3a2208" stroke-width="4"/>'
-                     + "".join(plain.text(56 * math.sin(a * math.pi / 8), -56 * math.cos(a * math.pi / 8) + 4,
-                                          str(a + 1), 11, "#1e1206") for a in range(16))
-                     + plain.text(0, 10, str(k), 30, "#fbf2dc"))
-    pkg.stepped("rain-dial", faces, (-68, -68, 136, 136), "the rain dial", hit=(136, 136))
-    knob = pkg.svg("rain-knob", (-30, -30, 60, 60), f'<circle r="28" fill="{C["gold"]}" stroke="#3a2208" stroke-width="3"/>',
-                   "the rain dial's push knob")
-    pkg.clips["rain_knob"] = {"svg": knob, "hit": [-30, -30, 60, 60]}
-    parts = [plain.leaving(plain.place("n1", "rain-dial", (-50, 0)), [2, 11]),
-             plain.leaving(plain.place("ok", "rain_knob", (110, 40)), [2, 11]),
-             plain.reward("mc", of(13), (0, 20), 12)]
-    plain.thing(pkg, "puzz21", DIAL_BOX, C["wet"], "the rain dial in the tank's wall", frames=12, parts=parts, words="")
+def tank_views(pkg):
+    """zoom30: the tank close, the procession frieze along its far wall drawn large across the top
+    and the rain pillar standing in the water at the right, with the link to zoom32 over it;
+    zoom32: the pillar, its numbered marks and garlands, drawn large."""
+    frieze, pillar = things.procession(pkg), things.rain_pillar(pkg)
+    x0, y0, x1, y1 = court_room.FRIEZE
+    px, foot, top = court_room.PILLAR
+    o, m = pkg.closeup("zoom30", "main2", [], about=(((x0 + x1) / 2 + 30, 200), 1 / 2.4), mmax=3)
+    # the pillar drawn over its own picture in the backdrop, the frieze over the far wall beside it
+    pxs, ptop, pfoot = o[0] + m * px, o[1] + m * top, o[1] + m * foot
+    things_ = pkg.scenes["zoom30"]["things"]
+    things_.insert(1, {"svg": frieze, "at": [round(pxs - 300, 1), round(o[1] + m * (y0 + y1) / 2, 1)], "scale": .74, "input": False})
+    things_.insert(2, {"svg": pillar, "at": [round(pxs, 1), round((ptop + pfoot) / 2, 1)], "scale": round((pfoot - ptop) / 440, 3),
+                       "input": False})
+    things_.insert(-1, link("zoom32", (round(pxs - 32, 1), round(ptop, 1), 64, round(pfoot - ptop, 1))))
+    o2, m2 = pkg.closeup("zoom32", "zoom30", [], about=((px, (foot + top) / 2), 1 / 6.5), mmax=8)
+    pkg.scenes["zoom32"]["things"][0] = {"is": "bg_main2", "at": [round(o2[0], 1), round(o2[1], 1)], "scale": round(m2, 3)}
+    pkg.scenes["zoom32"]["things"].insert(1, {"svg": pillar, "at": [354, 236], "scale": .98, "input": False})

@@ -7,7 +7,7 @@ floor of wet laterite flags shining with the grey light from the left; a standin
 a hanging one, warm."""
 import random
 
-from drawing.perspective import Room, back_blocks, f, floor_slabs, glow, path, poly, rect, shade_sides, side_blocks, surface
+from drawing.perspective import Room, back_blocks, f, floor_slabs, glow, path, poly, rect, side_blocks, surface
 
 import palette
 

@@ -136,7 +136,7 @@ def cabinet(pkg):
         path = look.picture(pkg, f"cabinet-door-{'r' if side > 0 else 'l'}", cbox(w + 10, h + 10), door,
                             "a door of the teak cabinet, its tiles lit")
         hinge = side * w / 2
-        parts.append({"svg": path, "at": [0, 0], "frames": [2, 11], "input": False, "pivot": [hinge, 0],
+        parts.append({"svg": path, "at": [hinge, 0], "frames": [2, 11], "input": False, "pivot": [hinge, 0],
                       "keys": {2: {"scale": [1, 1]}, 11: {"scale": [.08, 1]}}})
     doors_shut = (f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" fill="url(#teak)" filter="url(#wood-relief)"/>'
                   f'<rect x="{-w / 2 + 8}" y="{-h / 2 + 8}" width="{w / 2 - 16}" height="{h - 16}" fill="none" stroke="#3a1c08" stroke-width="2"/>'

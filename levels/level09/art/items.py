@@ -4,7 +4,7 @@ their stone and the mark on their back, the two clue papers in their cord; the t
 picture, as do the three coins."""
 
 ITEMS = ["stone-disc", "stone-square", "stone-triangle", "stone-crescent", "stone-lozenge", "palm-leaves-red",
-         "bowl-bronze", "egg-speckled", "egg-speckled", "charcoal", "matchbox-teak", "fan-folded", "pot-oil",
+         "bowl-bronze", "egg-flecked", "egg-flecked", "charcoal", "matchbox-teak", "fan-folded", "pot-oil",
          "token-turtle", "token-paw", "token-elephant", "jug-terracotta", "spider-rose", "spider-grey", "spider-jasper",
          "spider-carnelian", "palm-leaves-green", "coin-lotus", "coin-lotus", "coin-lotus", "fire-stick", "fan-open",
          "fire-bowl"]

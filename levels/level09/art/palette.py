@@ -14,12 +14,6 @@ GRADIENTS = Gradients({
     "lamp-glow": ("#fff2c0", "#f8c060", "#c06a10"),
 })
 
-# flat colours the stand-in shapes take until a thing is drawn
-PLAIN = {
-    "stone": "#c8ae80", "wet": "#9a8462", "laterite": "#8e4630", "bronze": "#b27c32", "teak": "#9a602c",
-    "forest": "#2e5a30", "rain": "#a8bab0", "water": "#3e5e4c", "dark": "#1e1812", "saffron": "#f08a10",
-    "gold": "#e0b030", "clay": "#b86e48",
-}
-INK = "#fbf2dc"  # words on the stand-ins
+INK = "#fbf2dc"  # the close button's cross
 
 defs = GRADIENTS.defs

@@ -8,7 +8,6 @@ from drawing.primitives import cbox
 import palette
 
 SOCKET_FRAMES = 6
-DIAL = 60  # a lock dial: 56 across, its tap square 60
 
 
 def picture(pkg, name, box, body, note, tint=None):
@@ -19,7 +18,7 @@ def picture(pkg, name, box, body, note, tint=None):
 def slab(x, y, w, h, fill="url(#temple-stone)", r=8):
     """A carved slab of stone, lit from the upper left, with its top edge catching the light."""
     return (f'<rect x="{x + 5:g}" y="{y + 7:g}" width="{w:g}" height="{h:g}" rx="{r}" fill="#000" opacity=".4" filter="url(#soft)"/>'
-            f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" rx="{r}" fill="{fill}" filter="url(#stone-relief)"/>'
+            f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" rx="{r}" fill="{fill}" filter="url(#temple-relief)"/>'
             f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{min(10, h / 6):g}" rx="{r}" fill="#fff" opacity=".12"/>')
 
 
