@@ -32,6 +32,18 @@ TEST_F(NewGame, TheLampChestOpensOnlyOnceTheFriezeHasBeenSeen) {
   EXPECT_EQ(game.failures(), 0);
 }
 
+// A dial clicks once it has turned: its new face is already showing when the click sounds.
+TEST_F(NewGame, ADialClicksAfterItsTurn) {
+  game.visit("zoom11");
+  Clip& dial = game.at("puzz11.n1");
+  int clicksAtTurn = -1;
+  dial.setFrameScript(1, [&] { clicksAtTurn = game.played("quor_click"); });
+  game.tap("puzz11.n1");
+  EXPECT_EQ(dial.frame(), 2);
+  EXPECT_EQ(clicksAtTurn, 0);
+  EXPECT_EQ(game.played("quor_click"), 1);
+}
+
 // The bronze box stays shut on 4, 3, 2, 1 until the first palm leaf has been read; open, it takes
 // the leaf out of the bar and offers the bowl, at this entry and again at the next.
 TEST_F(NewGame, TheBronzeBoxWaitsForTheFirstPalmLeafAndUsesItUp) {
