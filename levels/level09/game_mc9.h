@@ -152,6 +152,14 @@ class GameMc9 : public fw::Level {
   std::vector<fw::StageStep> altarStages();  // zoom33's puzz33
   void puzz33done();
 
+  // ending.cpp
+  void startpuzz38(Clip& c);
+  void stoppuzz38(Clip& c);
+  void startpuzz39(Clip& c);
+  void stoppuzz39(Clip& c);
+  void startendtxt(Clip& c);
+  void stopendtxt(Clip& c);
+
   // The lock of puzz7, armed by the holes' scripts.
   fw::Lock lockOfPuzz7();
   // A clip bound with a start and an end script, stopped unless `stops` is false.

@@ -8,43 +8,37 @@ namespace {
 using amf::Object;
 
 TEST(Saves, ASaveThatLostATakenItemIsKeptAside) {
-  struct Case {
-    const char* what;
-    Object record;
-    bool continues;
-  };
-  const Case cases[] = {
-      {"nothing but the mark of a save", {{"saved", "saved"}}, true},
-      {"foreign keys beside its own",
-       {{"saved", "saved"}, {"inven50", slotEntry(Spear)}, {"score", 3}},
-       true},
-      {"the spear taken and nowhere", {{"saved", "saved"}, {"obj3_taken", true}}, false},
-      {"the spear in the armour", {{"saved", "saved"}, {"obj3_taken", true}, {"i3_hit", true}}, true},
-      {"the spear in the armour, its flag not a truth value",
-       {{"saved", "saved"}, {"obj3_taken", true}, {"i3_hit", "yes"}},
-       false},
-      {"the spear in a slot under a kind the bar has not",
-       {{"saved", "saved"}, {"obj3_taken", true}, {"inven1", slotEntry(31)}},
-       false},
-      {"the mace emptied: used up", {{"saved", "saved"}, {"obj6_taken", true}, {"obj7_taken", true}}, false},
-      {"the mace emptied, the bird seated",
-       {{"saved", "saved"}, {"obj6_taken", true}, {"obj7_taken", true}, {"sym_hit4", true}},
-       true},
-      {"one sword in a cradle, the other nowhere",
-       {{"saved", "saved"}, {"obj23_taken", true}, {"obj24_taken", true}, {"circle_hit1", true}},
-       false},
-      {"one sword in a cradle, the other in the bar",
-       {{"saved", "saved"},
-        {"obj23_taken", true},
-        {"obj24_taken", true},
-        {"circle_hit1", true},
-        {"inven1", slotEntry(ShortSword1)}},
-       true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(qv::testing::offersContinue<Castle>(8, c.record), c.continues);
-  }
+  qv::testing::expectContinues<Castle>(
+      8, {
+             {"nothing but the mark of a save", {{"saved", "saved"}}, true},
+             {"foreign keys beside its own",
+              {{"saved", "saved"}, {"inven50", slotEntry(Spear)}, {"score", 3}},
+              true},
+             {"the spear taken and nowhere", {{"saved", "saved"}, {"obj3_taken", true}}, false},
+             {"the spear in the armour", {{"saved", "saved"}, {"obj3_taken", true}, {"i3_hit", true}}, true},
+             {"the spear in the armour, its flag not a truth value",
+              {{"saved", "saved"}, {"obj3_taken", true}, {"i3_hit", "yes"}},
+              false},
+             {"the spear in a slot under a kind the bar has not",
+              {{"saved", "saved"}, {"obj3_taken", true}, {"inven1", slotEntry(31)}},
+              false},
+             {"the mace emptied: used up",
+              {{"saved", "saved"}, {"obj6_taken", true}, {"obj7_taken", true}},
+              false},
+             {"the mace emptied, the bird seated",
+              {{"saved", "saved"}, {"obj6_taken", true}, {"obj7_taken", true}, {"sym_hit4", true}},
+              true},
+             {"one sword in a cradle, the other nowhere",
+              {{"saved", "saved"}, {"obj23_taken", true}, {"obj24_taken", true}, {"circle_hit1", true}},
+              false},
+             {"one sword in a cradle, the other in the bar",
+              {{"saved", "saved"},
+               {"obj23_taken", true},
+               {"obj24_taken", true},
+               {"circle_hit1", true},
+               {"inven1", slotEntry(ShortSword1)}},
+              true},
+         });
 }
 
 // Items a save holds though their use is done leave the bar at the game entry: the spear in the

@@ -12,49 +12,45 @@ amf::Value entry(amf::Array elements) {
 }
 
 TEST(Saves, ASaveIsContinuedOnlyWhereItCanBeFinished) {
-  struct Case {
-    const char* what;
-    Object record;
-    bool continues;
-  };
-  const Case cases[] = {
-      {"nothing but the mark of a save", {{"saved", "saved"}}, true},
-      {"keys of no level beside its own",
-       {{"saved", "saved"}, {"inven40", slotEntry(Stone1)}, {"puzzlesolved72", true}, {"score", 3}},
-       true},
-      {"the coal taken and nowhere", {{"saved", "saved"}, {"coal", true}}, false},
-      {"the coal in the bowl", {{"saved", "saved"}, {"coal", true}, {"coal_hit", true}}, true},
-      {"the coal in the bowl, its flag not a truth value",
-       {{"saved", "saved"}, {"coal", true}, {"coal_hit", 1}},
-       false},
-      {"the coal in a slot under a kind the bar has not",
-       {{"saved", "saved"}, {"coal", true}, {"inven1", slotEntry(29)}},
-       false},
-      {"the coal in a slot of five elements",
-       {{"saved", "saved"},
-        {"coal", true},
-        {"inven1",
-         entry({amf::Value(true), amf::Value(true), amf::Value(Coal), amf::Value("i10"), amf::Value(1)})}},
-       false},
-      {"stone 3 in its socket", {{"saved", "saved"}, {"stone3", true}, {"cstone_hit3", true}}, true},
-      {"stone 3 in its hole", {{"saved", "saved"}, {"stone3", true}, {"hstone_hit3", true}}, true},
-      {"stone 3 taken and in neither",
-       {{"saved", "saved"}, {"stone3", true}, {"puzzlesolved19", true}},
-       false},
-      {"the matchbox used up by its fire stick",
-       {{"saved", "saved"}, {"matchbox", true}, {"firestick", true}, {"firestick_hit", true}},
-       true},
-      {"one egg on the altar, the other nowhere",
-       {{"saved", "saved"}, {"egg1", true}, {"egg2", true}, {"egg_hit1", true}},
-       false},
-      {"one egg on the altar, the other in the bar",
-       {{"saved", "saved"}, {"egg1", true}, {"egg2", true}, {"egg_hit1", true}, {"inven1", slotEntry(Egg1)}},
-       true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(qv::testing::offersContinue<Temple>(9, c.record), c.continues);
-  }
+  qv::testing::expectContinues<Temple>(
+      9, {
+             {"nothing but the mark of a save", {{"saved", "saved"}}, true},
+             {"keys of no level beside its own",
+              {{"saved", "saved"}, {"inven40", slotEntry(Stone1)}, {"puzzlesolved72", true}, {"score", 3}},
+              true},
+             {"the coal taken and nowhere", {{"saved", "saved"}, {"coal", true}}, false},
+             {"the coal in the bowl", {{"saved", "saved"}, {"coal", true}, {"coal_hit", true}}, true},
+             {"the coal in the bowl, its flag not a truth value",
+              {{"saved", "saved"}, {"coal", true}, {"coal_hit", 1}},
+              false},
+             {"the coal in a slot under a kind the bar has not",
+              {{"saved", "saved"}, {"coal", true}, {"inven1", slotEntry(29)}},
+              false},
+             {"the coal in a slot of five elements",
+              {{"saved", "saved"},
+               {"coal", true},
+               {"inven1", entry({amf::Value(true), amf::Value(true), amf::Value(Coal), amf::Value("i10"),
+                                 amf::Value(1)})}},
+              false},
+             {"stone 3 in its socket", {{"saved", "saved"}, {"stone3", true}, {"cstone_hit3", true}}, true},
+             {"stone 3 in its hole", {{"saved", "saved"}, {"stone3", true}, {"hstone_hit3", true}}, true},
+             {"stone 3 taken and in neither",
+              {{"saved", "saved"}, {"stone3", true}, {"puzzlesolved19", true}},
+              false},
+             {"the matchbox used up by its fire stick",
+              {{"saved", "saved"}, {"matchbox", true}, {"firestick", true}, {"firestick_hit", true}},
+              true},
+             {"one egg on the altar, the other nowhere",
+              {{"saved", "saved"}, {"egg1", true}, {"egg2", true}, {"egg_hit1", true}},
+              false},
+             {"one egg on the altar, the other in the bar",
+              {{"saved", "saved"},
+               {"egg1", true},
+               {"egg2", true},
+               {"egg_hit1", true},
+               {"inven1", slotEntry(Egg1)}},
+              true},
+         });
 }
 
 // Items a save holds though their use is done leave the bar at the game entry: a stone that sits

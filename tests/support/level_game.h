@@ -113,4 +113,21 @@ bool offersContinue(int number, amf::Object record) {
   return offered;
 }
 
+// A save of a level, and whether the level continues it (or keeps it aside).
+struct SaveCase {
+  const char* what;
+  amf::Object record;
+  bool continues;
+};
+
+// Each case's save, on the first entry of the fixture `Game`: Continue offered where the case
+// says so, the save kept aside where it does not (see offersContinue).
+template <class Game>
+void expectContinues(int number, const std::vector<SaveCase>& cases) {
+  for (const SaveCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(offersContinue<Game>(number, c.record), c.continues);
+  }
+}
+
 }  // namespace qv::testing

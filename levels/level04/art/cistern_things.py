@@ -28,11 +28,14 @@ def valve(pkg):
         scratch.append(f"M{f(18 * math.cos(a))} {f(18 * math.sin(a))} L{f((r - 8) * math.cos(a))} {f((r - 8) * math.sin(a))}")
     wobble = " ".join(f"M{f(r * math.cos(t) + rng.uniform(-1.5, 1.5))} {f(r * math.sin(t) + rng.uniform(-1.5, 1.5))} "
                       f"A{r} {r} 0 0 1 {f(r * math.cos(t + .9))} {f(r * math.sin(t + .9))}" for t in (i * 1.05 for i in range(6)))
+    # the outline scratched pale into the rock, a second time a little off, as a hand scratches:
+    # a picture of its own, shown only while the spindle is bare (the wheel covers it once set)
+    outline = (path(wobble, "none", 'stroke="#e4dcec" stroke-width="2.2" opacity=".55" stroke-dasharray="10 4"')
+               + path(" ".join(scratch), "none", 'stroke="#e4dcec" stroke-width="2" opacity=".45" stroke-dasharray="7 4"')
+               + f'<circle r="{r + 4}" fill="none" stroke="#e4dcec" stroke-width="1" opacity=".3"/>')
+    pkg.svg("cs-valve-outline", (-92, -92, 184, 184), T.lit(outline), "the wheel's outline scratched round the bare spindle")
     body = [
-        # the outline scratched pale into the rock, a second time a little off, as a hand scratches
-        path(wobble, "none", 'stroke="#e4dcec" stroke-width="2.2" opacity=".55" stroke-dasharray="10 4"'),
-        path(" ".join(scratch), "none", 'stroke="#e4dcec" stroke-width="2" opacity=".45" stroke-dasharray="7 4"'),
-        f'<circle r="{r + 4}" fill="none" stroke="#e4dcec" stroke-width="1" opacity=".3"/>',
+        run_into_rock(),
         # the pipe's last bend into the boss from below
         rect(-17, 20, 34, 100, "url(#lw-lead)", 'filter="url(#metal-relief)"'),
         rect(-17, 20, 8, 100, "#fff", 'opacity=".15"'),
@@ -48,7 +51,7 @@ def valve(pkg):
         '<rect x="-9" y="-9" width="18" height="18" fill="url(#lw-bronze)" filter="url(#metal-relief)"/>',
         '<rect x="-9" y="-9" width="18" height="4" fill="#fff" opacity=".25"/>',
         T.cool_edge("M-42 -14 A44 44 0 0 1 -14 -42", 2.5, .5)]
-    pkg.svg("cs-valve", (-110, -110, 220, 240), T.lit("".join(body)), "the pipe's valve: its boss, the bare spindle, the wheel's outline")
+    pkg.svg("cs-valve", (-160, -110, 270, 240), T.lit("".join(body)), "the pipe's valve: its boss, the bare spindle, the wheel's outline")
     # the stream in the pipe once it runs: a drop at the boss's seam and a dark wet streak below it
     wet = (rect(-14, 46, 6, 60, "#0c1824", 'opacity=".45"') + '<ellipse cx="-11" cy="112" rx="5" ry="3" fill="#9ab8e8" opacity=".6"/>')
     pkg.svg("cs-valve-wet", (-20, 40, 20, 80), T.lit(wet), "the water seeping at the valve's seam once it runs")
@@ -58,11 +61,56 @@ def valve(pkg):
     pkg.clips["pipeValve"] = {
         "frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{pkg.pics}/cs-valve.svg",
         "hit": [-100, -100, 200, 200],
-        "children": [pic(f"{pkg.pics}/cs-valve-wet.svg", frames=[8, 12], keys={8: {"alpha": 0}, 12: {"alpha": 1}}),
+        "children": [pic(f"{pkg.pics}/cs-valve-outline.svg", frames=[1, 1]),
+                     pic(f"{pkg.pics}/cs-valve-wet.svg", frames=[8, 12], keys={8: {"alpha": 0}, 12: {"alpha": 1}}),
                      wheel,
+                     *rush(pkg),
                      # the box lies at the gallery's mouth, not here: `oc` draws nothing and has no
                      # area, so a tap on the turned wheel takes nothing
                      {"name": "oc", "frames": [12, 12], "input": False}]}
+
+
+RUN_X = -140         # where the pipe's run from the boss goes into the rock, towards the gallery
+
+
+def run_into_rock():
+    """The pipe's run out of the boss to the left, along the wall and into the rock through a
+    ragged hole: the way the water goes, on to the gallery."""
+    x = RUN_X
+    return (rect(x + 6, -11, -x - 40, 28, "#000", 'opacity=".4" filter="url(#soft)"')
+            + rect(x, -14, -x - 36, 26, "url(#lw-lead)", 'filter="url(#metal-relief)"')
+            + rect(x, -14, -x - 36, 6, "#fff", 'opacity=".16"')
+            + rect(-96, -18, 8, 34, "url(#lw-iron)")
+            # the hole it goes in by: dark, ragged, the tufa's lip pale above it
+            + path(f"M{x - 4} -26 L{x + 10} -30 L{x + 16} -18 L{x + 14} 4 L{x + 18} 22 L{x + 4} 28 L{x - 8} 20 Z", "#0a080c")
+            + path(f"M{x - 4} -26 L{x + 10} -30 L{x + 16} -18", "none", 'stroke="#e4dcec" stroke-width="2" opacity=".4"'))
+
+
+def rush(pkg):
+    """Once the wheel turns, the water rushing off along the run into the rock: streaks along the
+    lead running left, spray bursting where it goes in, a mist drifting into the rock. They stay on
+    the turned valve, so that the player looks where the water went."""
+    x = RUN_X
+    line = 'stroke="{c}" stroke-width="{w}" stroke-linecap="round" opacity="{op}"'
+    # streaks alongside the run, thick at their heads on the left and thinning to the right
+    streaks = "".join(
+        path(f"M{x + d} {y} L{x + d + n} {y + 1}", "none", line.format(c="#e4efff", w=w, op=op))
+        + path(f"M{x + d + n} {y + 1} L{x + d + n + 22} {y + 1.4}", "none", line.format(c="#e4efff", w=w / 2, op=op * .6))
+        for d, y, n, w, op in ((10, -26, 30, 6, .8), (18, 24, 26, 6, .75), (4, -2, 40, 7, .9), (30, -40, 16, 4, .6),
+                               (34, 36, 14, 4, .55)))
+    heads = "".join(path(f"M{x + 40 + d} {y - 9} L{x + 26 + d} {y} L{x + 40 + d} {y + 9}", "none",
+                         line.format(c="#f4f8ff", w=5, op=.85) + ' stroke-linejoin="round"') for d, y in ((0, -1), (22, -1)))
+    # the spray where the run goes into the rock, flung on to the left
+    spray = ("".join(f'<circle cx="{x + dx}" cy="{dy}" r="{rr}" fill="#d6e6ff" opacity="{op}"/>'
+                     for dx, dy, rr, op in ((-12, -30, 6, .8), (-22, -14, 5, .7), (-16, 16, 6, .75), (-30, 2, 4, .6),
+                                            (-6, -40, 4, .6), (-4, 38, 4.5, .6), (-34, -24, 3.5, .5), (-32, 26, 3.5, .5)))
+             + f'<ellipse cx="{x - 6}" cy="0" rx="30" ry="42" fill="#cfe0ff" opacity=".2" filter="url(#soft)"/>')
+    # not in the lamp's light: the water catches the light well's, cool
+    pkg.svg("cs-valve-rush", (x - 50, -56, 134, 112), spray + streaks + heads,
+            "the water rushing off along the pipe's run into the rock")
+    src = f"{pkg.pics}/cs-valve-rush.svg"
+    return [pic(src, frames=[6, 12], keys={6: {"at": [24, 0], "alpha": 0}, 8: {"at": [0, 0], "alpha": 1},
+                                           10: {"at": [6, 0]}, 12: {"at": [0, 0]}})]
 
 
 def star(pkg):

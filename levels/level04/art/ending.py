@@ -24,11 +24,13 @@ M = 2.1                    # the view's magnification of the vestibule
 ABOUT = (240, 215)         # the room point it is magnified about, shown at the stage's (354, 250)
 O = (354 - M * ABOUT[0], 250 - M * ABOUT[1])
 SPEAR, BOWL = -1, 1        # the hands they go to: his right (the stage's left) takes the spear
-COME = (2, 12)             # the spear and the bowl come to his hands
-LOWER = (15, 27)           # he lowers his arms
-RISE = (29, 41)            # the grille rises
-CLIMB = (43, 57)           # the view climbs the stair
-GARDEN = (48, FRAMES)      # the garden fades in
+# At 24 frames a second: the grille's rise, the level's last sight of the catacomb, takes the
+# longest stretch, and the view rests a moment on the open doorway before it climbs.
+COME = (2, 10)             # the spear and the bowl come to his hands
+LOWER = (12, 22)           # he lowers his arms
+RISE = (24, 42)            # the grille rises
+CLIMB = (45, 57)           # the view climbs the stair
+GARDEN = (50, FRAMES)      # the garden fades in
 ZOOM = 4.0                 # how far the climb magnifies the stair's doorway
 
 

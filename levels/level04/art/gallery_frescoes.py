@@ -270,9 +270,9 @@ def diner(x, y, robe, mantle, hair, cup=True, turn=1, reach=72):
 
 
 # where the counted things stand, scattered over the feast: amphorae, lamps, doves
-AMPHORAE = [(58, 232, 1.05), (470, 246, .95)]
+AMPHORAE = [(58, 232, 1.05), (516, 248, .95)]   # the second stands clear of the couch
 LAMPS = [(132, 74, 1.0), (286, 208, .9), (430, 112, 1.0)]
-DOVES = [(506, 170, .8, True, False), (372, 70, .95, True, True), (520, 112, .9, True, False), (156, 266, .9, False, False)]
+DOVES = [(500, 150, .8, True, False), (372, 70, .95, True, True), (520, 112, .9, True, False), (156, 266, .9, False, False)]
 
 
 def banquet(detail=True):
@@ -286,7 +286,9 @@ def banquet(detail=True):
     out.append(f'<path d="M132 78 V246 M116 250 L132 236 L148 250" fill="none" stroke="#251e20" stroke-width="4"/>')
     out.append(f'<path d="M430 40 V104" stroke="#251e20" stroke-width="2"/>')
     # the couch: a long cushioned bed on turned legs
-    out.append('<path d="M176 200 H474 Q490 200 490 186 L490 168 Q478 176 470 184 H180 Z" fill="url(#pompeian)"/>'
+    # its ends plain: a dark raised end beside the diner's mantle read as one more bird, perched
+    # on the amphora
+    out.append('<path d="M176 200 H474 V184 H180 Z" fill="url(#pompeian)"/>'
                '<rect x="176" y="198" width="304" height="14" rx="5" fill="#f8f0de" stroke="#251e20" stroke-width="1.6"/>'
                '<path d="M186 212 V246 M470 212 V246 M328 212 V246" stroke="#251e20" stroke-width="6"/>')
     out.append(diner(228, 198, "#f4ecd8", "url(#cinnabar)", "#2a1a14"))

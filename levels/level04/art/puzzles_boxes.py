@@ -165,18 +165,13 @@ def cluebox_body():
 
 
 def carved_window(x, word):
-    """A window's numerals. Where it holds two (III II), a raised bronze bar stands between them,
-    so that they read as two numbers, never as one odd one."""
+    """A window's numerals. Where it holds two (III II), both are cut smaller on the one plate with
+    a clear gap of bare marble between them, so that they read as two numbers, never as one odd
+    one; nothing crosses them."""
     words = word.split()
     if len(words) == 1:
         return carved(x, 14, word, 34)
-    hh = WIN_H / 2
-    bar = (f'<rect x="{x + 1}" y="{-hh - 2}" width="9" height="{WIN_H + 4}" fill="#000" opacity=".45"/>'
-           f'<rect x="{x - 3}" y="{-hh - 2}" width="8" height="{WIN_H + 4}" fill="url(#cat-bronze)" filter="url(#cat-metal)"/>'
-           f'<path d="M{x - 3} {-hh - 2} V{hh + 2}" stroke="url(#cat-gilt)" stroke-width="1.6"/>'
-           f'<path d="M{x + 5} {-hh - 2} V{hh + 2}" stroke="#0c0804" stroke-width="1.4" opacity=".7"/>'
-           f'<circle cx="{x + 1}" cy="2" r="3.2" fill="url(#cat-gilt)"/>')
-    return carved(x - 21, 14, words[0], 28) + bar + carved(x + 22, 14, words[1], 28)
+    return carved(x - 19, 12, words[0], 24) + carved(x + 24, 12, words[1], 24)
 
 
 def carved(x, y, word, size):

@@ -198,18 +198,30 @@ def cover():
            f'<path d="{sun_rays_cut()}" stroke="#1a140a" stroke-width="2.2" opacity=".55"/>',
            look.raised("sun", 0, -20, 74)]
     for x, y in HOLLOWS.values():
-        # a round hollow, a disc's rays scratched round it
+        # a round hollow, the sun disc's outline scratched pale in it
         out.append(f'<circle cx="{x}" cy="{y}" r="{DISC_R + 4}" fill="#1a140a" opacity=".6"/>')
         out.append(f'<circle cx="{x}" cy="{y}" r="{DISC_R}" fill="#0a0704"/>')
         out.append(f'<circle cx="{x}" cy="{y + 5}" r="{DISC_R - 6}" fill="#1e170e"/>')
-        out.append(look.sign("sun", x, y, 2 * DISC_R - 6, "none", "none",
-                             'stroke="#8a7a50" stroke-width="2.5" stroke-dasharray="5 4" opacity=".8"'))
+        out.append(disc_outline(x, y))
         out.append(f'<path d="M{x - DISC_R * .7:.1f} {y + DISC_R * .7:.1f} A{DISC_R} {DISC_R} 0 0 0 {x + DISC_R * .7:.1f} '
                    f'{y + DISC_R * .7:.1f}" fill="none" stroke="#d8c890" stroke-width="2" opacity=".5"/>')
     out.append(studs(fx + 30, fx + fw - 30, fy + fh - 24, 7, 4))
     out.append(meander(fx + 30, fx + fw - 30, fy + 34))
     out.append(meander(fx + 30, fx + fw - 30, fy + fh - 46))
     return look.defs("cat-bronze", "cat-verdigris", "cat-gilt") + "".join(out)
+
+
+def disc_outline(x, y):
+    """The sun disc's outline in its hollow, at the size the disc sits there: its rim dashed, its
+    twelve rays and its boss drawn bold and pale on the dark, so that the hollow plainly asks
+    for the disc."""
+    k = .74                                       # the disc's item scale in the hollow
+    tip = f"M{x:g} {y - 46 * k:.1f} L{x - 6 * k:.1f} {y - 30 * k:.1f} L{x + 6 * k:.1f} {y - 30 * k:.1f} Z"
+    ray = "".join(f'<path transform="rotate({a} {x:g} {y:g})" d="{tip}"/>' for a in range(0, 360, 30))
+    ink = 'fill="none" stroke="#f0dca0" stroke-linejoin="round"'
+    return (f'<circle cx="{x}" cy="{y}" r="{50 * k:.1f}" {ink} stroke-width="3.4" stroke-dasharray="9 5" opacity=".85"/>'
+            f'<g {ink} stroke-width="2.6" opacity=".8">{ray}</g>'
+            f'<circle cx="{x}" cy="{y}" r="{20 * k:.1f}" {ink} stroke-width="3" opacity=".85"/>')
 
 
 def sun_rays_cut():

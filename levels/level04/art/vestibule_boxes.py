@@ -136,27 +136,49 @@ def box2(pkg):
 
 def stone1(pkg):
     """`stone1`: a loose block in the wall where the plaster has fallen, its lower edge worn by
-    fingers. A tap and it slides out and is laid below on 2 to 11: the bronze key (`oc`) in the hole."""
+    fingers. It stands a little proud of the wall and askew, a dark open joint round it and a crumb
+    of fallen mortar on the ledge below, so that it reads as loose even small in the room. A tap
+    and it slides out and is laid below on 2 to 11: the bronze key (`oc`) in the hole."""
     P = pkg.pics
-    hole = (rect(-96, -66, 192, 132, "#0a0608") + poly([(-96, -66), (96, -66), (80, -50), (-80, -50)], "#1e161a")
-            + poly([(-96, 66), (96, 66), (80, 52), (-80, 52)], "#2a2226"))
-    picture(pkg, "vb-stone-hole", (-100, -70, 200, 140), hole, "the hole the loose stone leaves in the wall")
+    hole = (rect(-100, -70, 200, 140, "#0a0608") + poly([(-100, -70), (100, -70), (82, -52), (-82, -52)], "#1e161a")
+            + poly([(-100, 70), (100, 70), (82, 54), (-82, 54)], "#2a2226"))
+    # the mortar that has crumbled out of the joint: bits lodged on the hole's lower lip, and its
+    # dust trickled down the wall below
+    bits = ((-70, 76, 7), (-40, 80, 9), (-12, 77, 6), (18, 81, 10), (46, 78, 7), (-26, 90, 5), (30, 94, 6), (4, 100, 4))
+    rng = random.Random(11)
+    crumbs = (path("M-56 74 Q-50 96 -36 104 Q-10 112 16 106 Q40 100 52 76 Z", "#b8aea4", 'opacity=".25" filter="url(#soft)"')
+              + "".join(poly([(x + r * math.cos(a) * rng.uniform(.6, 1.1), y + r * .7 * math.sin(a) * rng.uniform(.6, 1.1))
+                              for a in (i * math.pi / 3 for i in range(6))], "#d4cabc", 'stroke="#5a5050" stroke-width="1.2"')
+                         for x, y, r in bits))
+    picture(pkg, "vb-stone-hole", (-104, -74, 208, 186), hole + crumbs,
+            "the hole the loose stone leaves in the wall, fallen mortar on the ledge below")
     marks = " ".join(f"M{x + (r % 2) * 8} {y} l7 -9" for r, y in enumerate(range(-44, 50, 15)) for x in range(-80, 80, 17))
-    block = (rect(-92, -62, 184, 124, "url(#tufa)", 'rx="4" filter="url(#stone-relief)"')
-             + path(marks, "none", 'stroke="#2a2430" stroke-width="1.6" opacity=".35" stroke-linecap="round"')
-             + path(marks, "none", 'stroke="#d8cce0" stroke-width=".8" opacity=".25" stroke-linecap="round" transform="translate(1.2 1.2)"')
-             # the grip worn into its lower edge by fingers: a shallow dip, shaded, its lip polished
-             + '<ellipse cx="0" cy="52" rx="40" ry="9" fill="#1a1420" opacity=".55" filter="url(#soft)"/>'
-             + path("M-40 58 Q0 66 40 58", "none", 'stroke="#e0d6ea" stroke-width="2" opacity=".5"')
-             + moon_edge("M-91 -58 V58"))
-    picture(pkg, "vb-stone", (-96, -66, 192, 132), block, "the loose stone, its lower edge worn by fingers")
-    seam = rect(-96, -66, 192, 132, "none", 'stroke="#0a0608" stroke-width="6"')
-    picture(pkg, "vb-stone-seam", (-100, -70, 200, 140), seam, "the dark seam round the loose stone")
+    block = (
+        # the shadow it casts on the wall, standing out of it: to the lower right, from the lamps
+        rect(-82, -52, 184, 124, "#0a0608", 'rx="4" opacity=".75"')
+        + rect(-92, -62, 184, 124, "url(#tufa)", 'rx="4" filter="url(#stone-relief)"')
+        + rect(-92, -62, 184, 124, "#fff4e0", 'rx="4" opacity=".1"')
+        + path(marks, "none", 'stroke="#2a2430" stroke-width="1.6" opacity=".35" stroke-linecap="round"')
+        + path(marks, "none", 'stroke="#d8cce0" stroke-width=".8" opacity=".25" stroke-linecap="round" transform="translate(1.2 1.2)"')
+        # the grip worn into its lower edge by fingers: a shallow dip, shaded, its lip polished
+        + '<ellipse cx="0" cy="52" rx="40" ry="9" fill="#1a1420" opacity=".55" filter="url(#soft)"/>'
+        + path("M-40 58 Q0 66 40 58", "none", 'stroke="#e0d6ea" stroke-width="2" opacity=".5"')
+        # its edges, out of the wall: the top and the left catch the light, the right and the foot fall dark
+        + path("M-88 60 V-58 H88", "none", 'stroke="#f4ead8" stroke-width="4" opacity=".4" stroke-linejoin="round"')
+        + path("M90 -58 V60 H-88", "none", 'stroke="#140e12" stroke-width="5" opacity=".6" stroke-linejoin="round"')
+        + moon_edge("M-91 -58 V58"))
+    picture(pkg, "vb-stone", (-96, -66, 204, 144), block, "the loose stone, proud of the wall, its lower edge worn by fingers")
+    # the open joint round it: wide and dark, wider where the stone has worked out of true
+    seam = path("M-104 -74 H104 V74 H-104 Z M-93 -66 L95 -60 L96 66 L-92 62 Z", "#000", 'fill-rule="evenodd" opacity=".85"')
+    picture(pkg, "vb-stone-seam", (-104, -74, 208, 148), seam, "the dark open joint round the loose stone")
+    # on frame 1 the stone stands a little askew in its hole; from 2 it comes straight out
     pkg.clips["stone1"] = {"frames": 12, "labels": {"s1": 1, "s11": 2}, "stops": [1, 12], "svg": f"{P}/vb-stone-hole.svg",
                            "hit": [-100, -70, 200, 140], "children": [
                                item("oc", of(7), (0, 8), .8, [12, 12], rotate=-20),
                                pic(f"{P}/vb-stone-seam.svg", frames=[1, 1]),
-                               pic(f"{P}/vb-stone.svg", keys={2: {"at": [0, 0], "scale": 1}, 6: {"at": [-10, 10], "scale": 1.12},
+                               pic(f"{P}/vb-stone.svg", keys={1: {"at": [2, 2], "rotate": 1.5},
+                                                              2: {"at": [0, 0], "scale": 1, "rotate": 0},
+                                                              6: {"at": [-10, 10], "scale": 1.12},
                                                               11: {"at": [-124, 100], "scale": 1.1}})]}
 
 

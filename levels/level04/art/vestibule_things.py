@@ -124,11 +124,16 @@ def trench_body():
             p = _floor(nx, y)
             out.append(rect(p[0] - w / 2, y - 2.5, w, 5, "#0a080c"))
             out.append(rect(p[0] - w / 2, y + 1.5, w, 1.2, "#b8aac4", 'opacity=".4"'))
-    # the plank's outline scratched across, between the notches
+    # the plank's outline chalked across, between the notches: bold dashes, and a pale ghost of
+    # the board over the dark slot, so that it reads at room size as a plank's place
     p0, p1 = _floor(L.NOTCHES[0], far - 4), _floor(L.NOTCHES[1], far - 4)
     q0, q1 = _floor(L.NOTCHES[0], near + 10), _floor(L.NOTCHES[1], near + 10)
-    out.append(path(f"M{f(p0[0])} {f(p0[1])} L{f(p1[0])} {f(p1[1])} L{f(q1[0])} {f(q1[1])} L{f(q0[0])} {f(q0[1])} Z", "none",
-                    'stroke="#e8e0f0" stroke-width="1.3" stroke-dasharray="4 3" opacity=".75"'))
+    board = f"M{f(p0[0])} {f(p0[1])} L{f(p1[0])} {f(p1[1])} L{f(q1[0])} {f(q1[1])} L{f(q0[0])} {f(q0[1])} Z"
+    out.append(path(board, "#e8e0f0", 'opacity=".14"'))
+    grain = " ".join(f"M{f(p0[0] + (p1[0] - p0[0]) * t)} {f(p0[1])} L{f(q0[0] + (q1[0] - q0[0]) * t)} {f(q0[1])}" for t in (.35, .65))
+    out.append(path(grain, "none", 'stroke="#e8e0f0" stroke-width="1" stroke-dasharray="3 4" opacity=".5"'))
+    out.append(path(board, "none", 'stroke="#000" stroke-width="3.4" opacity=".35" transform="translate(.8 1)"'))
+    out.append(path(board, "none", 'stroke="#f2ecf8" stroke-width="2.2" stroke-dasharray="6 3.5" stroke-linejoin="round" opacity=".95"'))
     # the altar's lamplight on the far lip
     out.append(room.honey((a[0] + b[0]) / 2, far, 120, 14, .8))
     return "".join(out)

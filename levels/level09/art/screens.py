@@ -7,6 +7,9 @@ from drawing.primitives import cbox, rect, text
 LINES = ["Tap what you see to look closer.", "Tap things to take them:", "they go into the bar on the right.",
          "Drag an item onto the place it fits.", "Some items open when you tap them.", "The arrow at the bottom leads back."]
 WORDS = "#3a2410"  # dark brown on the pale stone: well over 4.5:1
+# No bar stands over these screens: the backdrop behind them is drawn a little larger, so that its
+# plain strip at the right (the part under the bar in play) lies off the stage.
+FULL = round(800 / 722, 3)
 
 
 def garland(x0, x1, y, sag=26):
@@ -59,14 +62,15 @@ def draw(pkg):
                                    "bold": True}, "input": False}
     pkg.svg("game-ground", (0, 0, 800, 500), rect(0, 0, 800, 500, "#0e0c08"), "the ground under the heads-up display")
     clips["gameGround"] = {"svg": f"{pkg.pics}/game-ground.svg", "input": False}
-    scenes["add"] = {"things": [{"is": "bg_main2"}]}
-    scenes["start"] = {"things": [{"is": "bg_main2"}, {"svg": title, "at": [400, 140], "input": False},
+    court = {"is": "bg_main2", "scale": FULL}
+    scenes["add"] = {"things": [dict(court)]}
+    scenes["start"] = {"things": [dict(court), {"svg": title, "at": [400, 140], "input": False},
                                   {"name": "btnPlay", "is": "plate_play", "at": [400, 300]},
                                   {"name": "btnContinue", "is": "plate_continue", "at": [400, 390]}]}
-    scenes["inst"] = {"things": [{"is": "bg_main2"}, {"svg": inst, "at": [360, 220], "input": False},
+    scenes["inst"] = {"things": [dict(court), {"svg": inst, "at": [360, 220], "input": False},
                                  {"name": "backbtn", "is": "plate_start", "at": [360, 450]}]}
     scenes["game"] = {"things": [{"is": "gameGround"}]}
-    scenes["cong"] = {"things": [{"is": "bg_zoom39"}, {"svg": end, "at": [400, 180], "input": False},
+    scenes["cong"] = {"things": [{"is": "bg_zoom39", "scale": FULL}, {"svg": end, "at": [400, 180], "input": False},
                                  {"name": "score", "is": "scoreText", "at": [400, 240]},
                                  {"name": "playagnbtn", "is": "plate_again", "at": [400, 350]},
                                  {"name": "Homebtn", "is": "plate_home", "at": [260, 430]},
