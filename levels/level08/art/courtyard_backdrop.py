@@ -137,6 +137,7 @@ def veranda():
     for x in (24, 60, 92):
         out.append(path(f"M{x} {f(70 + x * .47)} V344", "none", 'stroke="#6a4a28" stroke-width="2.4" opacity=".8"'))
     out.append(warm(40, 240, 160, 150, .9))
+    out.append(hall_door())
     # the boards and their edge, then the posts and the eaves
     out.append(poly([(-10, 344), (118, 344), (118, 362), (-10, 372)], "url(#cypress)", 'filter="url(#wood-relief)"'))
     out.append(poly([(-10, 372), (118, 362), (130, 440), (-10, 470)], "url(#cypress)", 'filter="url(#wood-relief)"'))
@@ -150,6 +151,37 @@ def veranda():
     out.append(path("M-10 40 L170 82", "none", 'stroke="#c0b4d8" stroke-width="2.4" opacity=".55"'))
     out.append(poly([(-10, 40), (170, 82), (150, 96), (-10, 60)], "#1a1418"))
     out.append(warm(150, 420, 150, 90, .5))
+    return "".join(out)
+
+
+def screen_top(x):
+    """The screens' head rail at stage x: it runs down towards the court as the veranda does."""
+    return 70 + (x + 10) * 54 / 114
+
+
+def hall_door():
+    """Two of the veranda's screens slid aside: the way into the hall, its tatami and a lantern
+    beyond in warm light, the black sill across its foot, the slid panels stacked at its left."""
+    x0, x1 = L.HALL_DOOR
+    t0, t1 = screen_top(x0), screen_top(x1)
+    out = [poly([(x0, t0), (x1, t1), (x1, 344), (x0, 344)], "#4a2e18")]
+    # the hall's far wall, its tatami floor rising to it, a lantern glowing on the floor inside
+    out.append(poly([(x0, t0 + 6), (x1, t1 + 6), (x1, 280), (x0, 286)], "#6a4224"))
+    out.append(poly([(x0, 286), (x1, 280), (x1, 344), (x0, 344)], "#7a7a3a"))
+    out.append(path(f"M{x0} 310 L{x1} 306 M{x0 + 18} 286 L{x0 + 10} 344 M{x1 - 16} 281 L{x1 - 8} 344", "none",
+                    'stroke="#1a1410" stroke-width="2" opacity=".7"'))
+    out.append(rect(x0 + 22, t0 + 6, 8, 282 - t0, "url(#lacquer-black)"))
+    out.append(rect(x1 - 26, 232, 14, 40, "url(#paper-glow)"))
+    out.append(warm(x1 - 19, 250, 40, 46, 1))
+    out.append(warm((x0 + x1) / 2, 326, 40, 24, .6))
+    # the frame of the opening and the sill the player steps over
+    out.append(path(f"M{x0} {f(t0)} L{x1} {f(t1)}", "none", 'stroke="#1a1008" stroke-width="7"'))
+    for x in (x0, x1):
+        out.append(rect(x - 4, screen_top(x), 8, 344 - screen_top(x), "#1a1008"))
+    out.append(rect(x0 - 3, 338, x1 - x0 + 6, 7, "url(#lacquer-black)"))
+    # the panels slid back, lying over the screen at the opening's left
+    out.append(poly([(x0 - 22, screen_top(x0 - 22) + 2), (x0 - 2, t0 + 2), (x0 - 2, 338), (x0 - 22, 338)], "#000",
+                    'opacity=".22"'))
     return "".join(out)
 
 

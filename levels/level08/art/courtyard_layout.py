@@ -18,6 +18,7 @@ GATE_X = (300, 460)        # the gate's opening between its posts
 GATE_TOP = 138             # the lintel's underside
 GATE_ROOF = (236, 524, 58)  # the gatehouse roof's eaves from x, to x, its ridge
 VERANDA_X = 118            # where the veranda's edge meets the gravel at the front
+HALL_DOOR = (38, 96)       # the screens slid aside into the hall: from x, to x
 LANTERN = (266, 336)       # the stone lantern's foot, left of the gate
 STAND = (516, 300)         # the weapon stand's foot, against the wall
 BENCH = (520, 430)         # the middle of the bench's seat front edge
@@ -31,17 +32,17 @@ THINGS = {
     "obj6": Thing((516, 262), .46, (120, 120), (490, 228, 54, 66)),     # the mace on the weapon stand
     "obj9": Thing((240, 330), .3, (120, 120), (216, 306, 48, 48)),      # the iron ball at the lantern's foot
     "obj13": Thing((520, 414), .62, (120, 120), (478, 390, 88, 46)),    # the long sword on the bench
-    "obj20": Thing((356, 450), .36, (120, 120), (330, 426, 52, 48)),    # the handle in the gravel
+    "obj20": Thing((502, 352), .36, (120, 120), (476, 328, 52, 48)),    # the handle in the gravel by the stand
     "puz9": Thing((196, 222), .17, (380, 300), (164, 196, 64, 52)),     # the shrine lock box, left of the gate
     "puz19": Thing((582, 222), .17, (380, 300), (550, 196, 64, 52)),    # the gatehouse box, right of it
-    "puz17": Thing((270, 426), .5, (320, 300), (196, 362, 132, 108)),   # the covered well
+    "puz17": Thing((270, 426), .5, (320, 300), (196, 362, 124, 108)),   # the covered well, clear of where the back arrow stands
     "puz25": Thing((62, 392), .22, (220, 180), (36, 368, 54, 46)),      # the small box on the veranda
     "puz30": Thing((478, 196), .16, (300, 260), (452, 168, 52, 52)),    # the gate box on the right post
     "puz31": Thing((620, 300), .34, (300, 300), (576, 254, 90, 86)),    # the winch
 }
 GATE = Thing(((GATE_X[0] + GATE_X[1]) / 2, WALL_FOOT), .5, (320, 330), None)   # the gate's doors: no link
 LINKS = {
-    "bmain1": (10, 120, 92, 236),      # the veranda into the hall
+    "bmain1": (30, 96, 72, 260),       # the open screens on the veranda into the hall
     "dmain3": (612, 400, 104, 96),     # the steps down to the storehouse
 }
 CLOSEUP = {"obj2": "zoom2", "obj6": "zoom7", "puz9": "zoom9", "obj9": "zoom10", "obj13": "zoom14", "puz17": "zoom17",

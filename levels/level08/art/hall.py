@@ -22,9 +22,9 @@ THINGS = {
     "puz26": Thing("puz26", (602, 396), .3, hall_things.LACQUER_BOX, "zoom26", (564, 368, 76, 58)),
 }
 TABLE_TILT = .6  # how much shallower the table top looks from across the room than from above it
-SCROLL = ((586, 190), .42)  # the hanging scroll in the alcove: its room point and scale
+SCROLL = ((586, 192), .38)  # the hanging scroll in the alcove: its room point and scale
 SCROLL_LINK = (552, 100, 68, 190)
-DOOR_LINK = (14, 110, 106, 300)  # the open screens to the courtyard
+DOOR_LINK = (14, 72, 106, 338)  # the open screens to the courtyard, down to their sill
 # How large each close-up shows its thing (against its close-up size), and how far it may magnify
 # the room to do so: the small things are brought in until they fill about half the view.
 # close-ups that magnify the room so far that what they show of it is drawn again, sharp
@@ -37,6 +37,7 @@ def draw(pkg):
     hall_things.draw(pkg)
     board.draw(pkg)
     scroll = hall_things.scroll(pkg)
+    far = hall_things.scroll(pkg, far=True)
     things = [{"is": "bg_main1"}]
     for name, t in THINGS.items():
         c = {"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False}
@@ -46,7 +47,7 @@ def draw(pkg):
             c["scale"] = [t.scale, round(t.scale * TABLE_TILT, 3)]  # the table's top seen from a standing height
         things.append(c)
     (sx, sy), ss = SCROLL
-    things.append({"svg": scroll, "at": [sx, sy], "scale": ss, "input": False})
+    things.append({"svg": far, "at": [sx, sy], "scale": ss, "input": False})
     links = [link(t.closeup, t.link) for t in THINGS.values()] + [link("zoom12", SCROLL_LINK), link("main2", DOOR_LINK)]
     pkg.scenes["main1"] = {"things": things + links}
     for name, t in THINGS.items():

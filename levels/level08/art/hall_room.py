@@ -116,12 +116,18 @@ def left_wall():
                + rect(0, 290, 140, 200, "#3a3448")
                + maple(70, 250)
                + poly([(0, 360), (140, 330), (140, 500), (0, 500)], "url(#cypress)", 'opacity=".75"')
+               + veranda_boards()
                + "</g>")
     # the frame of the opening and the screens slid to either side
     out.append(poly([(a - 8, head(a - 8) - 6), (b + 6, head(b + 6) - 6), (b + 6, head(b + 6) + 2), (a - 8, head(a - 8) + 2)],
                     "url(#lacquer-black)"))
     for x in (a, b):
         out.append(poly([(x - 4, head(x - 4)), (x + 4, head(x + 4)), (x + 4, foot(x + 4)), (x - 4, foot(x - 4))], "url(#lacquer-black)"))
+    # the sill the player steps over onto the veranda, and the dusk lying along it
+    out.append(poly([(a - 8, foot(a - 8) - 4), (b + 6, foot(b + 6) - 4), (b + 10, foot(b + 6) + 6), (a - 8, foot(a - 8) + 10)],
+                    "url(#lacquer-black)"))
+    out.append(path(f"M{a - 6} {f(foot(a - 6) - 4)} L{b + 6} {f(foot(b + 6) - 4)}", "none",
+                    'stroke="#b8a8d8" stroke-width="1.6" opacity=".7"'))
     # a screen slid back at the far edge, its paper lit from the hall
     s0, s1 = b + 2, R.x0 - 6
     out.append(poly([(s0, head(s0)), (s1, head(s1)), (s1, foot(s1)), (s0, foot(s0))], "url(#paper-glow)", 'opacity=".9"'))
@@ -132,6 +138,15 @@ def left_wall():
         y0, y1 = head(s0) + (foot(s0) - head(s0)) * t, head(s1) + (foot(s1) - head(s1)) * t
         out.append(path(f"M{f(s0)} {f(y0)} L{f(s1)} {f(y1)}", "none", 'stroke="#3a2a14" stroke-width="1.4"'))
     out.append(poly([(R.x0 - 10, TOP), (R.x0, TOP), (R.x0, R.yf), (R.x0 - 10, R.side(R.x0, R.x0 - 10, R.yf))], "url(#lacquer-black)"))
+    return "".join(out)
+
+
+def veranda_boards():
+    """The veranda's boards beyond the open screens, running out towards the court, wet with the
+    dusk's sheen: the way out of the hall."""
+    out = [path(" ".join(f"M{k * 24 - 40} 500 L{f(60 + k * 16)} {f(346 - k * 3)}" for k in range(8)), "none",
+                'stroke="#5a4428" stroke-width="1.4" opacity=".7"')]
+    out.append(poly([(0, 352), (140, 326), (140, 344), (0, 376)], "#c8b8e0", 'opacity=".35"'))
     return "".join(out)
 
 
@@ -156,7 +171,11 @@ def right_wall():
 
 def floor():
     """Tatami, straw green, each mat edged with black cloth, laid in rows towards the wall."""
-    out = [poly([(-20, R.yf), (820, R.yf), (820, 520), (-20, 520)], "url(#tatami)", 'filter="url(#cloth-relief)"')]
+    # the floor runs under the left wall's foot, so that the open screens reach down to their sill
+    shape = [(-20, R.side(R.x0, -20, R.yf)), (R.x0, R.yf), (820, R.yf), (820, 520), (-20, 520)]
+    clip = f'<clipPath id="h-floor"><polygon points="{" ".join(f"{f(x)},{f(y)}" for x, y in shape)}"/></clipPath>'
+    out = [clip, '<g clip-path="url(#h-floor)">',
+           poly([(-20, R.yf), (820, R.yf), (820, 520), (-20, 520)], "url(#tatami)", 'filter="url(#cloth-relief)"')]
     for u in (130, 265, 400, 535, 670):
         a, b = R.floor_pt(u, R.yf), R.floor_pt(u, 520)
         out.append(path(f"M{f(a[0])} {f(a[1])} L{f(b[0])} {f(b[1])}", "none", 'stroke="#141018" stroke-width="3.2"'))
@@ -165,7 +184,7 @@ def floor():
     # the weave: fine lines across each mat
     for v in range(344, 500, 5):
         out.append(path(f"M-20 {v} H820", "none", 'stroke="#6a6a30" stroke-width=".6" opacity=".35"'))
-    return "".join(out)
+    return "".join(out) + "</g>"
 
 
 def stands():
@@ -191,6 +210,7 @@ def lantern(x, y, s):
 
 def light():
     """The lanterns' warm light, the cool dusk from the open screens, and the vignette."""
-    return (lantern(92, 470, 1.25) + lantern(684, 350, .8)
+    # the floor lantern stands aside, by the armour, leaving the way to the veranda clear
+    return (lantern(160, 496, 1.05) + lantern(684, 350, .8)
             + poly([(118, 360), (300, 470), (200, 520), (20, 520), (18, 420)], "url(#cool-beam)", 'opacity=".55"')
             + rect(0, 0, 800, 500, "url(#vignette)"))

@@ -31,9 +31,10 @@ def draw(pkg):
     small_box(pkg, "puz26", LACQUER_BOX, ("obj26", 26), "lacquer-red", "the vermilion lacquer box on its stand")
 
 
-def scroll(pkg):
+def scroll(pkg, far=False):
     """The hanging scroll of the alcove, 120 x 300: painted in ink, three cranes flying over two
-    pines, four bamboo stalks at the foot and one plum blossom on a branch."""
+    pines, four bamboo stalks at the foot and one plum blossom on a branch. `far`: the scroll as
+    the room sees it, its mounting crisp and its painting soft, too soft to count from there."""
     ink = "#1d1a22"
     cranes = "".join(f'<use href="#sign-heron" x="{x}" y="{y}" width="26" height="26" fill="{ink}"/>'
                      for x, y in ((-44, -118), (-6, -130), (20, -104)))
@@ -48,10 +49,22 @@ def scroll(pkg):
             '<rect x="-52" y="-140" width="104" height="272" fill="#efe6cc"/>'
             '<rect x="-66" y="-154" width="132" height="10" rx="4" fill="url(#lacquer)"/>'
             '<rect x="-66" y="138" width="132" height="12" rx="5" fill="url(#lacquer)"/>'
-            + cranes + pines + bamboo + plum
+            + painting(cranes + pines + bamboo + plum, far)
             + '<rect x="-52" y="-140" width="104" height="272" fill="url(#paper-glow)" opacity=".18"/>')
+    if far:
+        return pkg.svg("hall-scroll-far", cbox(136, 310), palette.GRADIENTS.named_in(body) + body,
+                       "the alcove's hanging scroll seen from across the hall")
     return pkg.svg("hall-scroll", cbox(136, 310), palette.GRADIENTS.named_in(body) + body,
                    "the alcove's hanging scroll: three cranes, two pines, four bamboo stalks and one plum blossom")
+
+
+def painting(ink, far):
+    """The scroll's painting; from across the hall its brushwork runs together into soft washes
+    (the knife case counts the scroll's things only once the player has stepped up to it)."""
+    if not far:
+        return ink
+    return ('<defs><filter id="hall-far" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="7.5"/>'
+            f'</filter></defs><g filter="url(#hall-far)">{ink}</g>')
 
 
 NICHE = (92, 120)  # a niche of the shrine: its opening, centred on its socket

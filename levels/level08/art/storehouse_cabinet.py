@@ -39,13 +39,23 @@ def socket(pkg, name, hollow, picture, scale, rotate=None, seat=(0, 0), frames=8
 
 
 def cradle_hollow():
-    """A cradle: two vermilion forked rests on the rack, a short sword's outline painted between."""
-    rests = "".join(f'<path d="M{x - 10} -4 Q{x - 10} 12 {x} 12 Q{x + 10} 12 {x + 10} -4 L{x + 6} -4 Q{x + 6} 6 {x} 6 '
-                    f'Q{x - 6} 6 {x - 6} -4 Z" fill="url(#lacquer-red)" stroke="#2a0604" stroke-width="1.2"/>'
-                    for x in (-48, 40))
-    outline = ('<path d="M-73 -6 H-24 V6 H-73 Z M-24 -11 H-20 V11 H-24 Z M-20 -7 H64 Q73 -7 73 0 Q73 7 64 7 H-20 Z" '
-               'fill="#000" fill-opacity=".25" stroke="#f6ecd0" stroke-width="2.4" stroke-dasharray="6 4" opacity=".85"/>')
-    return outline + rests
+    """A cradle: two low vermilion rests on the rack, notched to take a blade, under a short
+    sword's outline painted along them: its wrapped grip, its guard and its scabbard with the
+    scabbard's cord, so that the outline reads as the sword that lies there."""
+    rests = "".join(f'<path d="M{x - 9} 14 V4 Q{x} 10 {x + 9} 4 V14 Z" fill="url(#lacquer-red)" stroke="#2a0604" '
+                    'stroke-width="1.2"/>' for x in (-48, 40))
+    def line(width=2.2, opacity=.9):
+        return f'fill="none" stroke="#f6ecd0" stroke-width="{width}" opacity="{opacity}"'
+    shade = 'fill="#000" fill-opacity=".3"'
+    # the scabbard, gently curved, its tip rounded; the grip, a little narrower; the oval guard
+    scabbard = "M-18 -6 Q28 -9 66 -5 Q75 -4 75 1 Q75 6 66 6 Q28 3 -18 6 Z"
+    grip = "M-70 -4.5 Q-73 -4.5 -73 0 Q-73 4.5 -70 4.5 H-26 V-4.5 Z"
+    guard = '<ellipse cx="-22" cy="0" rx="4" ry="11"'
+    wraps = "".join(f"M{x} -4.5 l5 9 M{x + 5} -4.5 l-5 9 " for x in range(-66, -30, 9))
+    return (rests + f'<path d="{scabbard} {grip}" {shade}/>{guard} {shade}/>'
+            f'<path d="{scabbard} {grip}" {line()} stroke-dasharray="5 3"/>{guard} {line()} stroke-dasharray="4 2.5"/>'
+            f'<path d="{wraps}" {line(1.3, .7)}/>'
+            f'<path d="M8 -7 q3 8 8 8 M8 5 q3 -6 8 -4" {line(1.4, .7)}/>')
 
 
 def cabinet_body():

@@ -22,7 +22,7 @@ DOOR = (34, 110)                # the door's opening in the left wall, stage x
 DOOR_HEAD = 96                  # its head, as high as at the back wall
 CHEST_DRAGON = (58, 172, 404)   # the chest the dragon sits on: from x, to x, its top
 CHEST_BOX = (430, 514, 424)     # the chest the small box stands on
-BASKET = (402, 470)             # the basket's middle, on the floor
+BASKET = (562, 466)             # the basket's middle, on the floor between the small box and the cord
 LANTERN = (392, 122)            # the paper lantern on its hook
 SCREEN = (561, 700, 402)        # the folding screen: from x, to x, its foot
 
@@ -34,8 +34,8 @@ THINGS = {
     "obj11": Thing("obj11", (222, 190.5), .38, (120, 120), "zoom13", (196, 162, 54, 48)),
     "obj15": Thing("obj15", (642, 450), .56, (120, 120), "zoom16", (608, 420, 70, 62)),
     "obj21": Thing("obj21", (304, 110), .34, (120, 120), "zoom22", (277, 86, 54, 48)),
-    "obj28": Thing("obj28", (BASKET[0], BASKET[1] - 8), .3, (120, 120), "zoom28", (374, 436, 58, 52)),
-    "puz11": Thing("puz11", (296, 418), .36, (300, 280), "zoom11", (242, 368, 110, 100)),
+    "obj28": Thing("obj28", (BASKET[0], BASKET[1] - 8), .3, (120, 120), "zoom28", (530, 432, 66, 54)),
+    "puz11": Thing("puz11", (296, 418), .36, (300, 280), "zoom11", (242, 368, 110, 76)),
     "puz24": Thing("puz24", (488, 272), .32, (360, 400), "zoom24", (430, 208, 116, 126)),
     "puz27": Thing("puz27", (472, 406), .3, (220, 160), "zoom27", (438, 380, 70, 50)),
 }
