@@ -43,7 +43,7 @@ THINGS = {
 GATE = Thing(((GATE_X[0] + GATE_X[1]) / 2, WALL_FOOT), .5, (320, 330), None)   # the gate's doors: no link
 LINKS = {
     "bmain1": (30, 96, 72, 260),       # the open screens on the veranda into the hall
-    "dmain3": (612, 400, 104, 96),     # the steps down to the storehouse
+    "dmain3": (604, 358, 112, 138),    # the steps down to the storehouse, from their head
 }
 CLOSEUP = {"obj2": "zoom2", "obj6": "zoom7", "puz9": "zoom9", "obj9": "zoom10", "obj13": "zoom14", "puz17": "zoom17",
            "puz19": "zoom19", "obj20": "zoom21", "puz25": "zoom25", "puz30": "zoom30", "puz31": "zoom31"}
