@@ -46,7 +46,9 @@ fw::SocketDrop ownSockets(std::string view, std::string box, std::string socket,
 void GameMc9::drops() {
   // Stone K into its hole, once it has sat in its socket. The fifth locks input and enters the
   // close-up anew 500 ms later, which arms the holes' lock; an inner view opened meanwhile holds
-  // the jump back, and closing it enters the close-up anew all the same.
+  // the jump back, and closing it enters the close-up anew all the same. A drop rule sets only
+  // flags true before its clip plays, so the stone's taken-back flag is cleared in the rule's own
+  // steps: within the same release, before any save or frame script can read it.
   for (int k = 1; k <= 5; ++k) {
     const std::string hole = "puzz7.h" + std::to_string(k);
     drop({.view = "zoom7",
@@ -67,7 +69,8 @@ void GameMc9::drops() {
                     kHolesFullMs, [this] { goTo("zoom40"); }, fw::Hold::View);
               }});
   }
-  // Stone K into its socket: it has sat there once, for good.
+  // Stone K into its socket: it has sat there once, for good. Its taken-back flag is cleared as
+  // the hole's is.
   for (int k = 1; k <= 5; ++k) {
     const std::string socket = "puzz6.c" + std::to_string(k);
     drop({.view = "zoom6",

@@ -93,6 +93,7 @@ class GameMc9 : public fw::Level {
 
  protected:
   std::vector<std::string> ownNeeds() const override;
+  void inerwindowfun() override;  // mends a save that has a stone in two places
   // A stone taken back lands: its socket or hole empties, before the stone's flag is recorded.
   void onPickupFlagSet(int kind, fw::Flag& flag) override;
 

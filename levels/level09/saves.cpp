@@ -42,4 +42,14 @@ void GameMc9::saves() {
   itemsEnd({Coin1, Coin2, Coin3}, {coin1, coin2, coin3}, fw::members(coin_hit));
 }
 
+// A stone goes into its hole only once it has left its socket, so a save that has it in both
+// reads it in its hole, the later place: shown in one place, it leaves that place for the bar.
+void GameMc9::inerwindowfun() {
+  for (int k = 1; k <= 5; ++k) {
+    if (!cstone_hit[k] || !hstone_hit[k]) continue;
+    cstone_hit[k] = false;
+    puzzlesolved[16 + k] = true;  // it has sat in its socket
+  }
+}
+
 }  // namespace qv::level09

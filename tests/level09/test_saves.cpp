@@ -1,6 +1,6 @@
 // Saves from an older or foreign build: read as far as they can be read whole, kept aside where
 // they would leave the level unfinishable, and never holding an item twice.
-#include "fixture.h"
+#include "puzzle_game.h"
 
 namespace qv::level09::test {
 namespace {
@@ -34,6 +34,9 @@ TEST(Saves, ASaveIsContinuedOnlyWhereItCanBeFinished) {
               false},
              {"stone 3 in its socket", {{"saved", "saved"}, {"stone3", true}, {"cstone_hit3", true}}, true},
              {"stone 3 in its hole", {{"saved", "saved"}, {"stone3", true}, {"hstone_hit3", true}}, true},
+             {"stone 3 in both its socket and its hole",
+              {{"saved", "saved"}, {"stone3", true}, {"cstone_hit3", true}, {"hstone_hit3", true}},
+              true},
              {"stone 3 taken and in neither",
               {{"saved", "saved"}, {"stone3", true}, {"puzzlesolved19", true}},
               false},
@@ -75,6 +78,30 @@ TEST(Saves, NoItemIsHeldTwice) {
   game.continueGame();
   ASSERT_EQ(game.label(), "main2");
   EXPECT_EQ(game.bar(), (std::vector<int>{FireStick, Bowl}));
+  EXPECT_EQ(game.failures(), 0);
+}
+
+// A stone that a save puts both in its socket and in its hole sits in its hole, the later place:
+// its socket shows empty, and taken back from the hole it reaches the bar.
+TEST(Saves, AStoneInItsSocketAndItsHoleIsReadInItsHole) {
+  Temple game(savedGame({{"saved", "saved"},
+                         {"labelname", "zoom6"},
+                         {"stone3", true},
+                         {"cstone_hit3", true},
+                         {"hstone_hit3", true}}));
+  game.continueGame();
+  game.settle();
+  ASSERT_EQ(game.label(), "zoom6");
+  EXPECT_FALSE(game.level().cstone_hit[3]);
+  EXPECT_EQ(frameOf(game, "puzz6.c3"), 1);
+  EXPECT_TRUE(game.level().puzzlesolved[19]) << "it has sat in its socket";
+  game.visit("zoom7");
+  ASSERT_TRUE(atEnd(game, "puzz7.h3"));
+  game.tap("puzz7.h3.mc");
+  game.settle();
+  EXPECT_FALSE(game.level().hstone_hit[3]);
+  EXPECT_EQ(game.bar(), (std::vector<int>{Stone3}));
+  EXPECT_EQ(frameOf(game, "puzz7.h3"), 1);
   EXPECT_EQ(game.failures(), 0);
 }
 
