@@ -44,10 +44,15 @@ class Longhouse : public qv::testing::LevelFixture<GameMc10> {
     for (int t = 0; t < ms && this->label() != label; t += 50) wait(50);
     return this->label() == label;
   }
-  // Sets dials `lock`.n1 upward to `answer`, one tap at a time.
+  // Sets dials `lock`.n1 upward to `answer`, one tap at a time; a lock that opens on the way
+  // carries its dials out of sight.
   template <std::size_t N>
   void setDials(const std::string& lock, const std::array<int, N>& answer) {
-    for (std::size_t k = 0; k < N; ++k) turn(lock + ".n" + std::to_string(k + 1), answer[k]);
+    for (std::size_t k = 0; k < N; ++k) {
+      const std::string dial = "n" + std::to_string(k + 1);
+      if (!at(lock).child(dial)) return;
+      turn(lock + "." + dial, answer[k]);
+    }
   }
 };
 

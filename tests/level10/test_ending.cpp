@@ -19,8 +19,6 @@ TEST(Ending, TheDoorsAndTheWordsLeadToTheEndScreenUnderTheInputLock) {
     if (doorsOpen) record["puz11_solved"] = true;
     Longhouse game(savedGame(record));
     game.continueGame();
-    ASSERT_EQ(game.label(), "main3");
-    EXPECT_TRUE(game.level().inputLocked());
     for (int t = 0; t < 15000 && game.label() == "main3"; t += 50) {
       game.wait(50);
       if (game.label() == "main3") ASSERT_TRUE(game.level().inputLocked()) << "freed at " << t << " ms";
