@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/flags.h"
 
 namespace qv::level10 {
 
@@ -29,5 +33,20 @@ struct KnobSteps {
   // either takes the next step or, out of turn, resets; a release over no sign changes nothing.
   void release(bool ravenOnSun, bool wolfOnMoon, bool wolfOnStar);
 };
+
+// The knob's turn in progress and its steps. The steps are saved with the rest of the game, and a
+// new game clears them: a Continue finds the order as far as it had come, a new game at its start.
+struct KnobState {
+  explicit KnobState(fw::FlagRegistry& flags);
+  KnobSteps steps() const { return {rpuzz1.value(), mpuzz1.value(), lpuzz1.value()}; }
+  void keep(const KnobSteps& s);  // the flags that change, in field and record
+
+  std::int32_t rcount = 0;  // the knob's angle, whole degrees
+  double dx = 0, dy = 0;    // the pointer from the knob's centre
+  fw::Flag rpuzz1, mpuzz1, lpuzz1;
+};
+
+// What the knob's view holds beside the knob, in the packer's requires form.
+std::vector<std::string> knobNeeds();
 
 }  // namespace qv::level10

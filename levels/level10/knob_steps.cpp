@@ -41,4 +41,18 @@ void KnobSteps::release(bool ravenOnSun, bool wolfOnMoon, bool wolfOnStar) {
   }
 }
 
+KnobState::KnobState(fw::FlagRegistry& flags)
+    : rpuzz1(flags, "rpuzz1"), mpuzz1(flags, "mpuzz1"), lpuzz1(flags, "lpuzz1") {}
+
+void KnobState::keep(const KnobSteps& s) {
+  if (rpuzz1.value() != s.right) rpuzz1 = s.right;
+  if (mpuzz1.value() != s.middle) mpuzz1 = s.middle;
+  if (lpuzz1.value() != s.left) lpuzz1 = s.left;
+}
+
+std::vector<std::string> knobNeeds() {
+  return {"child zoom34 rhit", "child zoom34 mhit", "child zoom34 lhit",
+          "child zoom34 l1",   "child zoom34 l2",   "child zoom34 l3"};
+}
+
 }  // namespace qv::level10
