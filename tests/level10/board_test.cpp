@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "board_solution.h"
+
 namespace qv::level10::test {
 namespace {
 
-// The walkthrough's taps, cell by cell: the bears up to the top row, then the elks, then the fish
-// and the seals, the cell below the board empty again last.
-const std::vector<int> kSolution = {18, 14, 20, 15, 9,  14, 10, 5,  9,  3,  8,  12, 16, 11, 6,  12, 7,
-                                    1,  6,  2,  8,  14, 19, 13, 7,  12, 16, 11, 6,  12, 8,  14, 20, 15,
-                                    10, 14, 18, 13, 12, 16, 17, 21, 18, 19, 15, 14, 13, 17, 21};
-
-TEST(Board, EveryGrooveRunsBothWays) {
+TEST(BoardModel, EveryGrooveRunsBothWays) {
   const puzzles::Links& links = boardLinks();
   ASSERT_EQ(links.size(), static_cast<std::size_t>(kBoardCells));
   for (int a = 1; a <= kBoardCells; ++a)
@@ -20,7 +16,7 @@ TEST(Board, EveryGrooveRunsBothWays) {
   EXPECT_EQ(links[20], (std::vector<int>{17, 18}));  // the cell below touches only these
 }
 
-TEST(Board, OnlyATokenBesideTheEmptyCellMoves) {
+TEST(BoardModel, OnlyATokenBesideTheEmptyCellMoves) {
   puzzles::TokenSlide board = freshBoard();
   EXPECT_FALSE(board.tap(21));  // the empty cell itself
   EXPECT_FALSE(board.tap(12));  // two cells away
@@ -32,11 +28,12 @@ TEST(Board, OnlyATokenBesideTheEmptyCellMoves) {
   EXPECT_FALSE(board.solved());
 }
 
-TEST(Board, TheWalkthroughsTapsSolveIt) {
+TEST(BoardModel, TheWalkthroughsTapsSolveIt) {
   puzzles::TokenSlide board = freshBoard();
-  for (std::size_t i = 0; i < kSolution.size(); ++i) {
+  for (std::size_t i = 0; i < kBoardSolution.size(); ++i) {
     ASSERT_FALSE(board.solved()) << "solved early, at tap " << i;
-    ASSERT_TRUE(board.tap(kSolution[i])) << "tap " << i << " on cell " << kSolution[i] << " moved nothing";
+    ASSERT_TRUE(board.tap(kBoardSolution[i]))
+        << "tap " << i << " on cell " << kBoardSolution[i] << " moved nothing";
   }
   EXPECT_TRUE(board.solved());
   EXPECT_EQ(board.cells(), boardGoal());
