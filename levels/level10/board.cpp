@@ -29,7 +29,6 @@ puzzles::TokenSlide shownBoard(const Clip& board) {
 }  // namespace
 
 void GameMc10::tokenBoard() {
-  closeUp("zoom25", fw::backTo("main3"));
   const fw::ClipBinding scripts{.start = [this](Clip& b) { startm3zm25(b); },
                                 .end = [this](Clip& b) { stopm3zm25(b); }};
   bound(fw::in("zoom25"), "m3zm25", scripts, scripts, boardParts());

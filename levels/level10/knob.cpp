@@ -9,7 +9,6 @@
 namespace qv::level10 {
 
 void GameMc10::rotaryKnob() {
-  closeUp("zoom34", fw::backTo("main3"));
   bound(fw::in("zoom34", {}, false), "rota", fw::ClipBinding{.start = [this](Clip& k) { startm3zm34(k); }},
         {}, {"mc", "mcr", "mcl"});
 }

@@ -106,7 +106,7 @@ def worn(body, is_worn, counted=""):
     if not is_worn:
         return f'<g filter="url(#carve)">{body}{counted}</g>'
     return (f'<defs><filter id="wornSoft"><feGaussianBlur stdDeviation="2.2"/></filter>'
-            f'<filter id="wornAway"><feGaussianBlur stdDeviation="3.5"/></filter></defs>'
+            f'<filter id="wornAway"><feGaussianBlur stdDeviation="6"/></filter></defs>'
             f'<g filter="url(#wornSoft)" opacity=".9"><g filter="url(#carve)">{body}</g></g>'
             f'<g filter="url(#wornAway)" opacity=".9">{counted}</g>')
 
@@ -117,7 +117,7 @@ def gulls(is_worn):
     flock = ((-96, -62, 46), (-40, -82, 40), (16, -58, 44), (70, -86, 38), (104, -44, 40))[:GULL_COUNT]
     birds = "".join(palette.emblem("gull", x, y, s, cut) for x, y, s in flock)
     if is_worn:  # the tide has widened the cuts till the birds run into one another: gulls, past counting
-        birds = "".join(palette.emblem("gull", x * .8, y, s * 1.9, cut) for x, y, s in flock)
+        birds = "".join(palette.emblem("gull", x * .45, y * .6 - 30, s * 1.9, cut) for x, y, s in flock)
     boat = (path("M-80 40 Q0 70 80 40 L64 66 Q0 82 -64 66 Z", cut)
             + path("M0 40 V-12 M0 -10 L40 30 H0", "none", f'stroke="{cut}" stroke-width="5" stroke-linejoin="round"')
             + path("M-120 84 q20 -10 40 0 t40 0 t40 0 t40 0 t40 0 t40 0", "none", f'stroke="{cut}" stroke-width="5"'))
