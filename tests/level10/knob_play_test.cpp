@@ -25,7 +25,7 @@ struct KnobPlay : OnPackage {
     game->show("zoom34");
   }
   // Presses the grip, drags it through `via` to `to` in even steps, a frame each, and lets go.
-  void turn(std::vector<Point> via) {
+  void turn(std::vector<Point> via, bool settles = true) {
     game->press("rota.mc");
     Point from = game->middle(game->at("rota.mc"));
     for (Point to : via) {
@@ -36,9 +36,9 @@ struct KnobPlay : OnPackage {
       from = to;
     }
     game->stage().pointerUp(from);
-    game->settle();
+    if (settles) game->settle();
   }
-  void turnTo(double degrees) { turn({gripAt(degrees)}); }
+  void turnTo(double degrees, bool settles = true) { turn({gripAt(degrees)}, settles); }
   bool step(const char* name) { return l().flagValue(name).value_or(false); }
   std::vector<bool> steps() { return {step("rpuzz1"), step("mpuzz1"), step("lpuzz1")}; }
   std::vector<int> studs() {
@@ -51,6 +51,7 @@ TEST_F(KnobPlay, UntilTheLetterIsReadTheGripDoesNothing) {
   turnTo(-60);
   EXPECT_EQ(game->at("rota").rotation(), 0);
   EXPECT_EQ(steps(), (std::vector<bool>{false, false, false}));
+  game->show("main3");
   ready();  // the next arrival arms it
   turnTo(-60);
   EXPECT_NEAR(game->at("rota").rotation(), -60, 1);
@@ -66,10 +67,13 @@ TEST_F(KnobPlay, TheLettersThreeTurnsUseTheLetterUpAndOpenTheSeaDoors) {
   turnTo(60);  // the wolf's head on the moon
   EXPECT_EQ(studs(), (std::vector<int>{2, 2, 1}));
   EXPECT_EQ(game->label(), "zoom34");
-  turnTo(0);  // the wolf's head on the star
+  turnTo(0, false);  // the wolf's head on the star
   EXPECT_TRUE(l().puz_solved[9]);
   EXPECT_FALSE(game->inBar(CluePaper1));
-  EXPECT_NE(game->label(), "zoom34");  // on to the boathouse, where the doors open
+  EXPECT_EQ(game->label(), "main3");  // where the doors open, with no tap
+  EXPECT_TRUE(l().inputLocked());
+  game->settle();
+  EXPECT_EQ(game->label(), "cong");
 }
 
 TEST_F(KnobPlay, AReleaseOutOfTurnDarkensEveryStud) {
