@@ -428,6 +428,9 @@ class Level : public LevelObject {
   // A reaction of `c` to `event` that is handed its clip; it does nothing once the clip or the
   // level is gone. Binding it again replaces it.
   void react(Clip& c, ClipEvent event, std::function<void(Clip&)> reaction);
+  // The same, handed the pointer's place on the stage as well (a part that follows the pointer
+  // frame by frame); it takes the place of the clip's other reaction to `event`.
+  void reactWithPointer(Clip& c, ClipEvent event, std::function<void(Clip&, Point stage)> reaction);
   void unreact(Clip& c, ClipEvent event);
   // The recurring puzzles, bound to their clips.
   void pressOrder(Clip& panel, PressPanel config);
@@ -480,7 +483,8 @@ class Level : public LevelObject {
   // Whether members 1 to `count` of a numbered flag family are all set.
   bool checkvariables(int count, const FlagFamily& family) const { return family.allUpTo(count); }
 
-  // The end of the level: stops sounds and the clock and drops the game screen's input.
+  // The end of the level: stops sounds and the clock and drops the game screen's input, the
+  // level's own release listener (`onStage`) and the level clip's per-frame reaction included.
   void removel();
   // The level is done: removel, the record cleared in memory (the file keeps what was last
   // written), input free, and the end screen `delayMs` later (at once for 0). With

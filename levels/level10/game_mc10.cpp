@@ -58,9 +58,12 @@ fw::Flag& GameMc10::taken(int kind) {
   return *f;
 }
 
-// The tiles that the tiles' view shows or hides by the tiles taken.
+// The tiles that the tiles' view shows or hides by the tiles taken, and the knob's signs and studs.
 std::vector<std::string> GameMc10::ownNeeds() const {
-  return {"child iner3 iner3mc.a1", "child iner3 iner3mc.a2", "child iner3 iner3mc.a3"};
+  std::vector<std::string> out = {"child iner3 iner3mc.a1", "child iner3 iner3mc.a2",
+                                  "child iner3 iner3mc.a3"};
+  for (std::string& line : knobNeeds()) out.push_back(std::move(line));
+  return out;
 }
 
 }  // namespace qv::level10

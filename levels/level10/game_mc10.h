@@ -105,6 +105,22 @@ class GameMc10 : public fw::Level {
   void opens(fw::At at, const std::string& path, fw::FlagRef done, fw::Rewards prizes = {},
              std::function<void(Clip&)> opened = {});
 
+  // The board's scripts (board.cpp): its first and last frames, a tap on cell `k`, the start
+  // layout and the goal test.
+  void startm3zm25(Clip& board);
+  void stopm3zm25(Clip& board);
+  void fun(Clip& board, int k);
+  void getpos(Clip& board);
+  void checkfun(Clip& board);
+  // The knob's scripts (knob.cpp): its first frame, the press on its grip, each frame while it
+  // is held, the release, the studs and the win.
+  void startm3zm34(Clip& rota);
+  void onc();
+  void checkMouse(Point pointer);
+  void onc2();
+  void showSteps();
+  void checky();
+
   // Sockets `a1` upward of a clip, each shown while its flag holds; once `full` holds the clip
   // stands at its end, offering `prizes`.
   void sockets(fw::At at, const std::string& path, std::vector<fw::FlagRef> hits, fw::FlagRef full,
@@ -113,8 +129,7 @@ class GameMc10 : public fw::Level {
   void cup();        // iner1mc: the gems' settings and the bowl
 
   std::array<fw::Flag*, kLastKind + 1> taken_{};  // by kind; [0] and [21] none
-  BoardState board_;
-  KnobState knob_;
+  KnobState knob_{flagRegistry()};
 };
 
 }  // namespace qv::level10
