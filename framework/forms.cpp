@@ -121,6 +121,10 @@ void Level::leadOn(Clip& way, std::string label) {
 }
 
 void Level::react(Clip& c, ClipEvent event, std::function<void(Clip&)> reaction) {
+  reactWithPointer(c, event, [reaction = std::move(reaction)](Clip& self, Point) { reaction(self); });
+}
+
+void Level::reactWithPointer(Clip& c, ClipEvent event, std::function<void(Clip&, Point)> reaction) {
   c.off(event, kReactKey);
   c.on(
       event, kReactKey,
@@ -128,7 +132,7 @@ void Level::react(Clip& c, ClipEvent event, std::function<void(Clip&)> reaction)
         // The level clip hears a press only after this reaction: a flight started here
         // (clickFunction) must already know where the press fell.
         if (event == ClipEvent::Press) pointer_ = e.stage;
-        if (auto held = w.lock()) reaction(*held);
+        if (auto held = w.lock()) reaction(*held, e.stage);
       }));
 }
 

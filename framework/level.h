@@ -46,6 +46,9 @@ struct LevelSettings {
   std::vector<std::string> itemNames{""};  // strInventoryObject: the name of each item kind; [0] is ""
   double scrollRange = 800;                // the bar scrolls over its height less this
   ZoomRule zoomRule = ZoomRule::ContainsNotF;
+  // A tapped name that leads to a label the level clip lacks does nothing, not even the arrow
+  // sound (else the sound plays and the view stays as it is).
+  bool deadEndsSilent = false;
   bool nameOnPress = true;             // a press on a slot shows the item's name
   bool clearNameOnRelease = true;      // the release of a pressed slot clears it
   int closeSounds = 1;                 // arrow sounds when an inner view closes
@@ -425,6 +428,9 @@ class Level : public LevelObject {
   // A reaction of `c` to `event` that is handed its clip; it does nothing once the clip or the
   // level is gone. Binding it again replaces it.
   void react(Clip& c, ClipEvent event, std::function<void(Clip&)> reaction);
+  // The same, handed the pointer's place on the stage as well (a part that follows the pointer
+  // frame by frame); it takes the place of the clip's other reaction to `event`.
+  void reactWithPointer(Clip& c, ClipEvent event, std::function<void(Clip&, Point stage)> reaction);
   void unreact(Clip& c, ClipEvent event);
   // The recurring puzzles, bound to their clips.
   void pressOrder(Clip& panel, PressPanel config);
@@ -477,7 +483,8 @@ class Level : public LevelObject {
   // Whether members 1 to `count` of a numbered flag family are all set.
   bool checkvariables(int count, const FlagFamily& family) const { return family.allUpTo(count); }
 
-  // The end of the level: stops sounds and the clock and drops the game screen's input.
+  // The end of the level: stops sounds and the clock and drops the game screen's input, the
+  // level's own release listener (`onStage`) and the level clip's per-frame reaction included.
   void removel();
   // The level is done: removel, the record cleared in memory (the file keeps what was last
   // written), input free, and the end screen `delayMs` later (at once for 0). With

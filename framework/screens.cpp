@@ -250,6 +250,10 @@ void Level::removel() {
   if (Clip* p = findHud("pausebut")) p->off(ClipEvent::Press, "qv.pause");
   devices_.stage.off(StageEvent::Release, releaseKey());
   levelClip().off(ClipEvent::Click, "qv.nav");
+  // A turn still held when the level ends (a knob that follows the pointer until its release):
+  // the level's own release and per-frame listeners go with the rest.
+  offStage(StageEvent::Release);
+  unreact(levelClip(), ClipEvent::Tick);
 }
 
 void Level::completeLevel(std::uint64_t delayMs, Ending ending) {

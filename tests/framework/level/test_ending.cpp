@@ -123,6 +123,35 @@ TEST(Ending, RemovelDropsTheGameScreensInput) {
   EXPECT_EQ(h.shell().rates, 1);
 }
 
+// A knob held while the level ends: neither its per-frame turning nor its release outlives removel.
+TEST(Ending, RemovelDropsTheLevelsOwnReleaseAndFrameListeners) {
+  PackedRun h;
+  h.enter();
+  h.play();
+  int ticks = 0, releases = 0;
+  Point seen;
+  h.level().reactWithPointer(h.clip(), ClipEvent::Tick, [&](Clip&, Point p) {
+    ++ticks;
+    seen = p;
+  });
+  h.level().onStage(StageEvent::Release, [&] { ++releases; });
+  h.stage().pointerDown({400, 250});
+  h.stage().pointerMove({420, 260});
+  h.wait(100);
+  h.stage().pointerUp({420, 260});
+  ASSERT_GT(ticks, 0);
+  EXPECT_EQ(seen.x, 420);  // each frame is handed where the pointer is
+  EXPECT_EQ(seen.y, 260);
+  ASSERT_EQ(releases, 1);
+  h.level().removel();
+  const int before = ticks;
+  h.wait(500);
+  h.stage().pointerDown({400, 250});
+  h.stage().pointerUp({400, 250});
+  EXPECT_EQ(ticks, before);
+  EXPECT_EQ(releases, 1);
+}
+
 TEST(Later, AViewStepHoldsBackWhenAnotherViewIsEntered) {
   PackedRun h;
   h.enter();

@@ -78,6 +78,7 @@ class TestLevel : public Level {
   using Level::pushBoard;
   using Level::react;
   using Level::reaction;
+  using Level::reactWithPointer;
   using Level::removel;
   using Level::socketBox;
   using Level::stages;
