@@ -28,7 +28,12 @@ OUTLINES = {"sun": "sun", "moon": "moon", "triquetra": "triquetra", "feather": "
             "rabbit": "rabbit", "monkey": "monkey",
             "elephant": "elephant", "turtle": "turtle", "paw": "paw-print", "parrot": "parrot-head", "cobra": "cobra",
             "frog": "frog", "bee": "bee", "lotus": "lotus", "bell": "ringing-bell", "flute": "flute", "camel": "camel",
-            "cow": "cow", "spider": "long-legged-spider", "giant": "giant"}
+            "cow": "cow", "spider": "long-legged-spider", "giant": "giant",
+            "fox": "fox", "boar": "boar", "goat": "goat", "hound": "hound", "drinking-horn": "beer-horn",
+            "axe": "battle-axe", "shield": "viking-shield", "spear": "barbed-spear", "island": "island",
+            "whale": "sperm-whale", "longship": "drakkar", "house": "viking-longhouse", "oar": "paddles",
+            "anchor": "anchor", "net": "fishing-net", "hook": "fishing-hook", "bear": "bear-head",
+            "raven": "raven", "wolf": "wolf-head"}
 
 STAR = ('<path d="M256 28 L317 187 L487 195 L354 301 L399 466 L256 372 L113 466 L158 301 L25 195 '
         'L195 187 Z"/>')
@@ -54,6 +59,10 @@ DRAWN = {
              'L160 240 C140 252 104 250 82 214 C122 186 156 186 168 170 Z '
              'M208 250 A20 20 0 1 0 208.1 250 Z M304 250 A20 20 0 1 0 304.1 250 Z '
              'M222 392 A16 22 0 1 0 222.1 392 Z M290 392 A16 22 0 1 0 290.1 392 Z"/>'),
+    # a seal lying on its belly, its head raised, its flippers under it
+    "seal": ('<path fill-rule="evenodd" d="M470 330 C430 300 400 296 360 306 C300 250 240 200 170 170 C150 120 110 100 80 110 '
+             'C46 120 36 160 50 186 C70 220 110 220 134 214 C150 280 170 330 200 360 L160 420 L230 400 L270 380 '
+             'C330 390 380 380 410 370 L480 410 L450 350 Z M88 150 A12 12 0 1 0 88.1 150 Z"/>'),
     "fish": ('<path fill-rule="evenodd" d="M40 256 C120 130 300 120 400 226 L492 150 L470 256 L492 362 L400 286 '
              'C300 392 120 382 40 256 Z M140 230 A22 22 0 1 0 140.1 230 Z"/>'),
 }
