@@ -27,13 +27,20 @@ FlagFamily::FlagFamily(FlagRegistry& owner, const std::string& prefix, std::init
   for (int n : numbers_) flags_.push_back(std::make_unique<Flag>(owner, prefix + std::to_string(n)));
 }
 
+FlagFamily::FlagFamily(FlagRegistry& owner, const Around& name, int count)
+    : prefix_(name.prefix), suffix_(name.suffix) {
+  for (int n = 1; n <= count; ++n) numbers_.push_back(n);
+  for (int n : numbers_)
+    flags_.push_back(std::make_unique<Flag>(owner, prefix_ + std::to_string(n) + suffix_));
+}
+
 Flag& FlagFamily::operator[](int number) {
   return const_cast<Flag&>(static_cast<const FlagFamily&>(*this)[number]);
 }
 
 const Flag& FlagFamily::operator[](int number) const {
   auto it = std::find(numbers_.begin(), numbers_.end(), number);
-  if (it == numbers_.end()) throw ScriptError("no flag " + prefix_ + std::to_string(number));
+  if (it == numbers_.end()) throw ScriptError("no flag " + prefix_ + std::to_string(number) + suffix_);
   return *flags_[static_cast<std::size_t>(it - numbers_.begin())];
 }
 

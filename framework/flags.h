@@ -53,11 +53,16 @@ class Flag {
   bool value_ = false;
 };
 
-// A numbered family: prefix followed by each number (`sy_hit1` to `sy_hit4`).
+// A numbered family: prefix followed by each number (`sy_hit1` to `sy_hit4`), or the number
+// between a prefix and a suffix (`puz1_solved` to `puz20_solved`).
 class FlagFamily {
  public:
+  struct Around {
+    std::string prefix, suffix;
+  };
   FlagFamily(FlagRegistry& owner, const std::string& prefix, int count);
   FlagFamily(FlagRegistry& owner, const std::string& prefix, std::initializer_list<int> numbers);
+  FlagFamily(FlagRegistry& owner, const Around& name, int count);
 
   Flag& operator[](int number);  // throws ScriptError for a number the family lacks
   const Flag& operator[](int number) const;
@@ -69,7 +74,7 @@ class FlagFamily {
   const std::vector<int>& numbers() const { return numbers_; }
 
  private:
-  std::string prefix_;
+  std::string prefix_, suffix_;
   std::vector<int> numbers_;
   std::vector<std::unique_ptr<Flag>> flags_;
 };
@@ -107,4 +112,10 @@ class FlagRegistry {
 #define QV_FLAGS(name, ...)            \
   ::qv::fw::FlagFamily name {          \
     flagRegistry(), #name, __VA_ARGS__ \
+  }
+// Declares a family saved as `prefix1suffix` to `prefix<count>suffix`, read as name[k]:
+//   QV_FLAGS_AROUND(puz_solved, "puz", "_solved", 20);   // puz1_solved, read as puz_solved[1]
+#define QV_FLAGS_AROUND(name, prefix, suffix, count)                    \
+  ::qv::fw::FlagFamily name {                                           \
+    flagRegistry(), ::qv::fw::FlagFamily::Around{prefix, suffix}, count \
   }

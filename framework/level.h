@@ -46,6 +46,9 @@ struct LevelSettings {
   std::vector<std::string> itemNames{""};  // strInventoryObject: the name of each item kind; [0] is ""
   double scrollRange = 800;                // the bar scrolls over its height less this
   ZoomRule zoomRule = ZoomRule::ContainsNotF;
+  // A tapped name that leads to a label the level clip lacks does nothing, not even the arrow
+  // sound (else the sound plays and the view stays as it is).
+  bool deadEndsSilent = false;
   bool nameOnPress = true;             // a press on a slot shows the item's name
   bool clearNameOnRelease = true;      // the release of a pressed slot clears it
   int closeSounds = 1;                 // arrow sounds when an inner view closes

@@ -25,14 +25,19 @@ void Level::zoomFun(const Event& event) {
     return;
   }
   if (name == "closeBtn") return closeInnerView();
+  const auto deadEnd = [this](const std::string& label) {
+    return settings_.deadEndsSilent && !levelClip().frameOf(label);
+  };
   for (const Route& r : routes_) {
     if (r.name != name) continue;
     const std::string label = r.target();
+    if (!label.empty() && deadEnd(label)) return;
     if (r.sound) playsound(sounds::kArrow);
     if (!label.empty()) goTo(label);
     return;
   }
   if (zoomName(name, settings_.zoomRule)) {
+    if (deadEnd(name)) return;
     goTo(name);
     playsound(sounds::kArrow);
   }
