@@ -12,7 +12,7 @@ from room import Thing
 
 LOCK = (460, 330)
 PANEL = (440, 330)
-COINS = (("barley", 23), ("fir", 24), ("flame", 25), ("wave", 26))  # the hollows, left to right
+COINS = (("wheat", 23), ("pine", 24), ("flame", 25), ("waves", 26))  # barley, fir, flame, wave  # the hollows, left to right
 COIN_X = (-150, -50, 50, 150)
 
 THINGS = {

@@ -61,7 +61,7 @@ def dial_clip(pkg):
     face = (f'<circle cx="2" cy="3" r="{r}" fill="#000" opacity=".45"/>'
             f'<circle r="{r}" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
             f'<circle r="{r - 5}" fill="url(#birch)"/>' + turn_arrow(r - 8, "#3a2410", 2.2))
-    faces = [face + pips(k, 0, 0, 4.2, "#1a0e06") for k in range(1, 6)]
+    faces = [palette.GRADIENTS.named_in(face) + face + pips(k, 0, 0, 4.2, "#1a0e06") for k in range(1, 6)]
     return pkg.wrap_dial("birch-dial", faces, cbox(DIAL + 6, DIAL + 6), DIAL, "a birch dial edged in iron")
 
 

@@ -12,7 +12,7 @@ def box(t):
     return (round(t.at[0] - w / 2, 1), round(t.at[1] - h / 2, 1), round(w, 1), round(h, 1))
 
 
-def scene(pkg, label, things, doors, extra_links=(), under=(), over=(), want=1.0, mmax=5.0, framing=None):
+def scene(pkg, label, things, doors, extra_links=(), under=(), over=(), want=1.0, mmax=9.0, framing=None):
     """The room `label`: its backdrop, `under` (placements), its things (name -> Thing), `over`,
     then a link per thing's close-up (merged where two things share one), the doorways and
     `extra_links` ((label, box) pairs)."""
