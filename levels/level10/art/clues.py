@@ -39,7 +39,9 @@ def stone_small(pkg):
 
 
 def stone_large(pkg):
-    return look.picture(pkg, "picture-stone", cbox(540, 420), stone_body(True),
+    earth = ('<rect x="-360" y="-250" width="720" height="500" fill="#1e140c"/>'
+             '<ellipse cx="-40" cy="-60" rx="340" ry="220" fill="#8a5a2a" opacity=".35"/>')
+    return look.picture(pkg, "picture-stone", cbox(720, 500), earth + stone_body(True),
                         "the picture stone: a winter wood with two hares, an owl and three foxes among the trees")
 
 
@@ -48,21 +50,27 @@ def notches(n, x, y, h=26, gap=9):
 
 
 def well_stone_large(pkg):
-    body = ('<rect x="-300" y="-220" width="600" height="440" fill="#04080e"/>'
+    shaft = "".join(f'<rect x="{x}" y="{y}" width="86" height="46" rx="8" fill="url(#fieldstone)" opacity=".55"/>'
+                    for y in range(-250, 250, 50) for x in range(-360 + (y // 50 % 2) * 40, 360, 92))
+    body = ('<rect x="-360" y="-250" width="720" height="500" fill="#04080e"/>' + shaft
+            + '<rect x="-360" y="-250" width="720" height="500" fill="#04101a" opacity=".6"/>'
             '<rect x="-250" y="-150" width="500" height="300" rx="18" fill="#4a5a5a" filter="url(#stone-relief)"/>'
             '<rect x="-250" y="-150" width="500" height="300" rx="18" fill="#1a3a4a" opacity=".45"/>')
     for k, (s, n) in enumerate(WELL_SIGNS):
         x, y = (-130, 130)[k % 2], (-60, 70)[k // 2]
         body += look.carved(s, x - 40, y, 70, "#0e1414") + notches(n, x + 20, y - 14)
-    body += '<rect x="-300" y="-220" width="600" height="440" fill="#6a9ab0" opacity=".12"/>'
-    return look.picture(pkg, "well-stone-large", cbox(600, 440), body,
+    body += '<rect x="-360" y="-250" width="720" height="500" fill="#6a9ab0" opacity=".12"/>'
+    return look.picture(pkg, "well-stone-large", cbox(720, 500), body,
                         "the stone in the well's shaft under the water: a net with four notches, a hook, an oar and an anchor with three")
 
 
 def chart_body():
-    body = ('<path d="M-280 -170 Q-300 0 -280 170 L280 180 Q300 0 280 -180 Z" fill="url(#birch)" stroke="#6a4a2a" stroke-width="4"/>'
-            '<path d="M-280 -170 L-150 -170 Q-170 -60 -250 -20 Q-230 60 -180 100 Q-220 150 -280 170 Z" fill="#b89a70" opacity=".8"/>'
-            '<path d="M280 -180 L150 -180 Q190 -80 230 -30 Q170 40 220 120 Q250 160 280 180 Z" fill="#b89a70" opacity=".8"/>')
+    body = ('<path d="M-280 -170 Q-300 0 -280 170 L280 180 Q300 0 280 -180 Z" fill="#000" opacity=".35" transform="translate(6 8)"/>'
+            '<path d="M-280 -170 Q-300 0 -280 170 L280 180 Q300 0 280 -180 Z" fill="#c8a474" stroke="#5a3a1a" stroke-width="4"/>'
+            '<path d="M-150 -170 Q-170 -60 -250 -20 Q-230 60 -180 100 Q-220 150 -270 170 L220 176 Q250 160 220 120 Q170 40 230 -30 '
+            'Q190 -80 150 -176 Z" fill="#8a9aa0" opacity=".55"/>'
+            '<path d="M-280 -170 L-150 -170 Q-170 -60 -250 -20 Q-230 60 -180 100 Q-220 150 -280 170 Z" fill="#9a7448" opacity=".8"/>'
+            '<path d="M280 -180 L150 -180 Q190 -80 230 -30 Q170 40 220 120 Q250 160 280 180 Z" fill="#9a7448" opacity=".8"/>')
     for s, x, y, size in CHART:
         body += look.inked(s, x, y, size, "#2a1a0c")
     return body

@@ -85,8 +85,8 @@ def lock_plate():
     body = ('<rect x="-246" y="-168" width="500" height="350" rx="18" fill="#000" opacity=".5"/>'
             '<rect x="-250" y="-172" width="500" height="350" rx="18" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
             '<rect x="-236" y="-158" width="472" height="322" rx="12" fill="none" stroke="#1a1a1e" stroke-width="3"/>'
-            '<path d="M-236 0 H196" stroke="#c8a070" stroke-width="4"/>')
-    for x in (-220, 180):
+            '<path d="M-236 0 H150" stroke="#c8a070" stroke-width="4"/>')
+    for x in (-222, 124):
         body += f'<path d="M{x} -8 l10 -18 l10 18" stroke="#c8a070" stroke-width="3" fill="none"/>'
     for dx, dy in STUDS:
         body += f'<circle cx="{dx - cx}" cy="{dy - cy}" r="24" fill="#0e0e10"/>'
