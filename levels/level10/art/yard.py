@@ -117,15 +117,21 @@ def well(pkg):
             '<rect x="-170" y="-20" width="340" height="190" fill="url(#fieldstone)" filter="url(#stone-relief)"/>'
             '<ellipse cx="0" cy="-20" rx="170" ry="46" fill="#5a5a56"/><ellipse cx="0" cy="-18" rx="150" ry="38" fill="#04080e"/>'
             + look.plank(-176, -190, 22, 190) + look.plank(154, -190, 22, 190)
-            + '<path d="M176 -150 h-20 v-10" stroke="#2a2a2e" stroke-width="6" fill="none"/>'
-            '<path d="M150 -120 l-30 -40 l-10 8 l30 40 Z M118 -170 h24 v-14 h-24 Z" fill="#0e0806" opacity=".8"/>')
-    base = look.picture(pkg, "well-body", cbox(w + 20, h + 20), body, "the well, its shaft and its post")
+            + '<polygon points="-210,-176 0,-250 210,-176 196,-166 0,-232 -196,-166" fill="url(#turf)"/>'
+            '<polygon points="-214,-182 0,-258 214,-182 200,-176 0,-244 -200,-176" fill="url(#snow)"/>'
+            + look.plank(40, -160, 150, 46, "#5a3a22")
+            # the hammer's shape burnt into the board, the empty hook under it
+            + '<path d="M70 -150 h44 v22 h-44 Z M88 -128 h9 v10 h-9 Z" fill="#120804" opacity=".85"/>'
+            '<path d="M97 -140 h70 v8 h-70 Z" fill="#120804" opacity=".85"/>'
+            '<path d="M150 -114 v18 q0 12 -12 12 q-10 0 -10 -10" stroke="#2a2a2e" stroke-width="5" fill="none"/>')
+    base = look.picture(pkg, "well-body", cbox(w + 40, h + 160), body, "the well, its shaft and its post")
     stone = look.picture(pkg, "well-stone", cbox(120, 60),
                          '<rect x="-50" y="-22" width="100" height="44" rx="6" fill="#4a5a5a" opacity=".8"/>'
                          '<path d="M-36 -8 h20 M-6 -8 h14 M16 -8 h20" stroke="#1a2424" stroke-width="3"/>', "the carved stone under the water")
     ice = look.picture(pkg, "well-ice", cbox(320, 90),
                        '<ellipse cx="0" cy="0" rx="150" ry="38" fill="#d8e8fa"/><ellipse cx="-20" cy="-8" rx="90" ry="18" fill="#fff" opacity=".5"/>'
-                       '<path d="M0 0 l30 -16 M0 0 l-34 -12 M0 0 l8 24 M0 0 l-20 20 M0 0 l40 10" stroke="#7a9ac0" stroke-width="3"/>',
+                       '<path d="M0 0 l36 -18 M0 0 l-40 -14 M0 0 l10 28 M0 0 l-26 22 M0 0 l46 12 M0 0 l-6 -26" stroke="#fff" stroke-width="4"/>'
+                       '<path d="M0 0 l36 -18 M0 0 l-40 -14 M0 0 l10 28 M0 0 l-26 22 M0 0 l46 12 M0 0 l-6 -26" stroke="#6a8ab0" stroke-width="1.5"/>',
                        "the well's ice and its white crack")
     floes = look.picture(pkg, "well-floes", cbox(320, 90),
                          '<path d="M-140 -6 L-80 -20 L-60 6 L-120 16 Z M40 -24 L110 -16 L120 8 L60 12 Z M-30 10 L20 8 L10 28 L-40 26 Z" fill="#d8e8fa"/>',

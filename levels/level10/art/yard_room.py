@@ -67,19 +67,9 @@ def storehouse():
     return "".join(out)
 
 
-def cellar():
-    return ('<path d="M120 300 Q190 230 270 300 L270 360 L120 360 Z" fill="url(#turf)"/>'
-            '<path d="M110 296 Q190 220 280 296 Q190 250 110 296 Z" fill="url(#snow)"/>'
-            '<path d="M150 360 L155 300 Q190 270 225 300 L230 360 Z" fill="#040302"/>'
-            '<rect x="146" y="296" width="10" height="66" fill="#3a2616"/><rect x="224" y="296" width="10" height="66" fill="#3a2616"/>')
-
-
-def well():
-    return ('<ellipse cx="580" cy="300" rx="50" ry="16" fill="url(#contact-shadow)"/>'
-            '<rect x="534" y="250" width="92" height="50" fill="url(#fieldstone)" filter="url(#stone-relief)"/>'
-            '<ellipse cx="580" cy="250" rx="46" ry="12" fill="#c8dcf4"/>'
-            '<path d="M540 250 V190 M620 250 V190" stroke="#3a2616" stroke-width="7"/>'
-            '<polygon points="526,196 580,166 634,196" fill="url(#turf)"/><polygon points="522,192 580,160 638,192 580,170" fill="url(#snow)"/>')
+def slope():
+    """The slope the earth cellar is dug into; the cellar's mouth and the well are clips of their own."""
+    return ('<path d="M80 330 Q190 250 300 330 Z" fill="url(#snow)"/>')
 
 
 def woodpile():
@@ -99,6 +89,6 @@ def block_and_sledge():
 
 
 def backdrop():
-    body = sky() + ground() + storehouse() + hall_gable() + cellar() + well() + woodpile() + block_and_sledge()
+    body = sky() + ground() + storehouse() + hall_gable() + slope() + woodpile() + block_and_sledge()
     body += vignette(night=True, op=.6)
     return palette.GRADIENTS.named_in(body) + body
