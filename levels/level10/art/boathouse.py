@@ -117,14 +117,16 @@ def rowing_chest(pkg, name, kind):
     rope gone slack, the lid open, `mc` a garnet piece."""
     w, h = ROWING
     base = look.picture(pkg, "rowing-body", cbox(w + 30, h + 30),
-                        look.chest(w, h, 60) + f'<rect x="{-w / 2 + 20}" y="{-h / 2 + 64}" width="{w - 40}" height="40" fill="#0e0806"/>',
+                        look.chest(w, h, 60),
                         "a rowing chest")
     lid = look.picture(pkg, "rowing-lid", cbox(w + 10, 80), look.plank(-w / 2, -30, w, 60) + look.band(-w / 2, -16, w)
                        + '<circle cx="0" cy="0" r="16" fill="none" stroke="#2a2a2e" stroke-width="6"/>', "the rowing chest's lid and its ring")
     lid_up = look.picture(pkg, "rowing-lid-up", cbox(w + 10, 50), look.plank(-w / 2, -20, w, 40, "#2a1a10"), "the rowing chest's lid open")
     taut = rope_run(pkg, "rope-taut", True, "the rope pulled taut")
     slack = rope_run(pkg, "rope-slack", False, "the rope cut and hanging slack")
-    parts = [pic(lid, at=(0, -h / 2 + 30), frames=[1, 1]), pic(taut, at=(0, -h / 2 + 30), frames=[1, 1]),
+    hollow = look.picture(pkg, "rowing-hollow", cbox(w, 50), f'<rect x="{-w / 2 + 20}" y="-20" width="{w - 40}" height="40" fill="#0e0806"/>',
+                          "a rowing chest's dark inside")
+    parts = [pic(lid, at=(0, -h / 2 + 30), frames=[1, 1]), pic(hollow, at=(0, -h / 2 + 84), frames=[2, 2]), pic(taut, at=(0, -h / 2 + 30), frames=[1, 1]),
              pic(lid_up, at=(0, -h / 2 - 16), frames=[2, 2]), pic(slack, at=(-100, -h / 2 - 20), frames=[2, 2]),
              item("mc", of(kind), (0, -h / 2 + 80), 1.1, [2, 2])]
     pkg.clips[name] = {"frames": 2, "stops": [1, 2], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
@@ -173,13 +175,15 @@ def great_chest(pkg):
     the lid hoisted on the rope, `mc` the black-corded letter inside."""
     w, h = GREAT
     base = look.picture(pkg, "great-body", cbox(w + 30, h + 30),
-                        look.chest(w, h, 70) + f'<rect x="{-w / 2 + 20}" y="{-h / 2 + 74}" width="{w - 40}" height="40" fill="#0e0806"/>',
+                        look.chest(w, h, 70),
                         "the great sea chest")
     lid = look.picture(pkg, "great-lid", cbox(w + 10, 90), look.plank(-w / 2, -35, w, 70) + look.band(-w / 2, -20, w)
                        + '<circle cx="0" cy="-30" r="12" fill="none" stroke="#2a2a2e" stroke-width="5"/>'
                        '<path d="M0 -42 Q20 -120 -10 -200" stroke="#b89a60" stroke-width="7" fill="none"/>', "the great chest's lid, the rope slack")
     lid_up = look.picture(pkg, "great-lid-up", cbox(w + 10, 240), look.plank(-w / 2, 40, w, 50, "#2a1a10")
                           + '<path d="M0 40 V-120" stroke="#b89a60" stroke-width="7"/>', "the great chest's lid hoisted on the rope")
-    parts = [pic(lid, at=(0, -h / 2 + 35), frames=[1, 1]), {"name": "mc", "frames": [1, 1]},
+    hollow = look.picture(pkg, "great-hollow", cbox(w, 50), f'<rect x="{-w / 2 + 20}" y="-20" width="{w - 40}" height="40" fill="#0e0806"/>',
+                          "the great chest's dark inside")
+    parts = [pic(lid, at=(0, -h / 2 + 35), frames=[1, 1]), {"name": "mc", "frames": [1, 1]}, pic(hollow, at=(0, -h / 2 + 94), frames=[2, 2]),
              pic(lid_up, at=(0, -h / 2 - 100), frames=[2, 2]), item("mc", of(6), (0, -h / 2 + 100), 1.2, [2, 2])]
     pkg.clips["m3zm33"] = {"frames": 2, "stops": [1, 2], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}

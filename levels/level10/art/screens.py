@@ -6,6 +6,7 @@ import math
 from drawing.primitives import cbox, rect, text
 
 import look
+import yard
 
 LINES = ["Tap what you see to look closer.", "Tap things to take them:", "they go into the bar on the right.",
          "Drag an item onto the place it fits.", "Some items open when you tap them.", "The arrow at the bottom leads back."]
@@ -49,6 +50,12 @@ def plate(pkg, name, w, h, label, size=24):
                                "size": size, "color": "#2a1a0c", "align": "center", "bold": True}, "input": False}]}
 
 
+def yard_things():
+    """The yard's cellar, well and sea chest, as the room shows them at the start, taking no tap."""
+    return [{"is": t.clip, "at": [round(t.at[0] * FULL, 1), round(t.at[1] * FULL, 1)], "scale": round(t.scale * FULL, 3), "input": False}
+            for name, t in yard.THINGS.items() if name in ("m2zm2", "m2zm5", "m2zm17", "m2zm27")]
+
+
 def draw(pkg):
     clips, scenes = pkg.clips, pkg.scenes
     for name, words in (("play", "Play"), ("continue", "Continue"), ("start", "Begin"), ("again", "Play again"),
@@ -61,16 +68,21 @@ def draw(pkg):
                                    "bold": True}, "input": False}
     pkg.svg("game-ground", (0, 0, 800, 500), rect(0, 0, 800, 500, "#08060a"), "the ground under the heads-up display")
     clips["gameGround"] = {"svg": f"{pkg.pics}/game-ground.svg", "input": False}
-    yard = {"is": "bg_main2", "scale": FULL}
-    scenes["add"] = {"things": [dict(yard)]}
-    scenes["start"] = {"things": [dict(yard), {"svg": title, "at": [400, 140], "input": False},
+    yard = [{"is": "bg_main2", "scale": FULL}] + yard_things()
+    scenes["add"] = {"things": [dict(t) for t in yard]}
+    scenes["start"] = {"things": [dict(t) for t in yard] + [{"svg": title, "at": [400, 140], "input": False},
                                   {"name": "btnPlay", "is": "plate_play", "at": [400, 300]},
                                   {"name": "btnContinue", "is": "plate_continue", "at": [400, 390]}]}
-    scenes["inst"] = {"things": [dict(yard), {"svg": inst, "at": [360, 220], "input": False},
+    scenes["inst"] = {"things": [dict(t) for t in yard] + [{"svg": inst, "at": [360, 220], "input": False},
                                  {"name": "backbtn", "is": "plate_start", "at": [360, 450]}]}
     scenes["game"] = {"things": [{"is": "gameGround"}]}
     fjord = {"svg": f"{pkg.pics}/seadoors-fjord.svg", "at": [400, 250], "scale": [800 / 360, 500 / 408], "input": False}
-    scenes["cong"] = {"things": [fjord, {"svg": end, "at": [400, 180], "input": False},
+    frame = look.picture(pkg, "end-doorway", (0, 0, 800, 500),
+                         look.plank(-10, -10, 96, 520, "url(#tar-timber)") + look.plank(714, -10, 96, 520, "url(#tar-timber)")
+                         + look.plank(-10, -10, 820, 44, "#2a1a10")
+                         + '<polygon points="86,34 150,70 150,470 86,500" fill="#1e120a"/><polygon points="714,34 650,70 650,470 714,500" fill="#1e120a"/>',
+                         "the open sea doors round the fjord")
+    scenes["cong"] = {"things": [fjord, {"svg": frame, "input": False}, {"svg": end, "at": [400, 180], "input": False},
                                  {"name": "score", "is": "scoreText", "at": [400, 240]},
                                  {"name": "playagnbtn", "is": "plate_again", "at": [400, 350]},
                                  {"name": "Homebtn", "is": "plate_home", "at": [260, 430]},

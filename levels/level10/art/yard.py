@@ -81,13 +81,15 @@ def sea_chest(pkg):
     `zoom4` over the plate; f2 its lid up, `mc` the cup's stem inside."""
     w, h = CHEST
     body = (look.chest(w, h, 90) + '<path d="M-230 146 H230 Q250 146 250 120" stroke="#3a2616" stroke-width="10" fill="none"/>'
-            + f'<rect x="{-w / 2 + 24}" y="{-h / 2 + 96}" width="{w - 48}" height="40" fill="#0e0806"/>')
+            '<path d="M-250 130 H230" stroke="#3a2616" stroke-width="6"/>')
+    hollow = look.picture(pkg, "seachest-hollow", cbox(w, 50), f'<rect x="{-w / 2 + 24}" y="-20" width="{w - 48}" height="40" fill="#0e0806"/>',
+                          "the sea chest's dark inside")
     base = look.picture(pkg, "seachest-body", cbox(w + 60, h + 30), body, "the sea chest on its sledge")
     lid = look.picture(pkg, "seachest-lid", cbox(w + 10, 100), look.plank(-w / 2, -45, w, 90, "url(#tar-timber)") + look.band(-w / 2, -30, w)
                        + '<rect x="-40" y="-10" width="80" height="70" rx="6" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
                        '<circle cx="0" cy="25" r="10" fill="#0a0a0c"/>', "the sea chest's lid and its lock plate")
     lid_open = look.picture(pkg, "seachest-lid-open", cbox(w + 10, 60), look.plank(-w / 2, -25, w, 50, "#2a1a10"), "the sea chest's lid raised")
-    parts = [pic(lid, at=(0, -h / 2 + 45), frames=[1, 1]),
+    parts = [pic(lid, at=(0, -h / 2 + 45), frames=[1, 1]), pic(hollow, at=(0, -h / 2 + 116), frames=[2, 2]),
              pic(lid_open, at=(0, -h / 2 - 10), frames=[2, 2]),
              item("mc", of(2), (0, -h / 2 + 110), 1.2, [2, 2]),
              link_on("zoom4", (-50, -h / 2 + 26, 100, 84), 1)]

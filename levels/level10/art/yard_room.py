@@ -84,8 +84,7 @@ def woodpile():
 def block_and_sledge():
     return ('<ellipse cx="480" cy="430" rx="40" ry="10" fill="url(#contact-shadow)"/>'
             '<rect x="452" y="404" width="56" height="26" fill="#5a3a22" filter="url(#wood-relief)"/><ellipse cx="480" cy="404" rx="28" ry="8" fill="#a88a60"/>'
-            '<path d="M180 452 H330 Q350 452 350 436" stroke="#3a2616" stroke-width="6" fill="none"/>'
-            '<path d="M175 440 H320" stroke="#3a2616" stroke-width="4"/>')
+)
 
 
 def backdrop():
