@@ -159,14 +159,17 @@ def winch(pkg):
     rope wound."""
     w, h = WINCH
     base = look.picture(pkg, "winch-body", cbox(w + 20, h + 20),
-                        look.plank(-60, -h / 2, 120, h, "url(#tar-timber)")
-                        + '<circle r="58" fill="url(#tar-timber)" stroke="#1a100a" stroke-width="4"/><rect x="-12" y="-12" width="24" height="24" fill="#050505"/>'
-                        '<path d="M90 -100 v120 M70 20 h40" stroke="#c8a070" stroke-width="3" fill="none"/><circle cx="90" cy="-100" r="18" fill="none" stroke="#c8a070" stroke-width="3"/>'
-                        '<path d="M-140 -140 L0 -58" stroke="#b89a60" stroke-width="8"/>', "the winch's axle and its square socket")
+                        look.plank(-120, -h / 2, 240, h, "url(#tar-timber)")
+                        + '<circle cx="-40" r="58" fill="url(#tar-timber)" stroke="#1a100a" stroke-width="4"/>'
+                        '<rect x="-52" y="-12" width="24" height="24" fill="#050505"/>'
+                        # the crank's outline painted on the post: a rod with its wheel of four spokes
+                        '<path d="M70 -90 V60" stroke="#d8b070" stroke-width="4"/><circle cx="70" cy="-90" r="26" fill="none" stroke="#d8b070" stroke-width="4"/>'
+                        '<path d="M44 -90 H96 M70 -116 V-64" stroke="#d8b070" stroke-width="2.5"/>'
+                        '<path d="M-160 -150 L-40 -58" stroke="#b89a60" stroke-width="8"/>', "the winch's axle, its square socket and a crank painted beside it")
     coil = look.picture(pkg, "winch-coil", cbox(130, 130), '<circle r="58" fill="none" stroke="#b89a60" stroke-width="16"/>'
                         '<circle r="58" fill="none" stroke="#6a5030" stroke-width="2" stroke-dasharray="5 5"/>', "the rope wound on the winch")
-    parts = [pic(coil, frames=[4, 12], keys={4: {"alpha": 0}, 11: {"alpha": 1}}),
-             item(None, of(27), (0, 0), 1.2, [2, 12], keys={2: {"rotate": 0}, 11: {"rotate": 720}, 12: {"rotate": 0}})]
+    parts = [pic(coil, at=(-40, 0), frames=[4, 12], keys={4: {"alpha": 0}, 11: {"alpha": 1}}),
+             item(None, of(27), (-40, 0), 1.2, [2, 12], keys={2: {"rotate": 0}, 11: {"rotate": 720}, 12: {"rotate": 0}})]
     pkg.clips["m3zm32"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 

@@ -52,7 +52,8 @@ def plate(pkg, name, w, h, label, size=24):
 
 def yard_things():
     """The yard's cellar, well and sea chest, as the room shows them at the start, taking no tap."""
-    return [{"is": t.clip, "at": [round(t.at[0] * FULL, 1), round(t.at[1] * FULL, 1)], "scale": round(t.scale * FULL, 3), "input": False}
+    return [{"is": t.clip, "at": [round(t.at[0] * FULL, 1), round(t.at[1] * FULL, 1)], "scale": round(t.scale * FULL, 3), "passes": False,
+             "input": False}
             for name, t in yard.THINGS.items() if name in ("m2zm2", "m2zm5", "m2zm17", "m2zm27")]
 
 
