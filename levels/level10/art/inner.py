@@ -96,11 +96,12 @@ def cup(pkg):
 
 
 def signs_with(pairs, strokes=False):
+    """Each sign with its count under it: burnt dots, or cut strokes."""
     out, n = [], len(pairs)
     for k, (sign, count) in enumerate(pairs):
-        x = (k - (n - 1) / 2) * (460 / n)
-        out.append(look.inked(sign, x - 26, 0, 60))
-        out.append(tally(count, x + 14, -22, 44, 9, "#2a1a0c", 4) if strokes else look.dots(count, x + 30, 0, 6))
+        x = (k - (n - 1) / 2) * (440 / n)
+        out.append(look.inked(sign, x, -34, 70))
+        out.append(tally(count, x - 9 * (count - 1) / 2, 28, 40, 9, "#2a1a0c", 4) if strokes else look.dots(count, x, 56, 6))
     return "".join(out)
 
 
@@ -113,13 +114,13 @@ def lock_drawings():
         out.append(f'<circle cx="{cx}" cy="10" r="58" fill="none" stroke="#2a1a0c" stroke-width="2"/><path d="M{cx - 66} 10 h132" stroke="#2a1a0c" stroke-width="2"/>')
         for sign, sdeg in (("sun", 60), ("moon", -60), ("star", -120)):
             a = math.radians(sdeg)
-            out.append(look.inked(sign, cx + 50 * math.sin(a), 10 - 50 * math.cos(a), 18))
+            out.append(look.inked(sign, cx + 72 * math.sin(a), 10 - 72 * math.cos(a), 22))
         for arm, head in ((0, None), (120, "raven"), (-120, "wolf")):
             a = math.radians(deg + arm)
             x, y = cx + 44 * math.sin(a), 10 - 44 * math.cos(a)
             out.append(f'<path d="M{cx} 10 L{x:.1f} {y:.1f}" stroke="#2a1a0c" stroke-width="4"/>')
-            out.append(look.inked(head, x, y, 22) if head else f'<circle cx="{x:.1f}" cy="{y:.1f}" r="8" fill="none" stroke="#2a1a0c" stroke-width="3"/>')
-        out.append(look.dots(n, cx, 100, 6))
+            out.append(look.inked(head, x, y, 26) if head else f'<circle cx="{x:.1f}" cy="{y:.1f}" r="8" fill="none" stroke="#2a1a0c" stroke-width="3"/>')
+        out.append(look.dots(n, cx, 108, 6))
     return "".join(out)
 
 
@@ -128,7 +129,7 @@ def letter(pkg, name, kind, cord, note, writing):
     the bark unrolls; f10 the letter, read."""
     sheet = ('<rect x="-250" y="-140" width="500" height="280" rx="6" fill="#000" opacity=".35" transform="translate(6 8)"/>'
              '<rect x="-250" y="-140" width="500" height="280" rx="6" fill="url(#birch)" stroke="#8a7050" stroke-width="3"/>'
-             + "".join(f'<path d="M-230 {y} h{60 + (y * 7) % 120}" stroke="#6a5a40" stroke-width="2" opacity=".5"/>' for y in range(-120, 130, 34))
+             + "".join(f'<path d="M-230 {y} h{60 + (y * 7) % 120}" stroke="#6a5a40" stroke-width="2" opacity=".5"/>' for y in (-122, 126))
              + '<rect x="-262" y="-150" width="22" height="300" rx="10" fill="#d8cab0" stroke="#8a7050" stroke-width="2"/>'
              + f'<path d="M-251 -150 v300" stroke="{cord}" stroke-width="3" opacity=".5"/>' + writing)
     read = look.picture(pkg, f"{name}-read", cbox(540, 320), sheet, f"{note}, unrolled")
