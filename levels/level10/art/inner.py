@@ -70,7 +70,8 @@ def cup_band(x, y, s=1.0):
     out = [f'<rect x="{x - 150 * s}" y="{y - 30 * s}" width="{300 * s}" height="{60 * s}" rx="{8 * s}" fill="#b8bcc8" stroke="#5a5a62" stroke-width="2"/>']
     for k, (sign, n) in enumerate(BAND):
         cx = x + (k - 1) * 100 * s
-        out.append(look.inked(sign, cx - 18 * s, y, 40 * s, "#1a1a22") + look.dots(n, cx + 22 * s, y, 4.5 * s, "#1a1a22"))
+        out.append(look.inked(sign, cx - 16 * s, y, 40 * s, "#1a1a22")
+                   + "".join(f'<circle cx="{cx + (10 + 11 * d) * s:.1f}" cy="{y:.1f}" r="{4.2 * s:.1f}" fill="#1a1a22"/>' for d in range(n)))
     return "".join(out)
 
 
