@@ -15,7 +15,7 @@ from room import Thing
 CELLAR = (440, 330)
 CHEST = (440, 300)
 WELL = (400, 380)
-BLOCK = (220, 180)
+BLOCK = (440, 360)
 PLATE = (340, 300)
 IRON_BOX = (460, 330)
 
@@ -28,7 +28,7 @@ THINGS = {
     "m2zm10": Thing("m2zm10", (470, 196), .14, IRON_BOX, "zoom10"),
     "m2zm17": Thing("m2zm17", (580, 262), .22, WELL, "zoom17"),
     "m3zm26": Thing("m3zm26", (668, 176), .4, (120, 120), "zoom26"),
-    "m2zm27": Thing("m2zm27", (480, 410), .28, BLOCK, "zoom27"),
+    "m2zm27": Thing("m2zm27", (480, 404), .15, BLOCK, "zoom27"),
 }
 DOORS = {"main1": (14, 204, 76, 226), "main3": (640, 320, 76, 170)}
 FRAMING = {"m2zm1": (2.2, 7), "m2zm6": (2.0, 7), "m2zm9": (2.0, 7), "m3zm26": (2.0, 7)}
@@ -153,16 +153,22 @@ def small_box(pkg):
     swings open; f10 `mc`, the green coin."""
     w, h = BLOCK
     base = look.picture(pkg, "smallbox-body", cbox(w + 20, h + 20),
-                        '<ellipse cx="0" cy="70" rx="110" ry="22" fill="url(#contact-shadow)"/>'
-                        '<rect x="-100" y="10" width="200" height="70" fill="#5a3a22" filter="url(#wood-relief)"/><ellipse cx="0" cy="10" rx="100" ry="22" fill="#a88a60"/>'
-                        '<rect x="-60" y="-40" width="120" height="50" fill="#6a4a2a" filter="url(#wood-relief)"/>'
-                        '<path d="M-50 -20 q25 -16 50 0 t50 0" stroke="#2a1a0c" stroke-width="3" fill="none"/>'
-                        '<rect x="-54" y="-36" width="108" height="14" fill="#0e0806"/>', "the small carved box on the chopping block")
-    lid = look.picture(pkg, "smallbox-lid", cbox(130, 40),
-                       '<rect x="-62" y="-14" width="124" height="24" rx="4" fill="#7a5a32" filter="url(#wood-relief)"/>'
-                       '<path d="M-40 -2 q20 -10 40 0 t40 0" stroke="#2a1a0c" stroke-width="2.5" fill="none"/>', "the small box's lid")
-    parts = [item("mc", of(24), (0, -40), .6, [10, 10]),
-             pic(lid, at=(0, -44), frames=[1, 9], keys={2: {"at": [0, -44], "rotate": 0}, 9: {"at": [0, -80], "rotate": -70}}, pivot=(-60, 0))]
+                        '<ellipse cx="0" cy="150" rx="200" ry="26" fill="url(#contact-shadow)"/>'
+                        '<rect x="-180" y="40" width="360" height="110" fill="#5a3a22" filter="url(#wood-relief)"/>'
+                        '<ellipse cx="0" cy="40" rx="180" ry="40" fill="#b8966a"/>'
+                        + "".join(f'<ellipse cx="0" cy="40" rx="{r}" ry="{r * .22:.0f}" fill="none" stroke="#8a6a40" stroke-width="2"/>' for r in (40, 90, 140))
+                        + '<path d="M120 30 l40 -60 l12 6 l-34 60 Z" fill="url(#iron-black)"/>'
+                        '<rect x="-100" y="-60" width="200" height="96" fill="#7a5432" filter="url(#wood-relief)"/>'
+                        '<rect x="-92" y="-58" width="184" height="10" fill="#0e0806"/>'
+                        '<path d="M-80 -4 q20 -24 40 0 t40 0 t40 0 t40 0" stroke="#2a1a0c" stroke-width="4" fill="none"/>'
+                        '<path d="M-80 14 q20 -24 40 0 t40 0 t40 0 t40 0" stroke="#2a1a0c" stroke-width="3" fill="none" opacity=".6"/>',
+                        "the small carved box on the chopping block")
+    lid = look.picture(pkg, "smallbox-lid", cbox(220, 50),
+                       '<rect x="-104" y="-16" width="208" height="30" rx="5" fill="#8a6238" filter="url(#wood-relief)"/>'
+                       '<path d="M-70 0 q17 -12 35 0 t35 0 t35 0 t35 0" stroke="#2a1a0c" stroke-width="3" fill="none"/>', "the small box's lid")
+    parts = [item("mc", of(24), (0, -50), .9, [10, 10]),
+             pic(lid, at=(-104, -60), frames=[1, 9], keys={2: {"at": [-104, -60], "rotate": 0}, 9: {"at": [-104, -60], "rotate": -80}},
+                 pivot=(-104, 0))]
     pkg.clips["m2zm27"] = {"frames": 10, "labels": {"p1": 2}, "stops": [1, 10], "svg": base,
                            "hit": [-w / 2, -h / 2, w, h], "children": parts}
 

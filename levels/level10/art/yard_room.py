@@ -81,13 +81,7 @@ def woodpile():
     return "".join(out)
 
 
-def block_and_sledge():
-    return ('<ellipse cx="480" cy="430" rx="40" ry="10" fill="url(#contact-shadow)"/>'
-            '<rect x="452" y="404" width="56" height="26" fill="#5a3a22" filter="url(#wood-relief)"/><ellipse cx="480" cy="404" rx="28" ry="8" fill="#a88a60"/>'
-)
-
-
 def backdrop():
-    body = sky() + ground() + storehouse() + hall_gable() + slope() + woodpile() + block_and_sledge()
+    body = sky() + ground() + storehouse() + hall_gable() + slope() + woodpile()
     body += vignette(night=True, op=.6)
     return palette.GRADIENTS.named_in(body) + body
