@@ -45,12 +45,26 @@ def fittings():
     out.append('<ellipse cx="520" cy="420" rx="40" ry="12" fill="url(#contact-shadow)"/>'
                '<rect x="488" y="370" width="64" height="50" rx="10" fill="#5a3a22" filter="url(#wood-relief)"/>'
                '<path d="M488 384 h64 M488 406 h64" stroke="#2a2a2e" stroke-width="4"/>')
-    out.append('<path d="M300 470 Q280 360 340 270 L380 250 Q430 360 420 470 Z" fill="url(#tar-timber)" filter="url(#wood-relief)"/>'
-               '<path d="M310 470 Q300 380 350 290 L372 276 Q410 380 410 470 Z" fill="#1a100a"/>'
-               '<path d="M340 270 Q360 220 372 236 L380 250 Z" fill="#3a2616"/>')
-    for y in (330, 380, 430):
-        out.append(f'<path d="M{312 + (470 - y) * .1:.0f} {y} H{418 - (470 - y) * .1:.0f}" stroke="#5a3a22" stroke-width="6"/>')
-    out.append('<path d="M322 418 Q360 432 402 418 L404 444 Q360 456 318 444 Z" fill="#1a2a3a" opacity=".8"/>')
+    # the longship on its rollers, seen from the stern: its strakes narrowing to the stem post at the doors
+    out.append('<path d="M270 500 Q250 380 350 262 L372 236 L390 262 Q470 380 450 500 Z" fill="url(#tar-timber)" filter="url(#wood-relief)"/>')
+    for k in range(1, 5):
+        out.append(f'<path d="M{270 + k * 8} 500 Q{252 + k * 10} 380 {352 + k * 2} 264" stroke="#120a06" stroke-width="2" fill="none"/>'
+                   f'<path d="M{450 - k * 8} 500 Q{468 - k * 10} 380 {390 - k * 2} 264" stroke="#120a06" stroke-width="2" fill="none"/>')
+    out.append('<path d="M300 500 Q292 390 362 276 Q430 390 420 500 Z" fill="#1a100a"/>')
+    for y in (330, 380, 430, 480):
+        half = 18 + (y - 280) * .3
+        out.append(f'<path d="M{362 - half:.0f} {y} H{362 + half:.0f}" stroke="#5a3a22" stroke-width="7"/>')
+    # shields along the gunwales, woad, madder and onion yellow
+    for k, (t, c) in enumerate(((.2, "#3a5a9a"), (.35, "#a83a22"), (.5, "#d8a838"), (.65, "#3a5a9a"), (.8, "#a83a22"))):
+        for side in (-1, 1):
+            x = 362 + side * (20 + 70 * t)
+            y = 290 + 200 * t
+            r = 7 + 9 * t
+            out.append(f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.0f}" fill="{c}" stroke="#2a2a2e" stroke-width="2"/>'
+                       f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r / 3:.0f}" fill="#8a8a92"/>')
+    # the stem post rising to a carved dragon's head before the doors
+    out.append('<path d="M362 276 Q352 240 366 214 Q378 196 396 204 Q386 210 384 222 Q380 244 384 262 Z" fill="#3a2616"/>')
+    out.append('<path d="M318 430 Q362 444 408 430 L410 452 Q362 466 314 452 Z" fill="#1a2a3a" opacity=".8"/>')
     return "".join(out)
 
 
