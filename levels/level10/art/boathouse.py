@@ -180,7 +180,7 @@ def great_chest(pkg):
     base = look.picture(pkg, "great-body", cbox(w + 30, h + 30),
                         look.chest(w, h, 70),
                         "the great sea chest")
-    lid = look.picture(pkg, "great-lid", cbox(w + 10, 90), look.plank(-w / 2, -35, w, 70) + look.band(-w / 2, -20, w)
+    lid = look.picture(pkg, "great-lid", cbox(w + 10, 440), look.plank(-w / 2, -35, w, 70) + look.band(-w / 2, -20, w)
                        + '<circle cx="0" cy="-30" r="12" fill="none" stroke="#2a2a2e" stroke-width="5"/>'
                        '<path d="M0 -42 Q20 -120 -10 -200" stroke="#b89a60" stroke-width="7" fill="none"/>', "the great chest's lid, the rope slack")
     lid_up = look.picture(pkg, "great-lid-up", cbox(w + 10, 240), look.plank(-w / 2, 40, w, 50, "#2a1a10")
