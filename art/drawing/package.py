@@ -12,6 +12,7 @@ from .dials import Dials
 from .filters import ROOM_RELIEF, lit
 from .framing import at_zoom, child, item, magnify, pic
 from .primitives import axis_lines_as_rects, cbox, rect, shadow, text
+from .screens import plate_body, plate_clip
 
 KIT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -94,17 +95,9 @@ class PackageBuilder(Containers, Dials):
 
     def plate(self, name, w, h, label, size=24):
         """A brass-rimmed walnut button with its words."""
-        self.svg("plate-" + name, cbox(w, h),
-                 f'<rect x="{-w / 2 + 1:g}" y="{-h / 2 + 3:g}" width="{w - 2:g}" height="{h - 2:g}" rx="12" fill="#000" opacity=".45"/>'
-                 f'<rect x="{-w / 2:g}" y="{-h / 2:g}" width="{w - 2:g}" height="{h - 3:g}" rx="12" fill="url(#brass)" filter="url(#metal-relief)"/>'
-                 f'<rect x="{-w / 2 + 5:g}" y="{-h / 2 + 5:g}" width="{w - 12:g}" height="{h - 13:g}" rx="8" fill="url(#walnut)"/>',
+        self.svg("plate-" + name, cbox(w, h), plate_body(w, h, "url(#brass)", "url(#walnut)", relief="url(#metal-relief)"),
                  f"a button: {label}")
-        self.clips["plate_" + name] = {
-            "svg": f"{self.pics}/plate-{name}.svg", "hit": [-w / 2, -h / 2, w, h], "passes": False,
-            # one line of words, its box centred on the plate
-            "children": [{"text": {"text": label, "box": [-w / 2, round(-0.68 * size, 1), w, round(1.36 * size, 1)],
-                                   "size": size, "color": "#f4e6c4", "align": "center", "bold": True},
-                          "input": False}]}
+        self.clips["plate_" + name] = plate_clip(self.pics, name, w, h, label, size, "#f4e6c4")
         return "plate_" + name
 
     def loose_things(self, pairs):

@@ -2,6 +2,7 @@
 // into its own hole in zoom7; a click on a stone in its socket or hole takes it back into the
 // bar. With all five in their holes, or all five tried in their sockets, the five dials of the
 // holes' clip may open on the first clue paper.
+#include "framework/inventory.h"
 #include "level09/game_mc9.h"
 
 namespace qv::level09 {
@@ -19,7 +20,9 @@ std::string numberedName(const char* prefix, int k) {
 
 // Sockets `prefix`1 to `prefix`<count> of `c`, each on frame 1 when empty: each shows its item
 // while `filled` says so; its last frame stops it and gives input back, then `seated` offers what
-// a filled socket offers.
+// a filled socket offers. An item still flying into the bar keeps input locked until it lands:
+// a close-up entered anew meanwhile (the fifth hole's) must not let the player leave before a
+// stone taken back has left its hole.
 void GameMc9::armSockets(Clip& c, const char* prefix, int count, std::function<bool(int k)> filled,
                          std::function<void(int k, Clip& socket)> seated) {
   for (int k = 1; k <= count; ++k) {
@@ -27,7 +30,7 @@ void GameMc9::armSockets(Clip& c, const char* prefix, int count, std::function<b
     socket.stop();
     onFrame(socket, socket.totalFrames() - 1, [this, k, seated](Clip& s) {
       s.stop();
-      enabletrue();
+      if (!inventory().flying()) enabletrue();
       if (seated) seated(k, s);
     });
     onFrame(socket, 0, [k, filled](Clip& s) {

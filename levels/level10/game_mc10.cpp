@@ -58,8 +58,9 @@ fw::Flag& GameMc10::taken(int kind) {
   return *f;
 }
 
+// The tiles that the tiles' view shows or hides by the tiles taken.
 std::vector<std::string> GameMc10::ownNeeds() const {
-  return {};
+  return {"child iner3 iner3mc.a1", "child iner3 iner3mc.a2", "child iner3 iner3mc.a3"};
 }
 
 }  // namespace qv::level10

@@ -105,6 +105,13 @@ class GameMc10 : public fw::Level {
   void opens(fw::At at, const std::string& path, fw::FlagRef done, fw::Rewards prizes = {},
              std::function<void(Clip&)> opened = {});
 
+  // Sockets `a1` upward of a clip, each shown while its flag holds; once `full` holds the clip
+  // stands at its end, offering `prizes`.
+  void sockets(fw::At at, const std::string& path, std::vector<fw::FlagRef> hits, fw::FlagRef full,
+               fw::Rewards prizes = {});
+  void coinPanel();  // m1zm30: the coins' hollows, then its dials
+  void cup();        // iner1mc: the gems' settings and the bowl
+
   std::array<fw::Flag*, kLastKind + 1> taken_{};  // by kind; [0] and [21] none
   BoardState board_;
   KnobState knob_;

@@ -109,6 +109,7 @@ struct LevelFlags : Flags {
   QV_FLAG(see1);
   QV_FLAGS(obj_hit, 3);
   QV_FLAGS(woodenstand_taken, {1, 2, 30});
+  QV_FLAGS_AROUND(puz_solved, "puz", "_solved", 3);
   ::qv::fw::Flag pus{flagRegistry(), "pus", ::qv::fw::Flag::Kind::ResetOnly};
 };
 
@@ -124,6 +125,15 @@ TEST(Flags, SettingAFlagWritesTheRecordUnderItsName) {
   EXPECT_TRUE(f.record.flag("woodenstand_taken30"));
   EXPECT_THROW(f.woodenstand_taken[3], ScriptError);
   EXPECT_THROW(f.obj_hit[0], ScriptError);
+  // A family whose number stands inside the name.
+  f.puz_solved[2] = true;
+  EXPECT_TRUE(f.record.flag("puz2_solved"));
+  EXPECT_FALSE(f.record.data().contains("puz_solved2"));
+  f.record.setFlag("puz3_solved", true);
+  f.registry.loadAll();
+  EXPECT_EQ(f.puz_solved.values(), (std::vector<bool>{false, true, true}));
+  EXPECT_NE(f.registry.find("puz1_solved"), nullptr);
+  EXPECT_THROW(f.puz_solved[4], ScriptError);
 }
 
 TEST(Flags, ANewGameClearsMemoryOnlyAndContinueLoadsSavedFlags) {

@@ -1,11 +1,11 @@
-// Level 2 on a real stage, on its packed package (see support/level_game.h).
+// Level 2 on a real stage, on its packed package (see support/level_fixture.h).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "level02/game_mc2.h"
 #include "platform/amf/value.h"
-#include "support/level_game.h"
+#include "support/level_fixture.h"
 
 namespace qv::level02::test {
 
@@ -20,15 +20,13 @@ inline MemoryStorage savedGame(amf::Object record) {
 // The level with the calls that tests make directly.
 using Level2 = qv::testing::Opened<GameMc2>;
 
-struct Cove : qv::testing::GameOf<GameMc2> {
-  explicit Cove(MemoryStorage storage = {}) : GameOf(QUORVELS_PACKAGES_DIR, std::move(storage)) {}
+struct Cove : qv::testing::LevelFixture<GameMc2> {
+  using LevelFixture::LevelFixture;
 };
 
 // A test that starts on a new game on the shore (main1).
-struct NewGame : ::testing::Test {
-  Cove cove;
-  Level2& l() { return cove.level(); }
-  void SetUp() override { cove.newGame(); }
+struct NewGame : qv::testing::NewGameOf<Cove> {
+  Cove& cove = game;
 };
 
 }  // namespace qv::level02::test

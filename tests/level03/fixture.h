@@ -1,4 +1,4 @@
-// Level 3 on a real stage, on its packed package (see support/level_game.h).
+// Level 3 on a real stage, on its packed package (see support/level_fixture.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 
 #include "level03/game_mc3.h"
 #include "platform/amf/value.h"
-#include "support/level_game.h"
+#include "support/level_fixture.h"
 #include "support/pointer.h"
 
 namespace qv::level03::test {
@@ -23,10 +23,9 @@ inline MemoryStorage savedGame(amf::Object record) {
 // The level with the calls that tests make directly.
 using Level3 = qv::testing::Opened<GameMc3>;
 
-class Farm : public qv::testing::GameOf<GameMc3> {
+class Farm : public qv::testing::LevelFixture<GameMc3> {
  public:
-  explicit Farm(MemoryStorage storage = {}, const Library* library = nullptr)
-      : GameOf(QUORVELS_PACKAGES_DIR, std::move(storage), library) {}
+  using LevelFixture::LevelFixture;
 
   // A part of the heads-up display, wherever the package places it.
   Clip& hud(std::string_view path) {
@@ -40,10 +39,8 @@ class Farm : public qv::testing::GameOf<GameMc3> {
 };
 
 // A test that starts on a new game, in the garden once the intro has played.
-struct NewGame : ::testing::Test {
-  Farm farm;
-  Level3& l() { return farm.level(); }
-  void SetUp() override { farm.newGame(); }
+struct NewGame : qv::testing::NewGameOf<Farm> {
+  Farm& farm = game;
 };
 
 }  // namespace qv::level03::test

@@ -1,4 +1,4 @@
-// Level 4 on a real stage, on its packed package (see support/level_game.h).
+// Level 4 on a real stage, on its packed package (see support/level_fixture.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 
 #include "level04/game_mc4.h"
 #include "platform/amf/value.h"
-#include "support/level_game.h"
+#include "support/level_fixture.h"
 #include "support/pointer.h"
 
 namespace qv::level04::test {
@@ -23,10 +23,9 @@ inline MemoryStorage savedGame(amf::Object record) {
 // The level with the calls that tests make directly.
 using Level4 = qv::testing::Opened<GameMc4>;
 
-class Catacomb : public qv::testing::GameOf<GameMc4> {
+class Catacomb : public qv::testing::LevelFixture<GameMc4> {
  public:
-  explicit Catacomb(MemoryStorage storage = {}, const Library* library = nullptr)
-      : GameOf(QUORVELS_PACKAGES_DIR, std::move(storage), library) {}
+  using LevelFixture::LevelFixture;
 
   // Through the links, as a player goes: back out of a close-up, through the gallery (and the
   // vestibule, for the star chamber) to `room`, then into `closeUp` (each tap settled).
@@ -34,10 +33,6 @@ class Catacomb : public qv::testing::GameOf<GameMc4> {
 };
 
 // A test that starts on a new game, in the gallery.
-struct NewGame : ::testing::Test {
-  Catacomb game;
-  Level4& l() { return game.level(); }
-  void SetUp() override { game.newGame(); }
-};
+using NewGame = qv::testing::NewGameOf<Catacomb>;
 
 }  // namespace qv::level04::test

@@ -1,4 +1,4 @@
-// Level 8 on a real stage, on its packed package (see support/level_game.h).
+// Level 8 on a real stage, on its packed package (see support/level_fixture.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 
 #include "level08/game_mc8.h"
 #include "platform/amf/value.h"
-#include "support/level_game.h"
+#include "support/level_fixture.h"
 #include "support/pointer.h"
 
 namespace qv::level08::test {
@@ -23,24 +23,17 @@ inline MemoryStorage savedGame(amf::Object record) {
 // The level with the calls that tests make directly.
 using Level8 = qv::testing::Opened<GameMc8>;
 
-class Castle : public qv::testing::GameOf<GameMc8> {
+class Castle : public qv::testing::LevelFixture<GameMc8> {
  public:
-  explicit Castle(MemoryStorage storage = {}, const Library* library = nullptr)
-      : GameOf(QUORVELS_PACKAGES_DIR, std::move(storage), library) {}
+  using LevelFixture::LevelFixture;
 
   // Through the links, as a player goes: back out of close-ups, through the courtyard to `room`,
   // then along `links` (each tap settled), each a link of the view reached before it.
   void walkTo(std::string_view room, std::initializer_list<std::string_view> links = {});
   void walkTo(std::string_view room, std::string_view closeUp) { walkTo(room, {closeUp}); }
-  // Gives the item of `kind`, as its pickup would.
-  void give(int kind) { GameOf::give(kind, level().taken(kind)); }
 };
 
 // A test that starts on a new game, in the hall.
-struct NewGame : ::testing::Test {
-  Castle game;
-  Level8& l() { return game.level(); }
-  void SetUp() override { game.newGame(); }
-};
+using NewGame = qv::testing::NewGameOf<Castle>;
 
 }  // namespace qv::level08::test

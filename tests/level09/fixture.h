@@ -1,4 +1,4 @@
-// Level 9 on a real stage, on its packed package (see support/level_game.h).
+// Level 9 on a real stage, on its packed package (see support/level_fixture.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 
 #include "level09/game_mc9.h"
 #include "platform/amf/value.h"
-#include "support/level_game.h"
+#include "support/level_fixture.h"
 #include "support/pointer.h"
 
 namespace qv::level09::test {
@@ -24,13 +24,10 @@ inline MemoryStorage savedGame(amf::Object record) {
 // The level with the calls that tests make directly.
 using Level9 = qv::testing::Opened<GameMc9>;
 
-class Temple : public qv::testing::GameOf<GameMc9> {
+class Temple : public qv::testing::LevelFixture<GameMc9> {
  public:
-  explicit Temple(MemoryStorage storage = {}, const Library* library = nullptr)
-      : GameOf(QUORVELS_PACKAGES_DIR, std::move(storage), library) {}
+  using LevelFixture::LevelFixture;
 
-  // Gives the item of `kind`, as its first pickup would.
-  void give(int kind) { GameOf::give(kind, level().taken(kind)); }
   // Straight to `view` and settled there, as a saved game resumes.
   void visit(std::string_view view) {
     show(view);
@@ -44,10 +41,6 @@ class Temple : public qv::testing::GameOf<GameMc9> {
 };
 
 // A test that starts on a new game, in the pillared hall.
-struct NewGame : ::testing::Test {
-  Temple game;
-  Level9& l() { return game.level(); }
-  void SetUp() override { game.newGame(); }
-};
+using NewGame = qv::testing::NewGameOf<Temple>;
 
 }  // namespace qv::level09::test

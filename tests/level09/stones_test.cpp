@@ -125,6 +125,47 @@ TEST_F(NewGame, TheHolesTakeTriedStonesAndTheirLockOpensOnlyWhileAllowed) {
   EXPECT_EQ(game.failures(), 0);
 }
 
+// A stone taken back out of a hole in the half second after the fifth went in: the close-up is
+// entered anew while it flies, and input stays locked until it lands, so it lands in zoom7 and
+// leaves its hole, never both in the hole and in the bar.
+TEST(Stones, AStoneTakenOutJustAfterTheFifthHoleLeavesItsHole) {
+  Temple game(savedGame({{"saved", "saved"},
+                         {"labelname", "zoom7"},
+                         {"stone1", true},
+                         {"stone2", true},
+                         {"stone3", true},
+                         {"stone4", true},
+                         {"stone5", true},
+                         {"puzzlesolved17", true},
+                         {"puzzlesolved18", true},
+                         {"puzzlesolved19", true},
+                         {"puzzlesolved20", true},
+                         {"puzzlesolved21", true},
+                         {"hstone_hit1", true},
+                         {"hstone_hit2", true},
+                         {"hstone_hit3", true},
+                         {"hstone_hit4", true},
+                         {"inven1", slotEntry(Stone5)}}));
+  game.continueGame();
+  Level9& l = game.level();
+  game.use(Stone5, "puzz7");
+  for (int t = 0; t < 450 && l.inputLocked(); t += 10) game.wait(10);
+  ASSERT_FALSE(l.inputLocked());  // the fifth hole has played in
+  game.tap("puzz7.h1.mc");
+  game.wait(600);  // zoom7 entered anew, the stone still in the air
+  ASSERT_EQ(game.label(), "zoom7");
+  EXPECT_TRUE(l.inputLocked());
+  game.settle();
+  EXPECT_EQ(game.label(), "zoom7");
+  EXPECT_FALSE(l.hstone_hit[1]);
+  EXPECT_TRUE(l.hstone[1]);
+  EXPECT_FALSE(l.puzzlesolved[36]);
+  EXPECT_EQ(game.bar(), (std::vector<int>{Stone1}));
+  EXPECT_EQ(frameOf(game, "puzz7.h1"), 1);
+  EXPECT_FALSE(l.inputLocked());
+  EXPECT_EQ(game.failures(), 0);
+}
+
 // The hall's copies show the stones where they are and take no taps: a tap on a seated stone
 // there leads into the plinth's close-up and takes nothing back.
 TEST_F(NewGame, TheHallsCopiesShowTheStonesAndTakeNoTaps) {

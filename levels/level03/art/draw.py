@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "../../../art"))
 sys.path.insert(0, HERE)
 
-from drawing import PackageBuilder  # noqa: E402
+from drawing.level import level_builder, level_sounds, write_level  # noqa: E402
 
 import garden  # noqa: E402
 import inner  # noqa: E402
@@ -23,26 +23,15 @@ import screens  # noqa: E402
 from items import ITEMS  # noqa: E402
 
 SLOTS = 37  # the inventory bar's slots
-SOUNDS = ["quor_arrowsnd", "quor_click", "quor_itemcollect", "quor_slide", "quor3_soundBg"]
-
-
-def emit(pkg):
-    # the kit's display as one placement, `hud`, that the level's settings name
-    layers = [{"name": "hud", "input": False, "children": pkg.hud(count=SLOTS), "from": "game", "to": "iner4"}]
-    order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 4)] + [f"zoom{i}" for i in range(1, 33)] + \
-            [f"iner{i}" for i in range(1, 5)] + ["cong"]
-    head = {"package": "quorvel3", "root": "gameMc", "sounds": SOUNDS}
-    pkg.write(head, order, layers, "# Level 3's package. Written by draw.py: change that, not this.\n")
+SOUNDS = level_sounds("quor_itemcollect", "quor_slide", loop="quor3_soundBg")
 
 
 def main():
-    # the tests draw into a folder of their own, to compare with what is committed
-    pkg = PackageBuilder(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
-    pkg.back_arrow()
+    pkg = level_builder(HERE, ITEMS)
     # the kitchen places the puzzles' clips, so they are made first
     for part in (garden, kitchen_puzzles, kitchen, inner, intro, screens):
         part.draw(pkg)
-    emit(pkg)
+    write_level(pkg, 3, SLOTS, SOUNDS, rooms=3, zooms=range(1, 33), inner=4)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "../../../art"))
 sys.path.insert(0, HERE)
 
-from drawing import PackageBuilder  # noqa: E402
+from drawing.level import level_builder, level_sounds, write_level  # noqa: E402
 
 import cistern  # noqa: E402
 import crypt  # noqa: E402
@@ -26,27 +26,16 @@ import vestibule  # noqa: E402
 from items import ITEMS  # noqa: E402
 
 SLOTS = 47  # the inventory bar's slots
-SOUNDS = ["quor_arrowsnd", "quor_click", "quor_drawer", "quor_itemcollect", "quor4_soundBg"]
+SOUNDS = level_sounds("quor_drawer", "quor_itemcollect", loop="quor4_soundBg")
 # the close-ups: there is no zoom23
-ZOOMS = [f"zoom{i}" for i in range(1, 43) if i != 23]
-
-
-def emit(pkg):
-    # the kit's display as one placement, `hud`, that the level's settings name
-    layers = [{"name": "hud", "input": False, "children": pkg.hud(count=SLOTS), "from": "game", "to": "iner3"}]
-    order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 6)] + ZOOMS + \
-            [f"iner{i}" for i in range(1, 4)] + ["cong"]
-    head = {"package": "quorvel4", "root": "gameMc", "sounds": SOUNDS}
-    pkg.write(head, order, layers, "# Level 4's package. Written by draw.py: change that, not this.\n")
+ZOOMS = [i for i in range(1, 43) if i != 23]
 
 
 def main():
-    # the tests draw into a folder of their own, to compare with what is committed
-    pkg = PackageBuilder(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
-    pkg.back_arrow()
+    pkg = level_builder(HERE, ITEMS)
     # the rooms place the puzzles' clips, and the end screen stands over zoom42's last frame
     pkg.draw_parts((puzzles, gallery, vestibule, cistern, stars, crypt, inner, ending, screens))
-    emit(pkg)
+    write_level(pkg, 4, SLOTS, SOUNDS, rooms=5, zooms=ZOOMS, inner=3)
 
 
 if __name__ == "__main__":

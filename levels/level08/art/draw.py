@@ -12,7 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "../../../art"))
 sys.path.insert(0, HERE)
 
-from drawing import PackageBuilder  # noqa: E402
+from drawing.level import level_builder, level_sounds, write_level  # noqa: E402
 
 import courtyard  # noqa: E402
 import hall  # noqa: E402
@@ -22,26 +22,14 @@ import storehouse  # noqa: E402
 from items import ITEMS  # noqa: E402
 
 SLOTS = 34  # the inventory bar's slots
-SOUNDS = ["quor_arrowsnd", "quor_click", "quor_slide", "quor_itemcollect", "quor8_soundBg"]
-ZOOMS = [f"zoom{i}" for i in range(1, 34)]
-
-
-def emit(pkg):
-    # the kit's display as one placement, `hud`, that the level's settings name
-    layers = [{"name": "hud", "input": False, "children": pkg.hud(count=SLOTS), "from": "game", "to": "iner5"}]
-    order = ["add", "start", "inst", "game"] + [f"main{i}" for i in range(1, 4)] + ZOOMS + \
-            [f"iner{i}" for i in range(1, 6)] + ["cong"]
-    head = {"package": "quorvel8", "root": "gameMc", "sounds": SOUNDS}
-    pkg.write(head, order, layers, "# Level 8's package. Written by draw.py: change that, not this.\n")
+SOUNDS = level_sounds("quor_slide", "quor_itemcollect", loop="quor8_soundBg")
 
 
 def main():
-    # the tests draw into a folder of their own, to compare with what is committed
-    pkg = PackageBuilder(HERE, ITEMS, out_dir=sys.argv[1] if len(sys.argv) > 1 else None)
-    pkg.back_arrow()
+    pkg = level_builder(HERE, ITEMS)
     # the courtyard makes the end view that the end screen stands over
     pkg.draw_parts((hall, courtyard, storehouse, inner, screens))
-    emit(pkg)
+    write_level(pkg, 8, SLOTS, SOUNDS, rooms=3, zooms=range(1, 34), inner=5)
 
 
 if __name__ == "__main__":

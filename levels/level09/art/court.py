@@ -1,15 +1,11 @@
 """The rain court: room main2, where each of its things stands, and its close-ups. The things'
 clips are drawn in court_things, the backdrop in court_room."""
-from collections import namedtuple
-
-from drawing.framing import check_taps, link
+from drawing.framing import link
 
 import court_room
 import court_things as things
+from room_views import SMALL, Thing, drawn, links, placed, picture_closeup, room_scene, thing_closeups
 
-Thing = namedtuple("Thing", "clip at scale size closeup link")
-
-SMALL = (120, 120)
 THINGS = {
     "puzz3": Thing("puzz3", (520, 330), .38, SMALL, "zoom3", (497, 307, 46, 46)),
     "puzz4": Thing("puzz4", (40, 352), .4, SMALL, "zoom4", (16, 328, 48, 48)),
@@ -32,23 +28,14 @@ def draw(pkg):
     pkg.backdrop("main2", court_room.backdrop(), "the temple's court in the monsoon rain, its tank and its banyan")
     things.draw(pkg)
     slab, stele = things.slab(pkg), things.stele(pkg)
-    scene = [{"is": "bg_main2"}]
-    for svg, ((x, y), s, _) in ((slab, SLAB), (stele, STELE)):
-        scene.append({"svg": svg, "at": [x, y], "scale": s, "input": False})
-    for name, t in THINGS.items():
-        scene.append({"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
-    boxes = [(t.closeup, t.link) for t in THINGS.values()] + [("zoom18", SLAB[2]), ("zoom13", STELE[2]), ("zoom30", TANK_LINK)] \
-        + list(DOORS.items())
-    check_taps("main2", boxes)
-    pkg.scenes["main2"] = {"things": scene + [link(label, box) for label, box in boxes]}
-    for name, t in THINGS.items():
-        want, mmax = FRAMING.get(name, (1.0, 5))
-        clip = "puzz9" if name == "puzz9" else t.clip
-        pkg.closeup(t.closeup, "main2", [(name, clip, t.at, t.scale)], want=want, mmax=mmax)
-    for label, svg, ((x, y), s, _), want in (("zoom18", slab, SLAB, 1.6), ("zoom13", stele, STELE, 1.9)):
-        o, m = pkg.closeup(label, "main2", [], about=((x, y), s), want=want, mmax=8)
-        pkg.scenes[label]["things"].insert(1, {"svg": svg, "at": [round(o[0] + m * x, 1), round(o[1] + m * y, 1)],
-                                               "scale": round(m * s, 3), "input": False})
+    scene = [{"is": "bg_main2"}, drawn(slab, *SLAB[:2]), drawn(stele, *STELE[:2])]
+    scene += [placed(name, t) for name, t in THINGS.items()]
+    boxes = links(THINGS) + [("zoom18", SLAB[2]), ("zoom13", STELE[2]), ("zoom30", TANK_LINK)] + list(DOORS.items())
+    room_scene(pkg, "main2", scene, boxes)
+    # the nest shrine's close-up turns its drums; the court shows a still copy
+    thing_closeups(pkg, "main2", THINGS, FRAMING, clips={"puzz9": "puzz9"})
+    picture_closeup(pkg, "zoom18", "main2", slab, *SLAB[:2], want=1.6)
+    picture_closeup(pkg, "zoom13", "main2", stele, *STELE[:2], want=1.9)
     tank_views(pkg)
 
 

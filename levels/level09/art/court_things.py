@@ -10,6 +10,7 @@ from drawing.primitives import cbox
 import boxes
 import temple_look as look
 from items import of
+from room_views import loose
 
 BOX = (400, 270)
 STEPS_BOX = (320, 260)
@@ -25,8 +26,7 @@ LOOSE = (("puzz3", 3), ("puzz4", 4), ("puzz23", 15), ("puzz28", 20))
 
 
 def draw(pkg):
-    for name, kind in LOOSE:
-        pkg.clips[name] = {"passes": False, "children": [item(None, of(kind), (0, 0), 1)]}
+    loose(pkg, LOOSE)
     boxes.lock_box(pkg, "puzz8", BOX, ("bell", "lamp", "drum", "sun"), (4, 3, 2, 1), 7, "the bronze box on its stand")
     boxes.lock_box(pkg, "puzz20", STEPS_BOX, ("fish", "heron", "frog"), (5, 4, 3), 12, "the bronze box on the tank steps")
     nest_shrine(pkg)

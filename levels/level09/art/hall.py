@@ -1,15 +1,9 @@
 """The pillared hall: room main1, where each of its things stands, and its close-ups. The things'
 clips are drawn in hall_things, the backdrop in hall_room."""
-from collections import namedtuple
-
-from drawing.framing import check_taps, link
-
 import hall_room
 import hall_things
+from room_views import SMALL, Thing, drawn, links, placed, picture_closeup, room_scene, thing_closeups
 
-Thing = namedtuple("Thing", "clip at scale size closeup link")
-
-SMALL = (120, 120)
 THINGS = {
     "puzz1": Thing("puzz1", (150, 468), .42, SMALL, "zoom1", (125, 443, 50, 50)),
     "puzz2": Thing("puzz2", (552, 328), .34, SMALL, "zoom2", (530, 304, 44, 44)),
@@ -41,23 +35,13 @@ def draw(pkg):
     cobra, bee = hall_things.carvings(pkg)
     pictures = {"zoom10": (frieze,) + FRIEZE, "zoom12": (cobra,) + CARVINGS["zoom12"][:2],
                 "zoom14": (bee,) + CARVINGS["zoom14"][:2]}
-    things = [{"is": "bg_main1"}]
-    for label, (svg, (x, y), s) in pictures.items():
-        things.append({"svg": svg, "at": [x, y], "scale": s, "input": False})
-    for name, t in THINGS.items():
-        things.append({"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
-    boxes = [(t.closeup, t.link) for t in THINGS.values()] + [("zoom10", FRIEZE_LINK)] + \
-            [(label, c[2]) for label, c in CARVINGS.items()] + list(DOORS.items())
-    check_taps("main1", boxes)
-    pkg.scenes["main1"] = {"things": things + [link(label, box) for label, box in boxes]}
-    for name, t in THINGS.items():
-        want, mmax = FRAMING.get(name, (1.0, 5))
-        pkg.closeup(CLOSEUP_OF.get(t.closeup, t.closeup), "main1", [(name, t.clip, t.at, t.scale)], want=want, mmax=mmax)
+    scene = [{"is": "bg_main1"}] + [drawn(svg, P, s) for svg, P, s in pictures.values()]
+    scene += [placed(name, t) for name, t in THINGS.items()]
+    boxes = links(THINGS) + [("zoom10", FRIEZE_LINK)] + [(label, c[2]) for label, c in CARVINGS.items()] + list(DOORS.items())
+    room_scene(pkg, "main1", scene, boxes)
+    thing_closeups(pkg, "main1", THINGS, FRAMING, labels=CLOSEUP_OF)
     for label, (svg, P, s) in pictures.items():
-        want = 1.0 if label == "zoom10" else 2.3
-        o, m = pkg.closeup(label, "main1", [], about=(P, s), want=want, mmax=8)
-        pkg.scenes[label]["things"].insert(1, {"svg": svg, "at": [round(o[0] + m * P[0], 1), round(o[1] + m * P[1], 1)],
-                                               "scale": round(m * s, 3), "input": False})
+        picture_closeup(pkg, label, "main1", svg, P, s, want=1.0 if label == "zoom10" else 2.3)
     # two views that nothing needs: the hall's backdrop and the back arrow
     for label in ("zoom17", "zoom34"):
         pkg.closeup(label, "main1", [], about=((400, 300), .5), mmax=2)

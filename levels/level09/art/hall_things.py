@@ -10,6 +10,7 @@ from drawing.primitives import cbox
 import boxes
 import temple_look as look
 from items import of
+from room_views import loose
 
 PLINTH = (560, 190)
 WALL = (560, 380)
@@ -28,8 +29,7 @@ LOOSE = (("puzz1", 1), ("puzz2", 2), ("puzz22", 14), ("puzz26", 18), ("puzz27", 
 
 
 def draw(pkg):
-    for name, kind in LOOSE:
-        pkg.clips[name] = {"passes": False, "children": [item(None, of(kind), (0, 0), 1)]}
+    loose(pkg, LOOSE)
     plinth(pkg)
     wall(pkg)
     boxes.lock_box(pkg, "puzz11", CHEST, ("monkey", "parrot", "tiger"), (6, 7, 3), 10, "the bronze lamp chest")

@@ -1,16 +1,10 @@
 """The sanctum: room main3, where each of its things stands, its close-ups, and the end view
 zoom39. The things' clips are drawn in sanctum_things, the backdrop in sanctum_room."""
-from collections import namedtuple
-
-from drawing.framing import check_taps, link
-
 import hall_things
 import sanctum_room
 import sanctum_things as things
+from room_views import SMALL, Thing, drawn, links, placed, picture_closeup, room_scene, thing_closeups
 
-Thing = namedtuple("Thing", "clip at scale size closeup link")
-
-SMALL = (120, 120)
 THINGS = {
     "puzz5": Thing("puzz5", (250, 444), .4, SMALL, "zoom5", (226, 420, 48, 48)),
     "puzz24": Thing("puzz24", (508, 460), .38, SMALL, "zoom24", (485, 437, 46, 46)),
@@ -32,27 +26,17 @@ def draw(pkg):
     things.draw(pkg)
     deer = hall_things.carving(pkg, "carving-deer", "deer", "leaf", "a carving on the sanctum wall: the deer with a leaf")
     (cx, cy), cs, cbox = CARVING
-    scene = [{"is": "bg_main3"}, {"svg": deer, "at": [cx, cy], "scale": cs, "input": False}]
+    scene = [{"is": "bg_main3"}, drawn(deer, (cx, cy), cs)]
     # bottom to top: the door and its offering stone, the giant before them, the altar and the rest
     order = ["puzz38"]
     (gx, gy), gs = GIANT
-    for name in order:
-        t = THINGS[name]
-        scene.append({"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
+    scene += [placed(name, THINGS[name]) for name in order]
     scene.append({"name": "gaint", "is": "gaint", "at": [gx, gy], "scale": gs, "input": False})
-    for name, t in THINGS.items():
-        if name not in order:
-            scene.append({"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
-    boxes = [(t.closeup, t.link) for t in THINGS.values()] + [("zoom15", cbox)] + list(DOORS.items())
-    check_taps("main3", boxes)
-    pkg.scenes["main3"] = {"things": scene + [link(label, box) for label, box in boxes]}
-    for name, t in THINGS.items():
-        want, mmax = FRAMING.get(name, (1.0, 5))
-        clip = "puzz33" if name == "puzz33" else t.clip
-        pkg.closeup(t.closeup, "main3", [(name, clip, t.at, t.scale)], want=want, mmax=mmax)
-    o, m = pkg.closeup("zoom15", "main3", [], about=((cx, cy), cs), want=2.3, mmax=8)
-    pkg.scenes["zoom15"]["things"].insert(1, {"svg": deer, "at": [round(o[0] + m * cx, 1), round(o[1] + m * cy, 1)],
-                                              "scale": round(m * cs, 3), "input": False})
+    scene += [placed(name, t) for name, t in THINGS.items() if name not in order]
+    room_scene(pkg, "main3", scene, links(THINGS) + [("zoom15", cbox)] + list(DOORS.items()))
+    # the altar's close-up stages the offerings; the sanctum shows it as it stands
+    thing_closeups(pkg, "main3", THINGS, FRAMING, clips={"puzz33": "puzz33"})
+    picture_closeup(pkg, "zoom15", "main3", deer, (cx, cy), cs, want=2.3)
     end_view(pkg)
 
 

@@ -7,6 +7,7 @@ from drawing.primitives import cbox
 
 import temple_look as look
 from items import of
+from room_views import loose
 
 GIANT = (500, 600)
 ALTAR = (480, 300)
@@ -19,8 +20,7 @@ LOOSE = (("puzz5", 5), ("puzz24", 16), ("puzz29", 21), ("puzz37", 25))
 
 
 def draw(pkg):
-    for name, kind in LOOSE:
-        pkg.clips[name] = {"passes": False, "children": [item(None, of(kind), (0, 0), 1)]}
+    loose(pkg, LOOSE)
     giant(pkg)
     altar(pkg)
     altar_in_room(pkg)
