@@ -108,9 +108,10 @@ def hearth():
             r = 4 + 9 * t
             out.append(f'<ellipse cx="{360 + side * half + rng.uniform(-2, 2):.1f}" cy="{y:.1f}" rx="{r:.1f}" ry="{r * .7:.1f}" '
                        'fill="url(#fieldstone)"/>')
-    out.append('<path d="M340 330 Q360 260 380 330 Q372 300 360 318 Q348 300 340 330 Z" fill="url(#hearth-glow)"/>'
-               '<path d="M320 380 Q345 300 370 380 Q358 350 345 364 Q334 350 320 380 Z" fill="url(#hearth-glow)"/>'
-               '<path d="M350 400 Q380 320 400 400 Q388 372 376 384 Q364 372 350 400 Z" fill="url(#hearth-glow)"/>')
+    # the fire along the hearth, still tongues of flame over glowing embers
+    out.append('<ellipse cx="360" cy="372" rx="60" ry="14" fill="#c0400c" opacity=".8"/>')
+    for x, y, size in ((340, 330, 46), (372, 316, 58), (352, 356, 40), (392, 350, 36)):
+        out.append(f'<use href="#sign-flame" x="{x - size / 2}" y="{y - size / 2}" width="{size}" height="{size}" fill="url(#hearth-glow)"/>')
     # the ash pit at the hearth's near end, grey ash in a ring of stones
     out.append('<ellipse cx="360" cy="458" rx="78" ry="28" fill="url(#fieldstone)"/>'
                '<ellipse cx="360" cy="456" rx="62" ry="20" fill="#8a8680"/><ellipse cx="350" cy="452" rx="40" ry="10" fill="#aaa69e"/>')
