@@ -28,7 +28,12 @@ OUTLINES = {"sun": "sun", "moon": "moon", "triquetra": "triquetra", "feather": "
             "rabbit": "rabbit", "monkey": "monkey",
             "elephant": "elephant", "turtle": "turtle", "paw": "paw-print", "parrot": "parrot-head", "cobra": "cobra",
             "frog": "frog", "bee": "bee", "lotus": "lotus", "bell": "ringing-bell", "flute": "flute", "camel": "camel",
-            "cow": "cow", "spider": "long-legged-spider", "giant": "giant"}
+            "cow": "cow", "spider": "long-legged-spider", "giant": "giant",
+            "fox": "fox", "boar": "boar", "goat": "goat", "hound": "hound", "drinking-horn": "beer-horn",
+            "axe": "battle-axe", "shield": "viking-shield", "spear": "barbed-spear",
+            "whale": "whale-tail", "longship": "drakkar", "house": "viking-longhouse", "oar": "paddles",
+            "anchor": "anchor", "net": "fishing-net", "hook": "fishing-hook", "bear": "bear-head",
+            "raven": "raven", "wolf": "wolf-head"}
 
 STAR = ('<path d="M256 28 L317 187 L487 195 L354 301 L399 466 L256 372 L113 466 L158 301 L25 195 '
         'L195 187 Z"/>')
@@ -54,6 +59,15 @@ DRAWN = {
              'L160 240 C140 252 104 250 82 214 C122 186 156 186 168 170 Z '
              'M208 250 A20 20 0 1 0 208.1 250 Z M304 250 A20 20 0 1 0 304.1 250 Z '
              'M222 392 A16 22 0 1 0 222.1 392 Z M290 392 A16 22 0 1 0 290.1 392 Z"/>'),
+    # a low island over the water, a fir on its crown, two wave lines under it
+    "island": ('<path d="M40 330 C90 250 160 230 230 240 C300 200 400 230 472 330 Z"/>'
+               '<path d="M256 232 L226 232 L250 190 L232 190 L256 140 L280 190 L262 190 L286 232 Z"/>'
+               '<path d="M30 380 Q90 350 150 380 T270 380 T390 380 T490 380 V410 Q430 380 370 410 T250 410 T130 410 T30 410 Z"/>'
+               '<path d="M80 450 Q140 420 200 450 T320 450 T440 450 V476 Q380 450 320 476 T200 476 T80 476 Z"/>'),
+    # a seal lying on its belly, its head raised, its flippers under it
+    "seal": ('<path fill-rule="evenodd" d="M470 330 C430 300 400 296 360 306 C300 250 240 200 170 170 C150 120 110 100 80 110 '
+             'C46 120 36 160 50 186 C70 220 110 220 134 214 C150 280 170 330 200 360 L160 420 L230 400 L270 380 '
+             'C330 390 380 380 410 370 L480 410 L450 350 Z M88 150 A12 12 0 1 0 88.1 150 Z"/>'),
     "fish": ('<path fill-rule="evenodd" d="M40 256 C120 130 300 120 400 226 L492 150 L470 256 L492 362 L400 286 '
              'C300 392 120 382 40 256 Z M140 230 A22 22 0 1 0 140.1 230 Z"/>'),
 }

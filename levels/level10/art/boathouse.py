@@ -1,0 +1,192 @@
+"""The boathouse: room main3, where each of its things stands, and its close-ups. The backdrop
+is drawn in boathouse_room, the rope and its chests here, the board in gameboard, the sea doors,
+their lock and the ending in sea_doors."""
+from drawing.framing import item, pic
+from drawing.primitives import cbox
+
+import boathouse_room
+import gameboard
+import locks
+import look
+import room
+import sea_doors
+from items import of
+from room import Thing
+
+LOCK = (460, 330)
+SWORD_CHEST = (520, 240)
+CLEAT = (240, 240)
+ROWING = (400, 260)
+DISC = (300, 300)
+WINCH = (300, 300)
+GREAT = (400, 300)
+
+THINGS = {
+    "m3zm8": Thing("m3zm8", (250, 150), .4, (120, 120), "zoom8"),
+    "m3zm14": Thing("m3zm14", (670, 142), .4, (120, 120), "zoom14"),
+    "m3zm16": Thing("m3zm16", (652, 372), .2, LOCK, "zoom16"),
+    "m3zm19": Thing("m3zm19", (604, 452), .2, LOCK, "zoom19"),
+    "m3zm20": Thing("m3zm20", (240, 452), .2, SWORD_CHEST, "zoom20"),
+    "m3zm21": Thing("m3zm21", (120, 150), .22, CLEAT, "zoom21"),
+    "m3zm22": Thing("m3zm22", (150, 250), .2, ROWING, "zoom22"),
+    "m3zm23": Thing("m3zm23", (205, 322), .2, ROWING, "zoom23"),
+    "m3zm25": Thing("m3zm25_r", (520, 350), .2, gameboard.SIZE, "zoom25"),
+    "m3zm29": Thing("m3zm29", (334, 410), .38, (120, 120), "zoom29"),
+    "m3zm29a": Thing("m3zm29a", (396, 432), .38, (120, 120), "zoom29"),
+    "m3zm31": Thing("m3zm31", (400, 262), .16, DISC, "zoom31"),
+    "m3zm32": Thing("m3zm32", (521, 190), .18, WINCH, "zoom32"),
+    "m3zm33": Thing("m3zm33", (612, 262), .22, GREAT, "zoom33"),
+}
+DOORS = {"main2": (14, 300, 64, 180)}
+FRAMING = {"m3zm8": (2.0, 7), "m3zm14": (2.0, 7), "m3zm29": (1.6, 7)}
+
+
+def draw(pkg):
+    pkg.backdrop("main3", boathouse_room.backdrop(), "the boathouse on the shore, its longship and its sea doors")
+    for name, kind in (("m3zm8", 3), ("m3zm14", 13), ("m3zm29", 26), ("m3zm29a", 17)):
+        pkg.clips[name] = {"passes": False, "children": [item(None, of(kind), (0, 0), 1)]}
+    locks.lock(pkg, "m3zm16", ("island", "whale", "longship", "house"), 14, "the chest of four dials", LOCK)
+    locks.lock(pkg, "m3zm19", ("oar", "anchor", "net", "hook"), 15, "the tool chest", LOCK, button=False)
+    sword_chest(pkg)
+    rope(pkg)
+    for name, kind in (("m3zm22", 17), ("m3zm23", 18)):
+        rowing_chest(pkg, name, kind)
+    gameboard.draw(pkg)
+    disc(pkg)
+    winch(pkg)
+    great_chest(pkg)
+    doors = sea_doors.draw(pkg)
+    lock_link = ("zoom34", sea_doors.LOCK_LINK)
+    room.scene(pkg, "main3", THINGS, DOORS, extra_links=[lock_link], under=[doors], over=[sea_doors.words()], framing=FRAMING)
+    # the closing words lie on top of every link
+    scene = pkg.scenes["main3"]["things"]
+    scene.append(scene.pop(scene.index(sea_doors.words())))
+    sea_doors.closeup(pkg)
+
+
+def sword_chest(pkg):
+    """12 frames: the long chest shut, its lock plate and keyhole, a key's shape scratched beside
+    it; f2-f11 the key turns and the lid lifts; f12 `mc`, the sword."""
+    w, h = SWORD_CHEST
+    inside = look.chest(w, h, 0) + f'<rect x="{-w / 2 + 20}" y="{-h / 2 + 20}" width="{w - 40}" height="{h - 70}" fill="#0e0806"/>'
+    base = look.picture(pkg, "swordchest-inside", cbox(w + 30, h + 30), inside, "the long sword chest, open")
+    lid = look.picture(pkg, "swordchest-lid", cbox(w + 10, h + 10),
+                       look.plank(-w / 2, -h / 2, w, h - 40) + look.band(-w / 2, -h / 2 + 20, w) + look.band(-w / 2, h / 2 - 80, w)
+                       + '<rect x="-34" y="-40" width="68" height="80" rx="6" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
+                       '<circle cx="0" cy="-8" r="8" fill="#050505"/><path d="M-3 -6 h6 v24 h-6 Z" fill="#050505"/>'
+                       '<path d="M70 -20 a12 12 0 1 0 0.1 0 M70 -8 v50 M70 30 h12 M70 40 h10" stroke="#c8a070" stroke-width="2.5" fill="none"/>',
+                       "the long chest's lid, its keyhole, a key scratched beside it")
+    parts = [item("mc", of(16), (0, 0), 1.6, [12, 12], rotate=90),
+             item(None, of(15), (0, -8), .7, [2, 6], keys={2: {"rotate": 0}, 6: {"rotate": 90}}),
+             pic(lid, at=(0, 0), frames=[1, 11], keys={6: {"at": [0, 0], "alpha": 1}, 11: {"at": [0, -200], "alpha": 0}})]
+    pkg.clips["m3zm20"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
+
+
+def rope_run(pkg, name, taut, note):
+    """A stretch of the rope along the wall, taut or hanging slack."""
+    d = "M-200 0 L200 0" if taut else "M-200 0 Q-100 80 0 90 Q100 80 120 140"
+    return look.picture(pkg, name, cbox(420, 300), f'<path d="{d}" stroke="#000" stroke-width="12" fill="none" opacity=".4"/>'
+                        f'<path d="{d}" stroke="#b89a60" stroke-width="9" fill="none"/><path d="{d}" stroke="#6a5030" stroke-width="2" '
+                        'stroke-dasharray="6 6" fill="none"/>', note)
+
+
+def rope(pkg):
+    """12 frames: the taut rope knotted at the cleat, `a1` the frayed knot with a sword's outline
+    scratched behind it (f1); f2-f11 the blade cuts, the rope springs loose; f12 the cut end slack."""
+    w, h = CLEAT
+    base = look.picture(pkg, "cleat", cbox(w + 20, h + 20),
+                        look.plank(-w / 2, -h / 2, w, h, "#3a2616")
+                        + '<path d="M-70 -80 L-40 50" stroke="#c8a070" stroke-width="3" fill="none"/><path d="M-80 -40 h24" stroke="#c8a070" stroke-width="3"/>'
+                        '<rect x="-60" y="-10" width="120" height="26" rx="10" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
+                        '<rect x="-14" y="10" width="28" height="40" fill="url(#iron-black)"/>', "the cleat on the boathouse wall")
+    taut = rope_run(pkg, "rope-taut", True, "the rope pulled taut")
+    slack = rope_run(pkg, "rope-slack", False, "the rope cut and hanging slack")
+    knot = look.picture(pkg, "rope-knot", cbox(90, 90),
+                        '<circle r="30" fill="#b89a60" stroke="#6a5030" stroke-width="3"/><path d="M-20 -10 q20 20 40 0 M-20 10 q20 -20 40 0" '
+                        'stroke="#6a5030" stroke-width="3" fill="none"/><path d="M24 -24 l10 -8 M28 -18 l12 -4" stroke="#e8d8a8" stroke-width="2"/>',
+                        "the knot, frayed where a blade would cut")
+    parts = [pic(taut, at=(200, 0), frames=[1, 6]), pic(knot, at=(0, 0), frames=[1, 6]),
+             item(None, of(16), (60, -80), .9, [2, 6], keys={2: {"at": [60, -80], "rotate": -30}, 6: {"at": [0, 0], "rotate": 20}}),
+             pic(slack, at=(200, 0), frames=[7, 12]),
+             pkg.spot("a1", 70, 70, (-35, -35), frames=[1, 1])]
+    pkg.clips["m3zm21"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
+
+
+def rowing_chest(pkg, name, kind):
+    """2 frames: f1 the rowing chest, its lid held down by the taut rope through its ring; f2 the
+    rope gone slack, the lid open, `mc` a garnet piece."""
+    w, h = ROWING
+    base = look.picture(pkg, "rowing-body", cbox(w + 30, h + 30),
+                        look.chest(w, h, 60),
+                        "a rowing chest")
+    lid = look.picture(pkg, "rowing-lid", cbox(w + 10, 80), look.plank(-w / 2, -30, w, 60) + look.band(-w / 2, -16, w)
+                       + '<circle cx="0" cy="0" r="16" fill="none" stroke="#2a2a2e" stroke-width="6"/>', "the rowing chest's lid and its ring")
+    lid_up = look.picture(pkg, "rowing-lid-up", cbox(w + 10, 50), look.plank(-w / 2, -20, w, 40, "#2a1a10"), "the rowing chest's lid open")
+    taut = rope_run(pkg, "rope-taut", True, "the rope pulled taut")
+    slack = rope_run(pkg, "rope-slack", False, "the rope cut and hanging slack")
+    hollow = look.picture(pkg, "rowing-hollow", cbox(w, 50), f'<rect x="{-w / 2 + 20}" y="-20" width="{w - 40}" height="40" fill="#0e0806"/>',
+                          "a rowing chest's dark inside")
+    parts = [pic(lid, at=(0, -h / 2 + 30), frames=[1, 1]), pic(hollow, at=(0, -h / 2 + 84), frames=[2, 2]), pic(taut, at=(0, -h / 2 + 30), frames=[1, 1]),
+             pic(lid_up, at=(0, -h / 2 - 16), frames=[2, 2]), pic(slack, at=(-100, -h / 2 - 20), frames=[2, 2]),
+             item("mc", of(kind), (0, -h / 2 + 80), 1.1, [2, 2])]
+    pkg.clips[name] = {"frames": 2, "stops": [1, 2], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
+
+
+def disc(pkg):
+    """12 frames: the disc in the stem post, four quarter hollows, sockets a1-a4 (the garnet
+    quarter seated, for the rules to show) on f1; f2-f11 the garnet whole, the disc turns and
+    slides aside; f12 `mc`, the wheel."""
+    w, h = DISC
+    base = look.picture(pkg, "disc-post", cbox(w + 20, h + 20),
+                        look.plank(-w / 2, -h / 2, w, h, "url(#tar-timber)") + '<circle r="120" fill="#0e0806"/>', "the ship's stem post")
+    face = look.picture(pkg, "disc-face", cbox(260, 260),
+                        '<circle r="124" fill="url(#iron-black)" filter="url(#metal-relief)"/><circle r="100" fill="none" stroke="#1a1a1e" stroke-width="3"/>'
+                        + "".join(f'<path d="M0 0 L{x * 86} 0 A86 86 0 0 {1 if x * y > 0 else 0} 0 {y * 86} Z" fill="#1a0408" stroke="#6a6a70" stroke-width="3"/>'
+                                  for x, y in ((1, -1), (1, 1), (-1, 1), (-1, -1))), "the iron disc, its four garnet hollows")
+    pkg.clips["garnet-seat"] = {"children": [item(None, of(17), (0, 0), .7)], "hit": [-42, -42, 84, 84]}
+    spots = ((44, -44), (44, 44), (-44, 44), (-44, -44))
+    parts = [item("mc", of(28), (0, 0), 1.4, [12, 12]),
+             pic(face, at=(0, 0), frames=[1, 11], keys={2: {"at": [0, 0], "rotate": 0, "alpha": 1}, 11: {"at": [0, 200], "rotate": 180, "alpha": 0}})]
+    for k, (x, y) in enumerate(spots, 1):
+        parts.append({"name": f"a{k}", "is": "garnet-seat", "at": [x, y], "frames": [1, 1]})
+        parts.append(item(None, of(17), (x, y), .7, [2, 11], keys={2: {"at": [x, y], "alpha": 1}, 11: {"at": [x, y + 200], "alpha": 0}}))
+    pkg.clips["m3zm31"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
+
+
+def winch(pkg):
+    """12 frames: f1 the winch's bare axle end, its square socket, a crank's outline painted on the
+    post beside it; f2-f11 the crank set in and turning, the rope winding; f12 the crank in, the
+    rope wound."""
+    w, h = WINCH
+    base = look.picture(pkg, "winch-body", cbox(w + 20, h + 20),
+                        look.plank(-120, -h / 2, 240, h, "url(#tar-timber)")
+                        + '<circle cx="-40" r="58" fill="url(#tar-timber)" stroke="#1a100a" stroke-width="4"/>'
+                        '<rect x="-52" y="-12" width="24" height="24" fill="#050505"/>'
+                        # the crank's outline painted on the post: a rod with its wheel of four spokes
+                        '<path d="M70 -90 V60" stroke="#d8b070" stroke-width="4"/><circle cx="70" cy="-90" r="26" fill="none" stroke="#d8b070" stroke-width="4"/>'
+                        '<path d="M44 -90 H96 M70 -116 V-64" stroke="#d8b070" stroke-width="2.5"/>'
+                        '<path d="M-160 -150 L-40 -58" stroke="#b89a60" stroke-width="8"/>', "the winch's axle, its square socket and a crank painted beside it")
+    coil = look.picture(pkg, "winch-coil", cbox(130, 130), '<circle r="58" fill="none" stroke="#b89a60" stroke-width="16"/>'
+                        '<circle r="58" fill="none" stroke="#6a5030" stroke-width="2" stroke-dasharray="5 5"/>', "the rope wound on the winch")
+    parts = [pic(coil, at=(-40, 0), frames=[4, 12], keys={4: {"alpha": 0}, 11: {"alpha": 1}}),
+             item(None, of(27), (-40, 0), 1.2, [2, 12], keys={2: {"rotate": 0}, 11: {"rotate": 720}, 12: {"rotate": 0}})]
+    pkg.clips["m3zm32"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
+
+
+def great_chest(pkg):
+    """2 frames: f1 the great sea chest shut, the rope slack from its lid's ring, `mc` nothing; f2
+    the lid hoisted on the rope, `mc` the black-corded letter inside."""
+    w, h = GREAT
+    base = look.picture(pkg, "great-body", cbox(w + 30, h + 30),
+                        look.chest(w, h, 70),
+                        "the great sea chest")
+    lid = look.picture(pkg, "great-lid", cbox(w + 10, 440), look.plank(-w / 2, -35, w, 70) + look.band(-w / 2, -20, w)
+                       + '<circle cx="0" cy="-30" r="12" fill="none" stroke="#2a2a2e" stroke-width="5"/>'
+                       '<path d="M0 -42 Q20 -120 -10 -200" stroke="#b89a60" stroke-width="7" fill="none"/>', "the great chest's lid, the rope slack")
+    lid_up = look.picture(pkg, "great-lid-up", cbox(w + 10, 240), look.plank(-w / 2, 40, w, 50, "#2a1a10")
+                          + '<path d="M0 40 V-120" stroke="#b89a60" stroke-width="7"/>', "the great chest's lid hoisted on the rope")
+    hollow = look.picture(pkg, "great-hollow", cbox(w, 50), f'<rect x="{-w / 2 + 20}" y="-20" width="{w - 40}" height="40" fill="#0e0806"/>',
+                          "the great chest's dark inside")
+    parts = [pic(lid, at=(0, -h / 2 + 35), frames=[1, 1]), {"name": "mc", "frames": [1, 1]}, pic(hollow, at=(0, -h / 2 + 94), frames=[2, 2]),
+             pic(lid_up, at=(0, -h / 2 - 100), frames=[2, 2]), item("mc", of(6), (0, -h / 2 + 100), 1.2, [2, 2])]
+    pkg.clips["m3zm33"] = {"frames": 2, "stops": [1, 2], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}

@@ -1,0 +1,133 @@
+"""The longhouse hall's backdrop: the long hall under its smoke-dark roof, seen from its near end.
+The long hearth of fieldstones runs down the middle to its ash pit in front; carved posts hold
+the roof; fur-strewn benches line both walls; at the far end the high seat stands between its
+two carved pillars, the coin panel cut in the right one; the box bed's panelling on the right,
+the loom by the gable wall on the left, the hall door in the left wall with moonlight in its gap.
+Warm from the fire and two tallow lamps, cool from the smoke hole and the door."""
+import random
+
+from drawing.perspective import glow, vignette
+
+import palette
+
+HIGH_SEAT = (360, 215)
+PILLARS = (280, 440)
+HEARTH = (300, 420, 330, 470)  # the long hearth's near width and far width, near y and far y
+
+
+def roof():
+    out = ['<rect width="800" height="500" fill="#120c08"/>',
+           '<polygon points="0,0 800,0 800,120 520,150 200,150 0,120" fill="url(#smoke-roof)"/>']
+    for k in range(9):
+        x = 40 + k * 90
+        out.append(f'<path d="M{x} 0 L{200 + k * 40} 150" stroke="#0a0604" stroke-width="7" opacity=".8"/>')
+    # the smoke hole's moonlit square in the ridge, its beam slanting down into the smoke
+    out.append('<rect x="330" y="6" width="60" height="26" fill="#5a6a9a" opacity=".9"/>'
+               '<polygon points="330,30 390,30 470,300 380,300" fill="#a8b8e8" opacity=".10"/>')
+    return "".join(out)
+
+
+def walls():
+    out = ['<polygon points="200,150 520,150 520,300 200,300" fill="url(#tar-timber)" filter="url(#wood-relief)"/>',
+           '<polygon points="0,120 200,150 200,300 0,500" fill="#2a1a10" filter="url(#wood-relief)"/>',
+           '<polygon points="800,120 520,150 520,300 800,500" fill="#2a1a10" filter="url(#wood-relief)"/>']
+    for k in range(6):
+        x = 210 + k * 54
+        out.append(f'<path d="M{x} 150 V300" stroke="#120a06" stroke-width="3"/>')
+    for k in range(7):
+        y0, y1 = 130 + k * 8, 170 + k * 55
+        out.append(f'<path d="M0 {y1} L200 {150 + k * 25}" stroke="#120a06" stroke-width="2" opacity=".6"/>')
+    # the hall door in the left wall, moonlight in its gap
+    out.append('<polygon points="20,170 80,180 80,420 20,450" fill="#1a0e08" stroke="#4a3020" stroke-width="5"/>'
+               '<polygon points="74,182 80,180 80,420 74,424" fill="#9ab0e8"/>'
+               '<polygon points="80,420 74,424 160,500 200,500" fill="#8aa0d8" opacity=".25"/>'
+               '<circle cx="40" cy="310" r="6" fill="#6a6a70"/>')
+    return "".join(out)
+
+
+def floor():
+    out = ['<polygon points="200,300 520,300 800,500 0,500" fill="#2e2218"/>']
+    for k in range(8):
+        out.append(f'<path d="M{200 + k * 46} 300 L{-80 + k * 130} 500" stroke="#1a120c" stroke-width="2"/>')
+    return "".join(out)
+
+
+def benches():
+    fur = "#d8ccb4"
+    return ('<polygon points="0,360 200,270 200,300 0,420" fill="#3a2616"/>'
+            '<polygon points="0,340 200,262 200,272 0,362" fill="#5a3a22"/>'
+            f'<path d="M20 345 Q60 320 100 318 Q140 300 180 280 L180 290 Q130 318 80 338 Q40 352 20 358 Z" fill="{fur}" opacity=".85"/>'
+            '<polygon points="800,360 520,270 520,300 800,420" fill="#3a2616"/>'
+            '<polygon points="800,340 520,262 520,272 800,362" fill="#5a3a22"/>'
+            f'<path d="M540 280 Q600 300 640 330 Q660 340 700 352 L700 366 Q640 350 600 330 Q560 306 540 292 Z" fill="{fur}" opacity=".85"/>')
+
+
+def high_seat():
+    x, y = HIGH_SEAT
+    out = [f'<rect x="{x - 60}" y="{y - 40}" width="120" height="90" fill="#3a2414" filter="url(#wood-relief)"/>',
+           f'<rect x="{x - 56}" y="{y + 6}" width="112" height="30" fill="#8e2a1c"/>',
+           f'<path d="M{x - 50} {y - 20} Q{x} {y - 50} {x + 50} {y - 20}" stroke="#c89a50" stroke-width="4" fill="none"/>']
+    for px in PILLARS:
+        out.append(f'<rect x="{px - 20}" y="150" width="40" height="155" fill="#4a2e1a" filter="url(#wood-relief)"/>')
+        for k in range(5):
+            out.append(f'<path d="M{px - 14} {165 + k * 28} q14 -14 28 0 q-14 14 -28 0" stroke="#1a0e06" stroke-width="2.5" fill="none"/>')
+    # the coin panel: four round hollows cut down the right pillar, too small to read from here
+    px = PILLARS[1]
+    out.append(f'<rect x="{px - 14}" y="190" width="28" height="60" rx="4" fill="#1e120a"/>')
+    return "".join(out)
+
+
+def box_bed():
+    out = ['<polygon points="560,170 700,150 700,360 560,320" fill="#3a2414" filter="url(#wood-relief)"/>']
+    for k in range(4):
+        x = 575 + k * 32
+        out.append(f'<path d="M{x} {170 - k * 4} v150" stroke="#1a0e06" stroke-width="3"/>')
+    out.append('<path d="M570 190 q30 -20 60 0 t60 0" stroke="#c89a50" stroke-width="3" fill="none"/>')
+    return "".join(out)
+
+
+def loom():
+    out = ['<path d="M110 200 L130 380 M200 190 L205 370" stroke="#5a3a22" stroke-width="9"/>',
+           '<path d="M105 205 L205 195" stroke="#5a3a22" stroke-width="8"/>']
+    for k in range(12):
+        x = 116 + k * 7.5
+        out.append(f'<path d="M{x} 206 L{x + 4} 330" stroke="{("#c85a40", "#3a5a9a", "#d8b040")[k % 3]}" stroke-width="3"/>')
+    for k in range(6):
+        out.append(f'<ellipse cx="{122 + k * 15}" cy="{344 + (k % 2) * 6}" rx="6" ry="8" fill="#6e6e68"/>')
+    return "".join(out)
+
+
+def hearth():
+    rng = random.Random(10)
+    out = ['<polygon points="330,300 390,300 450,440 270,440" fill="#1a120c"/>']
+    for k in range(26):
+        t = k / 25
+        y = 300 + 140 * t
+        half = 30 + 60 * t
+        for side in (-1, 1):
+            r = 4 + 9 * t
+            out.append(f'<ellipse cx="{360 + side * half + rng.uniform(-2, 2):.1f}" cy="{y:.1f}" rx="{r:.1f}" ry="{r * .7:.1f}" '
+                       'fill="url(#fieldstone)"/>')
+    # the fire along the hearth, still tongues of flame over glowing embers
+    out.append('<ellipse cx="360" cy="372" rx="60" ry="14" fill="#c0400c" opacity=".8"/>')
+    for x, y, size in ((340, 330, 46), (372, 316, 58), (352, 356, 40), (392, 350, 36)):
+        out.append(f'<use href="#sign-flame" x="{x - size / 2}" y="{y - size / 2}" width="{size}" height="{size}" fill="url(#hearth-glow)"/>')
+    # the ash pit at the hearth's near end, grey ash in a ring of stones
+    out.append('<ellipse cx="360" cy="458" rx="78" ry="28" fill="url(#fieldstone)"/>'
+               '<ellipse cx="360" cy="456" rx="62" ry="20" fill="#8a8680"/><ellipse cx="350" cy="452" rx="40" ry="10" fill="#aaa69e"/>')
+    return "".join(out)
+
+
+def lamps():
+    out = []
+    for x, y in ((230, 200), (500, 200)):
+        out.append(f'<path d="M{x} {y - 30} v22" stroke="#2a2a2e" stroke-width="2"/>'
+                   f'<ellipse cx="{x}" cy="{y}" rx="12" ry="5" fill="#4a4a52"/>'
+                   f'<path d="M{x - 3} {y - 2} Q{x} {y - 18} {x + 3} {y - 2} Z" fill="url(#hearth-glow)"/>' + glow(x, y - 6, 60, 50, op=.5))
+    return "".join(out)
+
+
+def backdrop():
+    body = roof() + walls() + floor() + benches() + high_seat() + box_bed() + loom() + hearth() + lamps()
+    body += glow(360, 360, 330, 200, op=.55) + vignette(night=True, op=.7)
+    return palette.GRADIENTS.named_in(body) + body
