@@ -63,6 +63,9 @@ std::vector<std::string> GameMc10::ownNeeds() const {
   std::vector<std::string> out = {"child iner3 iner3mc.a1", "child iner3 iner3mc.a2",
                                   "child iner3 iner3mc.a3"};
   for (std::string& line : knobNeeds()) out.push_back(std::move(line));
+  // The coin panel's dials, which stand on its second frame only (its lock is armed there).
+  for (std::size_t k = 1; k <= m1zm30arrz1.size(); ++k)
+    out.push_back("child zoom30 m1zm30.n" + std::to_string(k));
   return out;
 }
 

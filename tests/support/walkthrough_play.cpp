@@ -61,6 +61,14 @@ struct Runner {
     run->stage().pointerUp(p);
   }
 
+  // A drag's end: a stage point written "x,y", or the middle of the clip of that name.
+  Point pointOf(const std::string& target) {
+    const auto comma = target.find(',');
+    if (comma != std::string::npos && target.find_first_not_of("0123456789.,-") == std::string::npos)
+      return {std::stod(target.substr(0, comma)), std::stod(target.substr(comma + 1))};
+    return middleOf(run->at(target));
+  }
+
   void step(const std::string& text) {
     std::istringstream words(text);
     std::string verb, target, word;
@@ -79,6 +87,9 @@ struct Runner {
       use(target, word);
     } else if (verb == "open") {
       tapAt(run->stage(), slotMiddle(*run, std::stoi(target)));
+    } else if (verb == "drag") {
+      words >> word >> word;  // "to" and where
+      drag(run->stage(), pointOf(target), pointOf(word), 10, 1000 / kFramesPerSecond);
     } else if (verb == "hold") {
       words >> word;  // "until"
       std::string condition;
