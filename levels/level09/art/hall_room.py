@@ -53,8 +53,11 @@ def court_beyond(rng):
     """The rain court seen through the open side: its paving pale and shining in the rain light,
     the far wall's foot and a glimmer of the tank."""
     out = [rect(-20, 300, 160, 220, "#7c8a82"),
-           rect(-20, 300, 160, 14, "#4e5a50"),
-           f'<ellipse cx="40" cy="334" rx="70" ry="9" fill="#bcd0c8" opacity=".6"/>']
+           rect(-20, 262, 160, 40, "url(#temple-stone)", 'filter="url(#stone-relief)"'),
+           rect(-20, 262, 160, 40, "#6a7a72", 'opacity=".45"'),
+           rect(-20, 256, 160, 8, "#4e5a50"),
+           f'<ellipse cx="40" cy="330" rx="76" ry="12" fill="#3e5a48"/>',
+           f'<ellipse cx="40" cy="328" rx="70" ry="8" fill="#bcd0c8" opacity=".55"/>']
     for y in (344, 366, 394, 430, 474):
         out.append(path(f"M-20 {y} H140", "none", 'stroke="#4e5a52" stroke-width="2" opacity=".7"'))
     for k in range(8):
