@@ -46,6 +46,13 @@ def drum_face(k):
             '<rect x="-42" y="-58" width="84" height="12" fill="url(#sandstone-wet)"/><rect x="-42" y="46" width="84" height="12" fill="url(#sandstone-wet)"/>')
 
 
+def alike_sun(x):
+    """One of the top's three alike suns, each over its own window, a notch pointing down at it."""
+    return (f'<circle cx="{x}" cy="-12" r="27" fill="#3a2a14" opacity=".35"/>'
+            + look.carved("sun", x, -12, 48, fill="#2e200e")
+            + f'<path d="M{x - 9} 12 L{x} 20 L{x + 9} 12 Z" fill="#2e200e"/>')
+
+
 def nest_shrine(pkg):
     """12 frames: the nest shrine, a little sandstone shrine with three windows, a drum turning in
     each (f1-f11); over the windows a carved band of three alike suns; f2-f11 the drums sink out of
@@ -64,8 +71,9 @@ def nest_shrine(pkg):
     path = look.picture(pkg, "shrine-body", cbox(w + 20, h + 20), body, "the nest shrine, its nest of straw inside")
     top = (look.slab(-w / 2, -40, w, 60, fill="url(#sandstone-wet)", r=10)
            + '<path d="M-180 -40 L0 -90 L180 -40 Z" fill="url(#temple-stone)" filter="url(#stone-relief)"/>'
-           + "".join(look.carved("sun", x, -12, 34) for x in (-70, 0, 70))
-           + '<path d="M-100 -12 H100" stroke="#4a3820" stroke-width="2" opacity=".5"/>')
+           + "".join(alike_sun(x) for x in (-110, 0, 110))
+           + "".join(f'<path d="M{x - 12} -16 H{x + 12} M{x - 12} -6 H{x + 12}" stroke="#3a2a14" stroke-width="5"/>'
+                     for x in (-55, 55)))
     top_path = look.picture(pkg, "shrine-top", cbox(w + 20, 150), top, "the shrine's top, three alike suns carved on it")
     ty = -h / 2 + 70
     for name, still in (("puzz9", False), ("puzz9_room", True)):

@@ -22,7 +22,7 @@ CLOSEUP_OF = {"zoom21A": "zoom22"}  # the turtle token's link leads to zoom22
 FRIEZE = ((300, 118), .25)
 FRIEZE_LINK = (225, 90, 150, 56)
 CARVINGS = {"zoom12": ((140, 250), .34, (118, 221, 44, 58)), "zoom14": ((680, 250), .34, (658, 221, 44, 58))}
-DOORS = {"main2": (6, 96, 104, 290), "dmain3": (176, 196, 80, 144)}
+DOORS = {"main2": (18, 70, 98, 330), "dmain3": (176, 196, 80, 144)}
 # close-ups that show their thing larger than its close-up size: the small things and the carvings
 FRAMING = {"puzz1": (2.0, 7), "puzz2": (2.0, 7), "puzz22": (2.0, 7), "puzz26": (2.0, 7), "puzz27": (2.0, 7),
            "puzz36": (2.0, 7), "puzz6": (1.15, 5), "puzz31": (1.25, 6), "puzz11": (1.4, 6)}

@@ -19,6 +19,7 @@ LAMP = (298, 338)   # the standing lamp's foot
 HANGING = (500, 128)  # the hanging lamp's cup
 PILLARS = ((116, 164), (656, 704))  # the two carved pillars before the side walls: x from, to
 OPEN = (-20, 112)   # the open left side: stage x from, to
+WAY_OUT = (18, 116)  # the way out to the court, between the outer pillar and the carved one
 
 
 def backdrop():
@@ -42,9 +43,27 @@ def forest(rng):
     for k in range(5):
         x, y = rng.uniform(0, 120), rng.uniform(200, 360)
         out.append(path(f"M{f(x)} {f(y)} q30 -40 70 -30 q-30 20 -70 30 Z", "url(#forest)", 'opacity=".9"'))
-    out.append(rect(-20, 340, 160, 180, "#2a3a2a"))
+    out.append(court_beyond(rng))
     out.append("".join(path(f"M{f(x)} {f(y)} l-6 26", "none", 'stroke="#e8f0ec" stroke-width="1.2" opacity=".45"')
                        for x, y in ((rng.uniform(-10, 130), rng.uniform(40, 420)) for _ in range(70))))
+    return "".join(out)
+
+
+def court_beyond(rng):
+    """The rain court seen through the open side: its paving pale and shining in the rain light,
+    the far wall's foot and a glimmer of the tank."""
+    out = [rect(-20, 300, 160, 220, "#7c8a82"),
+           rect(-20, 262, 160, 40, "url(#temple-stone)", 'filter="url(#stone-relief)"'),
+           rect(-20, 262, 160, 40, "#6a7a72", 'opacity=".45"'),
+           rect(-20, 256, 160, 8, "#4e5a50"),
+           f'<ellipse cx="40" cy="330" rx="76" ry="12" fill="#3e5a48"/>',
+           f'<ellipse cx="40" cy="328" rx="70" ry="8" fill="#bcd0c8" opacity=".55"/>']
+    for y in (344, 366, 394, 430, 474):
+        out.append(path(f"M-20 {y} H140", "none", 'stroke="#4e5a52" stroke-width="2" opacity=".7"'))
+    for k in range(8):
+        x = -20 + 22 * k
+        out.append(path(f"M{x} 314 L{f(x - 30 + 4 * k)} 520", "none", 'stroke="#4e5a52" stroke-width="1.6" opacity=".5"'))
+    out.append(glow(60, 300, 110, 150, fill="url(#cool-light)", op=.8))
     return "".join(out)
 
 
@@ -111,10 +130,30 @@ def floor(rng):
     return "".join(out)
 
 
+def edge(k, dx=0, dy=0):
+    """The hall floor's open edge (its side line, from the back wall's foot to the stage's left),
+    moved by (dx, dy)."""
+    slope = (R.yf - R.vp[1]) / (R.vp[0] - R.x0)
+    y_left = R.yf + slope * (R.x0 - OPEN[0])
+    return [(R.x0 + dx, R.yf + dy), (OPEN[0] + dx, y_left + dy)][k]
+
+
 def open_side(rng):
-    """The low edge of the hall's floor at the open side, wet, and the rain blowing in."""
-    return (poly([(OPEN[0], 392), (OPEN[1], 346), (OPEN[1], 352), (OPEN[0], 402)], "url(#sandstone-wet)")
-            + poly([(OPEN[0], 392), (112, 340), (130, 340), (130, 520), (OPEN[0], 520)], "#000", 'opacity=".1"'))
+    """The hall's floor running out at the open side over a sill and three steps down into the
+    court, their treads shining with the rain, the court's paving beyond."""
+    far = [(OPEN[0], 300), (R.x0 + 20, 300), edge(0), edge(1)]
+    out = [poly(far, "#7c8a82"), poly(far, "url(#cool-light)", 'opacity=".5"')]
+    for y in (370, 400, 440):
+        out.append(path(f"M{OPEN[0]} {y} H{R.x0}", "none", 'stroke="#4e5a52" stroke-width="2" opacity=".6"'))
+    out.append(poly([edge(0), edge(1), edge(1, 0, 8), edge(0, 0, 8)], "#f0f6f2", 'opacity=".7"'))
+    for k in range(3):
+        x, y = -34 * k, 18 * k
+        tread = [edge(0, x, y), edge(1, x, y), edge(1, x - 34, y), edge(0, x - 34, y)]
+        riser = [edge(0, x - 34, y), edge(1, x - 34, y), edge(1, x - 34, y + 18), edge(0, x - 34, y + 18)]
+        out.append(poly(tread, "url(#temple-stone)", 'filter="url(#stone-relief)"'))
+        out.append(poly(tread, "#e8f0ec", f'opacity="{.45 - .1 * k:.2f}"'))
+        out.append(poly(riser, "#1e1a14", 'opacity=".8"'))
+    return "".join(out)
 
 
 def pillar(x0, x1, rng):
@@ -133,7 +172,7 @@ def pillar(x0, x1, rng):
 
 
 def pillars(rng):
-    out = [pillar(40, 76, rng)]
+    out = [pillar(-18, WAY_OUT[0], rng)]
     for x0, x1 in PILLARS:
         out.append(pillar(x0, x1, rng))
     return "".join(out)

@@ -59,15 +59,23 @@ def plinth(pkg):
 
 
 def wall_relief():
-    """Over the holes: a figure carrying a stone from a plinth to a wall of holes."""
-    return ('<g fill="#4a3820" opacity=".85">'
-            '<rect x="-150" y="-14" width="60" height="14" rx="2"/>'
-            '<circle cx="-120" cy="-22" r="6"/>'
-            '<path d="M-70 -20 H50" stroke="#4a3820" stroke-width="3" stroke-dasharray="6 5" fill="none"/>'
-            '<path d="M50 -28 L64 -20 L50 -12 Z"/>'
-            '<rect x="80" y="-40" width="70" height="40" rx="3"/>'
-            '</g>'
-            + "".join(f'<circle cx="{92 + 11 * i}" cy="-20" r="3.5" fill="#f0e0b8"/>' for i in range(5)))
+    """Over the holes: a man carrying a stone from the plinth of stones to the wall of five holes."""
+    ink, pale = "#3a2a14", "#f0e0b8"
+    plinth = (f'<rect x="-224" y="26" width="76" height="26" rx="2" fill="{ink}"/>'
+              f'<rect x="-228" y="20" width="84" height="8" rx="2" fill="{ink}"/>'
+              f'<circle cx="-206" cy="12" r="7" fill="{pale}" stroke="{ink}" stroke-width="2"/>'
+              f'<rect x="-180" y="5" width="14" height="14" fill="{pale}" stroke="{ink}" stroke-width="2"/>')
+    man = (f'<g stroke="{ink}" stroke-width="7" stroke-linecap="round" fill="none">'
+           '<path d="M-96 -10 L-90 22 M-90 22 L-106 50 M-90 22 L-72 48 M-94 -4 L-68 -8"/></g>'
+           f'<circle cx="-98" cy="-24" r="10" fill="{ink}"/>'
+           f'<circle cx="-58" cy="-10" r="11" fill="{pale}" stroke="{ink}" stroke-width="3"/>')
+    arrow = (f'<path d="M-34 6 Q30 -14 92 6" stroke="{ink}" stroke-width="5" stroke-dasharray="10 7" fill="none"/>'
+             f'<path d="M86 -6 L110 10 L84 20 Z" fill="{ink}"/>')
+    holes = ('<circle r="8"/>', '<rect x="-7" y="-7" width="14" height="14"/>', '<path d="M0 -9 L9 7 H-9 Z"/>',
+             '<path d="M3 -9 A9 9 0 1 0 3 9 A6 7 0 1 1 3 -9 Z"/>', '<path d="M0 -9 L8 0 L0 9 L-8 0 Z"/>')
+    wall = (f'<rect x="116" y="-30" width="118" height="80" rx="3" fill="{ink}"/>'
+            + "".join(f'<g transform="translate({130 + 22 * i} 10)" fill="{pale}">{h}</g>' for i, h in enumerate(holes)))
+    return f'<g opacity=".9">{plinth}{man}{arrow}{wall}</g>'
 
 
 def wall(pkg):

@@ -62,15 +62,19 @@ def floor(rng):
 
 
 def steps():
-    """The steps up to the hall at the front left, lit faintly from above."""
-    out = []
+    """The steps up to the hall at the front left: the hall's grey rain light at their head,
+    their treads lit more as they rise towards it, their risers dark."""
+    out = [poly([(STEPS[0], 150), (STEPS[1] - 40, 190), (STEPS[1] - 40, 340), (STEPS[0], 330)], "#b8c8c0"),
+           glow(30, 250, 110, 130, fill="url(#cool-light)", op=.9)]
     for k in range(5):
         y = 500 - 34 * k
-        out.append(poly([(STEPS[0], y), (STEPS[1] - 10 * k, y - 20), (STEPS[1] - 10 * k, y - 34), (STEPS[0], y - 14)],
+        x1 = STEPS[1] - 10 * k
+        out.append(poly([(STEPS[0], y), (x1, y - 20), (x1, y - 34), (STEPS[0], y - 14)],
                         "url(#temple-stone)", 'filter="url(#stone-relief)"'))
-        out.append(poly([(STEPS[0], y), (STEPS[1] - 10 * k, y - 20), (STEPS[1] - 10 * k, y - 24), (STEPS[0], y - 4)], "#000",
-                        'opacity=".4"'))
-    out.append(glow(40, 300, 90, 140, fill="url(#cool-light)", op=.35))
+        out.append(poly([(STEPS[0], y - 14), (x1, y - 34), (x1, y - 40), (STEPS[0], y - 22)], "#e0ece6",
+                        f'opacity="{.25 + .12 * k:.2f}"'))
+        out.append(poly([(STEPS[0], y), (x1, y - 20), (x1, y - 24), (STEPS[0], y - 4)], "#000", 'opacity=".5"'))
+    out.append(path(f"M{STEPS[1] - 40} 190 V340", "none", 'stroke="#1a120a" stroke-width="8"'))
     return "".join(out)
 
 
