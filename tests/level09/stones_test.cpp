@@ -129,23 +129,7 @@ TEST_F(NewGame, TheHolesTakeTriedStonesAndTheirLockOpensOnlyWhileAllowed) {
 // entered anew while it flies, and input stays locked until it lands, so it lands in zoom7 and
 // leaves its hole, never both in the hole and in the bar.
 TEST(Stones, AStoneTakenOutJustAfterTheFifthHoleLeavesItsHole) {
-  Temple game(savedGame({{"saved", "saved"},
-                         {"labelname", "zoom7"},
-                         {"stone1", true},
-                         {"stone2", true},
-                         {"stone3", true},
-                         {"stone4", true},
-                         {"stone5", true},
-                         {"puzzlesolved17", true},
-                         {"puzzlesolved18", true},
-                         {"puzzlesolved19", true},
-                         {"puzzlesolved20", true},
-                         {"puzzlesolved21", true},
-                         {"hstone_hit1", true},
-                         {"hstone_hit2", true},
-                         {"hstone_hit3", true},
-                         {"hstone_hit4", true},
-                         {"inven1", slotEntry(Stone5)}}));
+  Temple game(savedGame(fourStonesInHoles()));
   game.continueGame();
   Level9& l = game.level();
   game.use(Stone5, "puzz7");

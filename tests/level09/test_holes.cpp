@@ -5,27 +5,15 @@
 namespace qv::level09::test {
 namespace {
 
-// Four stones in their holes, all five once in their sockets, the fifth in the bar.
+// Four stones in their holes, all five once in their sockets, the fifth and the second clue paper
+// in the bar.
 struct FourHoles : ::testing::Test {
-  Temple game{savedGame({{"saved", "saved"},
-                         {"labelname", "zoom7"},
-                         {"stone1", true},
-                         {"stone2", true},
-                         {"stone3", true},
-                         {"stone4", true},
-                         {"stone5", true},
-                         {"puzzlesolved17", true},
-                         {"puzzlesolved18", true},
-                         {"puzzlesolved19", true},
-                         {"puzzlesolved20", true},
-                         {"puzzlesolved21", true},
-                         {"hstone_hit1", true},
-                         {"hstone_hit2", true},
-                         {"hstone_hit3", true},
-                         {"hstone_hit4", true},
-                         {"cluepaper2", true},
-                         {"inven1", slotEntry(Stone5)},
-                         {"inven2", slotEntry(CluePaper2)}})};
+  Temple game{savedGame([] {
+    amf::Object record = fourStonesInHoles();
+    record["cluepaper2"] = true;
+    record["inven2"] = slotEntry(CluePaper2);
+    return record;
+  }())};
   Level9& l() { return game.level(); }
   void SetUp() override {
     game.continueGame();
