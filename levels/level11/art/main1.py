@@ -20,7 +20,7 @@ THINGS = {
     "puz37": Thing("puz37", (296, 218), .2, theatre.SIZE, "zoom37"),
 }
 DOORS = {"main2": (8, 120, 70, 300)}
-PANEL_AT = (112, 318)
+PANEL_AT = (118, 330)
 # the small things are shown larger than their close-up size
 FRAMING = {"obj30": (2.2, 7), "obj23": (2.2, 7), "obj24": (2.2, 7), "obj21": (2.2, 7), "puz21": (1.0, 7.2),
            "puz26": (1.0, 6.3)}
