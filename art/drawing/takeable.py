@@ -15,17 +15,22 @@ def glint(glow=WARM):
             '</radialGradient></defs><circle r="118" fill="url(#takeGlow)"/>')
 
 
-def twinkle():
-    """Two sparks of light caught on its edges, over it."""
+SPARK = ("#fff6d0", "#fffbe8", None)  # the spark's rays, its heart, and an edge round them (none on dark backings)
+
+
+def twinkle(spark=SPARK):
+    """Two sparks of light caught on its edges, over it. On a pale backing their edge keeps them seen."""
+    rays, heart, edge = spark
+    line = f' stroke="{edge}" stroke-width="2.5" stroke-linejoin="round"' if edge else ""
     return "".join(f'<g transform="translate({x} {y}) scale({k})"><path d="M0 -26 L4 -4 L26 0 L4 4 L0 26 L-4 4 L-26 0 L-4 -4 Z" '
-                   'fill="#fff6d0" opacity=".95"/><circle r="6" fill="#fffbe8"/></g>' for x, y, k in ((84, -84, 1), (-92, 58, .7)))
+                   f'fill="{rays}" opacity=".95"{line}/><circle r="6" fill="{heart}"/></g>' for x, y, k in ((84, -84, 1), (-92, 58, .7)))
 
 
-def register(pkg, glow=WARM):
+def register(pkg, glow=WARM, spark=SPARK):
     """The three pictures every takeable thing of a package shares, drawn once: one glow colour a
     package, chosen to read on its backing (a second colour is refused as a picture drawn twice)."""
     pkg.svg("take-glint", cbox(240, 240), glint(glow), "a soft glow about a thing to be taken")
-    pkg.svg("take-twinkle", cbox(240, 240), twinkle(), "two sparks of light on a thing to be taken")
+    pkg.svg("take-twinkle", cbox(240, 240), twinkle(spark), "two sparks of light on a thing to be taken")
     pkg.svg("take-lifted", cbox(300, 80), shadow(0, 0, 130, 26, .9), "the shadow on the cloth under a thing lifted up")
 
 
