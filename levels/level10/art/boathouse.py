@@ -37,7 +37,7 @@ THINGS = {
     "m3zm32": Thing("m3zm32", (521, 190), .18, WINCH, "zoom32"),
     "m3zm33": Thing("m3zm33", (612, 262), .22, GREAT, "zoom33"),
 }
-DOORS = {"main2": (14, 300, 64, 180)}
+DOORS = {"main2": (14, 282, 64, 208)}
 FRAMING = {"m3zm8": (2.0, 7), "m3zm14": (2.0, 7), "m3zm29": (1.6, 7)}
 
 
@@ -45,8 +45,8 @@ def draw(pkg):
     pkg.backdrop("main3", boathouse_room.backdrop(), "the boathouse on the shore, its longship and its sea doors")
     for name, kind in (("m3zm8", 3), ("m3zm14", 13), ("m3zm29", 26), ("m3zm29a", 17)):
         pkg.clips[name] = {"passes": False, "children": [item(None, of(kind), (0, 0), 1)]}
-    locks.lock(pkg, "m3zm16", ("island", "whale", "longship", "house"), 14, "the chest of four dials", LOCK)
-    locks.lock(pkg, "m3zm19", ("oar", "anchor", "net", "hook"), 15, "the tool chest", LOCK, button=False)
+    locks.lock(pkg, "m3zm16", ("island", "whale", "longship", "house"), 14, "the chest of four dials", LOCK, leaf="chest")
+    locks.lock(pkg, "m3zm19", ("oar", "anchor", "net", "hook"), 15, "the tool chest", LOCK, button=False, leaf="chest")
     sword_chest(pkg)
     rope(pkg)
     for name, kind in (("m3zm22", 17), ("m3zm23", 18)):

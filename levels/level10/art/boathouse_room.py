@@ -5,6 +5,7 @@ roof beam and a hung net on the right; barrels and chests along the walls; the s
 the front left. Warm from the tallow lamps, cool from the moonlight in the doors' gaps."""
 from drawing.perspective import glow, vignette
 
+import look
 import palette
 
 DOORS = (270, 450, 96, 300)  # the sea doors' opening: left, right, top, sill
@@ -25,8 +26,9 @@ def shell():
     # the roof beam the winch's rope runs over
     out.append('<path d="M470 120 L720 96" stroke="#4a3020" stroke-width="14"/>')
     # the side door at the front left
-    out.append('<polygon points="14,290 76,300 76,470 14,490" fill="#120a06" stroke="#4a3020" stroke-width="5"/>'
-               '<polygon points="70,302 76,300 76,470 70,472" fill="#9ab0e8" opacity=".8"/>')
+    out.append(look.doorway("side-door", ((14, 282), (76, 308), (76, 440), (14, 490)),
+                            look.night_outside(0, 90, 400),
+                            "14,490 76,440 200,470 140,500 14,500", "#a8c0f0"))
     return "".join(out)
 
 

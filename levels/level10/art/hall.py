@@ -17,13 +17,13 @@ COIN_X = (-150, -50, 50, 150)
 
 THINGS = {
     "m1zm7": Thing("m1zm7", (360, 452), .4, (120, 120), "zoom7"),
-    "m1zm12": Thing("m1zm12", (360, 296), .2, LOCK, "zoom12"),
+    "m1zm12": Thing("m1zm12", (360, 300), .2, LOCK, "zoom12"),
     "m1zm13": Thing("m1zm13", (640, 330), .4, (120, 120), "zoom13"),
     "m1zm15": Thing("m1zm15", (630, 240), .16, LOCK, "zoom15"),
     "m1zm28": Thing("m1zm28", (160, 400), .4, (120, 120), "zoom28"),
     "m1zm30": Thing("m1zm30", (440, 220), .12, PANEL, "zoom30"),
 }
-DOORS = {"main2": (14, 170, 70, 270)}
+DOORS = {"main2": (16, 170, 68, 310)}
 FRAMING = {"m1zm7": (2.0, 6), "m1zm13": (2.0, 6), "m1zm28": (2.0, 6)}
 
 
@@ -31,7 +31,7 @@ def draw(pkg):
     pkg.backdrop("main1", hall_room.backdrop(), "the longhouse hall by its hearth fire")
     for name, kind in (("m1zm7", 3), ("m1zm13", 11), ("m1zm28", 25)):
         pkg.clips[name] = {"passes": False, "children": [item(None, of(kind), (0, 0), 1)]}
-    locks.lock(pkg, "m1zm12", ("horse", "goat", "hound"), 12, "the chest at the high seat's foot", LOCK)
+    locks.lock(pkg, "m1zm12", ("horse", "goat", "hound"), 12, "the chest at the high seat's foot", LOCK, leaf="chest")
     cupboard(pkg)
     coin_panel(pkg)
     room.scene(pkg, "main1", THINGS, DOORS, framing=FRAMING)
@@ -39,13 +39,7 @@ def draw(pkg):
 
 def cupboard(pkg):
     """The box bed's cupboard: its carved door in the panelling, the sea chart inside once open."""
-    w, h = LOCK
-    front = (look.plank(-w / 2 + 10, -h / 2 + 10, w - 20, h - 40, "url(#tar-timber)")
-             + "".join(f'<path d="M{x} {-h / 2 + 30} q40 -30 80 0 t80 0" stroke="#c89a50" stroke-width="3" fill="none" opacity=".7"/>'
-                       for x in (-180, -20))
-             + f'<rect x="{-w / 2 + 30}" y="{-h / 2 + 60}" width="{w - 60}" height="{h - 130}" rx="8" fill="#1a100a" opacity=".55"/>'
-             + f'<circle cx="{w / 2 - 40}" cy="{h / 2 - 60}" r="10" fill="url(#iron-black)"/>')
-    locks.lock(pkg, "m1zm15", ("axe", "shield", "spear"), 9, "the box bed's cupboard", LOCK, front=front)
+    locks.lock(pkg, "m1zm15", ("axe", "shield", "spear"), 9, "the box bed's cupboard", LOCK, leaf="door")
 
 
 def hollow(sign, x, y):

@@ -43,7 +43,7 @@ def draw(pkg):
     locks.lock(pkg, "m2zm4", ("rabbit", "owl", "fox"), None, "the sea chest's lock plate", PLATE, wood="url(#iron-black)",
                inside=plate_open(), front=hasp(), dy=-200)
     locks.lock(pkg, "m2zm10", ("eagle", "drinking-horn", "boar"), 7, "the iron box on the storehouse wall", IRON_BOX,
-               wood="url(#iron-black)")
+               leaf="flap")
     well(pkg)
     small_box(pkg)
     room.scene(pkg, "main2", THINGS, DOORS, framing=FRAMING)
