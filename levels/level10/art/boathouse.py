@@ -68,17 +68,24 @@ def sword_chest(pkg):
     """12 frames: the long chest shut, its lock plate and keyhole, a key's shape scratched beside
     it; f2-f11 the key turns and the lid lifts; f12 `mc`, the sword."""
     w, h = SWORD_CHEST
-    inside = look.chest(w, h, 0) + f'<rect x="{-w / 2 + 20}" y="{-h / 2 + 20}" width="{w - 40}" height="{h - 70}" fill="#0e0806"/>'
-    base = look.picture(pkg, "swordchest-inside", cbox(w + 30, h + 30), inside, "the long sword chest, open")
-    lid = look.picture(pkg, "swordchest-lid", cbox(w + 10, h + 10),
-                       look.plank(-w / 2, -h / 2, w, h - 40) + look.band(-w / 2, -h / 2 + 20, w) + look.band(-w / 2, h / 2 - 80, w)
-                       + '<rect x="-34" y="-40" width="68" height="80" rx="6" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
-                       '<circle cx="0" cy="-8" r="8" fill="#050505"/><path d="M-3 -6 h6 v24 h-6 Z" fill="#050505"/>'
-                       '<path d="M70 -20 a12 12 0 1 0 0.1 0 M70 -8 v50 M70 30 h12 M70 40 h10" stroke="#c8a070" stroke-width="2.5" fill="none"/>',
-                       "the long chest's lid, its keyhole, a key scratched beside it")
-    parts = [item("mc", of(16), (0, 0), 1.6, [12, 12], rotate=90),
-             item(None, of(15), (0, -8), .7, [2, 6], keys={2: {"rotate": 0}, 6: {"rotate": 90}}),
-             pic(lid, at=(0, 0), frames=[1, 11], keys={6: {"at": [0, 0], "alpha": 1}, 11: {"at": [0, -200], "alpha": 0}})]
+    L, R, T = -w / 2 + 20, w / 2, -h / 2 + 80
+    hinge = (0, -h / 2)
+    inside = (look.chest(w, h, 80)
+              + f'<path d="M{L + 6} {T} L{R - 6} {T} L{R - 22} {T - 14} L{L - 10} {T - 14} Z" fill="#070403"/>'
+              # the iron lock plate on the front, its keyhole, and a key's shape scratched beside it
+              + '<rect x="-34" y="-40" width="68" height="80" rx="6" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
+              '<circle cx="0" cy="-8" r="8" fill="#050505"/><path d="M-3 -6 h6 v24 h-6 Z" fill="#050505"/>'
+              '<path d="M70 -20 a12 12 0 1 0 0.1 0 M70 -8 v50 M70 30 h12 M70 40 h10" stroke="#c8a070" stroke-width="2.5" fill="none"/>')
+    base = look.picture(pkg, "swordchest-inside", cbox(w + 50, h + 40), inside, "the long sword chest, its keyhole and its dark inside")
+    lid = look.picture(pkg, "swordchest-lid", (L - 30, -h / 2 - 6, R - L + 40, 100), look.lid(L - 4, -h / 2 + 16, R + 4, T + 4),
+                       "the long chest's lid, shut")
+    lid_up = look.picture(pkg, "swordchest-lid-up", (L - 34, T - 120, R - L + 20, 110), look.lid_up(L, R, T - 16, 80),
+                          "the long chest's lid thrown back")
+    parts = [item(None, of(15), (0, -8), .7, [2, 12], keys={2: {"rotate": 0}, 6: {"rotate": 90}}),
+             pic(lid, frames=[1, 8], pivot=hinge, keys={6: {"at": list(hinge), "scale": [1, 1]}, 8: {"at": list(hinge), "scale": [1, .05]}}),
+             pic(lid_up, frames=[8, 12], pivot=(0, T - 16),
+                 keys={8: {"at": [0, T - 16], "scale": [1, .08]}, 11: {"at": [0, T - 16], "scale": [1, 1]}}),
+             item("mc", of(16), (10, T - 40), 1.6, [12, 12], rotate=90)]
     pkg.clips["m3zm20"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 
@@ -116,19 +123,21 @@ def rowing_chest(pkg, name, kind):
     """2 frames: f1 the rowing chest, its lid held down by the taut rope through its ring; f2 the
     rope gone slack, the lid open, `mc` a garnet piece."""
     w, h = ROWING
-    base = look.picture(pkg, "rowing-body", cbox(w + 30, h + 30),
-                        look.chest(w, h, 60),
-                        "a rowing chest")
-    lid = look.picture(pkg, "rowing-lid", cbox(w + 10, 80), look.plank(-w / 2, -30, w, 60) + look.band(-w / 2, -16, w)
-                       + '<circle cx="0" cy="0" r="16" fill="none" stroke="#2a2a2e" stroke-width="6"/>', "the rowing chest's lid and its ring")
-    lid_up = look.picture(pkg, "rowing-lid-up", cbox(w + 10, 50), look.plank(-w / 2, -20, w, 40, "#2a1a10"), "the rowing chest's lid open")
+    L, R, T = -w / 2 + 20, w / 2, -h / 2 + 60
+    base = look.picture(pkg, "rowing-body", cbox(w + 50, h + 40), look.chest(w, h, 60), "a rowing chest")
+    # the lid in clip units less its place (0, -h / 2 + 30): the ring that the rope runs through
+    lid = look.picture(pkg, "rowing-lid", (L - 30, -50, R - L + 40, 90), look.lid(L - 4, -14, R + 4, 34)
+                       + '<circle cx="10" cy="0" r="16" fill="none" stroke="#2a2a2e" stroke-width="6"/>', "the rowing chest's lid and its ring")
+    lid_up = look.picture(pkg, "rowing-lid-up", (L - 34, -h / 2 - 70, R - L + 20, 110), look.lid_up(L, R, T - 16, 70),
+                          "the rowing chest's lid thrown back")
     taut = rope_run(pkg, "rope-taut", True, "the rope pulled taut")
     slack = rope_run(pkg, "rope-slack", False, "the rope cut and hanging slack")
-    hollow = look.picture(pkg, "rowing-hollow", cbox(w, 50), f'<rect x="{-w / 2 + 20}" y="-20" width="{w - 40}" height="40" fill="#0e0806"/>',
+    hollow = look.picture(pkg, "rowing-hollow", (L - 24, T - 20, R - L + 30, 24),
+                          f'<path d="M{L + 6} {T} L{R - 6} {T} L{R - 22} {T - 14} L{L - 10} {T - 14} Z" fill="#070403"/>',
                           "a rowing chest's dark inside")
-    parts = [pic(lid, at=(0, -h / 2 + 30), frames=[1, 1]), pic(hollow, at=(0, -h / 2 + 84), frames=[2, 2]), pic(taut, at=(0, -h / 2 + 30), frames=[1, 1]),
-             pic(lid_up, at=(0, -h / 2 - 16), frames=[2, 2]), pic(slack, at=(-100, -h / 2 - 20), frames=[2, 2]),
-             item("mc", of(kind), (0, -h / 2 + 80), 1.1, [2, 2])]
+    parts = [pic(lid, at=(0, -h / 2 + 30), frames=[1, 1]), pic(hollow, frames=[2, 2]), pic(taut, at=(0, -h / 2 + 30), frames=[1, 1]),
+             pic(lid_up, frames=[2, 2]), pic(slack, at=(-100, -h / 2 - 20), frames=[2, 2]),
+             item("mc", of(kind), (10, T - 20), 1.1, [2, 2])]
     pkg.clips[name] = {"frames": 2, "stops": [1, 2], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 
@@ -177,16 +186,19 @@ def great_chest(pkg):
     """2 frames: f1 the great sea chest shut, the rope slack from its lid's ring, `mc` nothing; f2
     the lid hoisted on the rope, `mc` the black-corded letter inside."""
     w, h = GREAT
-    base = look.picture(pkg, "great-body", cbox(w + 30, h + 30),
-                        look.chest(w, h, 70),
-                        "the great sea chest")
-    lid = look.picture(pkg, "great-lid", cbox(w + 10, 440), look.plank(-w / 2, -35, w, 70) + look.band(-w / 2, -20, w)
-                       + '<circle cx="0" cy="-30" r="12" fill="none" stroke="#2a2a2e" stroke-width="5"/>'
-                       '<path d="M0 -42 Q20 -120 -10 -200" stroke="#b89a60" stroke-width="7" fill="none"/>', "the great chest's lid, the rope slack")
-    lid_up = look.picture(pkg, "great-lid-up", cbox(w + 10, 240), look.plank(-w / 2, 40, w, 50, "#2a1a10")
-                          + '<path d="M0 40 V-120" stroke="#b89a60" stroke-width="7"/>', "the great chest's lid hoisted on the rope")
-    hollow = look.picture(pkg, "great-hollow", cbox(w, 50), f'<rect x="{-w / 2 + 20}" y="-20" width="{w - 40}" height="40" fill="#0e0806"/>',
+    L, R, T = -w / 2 + 20, w / 2, -h / 2 + 70
+    base = look.picture(pkg, "great-body", cbox(w + 50, h + 40), look.chest(w, h, 70), "the great sea chest")
+    # the lid in clip units less its place (0, -h / 2 + 35), the rope slack from its ring to the beam
+    lid = look.picture(pkg, "great-lid", (L - 30, -220, R - L + 40, 280), look.lid(L - 4, -19, R + 4, 39)
+                       + '<circle cx="10" cy="-14" r="12" fill="none" stroke="#2a2a2e" stroke-width="5"/>'
+                       '<path d="M10 -26 Q30 -120 0 -200" stroke="#b89a60" stroke-width="7" fill="none"/>', "the great chest's lid, the rope slack")
+    lid_up = look.picture(pkg, "great-lid-up", (L - 34, -h / 2 - 260, R - L + 20, 280), look.lid_up(L, R, T - 16, 90)
+                          + f'<path d="M10 {T - 110} V{-h / 2 - 250}" stroke="#b89a60" stroke-width="7"/>'
+                          f'<circle cx="10" cy="{T - 112}" r="10" fill="none" stroke="#2a2a2e" stroke-width="5"/>',
+                          "the great chest's lid hoisted on the rope")
+    hollow = look.picture(pkg, "great-hollow", (L - 24, T - 20, R - L + 30, 24),
+                          f'<path d="M{L + 6} {T} L{R - 6} {T} L{R - 22} {T - 14} L{L - 10} {T - 14} Z" fill="#070403"/>',
                           "the great chest's dark inside")
-    parts = [pic(lid, at=(0, -h / 2 + 35), frames=[1, 1]), {"name": "mc", "frames": [1, 1]}, pic(hollow, at=(0, -h / 2 + 94), frames=[2, 2]),
-             pic(lid_up, at=(0, -h / 2 - 100), frames=[2, 2]), item("mc", of(6), (0, -h / 2 + 100), 1.2, [2, 2])]
+    parts = [pic(lid, at=(0, -h / 2 + 35), frames=[1, 1]), {"name": "mc", "frames": [1, 1]}, pic(hollow, frames=[2, 2]),
+             pic(lid_up, frames=[2, 2]), item("mc", of(6), (10, T - 30), 1.2, [2, 2])]
     pkg.clips["m3zm33"] = {"frames": 2, "stops": [1, 2], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}

@@ -30,10 +30,30 @@ def band(x, y, w, h=12):
 
 
 def chest(w, h, lid_h):
-    """A chest seen from the front, a little from above: its body and its lid, banded in iron."""
-    x, y = -w / 2, -h / 2
-    return (f'<ellipse cx="0" cy="{h / 2 - 4}" rx="{w / 2 + 10}" ry="14" fill="url(#contact-shadow)" opacity=".8"/>'
-            + plank(x, y + lid_h, w, h - lid_h) + band(x, y + lid_h + 8, w) + band(x, h / 2 - 22, w))
+    """A chest seen a little from above and from the left: its body under where the lid sits, its
+    left side going back, banded and cornered in iron, a band of interlace carved on a tall front."""
+    L, T, R, B = -w / 2 + 20, -h / 2 + lid_h, w / 2, h / 2 - 4
+    out = (f'<ellipse cx="-10" cy="{B - 2}" rx="{w / 2 + 14}" ry="16" fill="url(#contact-shadow)" opacity=".85"/>'
+           + box_faces(L, T, R, B, 20, 16) + band(L, T + 8, R - L) + band(L, B - 22, R - L))
+    if B - T > 170:
+        out += carving(L + 30, (T + B) / 2 - 22, R - L - 60, 36)
+    return out + corner_irons(L, T, R, B, 26)
+
+
+def lid(L, T, R, B, fill="url(#tar-timber)"):
+    """A chest's lid, shut: its front, its top going back, its left end, an iron band round it."""
+    return box_faces(L, T, R, B, 20, 16, front=fill, top=fill) + band(L, (T + B) / 2 - 6, R - L)
+
+
+def lid_up(L, R, hinge, height):
+    """A chest's lid thrown back on its hinge: its inside boards, lit, and its thick edge on top."""
+    top = hinge - height
+    face = f"M{L - 20} {hinge} L{R - 20} {hinge} L{R - 30} {top} L{L - 10} {top} Z"
+    seams = "".join(f'<path d="M{L - 20 + k * (R - L) / 5:.1f} {hinge} L{L - 10 + k * (R - L - 20) / 5:.1f} {top}" '
+                    'stroke="#24160c" stroke-width="2.5"/>' for k in range(1, 5))
+    return (f'<path d="{face}" fill="#5a3e26" filter="url(#wood-relief)"/>' + seams
+            + f'<path d="{face}" fill="#000" opacity=".28"/>'
+            f'<path d="M{L - 10} {top} L{R - 30} {top} L{R - 28} {top - 12} L{L - 12} {top - 12} Z" fill="#7a5a3a"/>')
 
 
 def carved(name, x, y, s, fill="#1e120a"):

@@ -80,19 +80,25 @@ def sea_chest(pkg):
     """2 frames: f1 the sea chest on its sledge, shut, its hasp locked over the lock plate, the link
     `zoom4` over the plate; f2 its lid up, `mc` the cup's stem inside."""
     w, h = CHEST
-    body = (look.chest(w, h, 90) + '<path d="M-230 146 H230 Q250 146 250 120" stroke="#3a2616" stroke-width="10" fill="none"/>'
-            '<path d="M-250 130 H230" stroke="#3a2616" stroke-width="6"/>')
-    hollow = look.picture(pkg, "seachest-hollow", cbox(w, 50), f'<rect x="{-w / 2 + 24}" y="-20" width="{w - 48}" height="40" fill="#0e0806"/>',
+    L, R, T = -w / 2 + 20, w / 2, -h / 2 + 90
+    # the sledge's runners, curled up at the front, under the chest
+    body = (look.chest(w, h, 90) + '<path d="M-236 146 H226 Q252 146 252 118" stroke="#1a100a" stroke-width="12" fill="none"/>'
+            '<path d="M-236 146 H226 Q252 146 252 118" stroke="#5a3a22" stroke-width="6" fill="none"/>'
+            '<path d="M-256 128 L-236 146 M-180 146 v-8 M180 146 v-8" stroke="#3a2616" stroke-width="6"/>')
+    base = look.picture(pkg, "seachest-body", cbox(w + 80, h + 40), body, "the sea chest on its sledge")
+    hollow = look.picture(pkg, "seachest-hollow", (L - 24, T - 20, R - L + 30, 24),
+                          f'<path d="M{L + 6} {T} L{R - 6} {T} L{R - 22} {T - 14} L{L - 10} {T - 14} Z" fill="#070403"/>',
                           "the sea chest's dark inside")
-    base = look.picture(pkg, "seachest-body", cbox(w + 60, h + 30), body, "the sea chest on its sledge")
-    lid = look.picture(pkg, "seachest-lid", cbox(w + 10, 100), look.plank(-w / 2, -45, w, 90, "url(#tar-timber)") + look.band(-w / 2, -30, w)
-                       + '<rect x="-40" y="-10" width="80" height="70" rx="6" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
-                       '<circle cx="0" cy="25" r="10" fill="#0a0a0c"/>', "the sea chest's lid and its lock plate")
-    lid_open = look.picture(pkg, "seachest-lid-open", cbox(w + 10, 60), look.plank(-w / 2, -25, w, 50, "#2a1a10"), "the sea chest's lid raised")
-    parts = [pic(lid, at=(0, -h / 2 + 45), frames=[1, 1]), pic(hollow, at=(0, -h / 2 + 116), frames=[2, 2]),
-             pic(lid_open, at=(0, -h / 2 - 10), frames=[2, 2]),
-             item("mc", of(2), (0, -h / 2 + 110), 1.2, [2, 2]),
-             link_on("zoom4", (-50, -h / 2 + 26, 100, 84), 1)]
+    lid = look.picture(pkg, "seachest-lid", (L - 30, -h / 2 - 6, R - L + 40, 110),
+                       look.lid(L - 4, -h / 2 + 16, R + 4, T + 4)
+                       + '<rect x="-30" y="-118" width="80" height="70" rx="6" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
+                       '<circle cx="10" cy="-88" r="9" fill="#0a0a0c"/><path d="M6 -86 h8 v18 h-8 Z" fill="#0a0a0c"/>',
+                       "the sea chest's lid and its lock plate")
+    lid_open = look.picture(pkg, "seachest-lid-open", (L - 34, T - 120, R - L + 20, 110), look.lid_up(L, R, T - 16, 90),
+                            "the sea chest's lid thrown back")
+    parts = [pic(lid, frames=[1, 1]), pic(hollow, frames=[2, 2]), pic(lid_open, frames=[2, 2]),
+             item("mc", of(2), (10, T - 40), 1.2, [2, 2]),
+             link_on("zoom4", (-40, -h / 2 + 26, 100, 84), 1)]
     pkg.clips["m2zm5"] = {"frames": 2, "stops": [1, 2], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 
@@ -183,5 +189,5 @@ def inner_closeups(pkg):
     pkg.closeup("zoom18", "main2", [], about=((t.at[0], t.at[1] - 4), .04), mmax=8)
     pkg.scenes["zoom18"]["things"].insert(1, {"svg": clues.well_stone_large(pkg), "at": [354, 250], "input": False})
     t = THINGS["m2zm5"]
-    plate_at = (t.at[0], t.at[1] + t.scale * (-CHEST[1] / 2 + 68))
+    plate_at = (t.at[0] + t.scale * 10, t.at[1] + t.scale * (-CHEST[1] / 2 + 68))
     pkg.closeup("zoom4", "main2", [("m2zm4", "m2zm4", plate_at, t.scale * .3)], want=1.0, mmax=14)
