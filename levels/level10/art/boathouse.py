@@ -33,12 +33,12 @@ THINGS = {
     "m3zm25": Thing("m3zm25_r", (520, 350), .2, gameboard.SIZE, "zoom25"),
     "m3zm29": Thing("m3zm29", (334, 410), .38, (120, 120), "zoom29"),
     "m3zm29a": Thing("m3zm29a", (396, 432), .38, (120, 120), "zoom29"),
-    "m3zm31": Thing("m3zm31", (400, 262), .16, DISC, "zoom31"),
+    "m3zm31": Thing("m3zm31", (376, 250), .16, DISC, "zoom31"),
     "m3zm32": Thing("m3zm32", (521, 190), .18, WINCH, "zoom32"),
     "m3zm33": Thing("m3zm33", (612, 262), .22, GREAT, "zoom33"),
 }
 DOORS = {"main2": (14, 282, 64, 208)}
-FRAMING = {"m3zm8": (2.0, 7), "m3zm14": (2.0, 7), "m3zm29": (1.6, 7)}
+FRAMING = {"m3zm8": (2.0, 7), "m3zm14": (2.0, 7), "m3zm29": (1.6, 7), "m3zm21": (1.5, 9), "m3zm31": (1.3, 9), "m3zm32": (1.25, 9)}
 
 
 def draw(pkg):
@@ -102,15 +102,25 @@ def rope(pkg):
     scratched behind it (f1); f2-f11 the blade cuts, the rope springs loose; f12 the cut end slack."""
     w, h = CLEAT
     base = look.picture(pkg, "cleat", cbox(w + 20, h + 20),
-                        look.plank(-w / 2, -h / 2, w, h, "#3a2616")
-                        + '<path d="M-70 -80 L-40 50" stroke="#c8a070" stroke-width="3" fill="none"/><path d="M-80 -40 h24" stroke="#c8a070" stroke-width="3"/>'
-                        '<rect x="-60" y="-10" width="120" height="26" rx="10" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
-                        '<rect x="-14" y="10" width="28" height="40" fill="url(#iron-black)"/>', "the cleat on the boathouse wall")
+                        look.plank(-w / 2, -h / 2, w, h, "#3a2616") + look.rivets(-w / 2 + 14, -h / 2 + 14, w / 2 - 14, h / 2 - 14, 3.4, 200)
+                        # a sword's outline scratched into the plank behind the knot: blade, guard, grip
+                        + '<path d="M-34 -100 L-16 30 L-8 30 L-22 -100 Z" stroke="#d8b080" stroke-width="2.5" fill="none"/>'
+                        '<path d="M-40 -98 L-4 -104 M-30 -100 l-4 -26" stroke="#d8b080" stroke-width="3" fill="none"/>'
+                        # the iron cleat: two horns on a foot bolted to the wall
+                        '<path d="M-64 -2 Q-60 -16 -40 -12 H40 Q60 -16 64 -2 Q40 4 30 16 H-30 Q-40 4 -64 -2 Z" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
+                        '<rect x="-16" y="12" width="32" height="36" rx="4" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
+                        '<circle cx="0" cy="36" r="4" fill="#9a9aa2"/>', "the cleat on the boathouse wall")
     taut = rope_run(pkg, "rope-taut", True, "the rope pulled taut")
     slack = rope_run(pkg, "rope-slack", False, "the rope cut and hanging slack")
-    knot = look.picture(pkg, "rope-knot", cbox(90, 90),
-                        '<circle r="30" fill="#b89a60" stroke="#6a5030" stroke-width="3"/><path d="M-20 -10 q20 20 40 0 M-20 10 q20 -20 40 0" '
-                        'stroke="#6a5030" stroke-width="3" fill="none"/><path d="M24 -24 l10 -8 M28 -18 l12 -4" stroke="#e8d8a8" stroke-width="2"/>',
+    # the knot: turns of rope crossing over the cleat's horns, frayed fibres standing out of it
+    turns = "".join(f'<path d="M{-30 + dx} -22 Q{dx} 30 {30 + dx} -22" stroke="#000" stroke-width="13" fill="none" opacity=".35"/>'
+                    f'<path d="M{-30 + dx} -24 Q{dx} 28 {30 + dx} -24" stroke="#b89a60" stroke-width="11" fill="none"/>'
+                    f'<path d="M{-30 + dx} -24 Q{dx} 28 {30 + dx} -24" stroke="#6a5030" stroke-width="2" stroke-dasharray="5 5" fill="none"/>'
+                    for dx in (-10, 0, 10))
+    knot = look.picture(pkg, "rope-knot", cbox(100, 100),
+                        turns + '<path d="M-34 14 Q0 -40 34 14" stroke="#c8aa70" stroke-width="11" fill="none"/>'
+                        '<path d="M-34 14 Q0 -40 34 14" stroke="#6a5030" stroke-width="2" stroke-dasharray="5 5" fill="none"/>'
+                        '<path d="M22 -20 l14 -14 M26 -14 l18 -6 M18 -26 l4 -18 M28 -6 l16 2" stroke="#f0e0b0" stroke-width="2"/>',
                         "the knot, frayed where a blade would cut")
     parts = [pic(taut, at=(200, 0), frames=[1, 6]), pic(knot, at=(0, 0), frames=[1, 6]),
              item(None, of(16), (60, -80), .9, [2, 6], keys={2: {"at": [60, -80], "rotate": -30}, 6: {"at": [0, 0], "rotate": 20}}),
@@ -146,8 +156,13 @@ def disc(pkg):
     quarter seated, for the rules to show) on f1; f2-f11 the garnet whole, the disc turns and
     slides aside; f12 `mc`, the wheel."""
     w, h = DISC
-    base = look.picture(pkg, "disc-post", cbox(w + 20, h + 20),
-                        look.plank(-w / 2, -h / 2, w, h, "url(#tar-timber)") + '<circle r="120" fill="#0e0806"/>', "the ship's stem post")
+    # the stem post, a tarred timber rising past the disc, carved above and below it
+    post = (f'<path d="M-70 {-h / 2 - 10} Q-84 0 -70 {h / 2 + 10} H70 Q84 0 70 {-h / 2 - 10} Z" fill="url(#tar-timber)" filter="url(#wood-relief-v)"/>'
+            f'<path d="M-70 {-h / 2 - 10} Q-84 0 -70 {h / 2 + 10} H-50 Q-62 0 -50 {-h / 2 - 10} Z" fill="#fff" opacity=".08"/>'
+            f'<path d="M50 {-h / 2 - 10} Q62 0 50 {h / 2 + 10} H70 Q84 0 70 {-h / 2 - 10} Z" fill="#000" opacity=".4"/>'
+            + look.carving(-56, -h / 2 - 6, 112, 20) + look.carving(-56, h / 2 - 14, 112, 20)
+            + '<circle r="132" fill="#000" opacity=".5"/><circle r="128" fill="#1a120c"/><circle r="120" fill="#0a0604"/>')
+    base = look.picture(pkg, "disc-post", cbox(w + 20, h + 40), post, "the ship's stem post and the disc's hollow in it")
     face = look.picture(pkg, "disc-face", cbox(260, 260),
                         '<circle r="124" fill="url(#iron-black)" filter="url(#metal-relief)"/><circle r="100" fill="none" stroke="#1a1a1e" stroke-width="3"/>'
                         + "".join(f'<path d="M0 0 L{x * 86} 0 A86 86 0 0 {1 if x * y > 0 else 0} 0 {y * 86} Z" fill="#1a0408" stroke="#6a6a70" stroke-width="3"/>'
@@ -168,8 +183,13 @@ def winch(pkg):
     rope wound."""
     w, h = WINCH
     base = look.picture(pkg, "winch-body", cbox(w + 20, h + 20),
-                        look.plank(-120, -h / 2, 240, h, "url(#tar-timber)")
-                        + '<circle cx="-40" r="58" fill="url(#tar-timber)" stroke="#1a100a" stroke-width="4"/>'
+                        look.box_faces(-110, -h / 2, 130, h / 2, 20, 0)
+                        # the drum's iron bearing plate, its rivets, and the axle's end with its square socket
+                        + '<rect x="-112" y="-74" width="144" height="148" rx="10" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
+                        + look.rivets(-102, -64, 22, 64)
+                        + '<circle cx="-40" cy="4" r="62" fill="#000" opacity=".45"/>'
+                        '<circle cx="-40" r="58" fill="url(#tar-timber)" stroke="#1a100a" stroke-width="4" filter="url(#wood-relief)"/>'
+                        '<circle cx="-40" r="30" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
                         '<rect x="-52" y="-12" width="24" height="24" fill="#050505"/>'
                         # the crank's outline painted on the post: a rod with its wheel of four spokes
                         '<path d="M70 -90 V60" stroke="#d8b070" stroke-width="4"/><circle cx="70" cy="-90" r="26" fill="none" stroke="#d8b070" stroke-width="4"/>'
