@@ -70,9 +70,19 @@ def benches():
 
 def high_seat():
     x, y = HIGH_SEAT
-    out = [f'<rect x="{x - 60}" y="{y - 40}" width="120" height="90" fill="#3a2414" filter="url(#wood-relief)"/>',
-           f'<rect x="{x - 56}" y="{y + 6}" width="112" height="30" fill="#8e2a1c"/>',
-           f'<path d="M{x - 50} {y - 20} Q{x} {y - 50} {x + 50} {y - 20}" stroke="#c89a50" stroke-width="4" fill="none"/>']
+    # the high seat: a carved back under a round crest, a white fur over it, a madder cushion on
+    # the seat, its arms ending in beasts' heads, all on a step
+    out = [f'<rect x="{x - 74}" y="{y + 46}" width="148" height="40" fill="#2a1a10" filter="url(#wood-relief)"/>',
+           f'<path d="M{x - 74} {y + 46} h148" stroke="#6a4a30" stroke-width="3"/>',
+           f'<path d="M{x - 56} {y + 48} V{y - 40} Q{x} {y - 78} {x + 56} {y - 40} V{y + 48} Z" fill="#3a2414" filter="url(#wood-relief)"/>',
+           f'<path d="M{x - 48} {y - 36} Q{x} {y - 68} {x + 48} {y - 36}" stroke="#c89a50" stroke-width="4" fill="none"/>',
+           f'<path d="M{x - 40} {y - 30} Q{x} {y - 52} {x + 40} {y - 30} L{x + 44} {y + 10} Q{x} {y + 20} {x - 44} {y + 10} Z" fill="url(#fur-white)" opacity=".92"/>',
+           f'<path d="M{x - 30} {y - 20} q6 8 0 16 M{x - 10} {y - 30} q6 8 0 16 M{x + 14} {y - 26} q6 8 0 16 M{x + 30} {y - 14} q6 8 0 16" '
+           'stroke="#b0a690" stroke-width="2" fill="none"/>',
+           f'<path d="M{x - 56} {y + 14} h112 l6 22 h-124 Z" fill="url(#wool-madder)"/>',
+           f'<path d="M{x - 52} {y + 26} h104" stroke="#d8b040" stroke-width="2" stroke-dasharray="6 4"/>']
+    for s in (-1, 1):
+        out.append(f'<path d="M{x + s * 56} {y + 48} V{y + 4} h{s * 14} v-10 q{s * 10} -4 {s * 8} 10 V{y + 48} Z" fill="#4a2e1a" filter="url(#wood-relief)"/>')
     for px in PILLARS:
         out.append(f'<rect x="{px - 20}" y="150" width="40" height="155" fill="#4a2e1a" filter="url(#wood-relief)"/>')
         for k in range(5):
