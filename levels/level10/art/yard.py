@@ -59,9 +59,16 @@ def cellar(pkg):
              '<path d="M-226 -40 Q0 -210 226 -40 Q0 -150 -226 -40 Z" fill="url(#snow)"/>'
              '<path d="M-130 165 L-120 -40 Q0 -120 120 -40 L130 165 Z" fill="#030202"/>'
              + look.plank(-140, -50, 20, 215, "url(#tar-timber)") + look.plank(120, -50, 20, 215, "url(#tar-timber)")
-             + '<path d="M-180 20 h26 M-160 20 v26" stroke="#2a2a2e" stroke-width="6"/>'
-             '<ellipse cx="-150" cy="14" rx="16" ry="6" fill="none" stroke="#1a1a1e" stroke-width="5"/>'
-             '<ellipse cx="-150" cy="0" rx="14" ry="14" fill="#000" opacity=".5"/>')
+             # fieldstones laid up the turf beside the door posts
+             + "".join(f'<ellipse cx="{s * x}" cy="{y}" rx="{r * 1.3:.0f}" ry="{r}" fill="url(#fieldstone)" filter="url(#stone-relief)"/>'
+                       for s in (-1, 1) for x, y, r in ((170, 150, 16), (196, 120, 12), (168, 112, 11), (192, 154, 12)))
+             # the empty bracket: an iron ring on an arm, the turf above it blackened by torches before
+             + '<ellipse cx="-156" cy="-20" rx="20" ry="34" fill="#000" opacity=".5" filter="url(#soft)"/>'
+             '<path d="M-190 30 h36 M-190 16 v28" stroke="#2a2a2e" stroke-width="7"/>'
+             '<ellipse cx="-152" cy="22" rx="18" ry="7" fill="none" stroke="#141418" stroke-width="6"/>'
+             '<ellipse cx="-152" cy="20" rx="18" ry="7" fill="none" stroke="#5a5a62" stroke-width="1.5" opacity=".6"/>'
+             # the drift at the threshold, trodden down where the way goes in
+             '<path d="M-236 142 Q-170 126 -128 156 L128 156 Q170 126 236 142 V176 H-236 Z" fill="url(#snow)"/>')
     dark = look.picture(pkg, "cellar-dark", cbox(w + 20, h + 20), mouth, "the earth cellar's black mouth and its empty torch bracket")
     lit = look.picture(pkg, "cellar-lit", cbox(260, 220),
                        '<path d="M-120 110 L-110 -90 Q0 -170 110 -90 L120 110 Z" fill="#5a3a1a" opacity=".9"/>'

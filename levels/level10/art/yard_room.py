@@ -75,7 +75,9 @@ def hall_gable():
            look.doorway("hall-door", ((20, 200), (84, 210), (84, 420), (20, 432)), hall_inside(),
                         "20,432 84,420 170,452 120,500 30,500", "#f8b050")]
     # the torch holder beside the door: an iron ring on a bracket
-    out.append('<path d="M110 250 h14 v-6" stroke="#2a2a2e" stroke-width="4" fill="none"/><ellipse cx="124" cy="244" rx="8" ry="3" fill="none" stroke="#2a2a2e" stroke-width="3"/>')
+    # (the ring sits where the torch's shaft passes, so that the torch stands in it)
+    out.append('<path d="M108 250 h9 v-6" stroke="#2a2a2e" stroke-width="3.5" fill="none"/>'
+               '<ellipse cx="116.5" cy="241" rx="6" ry="2.4" fill="none" stroke="#2a2a2e" stroke-width="2.6"/>')
     out.append(glow(124, 220, 90, 90, op=.6))
     return "".join(out)
 
