@@ -1,6 +1,8 @@
 """The boathouse: room main3, where each of its things stands, and its close-ups. The backdrop
 is drawn in boathouse_room, the rope and its chests here, the board in gameboard, the sea doors,
 their lock and the ending in sea_doors."""
+import math
+
 from drawing.framing import item, pic
 from drawing.primitives import cbox
 
@@ -20,22 +22,23 @@ ROWING = (400, 260)
 DISC = (300, 300)
 WINCH = (300, 300)
 GREAT = (400, 300)
+BEAM = -1356  # the roof beam over the great chest, in its clip's units
 
 THINGS = {
     "m3zm8": Thing("m3zm8", (250, 150), .4, (120, 120), "zoom8"),
     "m3zm14": Thing("m3zm14", (670, 142), .4, (120, 120), "zoom14"),
-    "m3zm16": Thing("m3zm16", (652, 372), .2, LOCK, "zoom16"),
-    "m3zm19": Thing("m3zm19", (604, 452), .2, LOCK, "zoom19"),
+    "m3zm16": Thing("m3zm16", (666, 446), .16, LOCK, "zoom16"),
+    "m3zm19": Thing("m3zm19", (580, 462), .2, LOCK, "zoom19"),
     "m3zm20": Thing("m3zm20", (240, 452), .2, SWORD_CHEST, "zoom20"),
     "m3zm21": Thing("m3zm21", (120, 150), .22, CLEAT, "zoom21"),
-    "m3zm22": Thing("m3zm22", (150, 250), .2, ROWING, "zoom22"),
-    "m3zm23": Thing("m3zm23", (205, 322), .2, ROWING, "zoom23"),
+    "m3zm22": Thing("m3zm22", (146, 362), .2, ROWING, "zoom22"),
+    "m3zm23": Thing("m3zm23", (222, 312), .17, ROWING, "zoom23"),
     "m3zm25": Thing("m3zm25_r", (520, 350), .2, gameboard.SIZE, "zoom25"),
     "m3zm29": Thing("m3zm29", (334, 410), .38, (120, 120), "zoom29"),
     "m3zm29a": Thing("m3zm29a", (396, 432), .38, (120, 120), "zoom29"),
     "m3zm31": Thing("m3zm31", (376, 250), .16, DISC, "zoom31"),
     "m3zm32": Thing("m3zm32", (521, 190), .18, WINCH, "zoom32"),
-    "m3zm33": Thing("m3zm33", (612, 262), .22, GREAT, "zoom33"),
+    "m3zm33": Thing("m3zm33", (608, 378), .2, GREAT, "zoom33"),
 }
 DOORS = {"main2": (14, 282, 64, 208)}
 FRAMING = {"m3zm8": (2.0, 7), "m3zm14": (2.0, 7), "m3zm29": (1.6, 7), "m3zm21": (1.5, 9), "m3zm31": (1.3, 9), "m3zm32": (1.25, 9)}
@@ -89,12 +92,60 @@ def sword_chest(pkg):
     pkg.clips["m3zm20"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 
-def rope_run(pkg, name, taut, note):
-    """A stretch of the rope along the wall, taut or hanging slack."""
-    d = "M-200 0 L200 0" if taut else "M-200 0 Q-100 80 0 90 Q100 80 120 140"
-    return look.picture(pkg, name, cbox(420, 300), f'<path d="{d}" stroke="#000" stroke-width="12" fill="none" opacity=".4"/>'
-                        f'<path d="{d}" stroke="#b89a60" stroke-width="9" fill="none"/><path d="{d}" stroke="#6a5030" stroke-width="2" '
-                        'stroke-dasharray="6 6" fill="none"/>', note)
+RING = (10, -100)  # a rowing chest's ring, on its lid
+
+
+def ring_of(name):
+    """Where the rope passes a chest's ring (or is knotted at the cleat), in the boathouse."""
+    t = THINGS[name]
+    dx, dy = (0, 0) if name == "m3zm21" else RING
+    return (t.at[0] + dx * t.scale, t.at[1] + dy * t.scale)
+
+
+def local(name, p):
+    """A boathouse point in the units of the clip `name`."""
+    t = THINGS[name]
+    return (round((p[0] - t.at[0]) / t.scale, 1), round((p[1] - t.at[1]) / t.scale, 1))
+
+
+def toward(a, b, d):
+    """The point d units from a on the way to b."""
+    n = math.hypot(b[0] - a[0], b[1] - a[1])
+    return (round(a[0] + (b[0] - a[0]) * d / n, 1), round(a[1] + (b[1] - a[1]) * d / n, 1))
+
+
+def rope_path(pkg, name, pts, note, curve=False):
+    """A stretch of rope through the points `pts` (its clip's units), as a picture."""
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    if curve:
+        d = f"M{pts[0][0]} {pts[0][1]} Q{pts[1][0]} {pts[1][1]} {pts[2][0]} {pts[2][1]}" + "".join(
+            f" T{x} {y}" for x, y in pts[3:])
+    else:
+        d = "M" + " L".join(f"{x} {y}" for x, y in pts)
+    box = (min(xs) - 20, min(ys) - 20, max(xs) - min(xs) + 40, max(ys) - min(ys) + 40)
+    return look.picture(pkg, name, box, f'<path d="{d}" stroke="#000" stroke-width="12" fill="none" opacity=".4" transform="translate(2 4)"/>'
+                        f'<path d="{d}" stroke="#b89a60" stroke-width="9" fill="none" stroke-linejoin="round"/>'
+                        f'<path d="{d}" stroke="#6a5030" stroke-width="2" stroke-dasharray="6 6" fill="none"/>', note)
+
+
+def rope_runs(pkg, name):
+    """The rope's stretches that `name` carries, taut and slack: from the cleat down the wall to the
+    first chest's ring, on to the second's, and from there to its ring bolt on the wall; cut, the
+    cleat's end hangs and each chest's stretch has slipped its ring onto the floor."""
+    order = ["m3zm21", "m3zm22", "m3zm23"]
+    k = order.index(name)
+    here = ring_of(name)
+    pts = [local(name, toward(here, ring_of(order[k - 1]), 100 * THINGS[name].scale))] if k else []
+    pts.append(local(name, here))
+    pts.append(local(name, ring_of(order[k + 1])) if k < 2 else (150, -160))
+    taut = rope_path(pkg, f"rope-taut-{name}", pts, "the rope pulled taut along the wall")
+    if k == 0:
+        slack = rope_path(pkg, "rope-slack-m3zm21", [(0, 0), (-30, 80), (10, 150)], "the rope's cut end hanging slack", curve=True)
+    else:
+        h = ROWING[1]
+        slack = rope_path(pkg, "rope-slack-chest", [(-210, h / 2 - 20), (-100, h / 2 + 30), (0, h / 2 + 6), (150, h / 2 + 24)],
+                          "the rope slipped out of the rings, lying slack on the floor", curve=True)
+    return taut, slack
 
 
 def rope(pkg):
@@ -110,8 +161,7 @@ def rope(pkg):
                         '<path d="M-64 -2 Q-60 -16 -40 -12 H40 Q60 -16 64 -2 Q40 4 30 16 H-30 Q-40 4 -64 -2 Z" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
                         '<rect x="-16" y="12" width="32" height="36" rx="4" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
                         '<circle cx="0" cy="36" r="4" fill="#9a9aa2"/>', "the cleat on the boathouse wall")
-    taut = rope_run(pkg, "rope-taut", True, "the rope pulled taut")
-    slack = rope_run(pkg, "rope-slack", False, "the rope cut and hanging slack")
+    taut, slack = rope_runs(pkg, "m3zm21")
     # the knot: turns of rope crossing over the cleat's horns, frayed fibres standing out of it
     turns = "".join(f'<path d="M{-30 + dx} -22 Q{dx} 30 {30 + dx} -22" stroke="#000" stroke-width="13" fill="none" opacity=".35"/>'
                     f'<path d="M{-30 + dx} -24 Q{dx} 28 {30 + dx} -24" stroke="#b89a60" stroke-width="11" fill="none"/>'
@@ -122,9 +172,9 @@ def rope(pkg):
                         '<path d="M-34 14 Q0 -40 34 14" stroke="#6a5030" stroke-width="2" stroke-dasharray="5 5" fill="none"/>'
                         '<path d="M22 -20 l14 -14 M26 -14 l18 -6 M18 -26 l4 -18 M28 -6 l16 2" stroke="#f0e0b0" stroke-width="2"/>',
                         "the knot, frayed where a blade would cut")
-    parts = [pic(taut, at=(200, 0), frames=[1, 6]), pic(knot, at=(0, 0), frames=[1, 6]),
+    parts = [pic(taut, frames=[1, 6]), pic(knot, at=(0, 0), frames=[1, 6]),
              item(None, of(16), (60, -80), .9, [2, 6], keys={2: {"at": [60, -80], "rotate": -30}, 6: {"at": [0, 0], "rotate": 20}}),
-             pic(slack, at=(200, 0), frames=[7, 12]),
+             pic(slack, frames=[7, 12]),
              pkg.spot("a1", 70, 70, (-35, -35), frames=[1, 1])]
     pkg.clips["m3zm21"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
@@ -140,13 +190,12 @@ def rowing_chest(pkg, name, kind):
                        + '<circle cx="10" cy="0" r="16" fill="none" stroke="#2a2a2e" stroke-width="6"/>', "the rowing chest's lid and its ring")
     lid_up = look.picture(pkg, "rowing-lid-up", (L - 34, -h / 2 - 70, R - L + 20, 110), look.lid_up(L, R, T - 16, 70),
                           "the rowing chest's lid thrown back")
-    taut = rope_run(pkg, "rope-taut", True, "the rope pulled taut")
-    slack = rope_run(pkg, "rope-slack", False, "the rope cut and hanging slack")
+    taut, slack = rope_runs(pkg, name)
     hollow = look.picture(pkg, "rowing-hollow", (L - 24, T - 20, R - L + 30, 24),
                           f'<path d="M{L + 6} {T} L{R - 6} {T} L{R - 22} {T - 14} L{L - 10} {T - 14} Z" fill="#070403"/>',
                           "a rowing chest's dark inside")
-    parts = [pic(lid, at=(0, -h / 2 + 30), frames=[1, 1]), pic(hollow, frames=[2, 2]), pic(taut, at=(0, -h / 2 + 30), frames=[1, 1]),
-             pic(lid_up, frames=[2, 2]), pic(slack, at=(-100, -h / 2 - 20), frames=[2, 2]),
+    parts = [pic(lid, at=(0, -h / 2 + 30), frames=[1, 1]), pic(hollow, frames=[2, 2]), pic(taut, frames=[1, 1]),
+             pic(lid_up, frames=[2, 2]), pic(slack, frames=[2, 2]),
              item("mc", of(kind), (10, T - 20), 1.1, [2, 2])]
     pkg.clips[name] = {"frames": 2, "stops": [1, 2], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
@@ -182,7 +231,7 @@ def winch(pkg):
     post beside it; f2-f11 the crank set in and turning, the rope winding; f12 the crank in, the
     rope wound."""
     w, h = WINCH
-    base = look.picture(pkg, "winch-body", cbox(w + 20, h + 20),
+    base = look.picture(pkg, "winch-body", (-w / 2 - 10, -420, w + 20, h / 2 + 430),
                         look.box_faces(-110, -h / 2, 130, h / 2, 20, 0)
                         # the drum's iron bearing plate, its rivets, and the axle's end with its square socket
                         + '<rect x="-112" y="-74" width="144" height="148" rx="10" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
@@ -194,7 +243,8 @@ def winch(pkg):
                         # the crank's outline painted on the post: a rod with its wheel of four spokes
                         '<path d="M70 -90 V60" stroke="#d8b070" stroke-width="4"/><circle cx="70" cy="-90" r="26" fill="none" stroke="#d8b070" stroke-width="4"/>'
                         '<path d="M44 -90 H96 M70 -116 V-64" stroke="#d8b070" stroke-width="2.5"/>'
-                        '<path d="M-160 -150 L-40 -58" stroke="#b89a60" stroke-width="8"/>', "the winch's axle, its square socket and a crank painted beside it")
+                        # the rope, up from the drum to the roof beam
+                        '<path d="M-40 -412 V-58" stroke="#b89a60" stroke-width="8"/>', "the winch's axle, its square socket and a crank painted beside it")
     coil = look.picture(pkg, "winch-coil", cbox(130, 130), '<circle r="58" fill="none" stroke="#b89a60" stroke-width="16"/>'
                         '<circle r="58" fill="none" stroke="#6a5030" stroke-width="2" stroke-dasharray="5 5"/>', "the rope wound on the winch")
     parts = [pic(coil, at=(-40, 0), frames=[4, 12], keys={4: {"alpha": 0}, 11: {"alpha": 1}}),
@@ -209,11 +259,14 @@ def great_chest(pkg):
     L, R, T = -w / 2 + 20, w / 2, -h / 2 + 70
     base = look.picture(pkg, "great-body", cbox(w + 50, h + 40), look.chest(w, h, 70), "the great sea chest")
     # the lid in clip units less its place (0, -h / 2 + 35), the rope slack from its ring to the beam
-    lid = look.picture(pkg, "great-lid", (L - 30, -220, R - L + 40, 280), look.lid(L - 4, -19, R + 4, 39)
+    # the rope runs up to the roof beam, BEAM units over the clip's origin
+    top = BEAM + h / 2 - 35
+    lid = look.picture(pkg, "great-lid", (L - 30, top - 10, R - L + 40, 60 - top), look.lid(L - 4, -19, R + 4, 39)
                        + '<circle cx="10" cy="-14" r="12" fill="none" stroke="#2a2a2e" stroke-width="5"/>'
-                       '<path d="M10 -26 Q30 -120 0 -200" stroke="#b89a60" stroke-width="7" fill="none"/>', "the great chest's lid, the rope slack")
-    lid_up = look.picture(pkg, "great-lid-up", (L - 34, -h / 2 - 260, R - L + 20, 280), look.lid_up(L, R, T - 16, 90)
-                          + f'<path d="M10 {T - 110} V{-h / 2 - 250}" stroke="#b89a60" stroke-width="7"/>'
+                       f'<path d="M10 -26 Q34 -120 14 -240 T10 {top}" stroke="#b89a60" stroke-width="7" fill="none"/>',
+                       "the great chest's lid, the rope slack up to the beam")
+    lid_up = look.picture(pkg, "great-lid-up", (L - 34, BEAM - 10, R - L + 20, T - BEAM), look.lid_up(L, R, T - 16, 90)
+                          + f'<path d="M10 {T - 110} V{BEAM}" stroke="#b89a60" stroke-width="7"/>'
                           f'<circle cx="10" cy="{T - 112}" r="10" fill="none" stroke="#2a2a2e" stroke-width="5"/>',
                           "the great chest's lid hoisted on the rope")
     hollow = look.picture(pkg, "great-hollow", (L - 24, T - 20, R - L + 30, 24),
