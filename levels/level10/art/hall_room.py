@@ -93,6 +93,17 @@ def high_seat():
     return "".join(out)
 
 
+def shields():
+    """Round shields hung on the back wall, painted in the hall's wools, an iron boss in each."""
+    out = []
+    for x, y, c in ((236, 240, "url(#wool-madder)"), (486, 240, "#3a5a9a")):
+        out.append(f'<circle cx="{x + 2}" cy="{y + 3}" r="17" fill="#000" opacity=".45"/>'
+                   f'<circle cx="{x}" cy="{y}" r="17" fill="{c}" stroke="#2a1a10" stroke-width="3"/>'
+                   f'<path d="M{x - 17} {y} H{x + 17} M{x} {y - 17} V{y + 17}" stroke="#d8b040" stroke-width="2" opacity=".6"/>'
+                   f'<circle cx="{x}" cy="{y}" r="5" fill="url(#iron-black)"/>')
+    return "".join(out)
+
+
 def box_bed():
     out = ['<polygon points="560,170 700,150 700,360 560,320" fill="#3a2414" filter="url(#wood-relief)"/>']
     for k in range(4):
@@ -144,6 +155,7 @@ def lamps():
 
 
 def backdrop():
-    body = roof() + walls() + floor() + benches() + high_seat() + box_bed() + loom() + hearth() + lamps()
+    # the box bed stands behind the bench that runs along its wall
+    body = roof() + walls() + floor() + box_bed() + benches() + high_seat() + shields() + loom() + hearth() + lamps()
     body += glow(360, 360, 330, 200, op=.55) + vignette(night=True, op=.7)
     return palette.GRADIENTS.named_in(body) + body
