@@ -21,7 +21,7 @@ def away(dy):
 
 
 # the faces that open each lock, as the rules fix them: the open thing shows its dials so
-ANSWERS = {"m2zm10": (3, 1, 2), "m1zm12": (2, 1, 3), "m1zm15": (1, 3, 2), "m3zm16": (2, 3, 4, 1), "m3zm19": (3, 3, 4, 3)}
+ANSWERS = {"m2zm4": (2, 1, 3), "m2zm10": (3, 1, 2), "m1zm12": (2, 1, 3), "m1zm15": (1, 3, 2), "m3zm16": (2, 3, 4, 1), "m3zm19": (3, 3, 4, 3)}
 FADE = {2: (0, 0, 1), 4: (0, 0, 0)}  # the live dials fade over their still pictures
 
 
@@ -111,7 +111,30 @@ def door_leaf(pkg, name, w, h, note):
             "x", (dl, 0), (dl, 0), ((dl + dr) / 2, (dt + db) / 2))
 
 
-LEAVES = {"chest": chest_leaf, "flap": flap_leaf, "door": door_leaf}
+def hasp_leaf(pkg, name, w, h, note):
+    """A lock plate on a chest's lid: the lid's timber round an iron plate, a staple near its top;
+    the hasp, hinged on the lid above the plate, hangs down over the staple and swings up."""
+    L, R, T, B = -w / 2, w / 2, -h / 2, h / 2
+    hinge = T - 20
+    body = (f'<rect x="{L}" y="{T}" width="{w}" height="{h}" rx="12" fill="url(#tar-timber)" filter="url(#wood-relief)"/>'
+            f'<rect x="{L + 20}" y="{T + 20}" width="{w - 40}" height="{h - 40}" rx="10" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
+            + look.rivets(L + 32, T + 32, R - 32, B - 32, 3, 70)
+            # the staple the hasp closes over, and the hinge's knuckles on the lid above
+            + '<path d="M-16 -2 V-26 Q0 -40 16 -26 V-2" stroke="#121216" stroke-width="9" fill="none"/>'
+            '<path d="M-16 -2 V-26 Q0 -40 16 -26 V-2" stroke="#8a8a94" stroke-width="2" fill="none" opacity=".5"/>'
+            f'<rect x="-46" y="{hinge - 12}" width="92" height="22" rx="8" fill="url(#iron-black)" filter="url(#metal-relief)"/>')
+    strap = (f'<path d="M-36 {hinge} H36 V-24 Q36 8 0 16 Q-36 8 -36 -24 Z" fill="#2a2a30" filter="url(#metal-relief)"/>'
+             '<rect x="-12" y="-30" width="24" height="34" rx="4" fill="#050505"/>'
+             + "".join(f'<circle cx="{x}" cy="{y}" r="3.4" fill="#a8a8b0"/>' for x, y in ((-22, hinge + 26), (22, hinge + 26), (-22, -60), (22, -60))))
+    up = (f'<path d="M-36 {hinge} H36 L30 {hinge - 60} Q0 {hinge - 74} -30 {hinge - 60} Z" fill="#4a4a52" filter="url(#metal-relief)"/>'
+          f'<rect x="-10" y="{hinge - 58}" width="20" height="16" rx="3" fill="#050505"/>')
+    return (look.picture(pkg, f"{name}-plate-body", cbox(w + 10, h + 70), body, f"{note}, its staple"),
+            look.picture(pkg, f"{name}-hasp", (-40, hinge - 4, 80, 24 - hinge), strap, f"{note}, its hasp down over the staple"),
+            look.picture(pkg, f"{name}-hasp-up", (-40, hinge - 80, 80, 84), up, f"{note}, its hasp swung up"),
+            "y", (0, hinge), (0, hinge), None)
+
+
+LEAVES = {"chest": chest_leaf, "flap": flap_leaf, "door": door_leaf, "hasp": hasp_leaf}
 
 
 def lock(pkg, name, signs, reward, note, size=(460, 330), button=True, wood="url(#tar-timber)", inside=None, front=None,

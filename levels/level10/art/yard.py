@@ -16,7 +16,7 @@ CELLAR = (440, 330)
 CHEST = (440, 300)
 WELL = (400, 380)
 BLOCK = (440, 360)
-PLATE = (340, 300)
+PLATE = (384, 300)
 IRON_BOX = (460, 330)
 
 THINGS = {
@@ -40,8 +40,7 @@ def draw(pkg):
         pkg.clips[name] = {"passes": False, "children": [item(None, of(kind), (0, 0), 1)]}
     cellar(pkg)
     sea_chest(pkg)
-    locks.lock(pkg, "m2zm4", ("rabbit", "owl", "fox"), None, "the sea chest's lock plate", PLATE, wood="url(#iron-black)",
-               inside=plate_open(), front=hasp(), dy=-200)
+    locks.lock(pkg, "m2zm4", ("rabbit", "owl", "fox"), None, "the sea chest's lock plate", PLATE, leaf="hasp")
     locks.lock(pkg, "m2zm10", ("eagle", "drinking-horn", "boar"), 7, "the iron box on the storehouse wall", IRON_BOX,
                leaf="flap")
     well(pkg)
@@ -107,20 +106,6 @@ def sea_chest(pkg):
              item("mc", of(2), (10, T - 40), 1.2, [2, 2]),
              link_on("zoom4", (-40, -h / 2 + 26, 100, 84), 1)]
     pkg.clips["m2zm5"] = {"frames": 2, "stops": [1, 2], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
-
-
-def plate_open():
-    w, h = PLATE
-    return (f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="12" fill="url(#tar-timber)" filter="url(#wood-relief)"/>'
-            f'<rect x="{-w / 2 + 20}" y="{-h / 2 + 20}" width="{w - 40}" height="{h - 40}" rx="10" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
-            '<rect x="-30" y="90" width="60" height="30" rx="4" fill="#0a0a0c"/>')
-
-
-def hasp():
-    w, h = PLATE
-    return (f'<rect x="{-w / 2 + 20}" y="{-h / 2 + 20}" width="{w - 40}" height="{h - 40}" rx="10" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
-            f'<rect x="-40" y="{-h / 2 - 20}" width="80" height="{h / 2 - 10}" rx="8" fill="#2a2a2e" filter="url(#metal-relief)"/>'
-            '<rect x="-110" y="96" width="220" height="22" rx="6" fill="#4a4a52" filter="url(#metal-relief)"/>')
 
 
 def well(pkg):
@@ -198,3 +183,14 @@ def inner_closeups(pkg):
     t = THINGS["m2zm5"]
     plate_at = (t.at[0] + t.scale * 10, t.at[1] + t.scale * (-CHEST[1] / 2 + 68))
     pkg.closeup("zoom4", "main2", [("m2zm4", "m2zm4", plate_at, t.scale * .3)], want=1.0, mmax=14)
+    # the sea chest's lid round the plate, as zoom5 shows it, magnified: its top going back, its
+    # front across the view with its iron band, the chest's body below
+    lid = look.picture(pkg, "zoom4-lid", (0, 0, 722, 500),
+                       '<rect x="0" y="27" width="722" height="53" fill="#5a3e28" filter="url(#wood-relief)"/>'
+                       '<rect x="0" y="27" width="722" height="53" fill="#fff" opacity=".08"/>'
+                       '<rect x="0" y="80" width="722" height="260" fill="url(#tar-timber)" filter="url(#wood-relief)"/>'
+                       + look.band(0, 190, 722, 40)
+                       + '<rect x="0" y="340" width="722" height="160" fill="url(#tar-timber)" filter="url(#wood-relief)"/>'
+                       '<rect x="0" y="336" width="722" height="10" fill="#000" opacity=".5"/>' + look.band(0, 353, 722, 40),
+                       "the sea chest's lid and body round the lock plate, close")
+    pkg.scenes["zoom4"]["things"].insert(1, {"svg": lid, "input": False})
