@@ -113,8 +113,17 @@ def well(pkg):
     its post, `a1` the crack (f1); f2-f11 the hammer strikes, the ice breaks into floes; f12 the
     dark water, the carved stone in the shaft, the link `zoom18` over it."""
     w, h = WELL
-    body = ('<ellipse cx="0" cy="180" rx="200" ry="24" fill="url(#contact-shadow)"/>'
-            '<rect x="-170" y="-20" width="340" height="190" fill="url(#fieldstone)" filter="url(#stone-relief)"/>'
+    body = ('<ellipse cx="0" cy="190" rx="200" ry="24" fill="url(#contact-shadow)"/>'
+            '<path d="M-170 -20 V170 Q0 206 170 170 V-20 Z" fill="url(#fieldstone)" filter="url(#stone-relief)"/>'
+            # its round wall: courses of stones curving round it, dark towards its sides
+            + "".join(f'<path d="M-170 {y} Q0 {y + 30} 170 {y}" stroke="#3a3a36" stroke-width="2.5" fill="none" opacity=".7"/>'
+                      for y in (20, 60, 100, 140))
+            + "".join(f'<path d="M{x} {y} v36" stroke="#3a3a36" stroke-width="2" opacity=".6"/>'
+                      for x, y in ((-120, 28), (-20, 45), (80, 38), (-70, 72), (40, 80), (130, 62), (-130, 108), (0, 122), (110, 110)))
+            + '<defs><linearGradient id="well-round" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#000" stop-opacity=".45"/>'
+            '<stop offset=".35" stop-color="#000" stop-opacity="0"/><stop offset=".7" stop-color="#000" stop-opacity=".1"/>'
+            '<stop offset="1" stop-color="#000" stop-opacity=".6"/></linearGradient></defs>'
+            '<path d="M-170 -20 V170 Q0 206 170 170 V-20 Z" fill="url(#well-round)"/>'
             '<ellipse cx="0" cy="-20" rx="170" ry="46" fill="#5a5a56"/><ellipse cx="0" cy="-18" rx="150" ry="38" fill="#04080e"/>'
             + look.plank(-176, -190, 22, 190) + look.plank(154, -190, 22, 190)
             + '<polygon points="-210,-176 0,-250 210,-176 196,-166 0,-232 -196,-166" fill="url(#turf)"/>'
@@ -134,7 +143,9 @@ def well(pkg):
                        '<path d="M0 0 l36 -18 M0 0 l-40 -14 M0 0 l10 28 M0 0 l-26 22 M0 0 l46 12 M0 0 l-6 -26" stroke="#6a8ab0" stroke-width="1.5"/>',
                        "the well's ice and its white crack")
     floes = look.picture(pkg, "well-floes", cbox(320, 90),
-                         '<path d="M-140 -6 L-80 -20 L-60 6 L-120 16 Z M40 -24 L110 -16 L120 8 L60 12 Z M-30 10 L20 8 L10 28 L-40 26 Z" fill="#d8e8fa"/>',
+                         '<path d="M-140 -6 L-80 -20 L-60 6 L-120 16 Z M40 -24 L110 -16 L120 8 L60 12 Z M-30 10 L20 8 L10 28 L-40 26 Z" '
+                         'fill="#d8e8fa" stroke="#8aa8d0" stroke-width="3" stroke-linejoin="round"/>'
+                         '<path d="M-136 -4 L-82 -16 M44 -20 L106 -13 M-26 12 L16 10" stroke="#fff" stroke-width="2"/>',
                          "the broken floes")
     parts = [pic(stone, at=(0, -10), frames=[12, 12]),
              pic(ice, at=(0, -18), frames=[1, 6], keys={1: {"alpha": 1}, 6: {"alpha": 0}}),
