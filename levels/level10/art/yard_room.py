@@ -96,7 +96,14 @@ def storehouse():
         out.append(f'<path d="M{x:.1f} {top + 6} l3 {rng.uniform(10, 30):.0f} l3 -{rng.uniform(10, 30):.0f} Z" fill="#dbe8ff" opacity=".9"/>')
     for px in (x0 + 20, x0 + 110, x1 - 30):
         out.append(f'<rect x="{px}" y="{flo}" width="16" height="30" fill="#2a1a10"/><ellipse cx="{px + 8}" cy="{flo}" rx="14" ry="6" fill="url(#fieldstone)"/>')
-    out.append(f'<rect x="{x0 + 40}" y="{top + 50}" width="60" height="{flo - top - 50}" fill="#120a06"/>')
+    # the storehouse door, shut and barred for the winter: planks, strap hinges, a bar in its brackets
+    dx, dy, dh = x0 + 40, top + 50, flo - top - 50
+    out.append(f'<rect x="{dx - 4}" y="{dy - 4}" width="68" height="{dh + 4}" fill="#120a06"/>'
+               f'<rect x="{dx}" y="{dy}" width="60" height="{dh}" fill="#3e2a1a" filter="url(#wood-relief-v)"/>'
+               + "".join(f'<path d="M{dx + x} {dy} v{dh}" stroke="#1a100a" stroke-width="2"/>' for x in (15, 30, 45))
+               + "".join(f'<path d="M{dx} {dy + y} h44" stroke="#1a1a1e" stroke-width="5"/>' for y in (16, dh - 20))
+               + f'<rect x="{dx - 8}" y="{dy + dh / 2 - 5}" width="76" height="10" fill="#5a3a22"/>'
+               f'<path d="M{dx - 8} {dy + dh / 2 + 5} h76" stroke="#000" stroke-width="2" opacity=".5"/>')
     for k in range(4):
         out.append(f'<rect x="{x0 + 36 + k * 16}" y="{flo + k * 11}" width="80" height="10" fill="#4a3020" transform="skewX(-10)"/>'
                    f'<rect x="{x0 + 36 + k * 16}" y="{flo + k * 11}" width="80" height="4" fill="url(#snow)" transform="skewX(-10)"/>')
