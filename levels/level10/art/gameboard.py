@@ -59,6 +59,15 @@ def board_top():
     w, h = SIZE
     out = [look.plank(-w / 2, -h / 2, w, h - 40, "#4a2e18"),
            f'<rect x="{-w / 2 + 12}" y="{-h / 2 + 12}" width="{w - 24}" height="{h - 64}" rx="6" fill="none" stroke="#1a0e06" stroke-width="3"/>']
+    # the frame carved as the land down to the sea: fells along its head, waves along its foot
+    top, foot = -h / 2 + 14, h / 2 - 62
+    fells = "".join(f"L{-w / 2 + 30 + k * 25:g} {top + (0 if k % 2 else 14):g} " for k in range(1, 17))
+    out.append(f'<path d="M{-w / 2 + 30} {top + 14} {fells}" stroke="#1a0e06" stroke-width="3" fill="none" stroke-linejoin="round"/>'
+               f'<path d="M{-w / 2 + 30} {top + 15.5} {fells}" stroke="#e8d4a8" stroke-width="1.2" fill="none" opacity=".35" transform="translate(0 1.5)"/>')
+    for x0 in (-w / 2 + 30, 70):
+        waves = "".join(" q10 -8 20 0 t20 0" for _ in range(4))
+        out.append(f'<path d="M{x0} {foot} {waves}" stroke="#1a0e06" stroke-width="3" fill="none"/>'
+                   f'<path d="M{x0} {foot + 9} {waves}" stroke="#1a0e06" stroke-width="2" fill="none" opacity=".7"/>')
     for k, (animal, land) in enumerate(ROWS):
         y = Y0 + PITCH * k
         out.append(look.carved(land, -190, y + 6, 50, "#2a1a0c") + look.carved(animal, -190, y - 4, 36, "#e8d4a8"))
