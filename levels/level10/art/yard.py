@@ -162,22 +162,29 @@ def small_box(pkg):
     swings open; f10 `mc`, the green coin."""
     w, h = BLOCK
     base = look.picture(pkg, "smallbox-body", cbox(w + 20, h + 20),
-                        '<ellipse cx="0" cy="150" rx="200" ry="26" fill="url(#contact-shadow)"/>'
-                        '<rect x="-180" y="40" width="360" height="110" fill="#5a3a22" filter="url(#wood-relief)"/>'
+                        '<ellipse cx="0" cy="160" rx="200" ry="26" fill="url(#contact-shadow)"/>'
+                        '<path d="M-180 40 V146 Q0 176 180 146 V40 Z" fill="#5a3a22" filter="url(#wood-relief-v)"/>'
+                        '<path d="M-180 40 V146 Q-150 152 -130 156 V44 Z" fill="#fff" opacity=".08"/>'
+                        '<path d="M130 44 V156 Q160 152 180 146 V40 Z" fill="#000" opacity=".35"/>'
                         '<ellipse cx="0" cy="40" rx="180" ry="40" fill="#b8966a"/>'
                         + "".join(f'<ellipse cx="0" cy="40" rx="{r}" ry="{r * .22:.0f}" fill="none" stroke="#8a6a40" stroke-width="2"/>' for r in (40, 90, 140))
                         + '<path d="M120 30 l40 -60 l12 6 l-34 60 Z" fill="url(#iron-black)"/>'
-                        '<rect x="-100" y="-60" width="200" height="96" fill="#7a5432" filter="url(#wood-relief)"/>'
-                        '<rect x="-92" y="-58" width="184" height="10" fill="#0e0806"/>'
-                        '<path d="M-80 -4 q20 -24 40 0 t40 0 t40 0 t40 0" stroke="#2a1a0c" stroke-width="4" fill="none"/>'
-                        '<path d="M-80 14 q20 -24 40 0 t40 0 t40 0 t40 0" stroke="#2a1a0c" stroke-width="3" fill="none" opacity=".6"/>',
+                        # the box, seen a little from above and the left, a band of interlace carved round it
+                        + look.box_faces(-100, -56, 100, 36, 14, 10, front="#7a5432", top="#0e0806")
+                        + look.carving(-84, -34, 168, 40, "#e8c890")
+                        + look.corner_irons(-100, -56, 100, 36, 16),
                         "the small carved box on the chopping block")
-    lid = look.picture(pkg, "smallbox-lid", cbox(220, 50),
-                       '<rect x="-104" y="-16" width="208" height="30" rx="5" fill="#8a6238" filter="url(#wood-relief)"/>'
-                       '<path d="M-70 0 q17 -12 35 0 t35 0 t35 0 t35 0" stroke="#2a1a0c" stroke-width="3" fill="none"/>', "the small box's lid")
-    parts = [item("mc", of(24), (0, -50), .9, [10, 10]),
-             pic(lid, at=(-104, -60), frames=[1, 9], keys={2: {"at": [-104, -60], "rotate": 0}, 9: {"at": [-104, -60], "rotate": -80}},
-                 pivot=(-104, 0))]
+    # the lid, shut over the box's top, hinged along its back edge (y -78); open, its inside stands
+    # up from that edge
+    lid = look.picture(pkg, "smallbox-lid", (-124, -82, 240, 60),
+                       look.box_faces(-104, -68, 104, -46, 14, 10, front="#8a6238", top="#9a7248")
+                       + '<path d="M-80 -57 q10 -7 20 0 t20 0 t20 0 t20 0 t20 0 t20 0 t20 0 t20 0" stroke="#2a1a0c" stroke-width="2.5" fill="none"/>',
+                       "the small box's lid")
+    lid_up = look.picture(pkg, "smallbox-lid-up", (-120, -142, 230, 80), look.lid_up(-94, 106, -66, 60), "the small box's lid thrown back")
+    hinge = (0, -78)
+    parts = [pic(lid, frames=[1, 5], pivot=hinge, keys={2: {"at": list(hinge), "scale": [1, 1]}, 5: {"at": list(hinge), "scale": [1, .05]}}),
+             pic(lid_up, frames=[5, 10], pivot=(0, -66), keys={5: {"at": [0, -66], "scale": [1, .08]}, 9: {"at": [0, -66], "scale": [1, 1]}}),
+             item("mc", of(24), (0, -50), .9, [10, 10])]
     pkg.clips["m2zm27"] = {"frames": 10, "labels": {"p1": 2}, "stops": [1, 10], "svg": base,
                            "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
