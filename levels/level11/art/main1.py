@@ -11,13 +11,13 @@ THINGS = {
     "puz9": Thing("puz9", (292, 424), .2, top_things.HEAP, "zoom9"),
     "obj23": Thing("obj23", (384, 446), .34, (120, 120), "zoom32"),
     "obj24": Thing("obj24", (664, 446), .34, (120, 120), "zoom33"),
-    "puz15": Thing("puz15", (512, 356), .2, top_things.PODIUM, "zoom15"),
+    "puz15": Thing("puz15", (522, 330), .2, top_things.PODIUM, "zoom15"),
     "puz17": Thing("puz17", (404, 232), .22, top_things.HOIST, "zoom17"),
     "puz21": Thing("puz21", (660, 300), .14, top_things.LOCK, "zoom21"),
     "puz26": Thing("puz26", (610, 398), .16, top_things.TABLE, "zoom26"),
-    "puz28": Thing("puz28", (254, 336), .17, top_things.GRID, "zoom28"),
+    "puz28": Thing("puz28", (252, 292), .17, top_things.GRID, "zoom28"),
     "obj21": Thing("obj21", (128, 214), .34, (120, 120), "zoom30"),
-    "puz37": Thing("puz37", (296, 218), .2, theatre.SIZE, "zoom37"),
+    "puz37": Thing("puz37", (300, 208), .2, theatre.SIZE, "zoom37"),
 }
 DOORS = {"main2": (8, 120, 84, 300)}
 PANEL_AT = (156, 340)
