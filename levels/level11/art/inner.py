@@ -31,7 +31,9 @@ def draw(pkg):
 
 def backing(pkg):
     cloth = ('<rect width="800" height="500" fill="#2a0a10"/>'
-             '<path d="M40 40 H690 V440 Q560 460 365 450 Q170 460 40 440 Z" fill="url(#velvet-crimson)" filter="url(#cloth-relief)"/>'
+             '<path d="M40 40 H690 V440 Q560 460 365 450 Q170 460 40 440 Z" fill="url(#velvet-crimson)"/>'
+             + "".join(f'<path d="M{x} 44 Q{x + 14} 240 {x - 6} 444" stroke="#40040e" stroke-width="10" fill="none" opacity=".25"/>'
+                       for x in range(90, 690, 70))
              + "".join(f'<path d="M{x} 440 v{18 + (x % 3) * 4}" stroke="#e8b838" stroke-width="5" stroke-linecap="round"/>'
                        for x in range(48, 690, 11))
              + '<path d="M40 440 Q170 460 365 450 Q560 460 690 440" stroke="#f0c848" stroke-width="6" fill="none"/>'
