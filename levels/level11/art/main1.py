@@ -13,7 +13,7 @@ THINGS = {
     "obj24": Thing("obj24", (664, 446), .34, (120, 120), "zoom33"),
     "puz15": Thing("puz15", (522, 330), .2, top_things.PODIUM, "zoom15"),
     "puz17": Thing("puz17", (404, 232), .22, top_things.HOIST, "zoom17"),
-    "puz21": Thing("puz21", (660, 300), .14, top_things.LOCK, "zoom21"),
+    "puz21": Thing("puz21", (650, 300), .14, top_things.LOCK, "zoom21"),
     "puz26": Thing("puz26", (610, 398), .16, top_things.TABLE, "zoom26"),
     "puz28": Thing("puz28", (252, 292), .17, top_things.GRID, "zoom28"),
     "obj21": Thing("obj21", (128, 214), .34, (120, 120), "zoom30"),
@@ -31,4 +31,4 @@ def draw(pkg):
     top_things.draw(pkg)
     theatre.draw(pkg)
     panel = {"name": "panel", "is": "panel", "at": list(PANEL_AT)}
-    room.scene(pkg, "main1", THINGS, DOORS, over=[panel], framing=FRAMING)
+    room.scene(pkg, "main1", THINGS, DOORS, over=[panel], framing=FRAMING, right=room.RIGHT)

@@ -143,4 +143,4 @@ def draw(pkg):
         parts.append(item(None, of(21), (x, y - 4), .56, [2, 36], keys={2: {"rotate": 0}, 5: {"rotate": 12}, 8: {"rotate": -12},
                                                                         11: {"rotate": 8}, 14: {"rotate": 0}}))
     parts.append(look.reward("obj31", 31, (0, 140), 1.5, FRAMES))
-    look.staged(pkg, "puz37", SIZE, FRAMES, parts, labels={"a2": 21, "a3": 22})
+    look.staged(pkg, "puz37", SIZE, FRAMES, parts, labels={"a2": 21, "a3": 22}, stops=[1, 21, 22, FRAMES])
