@@ -151,7 +151,9 @@ def strongbox(pkg):
              + look.scroll(-130, 116, 1.0) + look.scroll(120, 116, 1.0)
              + '<rect x="-192" y="-76" width="374" height="190" rx="10" fill="#000" opacity=".2"/>')
     inside = (look.shadow(0, 150, 250, 22)
-              + '<polygon points="-210,-100 200,-100 236,-180 -174,-180" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
+              + '<polygon points="-175,-68 235,-68 226,-196 -184,-196" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
+              '<polygon points="-165,-74 225,-74 218,-184 -172,-184" fill="url(#velvet-crimson)" opacity=".9"/>'
+              '<path d="M-175 -68 H235" stroke="url(#brass-warm)" stroke-width="8"/>'
               + look.block(-210, -40, 200, 150, 50, "url(#wagon-blue)", "#0a0c1a", "#101a5a")
               + '<polygon points="-200,-40 190,-40 220,-64 -170,-64" fill="url(#velvet-crimson)"/>'
               + '<rect x="-210" y="132" width="410" height="14" fill="url(#brass-warm)"/>')
