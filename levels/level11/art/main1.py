@@ -23,7 +23,7 @@ DOORS = {"main2": (8, 120, 84, 300)}
 PANEL_AT = (156, 340)
 # the small things are shown larger than their close-up size
 FRAMING = {"obj30": (2.2, 7), "obj23": (2.2, 7), "obj24": (2.2, 7), "obj21": (2.2, 7), "puz21": (1.0, 7.2),
-           "puz26": (1.0, 6.3), "puz17": (.9, 6)}
+           "puz26": (1.0, 6.3), "puz17": (.9, 6), "puz37": (.88, 6)}
 
 
 def draw(pkg):

@@ -115,9 +115,9 @@ def hoist(pkg):
     its lid falling open; f12 the magician's box `obj15` in the crate."""
     w, h = HOIST
     pole = pict(pkg, "hoist-pole", cbox(w, h),
-                '<rect x="-36" y="-220" width="72" height="440" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
-                '<rect x="-36" y="-220" width="14" height="440" fill="#fff" opacity=".14"/>'
-                + "".join(f'<path d="M-36 {y} l72 24" stroke="#c8241e" stroke-width="10"/>' for y in range(-210, 200, 80))
+                '<rect x="-50" y="-220" width="100" height="440" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
+                '<rect x="-50" y="-220" width="18" height="440" fill="#fff" opacity=".14"/>'
+                + "".join(f'<path d="M-50 {y} l100 30" stroke="#c8241e" stroke-width="12"/>' for y in range(-210, 200, 80))
                 + '<rect x="-60" y="150" width="120" height="22" rx="6" fill="url(#brass-warm)"/>'
                 '<circle cx="0" cy="140" r="38" fill="url(#brass-warm)" filter="url(#metal-relief)"/><circle cx="0" cy="140" r="26" fill="none" stroke="#5a3208" stroke-width="6"/>'
                 '<circle cx="0" cy="140" r="8" fill="#3a2008"/>'
