@@ -67,5 +67,5 @@ def roll(pkg):
     sheet = look.picture(pkg, "poster-open", cbox(360, 360), '<rect x="-166" y="-166" width="332" height="332" fill="#f8ecd0" stroke="#8a6a40" stroke-width="3"/>'
                          + poster.body() + poster.grid(), "the circus's poster unrolled")
     parts = [item(None, of(20), (0, 0), 2.6, [1, 9], keys={2: {"alpha": 1}, 9: {"alpha": 0}}),
-             pic(sheet, frames=[3, 10], keys={3: {"alpha": 0, "scale": [.1, 1.24]}, 9: {"alpha": 1, "scale": [1.24, 1.24]}})]
+             pic(sheet, frames=[3, 10], keys={3: {"alpha": 0, "scale": [.1, 1.16]}, 9: {"alpha": 1, "scale": [1.16, 1.16]}})]
     look.staged(pkg, "clueiner2", (360, 360), 10, parts, labels={"a1": 2}, stops=[1, 10])
