@@ -59,16 +59,26 @@ def heap(pkg):
     fence = pict(pkg, "heap-fence", cbox(w, h), fence_board(w - 20, -130, 150)
                  + '<rect x="-70" y="-118" width="140" height="100" rx="8" fill="#fff6dc" opacity=".9" stroke="#8a5a12" stroke-width="3"/>'
                  + look.ghost(7, 0, -68, .78, "#6a3a10", .25), "the ring fence's board, a shovel's outline painted on it")
-    grains = "".join(f'<circle cx="{math.sin(k * 2.1) * 150:.0f}" cy="{40 + math.cos(k * 1.7) * 40:.0f}" r="2" fill="#a87a38" opacity=".6"/>'
-                     for k in range(40))
-    mound = pict(pkg, "heap-mound", cbox(w, 200), look.shadow(0, 84, 190, 20)
-                 + '<path d="M-180 84 C-150 20 -90 -40 -10 -46 C60 -50 130 0 180 84 Z" fill="url(#sawdust)" filter="url(#cloth-relief)"/>'
-                 '<path d="M-120 30 C-70 -10 -20 -30 30 -30" stroke="#fff0c0" stroke-width="6" fill="none" opacity=".5"/>' + grains
-                 + '<path d="M26 20 l12 -6 l10 8 l-12 6 Z" fill="url(#brass-warm)"/><circle cx="36" cy="16" r="9" fill="#fff8c0" opacity=".7"/>',
+    grains = "".join(f'<circle cx="{math.sin(k * 2.1) * 140 * (1 - (k % 7) / 9):.0f}" cy="{30 + math.cos(k * 1.7) * 36 + (k % 5) * 6:.0f}" '
+                     f'r="{1.6 + (k % 3) * .8:.1f}" fill="{("#a87a38", "#fff0c0", "#c89248")[k % 3]}" opacity=".75"/>' for k in range(90))
+    curls = "".join(f'<path d="M{x} {y} q6 -8 12 0 q-4 6 -10 3" stroke="#b88440" stroke-width="2" fill="none"/>'
+                    for x, y in ((-120, 60), (-60, 10), (30, -20), (90, 40), (-20, 50), (130, 70)))
+    lumps = ('M-184 84 C-170 50 -150 40 -132 26 C-118 4 -96 -8 -70 -22 C-50 -40 -24 -50 0 -48 C30 -50 52 -36 70 -24 '
+             'C96 -10 118 6 136 26 C154 40 172 56 184 84 Z')
+    mound = pict(pkg, "heap-mound", cbox(w, 200), look.shadow(0, 84, 196, 22)
+                 + f'<path d="{lumps}" fill="url(#sawdust)"/>'
+                 + f'<path d="{lumps}" fill="url(#shade-down)" opacity=".25"/>'
+                 + '<path d="M-130 30 C-90 -6 -40 -36 10 -40" stroke="#fff4cc" stroke-width="10" fill="none" opacity=".35" stroke-linecap="round"/>'
+                 + f'<clipPath id="heap-shape"><path d="{lumps}"/></clipPath><g clip-path="url(#heap-shape)">' + grains + curls + '</g>'
+                 + '<path d="M20 26 a16 9 0 0 1 30 -6 l-4 8 Z" fill="url(#brass-warm)"/>'
+                 '<path d="M40 6 l3 8 l8 3 l-8 3 l-3 8 l-3 -8 l-8 -3 l8 -3 Z" fill="#fffbe0"/>',
                  "a heap of golden sawdust, a gleam of brass in it")
-    dug = pict(pkg, "heap-dug", cbox(w, 200), look.shadow(0, 84, 190, 20)
-               + '<path d="M-180 84 C-170 30 -120 0 -80 10 C-40 40 40 40 80 10 C120 0 170 30 180 84 Z" fill="url(#sawdust)" filter="url(#cloth-relief)"/>'
-               '<ellipse cx="0" cy="52" rx="96" ry="26" fill="#6a4416"/><ellipse cx="0" cy="58" rx="80" ry="18" fill="#3a2408"/>' + grains,
+    dug_edge = ('M-184 84 C-176 50 -150 30 -120 22 C-96 16 -80 30 -60 36 C-30 46 30 46 60 36 C80 30 96 16 120 22 '
+                'C150 30 176 50 184 84 Z')
+    dug = pict(pkg, "heap-dug", cbox(w, 200), look.shadow(0, 84, 196, 22)
+               + f'<path d="{dug_edge}" fill="url(#sawdust)"/>'
+               + f'<clipPath id="dug-shape"><path d="{dug_edge}"/></clipPath><g clip-path="url(#dug-shape)">' + grains + curls + '</g>'
+               + '<ellipse cx="0" cy="56" rx="96" ry="26" fill="#6a4416"/><ellipse cx="0" cy="62" rx="80" ry="18" fill="#3a2408"/>',
                "the heap dug open, a hollow in it")
     spray = pict(pkg, "heap-spray", cbox(200, 160), "".join(
         f'<circle cx="{math.cos(k) * (30 + k * 5):.0f}" cy="{-abs(math.sin(k * 1.3)) * (20 + k * 4):.0f}" r="{3 + k % 3}" fill="#e8c070"/>' for k in range(18)),
