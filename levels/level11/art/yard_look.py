@@ -134,10 +134,8 @@ def reward(name, kind, at=(0, 0), scale=1.0, frame=12, rotate=None):
 
 
 def drawn(kind, at=(0, 0), scale=1.0, frames=None, keys=None, rotate=None):
-    """An item drawn as a still part of a clip (set in, carried, seated): it takes no tap."""
-    c = item(None, of(kind), at, scale, frames, keys, rotate)
-    c["input"] = False
-    return c
+    """An item drawn as a part of a clip (set in, carried, seated), unnamed."""
+    return item(None, of(kind), at, scale, frames, keys, rotate)
 
 
 def still(path, at=None, frames=None, keys=None, pivot=None, alpha=None):
