@@ -71,7 +71,7 @@ def gate(pkg):
     the gate with the words; f30 the gate open on the heath and the road, the banner's words."""
     w, h = GATE
     posts = (plank(-92, -180, 30, 380, "url(#bare-wood)", 3) + plank(204, -180, 30, 380, "url(#bare-wood)", 3)
-             + chalk("M-77 160 V-150 M-77 -150 l18 10 l-18 10", 3, "#fff8d0"))
+             + chalk("M-80 170 V-150 M-74 170 V-150 M-77 -150 l0 -22 M-74 -150 l26 10 l-26 12", 3, "#fff8d0", op=1))
     base = p(pkg, "tent-gateway", w + 40, h + 60, beyond() + posts + look.lit("canvas", knight_figure()),
              "the back gate's opening on the heath, its posts and the carved knight")
     leaf = p(pkg, "tent-gate-leaf", w + 40, h + 60, gate_leaf(), "the back gate")

@@ -108,9 +108,9 @@ def hat(pkg):
              '<ellipse cx="0" cy="36" rx="84" ry="16" fill="none" stroke="url(#gold-trim)" stroke-width="3"/>'
              + hat_shape()
              + "".join(icon_star(x, y, 9) for x, y in ((-30, -40), (20, -10), (30, -60)))
-             + look.sides(200, 300, "canvas", 0, -140))
+             + '<path d="M30 -118 L56 20 Q40 26 30 28 Z" fill="#3a4a8a" opacity=".25"/>')
     base = p(pkg, "tent-hat", w + 40, h + 40, stand, "the magician's top hat upside down on its stand")
-    mark = p(pkg, "tent-hat-wandmark", 180, 40, chalk("M-70 0 H70 M-70 -5 v10 M70 -5 v10 M-50 -5 v10 M50 -5 v10", 3, "#ffffff"),
+    mark = p(pkg, "tent-hat-wandmark", 200, 50, chalk("M-76 -7 H76 V7 H-76 Z M-52 -7 V7 M52 -7 V7", 3.5, "#ffffff", op=1),
              "a wand's outline painted in white on the stand's lid")
     smoke = p(pkg, "tent-smoke", 220, 160, '<circle cx="-40" cy="10" r="44" fill="#f4f0f8" opacity=".8"/><circle cx="30" cy="-14" r="52" fill="#fff" opacity=".85"/>'
               '<circle cx="20" cy="36" r="36" fill="#e4e0ec" opacity=".8"/>', "a puff of magic smoke")
@@ -169,8 +169,8 @@ def cabinet(pkg):
         return (plank(x0, -190, 130, 380, "url(#wagon-blue)", 3)
                 + f'<rect x="{x0 + 10}" y="-178" width="110" height="356" rx="4" fill="none" stroke="url(#gold-trim)" stroke-width="3"/>'
                 + stars + f'<circle cx="{-14 if side < 0 else 14}" cy="0" r="7" fill="url(#brass)" filter="url(#metal-relief)"/>')
-    left = p(pkg, "tent-cabinet-left", 140, 400, leaf(-1), "the vanishing cabinet's left door, painted with stars")
-    right = p(pkg, "tent-cabinet-right", 140, 400, leaf(1), "the vanishing cabinet's right door, painted with stars")
+    left = p(pkg, "tent-cabinet-left", 280, 400, leaf(-1), "the vanishing cabinet's left door, painted with stars")
+    right = p(pkg, "tent-cabinet-right", 280, 400, leaf(1), "the vanishing cabinet's right door, painted with stars")
     smoke = p(pkg, "tent-smoke", 220, 160, '<circle cx="-40" cy="10" r="44" fill="#f4f0f8" opacity=".8"/><circle cx="30" cy="-14" r="52" fill="#fff" opacity=".85"/>'
               '<circle cx="20" cy="36" r="36" fill="#e4e0ec" opacity=".8"/>', "a puff of magic smoke")
     parts = [still(left, frames=[1, F], pivot=(-130, 0), keys={4: {"scale": [1, 1]}, 8: {"scale": [-.3, 1]}}),

@@ -185,7 +185,7 @@ def organ(pkg):
             + '<circle cx="76" cy="4" r="34" fill="#0a1a18" stroke="url(#gold-trim)" stroke-width="3"/>'
             '<circle cx="76" cy="4" r="24" fill="url(#brass)" opacity=".35"/>'
             + look.sides(420, 290, "sun", -210, -126))
-    base = p(pkg, "yard-organ", w + 40, h + 120, body, "the steam organ's brass-and-teal panel")
+    base = p(pkg, "yard-organ", w + 40, 520, body, "the steam organ's brass-and-teal panel")
     steam = p(pkg, "yard-steam", 140, 120,
               '<circle cx="-20" cy="10" r="30" fill="#fff" opacity=".75"/><circle cx="18" cy="-10" r="34" fill="#fff" opacity=".8"/>'
               '<circle cx="10" cy="24" r="24" fill="#e4eef8" opacity=".7"/>', "a puff of steam")
@@ -252,7 +252,7 @@ def carousel(pkg):
     pillar = p(pkg, "yard-carousel-pillar", 100, 280, plank(-34, -130, 68, 260, "url(#wagon-blue)", 6)
                + '<rect x="-26" y="-20" width="52" height="40" rx="4" fill="#0a1030"/>' + barber(-40, -130, 8, 260) + barber(32, -130, 8, 260),
                "the carousel's centre pillar and its drawer's slot")
-    top = p(pkg, "yard-carousel-top", w + 20, 140, canopy + '<path d="M-190 -120 Q0 -96 190 -120 L190 -110 Q0 -84 -190 -110 Z" fill="url(#gold-trim)"/>'
+    top = p(pkg, "yard-carousel-top", w + 20, 460, canopy + '<path d="M-190 -120 Q0 -96 190 -120 L190 -110 Q0 -84 -190 -110 Z" fill="url(#gold-trim)"/>'
             + "".join(f'<path d="M{-180 + k * 40} -108 q20 14 40 0" stroke="#c81e1e" stroke-width="6" fill="none"/>' for k in range(9))
             + '<path d="M0 -190 V-214" stroke="#6a4020" stroke-width="3"/><path d="M0 -214 L26 -206 L0 -198 Z" fill="#e01e1e"/>',
             "the carousel's striped canopy")
