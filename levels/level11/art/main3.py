@@ -21,7 +21,7 @@ THINGS = {
     "obj22": Thing("tent-obj22", (641, 338), .42, S, "zoom31"),
     "obj25": Thing("tent-obj25", (512, 470), .4, S, "zoom34"),
 }
-DOORS = {"main2": (8, 262, 80, 230)}
+DOORS = {"main2": (8, 256, 80, 236)}
 FRAMING = {"puz23": (.95, 6), "puz24": (.95, 6), "obj4": (2.0, 7), "obj22": (2.0, 7), "obj25": (2.0, 7)}
 
 

@@ -15,7 +15,7 @@ GROUND = 300  # where the wagons' wheels stand on the grass
 STRONG = (96, 232)  # the strongman's wagon, left and right
 ORGAN = (292, 446)
 PROPS = (452, 552)
-CLOWN = (570, 670)
+CLOWN = (566, 652)
 
 
 def sky():
@@ -151,22 +151,27 @@ def clown_wagon():
     x0, x1 = CLOWN
     out = [wagon(x0, x1, 190, "url(#wagon-red)", roof="url(#canvas-cream)")]
     # painted on its front: a clown's face with a round nose, and big polka dots
-    out.append(f'<circle cx="{x0 + 20}" cy="230" r="13" fill="#fff4e6"/><circle cx="{x0 + 20}" cy="233" r="4" fill="#e01e1e"/>'
-               f'<path d="M{x0 + 13} 238 q7 5 14 0" stroke="#2a1a0c" stroke-width="2" fill="none"/>'
-               f'<path d="M{x0 + 8} 218 l12 -18 l12 18 Z" fill="url(#wagon-mustard)"/>'
-               + "".join(f'<circle cx="{x0 + dx}" cy="{dy}" r="5" fill="#fff2a8" opacity=".9"/>' for dx, dy in ((20, 254), (14, 210))))
+    cx = (x0 + x1) / 2 + 6
+    out.append(f'<circle cx="{cx}" cy="168" r="15" fill="#fff4e6" stroke="url(#gold-trim)" stroke-width="3"/><circle cx="{cx}" cy="171" r="4.5" fill="#e01e1e"/>'
+               f'<path d="M{cx - 8} 176 q8 6 16 0" stroke="#2a1a0c" stroke-width="2" fill="none"/>'
+               f'<circle cx="{cx - 5}" cy="164" r="1.8" fill="#2a1a0c"/><circle cx="{cx + 5}" cy="164" r="1.8" fill="#2a1a0c"/>'
+               f'<path d="M{cx - 12} 156 l12 -20 l12 20 Z" fill="url(#wagon-mustard)" stroke="#8e1420" stroke-width="1.5"/>'
+               + "".join(f'<circle cx="{x0 + dx}" cy="{dy}" r="5" fill="#fff2a8" opacity=".9"/>' for dx, dy in ((12, 254), (14, 210), (78, 256))))
     return "".join(out)
 
 
 def back_path():
     """The path round to the back tent: past the clown wagon into the sun, the back tent's cream
     canvas and its striped flag beyond."""
-    return ('<path d="M688 160 L722 154 V300 H688 Z" fill="url(#canvas-cream)"/>'
-            '<path d="M698 160 V300 M710 158 V300" stroke="#c8a878" stroke-width="2"/>'
-            '<path d="M682 164 L722 124 V154 Z" fill="url(#canvas-scarlet)"/>'
-            '<path d="M704 134 V96 L722 102 L704 110" fill="#e01e1e" stroke="#6a4020" stroke-width="2"/>'
-            '<path d="M690 300 L704 232 Q712 222 720 232 L722 300 Z" fill="#fff2c8"/>'
-            + glow(706, 300, 70, 70, op=.9)
+    return ('<path d="M666 164 L722 156 V302 H666 Z" fill="url(#canvas-cream)"/>'
+            '<path d="M678 162 V302 M692 160 V302 M706 158 V302" stroke="#c8a878" stroke-width="2"/>'
+            '<path d="M660 168 L722 118 V156 Z" fill="url(#canvas-scarlet)"/>'
+            '<path d="M700 128 V90 L720 96 L700 104" fill="#e01e1e" stroke="#6a4020" stroke-width="2"/>'
+            # the gap between the wagons and the tent's corner, the sun beyond it
+            '<path d="M672 304 L674 222 Q694 204 716 222 L718 304 Z" fill="#fff6d8"/>'
+            '<path d="M672 304 L674 222 Q694 204 716 222 L718 304 Z" fill="none" stroke="#b4966a" stroke-width="3"/>'
+            '<path d="M676 304 Q694 270 712 240 L716 304 Z" fill="#c8e090" opacity=".8"/>'
+            + glow(694, 290, 70, 70, op=.9)
             + '<path d="M620 500 Q650 420 690 310 L722 300 V500 Z" fill="#ecd496" opacity=".7"/>'
             '<path d="M640 500 Q668 420 700 318" stroke="#c8a868" stroke-width="2" fill="none" opacity=".7"/>')
 
