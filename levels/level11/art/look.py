@@ -19,6 +19,17 @@ def picture(pkg, name, box, body, note, tint=None):
     return pkg.svg(name, box, palette.GRADIENTS.named_in(body) + body, note, tint=tint)
 
 
+def block(x0, y0, x1, y1, depth, front, top=None, side=None, filt="wood-relief", r=6):
+    """A box seen a little from above and from the left: its front, its top and its right side."""
+    from drawing.primitives import box3d
+    return box3d(x0, y0, x1, y1, depth, 1, front, filt, top, side, r)
+
+
+def shadow(cx, cy, rx, ry=None, op=.55):
+    """The contact shadow under a thing standing on the ground."""
+    return f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry or rx / 6:g}" fill="url(#contact-shadow)" opacity="{op}"/>'
+
+
 def board(x, y, w, h, fill="url(#wagon-teal)", r=8, edge="#f0c040"):
     """A painted wagon board lit from the upper left, its gold line inside the edge."""
     return (f'<rect x="{x + 4:g}" y="{y + 6:g}" width="{w:g}" height="{h:g}" rx="{r}" fill="#000" opacity=".4"/>'
@@ -59,7 +70,7 @@ def dial_face():
 
 def face(n):
     """A dial's face on `n` red painted dots, as a die lays them out."""
-    body = dial_face() + pips(n, 0, 0, 3.8, "#c01818")
+    body = dial_face() + pips(n, 0, 0, 4.4, "#c81414")
     return palette.GRADIENTS.named_in(body) + body
 
 
@@ -90,13 +101,14 @@ def reward(name, kind, at=(0, 0), scale=1.0, frame=FRAMES):
     return item(name, of(kind), at, scale, [frame, frame])
 
 
-def lock(pkg, name, signs, answers, reward_name, kind, size, front, inside, note, y=30, gap=96, away=(0, -300)):
+def lock(pkg, name, signs, answers, reward_name, kind, size, front, inside, note, y=30, gap=96, away=(0, -300),
+         reward_at=(0, 10), reward_scale=1.2, tint=None):
     """A lock of 12 frames: its dials q1-q4 under their plates on f1; "a1" on f2, f2-f11 its
     front (lid or door, a picture body centred on the origin, with the dials drawn still on
     `answers`) moves by `away` and fades; f12 `inside` open, the reward `reward_name` (kind)."""
     w, h = size
-    base = picture(pkg, f"{name}-inside", cbox(w + 30, h + 30), inside, f"{note}, open")
-    cover = picture(pkg, f"{name}-front", cbox(w + 20, h + 20), front, f"{note}, shut")
+    base = picture(pkg, f"{name}-inside", cbox(w + 30, h + 30), inside, f"{note}, open", tint=tint)
+    cover = picture(pkg, f"{name}-front", cbox(w + 20, h + 20), front, f"{note}, shut", tint=tint)
     dial_clip(pkg)
     x0 = -gap * (len(signs) - 1) / 2
     moving = {2: {"at": [0, 0], "alpha": 1}, FRAMES - 1: {"at": list(away), "alpha": 0}}
@@ -105,7 +117,7 @@ def lock(pkg, name, signs, answers, reward_name, kind, size, front, inside, note
         c["keys"] = {f: {"at": [x + k["at"][0], yy + k["at"][1]], "alpha": k["alpha"]} for f, k in moving.items()}
         return c
 
-    parts = [reward(reward_name, kind, (0, 10), 1.2), ride(pic(cover, at=(0, 0), frames=[1, FRAMES - 1]), 0, 0)]
+    parts = [reward(reward_name, kind, reward_at, reward_scale), ride(pic(cover, at=(0, 0), frames=[1, FRAMES - 1]), 0, 0)]
     for k, (s, a) in enumerate(zip(signs, answers), 1):
         x = x0 + gap * (k - 1)
         parts.append(ride(pic(sign_plate(pkg, s), at=(x, y - 64), frames=[1, FRAMES - 1]), x, y - 64))
