@@ -19,19 +19,21 @@ GATE = (360, 540, 150)  # the opening in the back wall: left, right, top
 def canvas():
     x0, x1, top, foot = BACK
     out = []
-    # the side walls, sloping up to the ridge, in broad stripes
+    # the side walls in upright stripes, narrowing towards the back wall
     for side in (-1, 1):
         xb = x0 if side < 0 else x1
         xe = -40 if side < 0 else 840
-        n = 6
+        n = 7
+        xs = [xe + (xb - xe) * (1 - (1 - k / n) ** 1.6) for k in range(n + 1)]
+
+        def edge(x, y_front, y_back):
+            return y_front + (y_back - y_front) * (x - xe) / (xb - xe)
         for k in range(n):
-            ya = top + (foot - top) * k / n
-            yb = top + (foot - top) * (k + 1) / n
-            ea = -60 + (560 - -60) * k / n
-            eb = -60 + (560 - -60) * (k + 1) / n
+            xa, xc = xs[k], xs[k + 1]
             fill = "url(#canvas-scarlet)" if k % 2 == 0 else "url(#canvas-cream)"
-            out.append(f'<path d="M{xb} {ya:.0f} L{xe} {ea:.0f} L{xe} {eb:.0f} L{xb} {yb:.0f} Z" fill="{fill}"/>')
-        out.append(f'<path d="M{xb} {top} L{xe} -60 L{xe} 560 L{xb} {foot} Z" fill="#3a0a06" opacity="{.12 if side < 0 else .22}"/>')
+            out.append(f'<path d="M{xa:.0f} {edge(xa, -60, top):.0f} L{xc:.0f} {edge(xc, -60, top):.0f} L{xc:.0f} {edge(xc, 560, foot):.0f} '
+                       f'L{xa:.0f} {edge(xa, 560, foot):.0f} Z" fill="{fill}"/>')
+        out.append(f'<path d="M{xb} {top} L{xe} -60 L{xe} 560 L{xb} {foot} Z" fill="#3a0a06" opacity="{.1 if side < 0 else .24}"/>')
     # the roof: canvas sloping down from the ridge to the walls' tops
     out.append(f'<path d="M-40 -60 L{x0} {top} L{x1} {top} L840 -60 Z" fill="url(#canvas-cream)"/>')
     for k in range(1, 12):
@@ -65,9 +67,11 @@ def opening():
         out.append(plank(x, 236, 14, foot - 236, "url(#bare-wood)", 2))
     out.append(f'<path d="M{gl} {gt + 20} Q{(gl + gr) / 2} {gt - 26} {gr} {gt + 20}" stroke="#7a2a16" stroke-width="8" fill="none"/>')
     # the canvas flaps tied back either side
-    out.append(f'<path d="M{gl - 30} {gt - 10} Q{gl - 10} {gt + 80} {gl + 4} {foot} L{gl - 36} {foot} Z" fill="url(#canvas-scarlet)"/>'
-               f'<path d="M{gr + 30} {gt - 10} Q{gr + 10} {gt + 80} {gr - 4} {foot} L{gr + 36} {foot} Z" fill="url(#canvas-cream)"/>'
-               f'<path d="M{gl - 24} 240 q14 6 26 -2 M{gr + 24} 240 q-14 6 -26 -2" stroke="#e4b444" stroke-width="4" fill="none"/>')
+    for x, d, fill in ((gl, 1, "url(#canvas-scarlet)"), (gr, -1, "url(#canvas-cream)")):
+        out.append(f'<path d="M{x - 44 * d} {gt - 24} L{x + 40 * d} {gt - 24} Q{x + 8 * d} 200 {x - 4 * d} 240 '
+                   f'Q{x + 18 * d} 290 {x + 12 * d} {foot} L{x - 44 * d} {foot} Z" fill="{fill}"/>'
+                   f'<path d="M{x + 30 * d} {gt - 20} Q{x + 4 * d} 200 {x - 4 * d} 240" stroke="#6a2a10" stroke-width="2" fill="none" opacity=".4"/>'
+                   f'<path d="M{x - 14 * d} 236 q{12 * d} 10 {22 * d} 0" stroke="#e4b444" stroke-width="5" fill="none"/>')
     # the cool daylight falling in through the gate onto the straw
     out.append(f'<path d="M{gl} {foot} L{gr} {foot} L{gr + 90} 500 L{gl - 120} 500 Z" fill="#cfe4ff" opacity=".22"/>')
     return "".join(out)
@@ -109,7 +113,7 @@ def gear():
     out = [plank(BACK[0] - 8, BACK[2] - 10, 14, BACK[3] - BACK[2] + 14, "url(#dark-wood)", 3),
            plank(BACK[1] - 6, BACK[2] - 10, 14, BACK[3] - BACK[2] + 14, "url(#dark-wood)", 3),
            plank(BACK[0] - 10, BACK[2] - 14, BACK[1] - BACK[0] + 24, 10, "url(#dark-wood)", 3)]
-    for cx, cy, r, c in ((236, 150, 20, "#e4b444"), (262, 160, 16, "#c81e1e"), (560, 140, 18, "#2a7ad8")):
+    for cx, cy, r, c in ((236, 150, 20, "#e4b444"), (262, 160, 16, "#c81e1e"), (626, 132, 18, "#2a7ad8")):
         out.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="none" stroke="{c}" stroke-width="5"/>'
                    f'<circle cx="{cx}" cy="{cy - r}" r="3" fill="#3a2410"/>')
     # a rack of juggling clubs on the back wall

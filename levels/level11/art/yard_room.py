@@ -65,8 +65,12 @@ def ground():
 
 def big_top():
     """The big top's canvas at the left edge, its entrance flap tied back on the warm inside."""
-    out = [stripes(-10, 40, 110, 270, 5, sag=0),
-           '<path d="M-10 40 L100 80 L100 40 Z" fill="#8e1412" opacity=".5"/>',
+    out = [stripes(-10, 96, 112, 214, 5, sag=0),
+           # the great roof sloping up out of the picture, and its scalloped valance
+           '<path d="M-10 -10 L60 -10 L112 100 L-10 100 Z" fill="url(#canvas-scarlet)"/>',
+           '<path d="M20 -10 L46 -10 L84 100 L56 100 Z" fill="url(#canvas-cream)"/>',
+           '<path d="M-10 96 L112 96 L112 112 ' + " ".join(f"Q{100 - k * 24 - 12} 128 {100 - (k + 1) * 24} 112" for k in range(5)) + ' Z" fill="url(#gold-trim)"/>',
+           '<path d="M60 -10 L112 100" stroke="#6e0e0a" stroke-width="3" opacity=".5"/>',
            '<rect x="-10" y="300" width="112" height="10" fill="#6e0e0a" opacity=".5"/>']
     # the opening, lit from inside, the sawdust of the ring glimpsed
     out.append('<path d="M14 312 L22 150 Q48 120 76 150 L86 312 Z" fill="#ffcf7a"/>'
