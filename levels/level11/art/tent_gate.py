@@ -2,10 +2,9 @@
 pinned to the canvas (the clue of the strongbox: 2 hoops, 4 clubs, 5 stars and 3 top hats)."""
 import math
 
-from drawing.primitives import cbox, text
+from drawing.primitives import cbox, sign, text
 
 import yard_look as look
-from yard_icons import icon
 from yard_look import chalk, drawn, plank, shadow, still
 
 GATE = (520, 440)
@@ -93,14 +92,6 @@ def gate(pkg):
     pkg.clips["puz38"] = {"frames": 30, "stops": [1, 30], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 
-def club(x, y, s, rot, fill):
-    """A juggling club, s long."""
-    k = s / 100
-    return (f'<g transform="translate({x:g} {y:g}) rotate({rot}) scale({k:g})">'
-            f'<path d="M0 -50 Q22 -20 10 20 L4 44 h-8 L-10 20 Q-22 -20 0 -50 Z" fill="{fill}" stroke="#2a1a0c" stroke-width="3"/>'
-            '<path d="M-8 8 h16" stroke="#2a1a0c" stroke-width="4"/><circle cy="48" r="6" fill="#2a1a0c"/></g>')
-
-
 def clown(x, y, s, suit, hat):
     k = s / 100
     return (f'<g transform="translate({x:g} {y:g}) scale({k:g})">'
@@ -127,11 +118,12 @@ def poster_body():
     hoops = ((-96, -132, 22, "#e4a020"), (104, -66, 20, "#c81e1e"))
     out += [f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="{c}" stroke-width="6"/>' for x, y, r, c in hoops]
     clubs = ((-20, -150, 40, 30, "#e01e1e"), (40, -120, 36, -40, "#2aa06a"), (-118, -40, 34, 60, "#e4a020"), (120, -150, 32, 110, "#7a3ab0"))
-    out += [club(x, y, s, r, c) for x, y, s, r, c in clubs]
+    edge = 'stroke="#2a1a0c" stroke-width="14"'
+    out += [f'<g transform="rotate({r} {x} {y})">' + sign("juggling-club", x, y, s, c, edge) + "</g>" for x, y, s, r, c in clubs]
     stars = ((-50, -100, 13), (10, -176, 11), (84, -140, 12), (126, -10, 11), (-124, -170, 10))
-    out += [star(x, y, r, "#e4a020") for x, y, r in stars]
+    out += [sign("star", x, y, 2.2 * r, "#e4a020") for x, y, r in stars]
     hats = ((-4, -80, 40, -12), (-110, -90, 34, 20), (76, -188, 30, 8))
-    out += [f'<g transform="rotate({r} {x} {y})">{icon("top-hat", x, y, s, "#1a1a22")}</g>' for x, y, s, r in hats]
+    out += [f'<g transform="rotate({r} {x} {y})">{sign("top-hat", x, y, s, "#1a1a22")}</g>' for x, y, s, r in hats]
     return "".join(out)
 
 

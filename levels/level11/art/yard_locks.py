@@ -5,9 +5,9 @@ reward. A dial is a brass disc in a painted wooden rim with a curved arrow on it
 seven red dots as on a die (frames 1 to 7) and the wrap (frame 8, one dot again)."""
 from drawing.dials import turn_arrow
 from drawing.primitives import cbox, pips
+from drawing.primitives import sign as kit_sign
 
 import yard_look as look
-from yard_icons import icon
 
 FRAMES = 12
 DIAL = 64
@@ -15,37 +15,9 @@ GAP = 96
 SIGN_DY = -74  # a sign's plaque above its dial
 
 
-def balloon(x, y, s, fill):
-    """A toy balloon on its string, s across."""
-    r = s * .3
-    return (f'<ellipse cx="{x:g}" cy="{y - s * .12:g}" rx="{r:g}" ry="{r * 1.22:g}" fill="{fill}"/>'
-            f'<path d="M{x - r * .2:g} {y + r * 1.1 - s * .12:g} h{r * .4:g} l{-r * .2:g} {r * .3:g} Z" fill="{fill}"/>'
-            f'<path d="M{x:g} {y + r * 1.4 - s * .12:g} q{s * .1:g} {s * .12:g} 0 {s * .24:g} t0 {s * .14:g}" stroke="{fill}" stroke-width="{s * .03:g}" fill="none"/>')
-
-
-def moon(x, y, s, fill):
-    """A pale crescent moon, s across."""
-    r = s * .42
-    return (f'<path d="M{x + r * .3:g} {y - r:g} A{r:g} {r:g} 0 1 0 {x + r * .3:g} {y + r:g} '
-            f'A{r * 1.3:g} {r * 1.3:g} 0 0 1 {x + r * .3:g} {y - r:g} Z" fill="{fill}"/>')
-
-
-def bird(x, y, s, fill):
-    """A bird in flight seen from below, its wings spread, s across."""
-    k = s / 100
-    return (f'<g transform="translate({x:g} {y:g}) scale({k:g})"><path d="M-48 -6 Q-26 -26 -4 -4 Q0 -10 4 -4 Q26 -26 48 -6 '
-            f'Q26 -12 6 8 L10 24 L0 16 L-10 24 L-6 8 Q-26 -12 -48 -6 Z" fill="{fill}"/></g>')
-
-
 def sign(name, x, y, s, fill):
-    """A lock's sign: an outline from the set, or one drawn here."""
-    if name == "balloon":
-        return balloon(x, y, s, fill)
-    if name == "bird":
-        return bird(x, y, s, fill)
-    if name == "moon":
-        return moon(x, y, s, fill)
-    return icon(name, x, y, s, fill)
+    """A lock's sign: the kit's sign of that name, as the clues draw it (the moon a crescent)."""
+    return kit_sign("crescent" if name == "moon" else name, x, y, s, fill)
 
 
 def dial_clip(pkg):

@@ -306,7 +306,7 @@ def chest(pkg):
               '<path d="M-180 -100 L180 -100 L168 -208 L-168 -208 Z" fill="url(#velvet-crimson)"/>'
               '<path d="M-204 -92 H204" stroke="url(#gold-trim)" stroke-width="5"/>')
     knife = reward("obj9", 9, (0, -74), 1.5, rotate=90)
-    yard_locks.lock(pkg, "puz11", ("crown", "anchor", "ringing-bell", "horseshoe"), (4, 1, 2, 3), knife, "the props chest", CHEST,
+    yard_locks.lock(pkg, "puz11", ("crown", "anchor", "bell", "horseshoe"), (4, 1, 2, 3), knife, "the props chest", CHEST,
                     base, lid, {2: {"scale": [1, 1]}, 11: {"scale": [1, -2.6]}}, (0, -92), opened=opened)
 
 
