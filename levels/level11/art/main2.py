@@ -17,7 +17,7 @@ THINGS = {
     "puz3": Thing("puz3", (306, 366), .22, yard_things.TUB, "zoom3"),
     "obj7": Thing("yard-obj7", (372, 420), .45, S, "zoom8"),
     "obj26": Thing("yard-obj26", (520, 470), .4, S, "zoom35"),
-    "puz7": Thing("puz7", (560, 358), .24, yard_things.CAROUSEL, "zoom7"),
+    "puz7": Thing("puz7", (470, 350), .24, yard_things.CAROUSEL, "zoom7"),
     "obj2": Thing("yard-obj2", (70, 452), .42, S, "zoom2"),
 }
 DOORS = {"bmain1": (10, 150, 80, 162), "dmain3": (672, 210, 46, 94)}

@@ -183,9 +183,16 @@ def back_path():
 def horse_line():
     """The horse line (its horses gone down to the fair with the rest) and the water trough."""
     out = []
-    for x, y in ((356, 360), (486, 350)):
+    for x, y in ((344, 366), (416, 356)):
         out.append(plank(x - 4, y - 70, 8, 76, "url(#dark-wood)", r=2))
-    out.append('<path d="M356 296 Q420 312 486 286" stroke="#c8a870" stroke-width="3" fill="none"/>')
+    out.append('<path d="M344 300 Q380 312 416 290" stroke="#c8a870" stroke-width="3" fill="none"/>'
+               # a horse blanket thrown over the line
+               '<path d="M364 300 L398 302 L396 330 L366 328 Z" fill="url(#wagon-red)"/>'
+               '<path d="M366 328 L396 330" stroke="url(#gold-trim)" stroke-width="4" stroke-dasharray="3 2"/>')
+    # a bale of hay and a bucket by the path, for the horses when they come back
+    out.append(shadow(612, 392, 46, 8, .8) + '<rect x="572" y="350" width="84" height="42" rx="6" fill="#e8c860" filter="url(#wood-relief)"/>'
+               '<path d="M572 364 h84 M572 378 h84" stroke="#a88a30" stroke-width="2"/><path d="M596 350 v42 M632 350 v42" stroke="#8a5a20" stroke-width="3"/>'
+               + shadow(676, 414, 18, 5, .8) + '<path d="M662 388 h28 l-4 26 h-20 Z" fill="url(#iron-dark)"/><ellipse cx="676" cy="388" rx="14" ry="4" fill="#6a8ab0"/>')
     # the water trough, a long wooden trough on legs, its water catching the sky
     out.append(shadow(430, 468, 90, 10, .8)
                + '<path d="M356 430 L500 430 L492 462 L364 462 Z" fill="url(#bare-wood)" filter="url(#wood-relief)"/>'

@@ -374,9 +374,9 @@ def striker(pkg):
             + plank(-70, 150, 140, 100, "url(#wagon-red)", 6)
             + '<rect x="-58" y="162" width="116" height="76" rx="4" fill="none" stroke="url(#gold-trim)" stroke-width="3"/>'
             + '<rect x="-30" y="182" width="60" height="44" rx="3" fill="#140806"/>'
-            + plank(-18, -210, 36, 362, "url(#canvas-cream)", 4)
-            + "".join(f'<path d="M-16 {y} h{12 if k % 2 else 22}" stroke="#c81e1e" stroke-width="3"/>' for k, y in enumerate(range(-180, 140, 30)))
-            + '<path d="M10 -200 V150" stroke="url(#iron-dark)" stroke-width="5"/>'
+            + plank(-26, -210, 52, 362, "url(#canvas-cream)", 4)
+            + "".join(f'<path d="M-24 {y} h{16 if k % 2 else 30}" stroke="#c81e1e" stroke-width="4"/>' for k, y in enumerate(range(-180, 140, 30)))
+            + '<path d="M14 -200 V150" stroke="url(#iron-dark)" stroke-width="6"/>'
             # the bell on its bracket at the top
             + '<path d="M0 -212 v-14" stroke="#3a2608" stroke-width="5"/>'
             '<path d="M-30 -226 Q-30 -262 0 -262 Q30 -262 30 -226 L38 -216 H-38 Z" fill="url(#brass)" filter="url(#metal-relief)"/>'
@@ -394,7 +394,7 @@ def striker(pkg):
     parts = [reward("obj12", 12, (0, 204), .7),
              still(door, (0, 228), frames=[1, 11], pivot=(0, 24), keys={9: {"scale": [1, 1]}, 11: {"scale": [1, -.4]}}),
              still(door, (0, 240), frames=[12, 12], keys={12: {"scale": [1, .35]}}),
-             still(puck, (10, 140), frames=[1, 11], keys={3: {"at": [10, 140]}, 6: {"at": [10, -200]}, 9: {"at": [10, 140]}}),
+             still(puck, (14, 140), frames=[1, 11], keys={3: {"at": [14, 140]}, 6: {"at": [14, -200]}, 9: {"at": [14, 140]}}),
              still(ring, (0, -236), frames=[6, 8], keys={6: {"alpha": 1}, 8: {"alpha": 0}}),
              drawn(11, (-24, 100), 1.2, frames=[2, 5], keys={2: {"at": [-120, 30], "rotate": -70, "alpha": .5},
                                                           4: {"at": [-30, 90], "rotate": 10, "alpha": 1}, 5: {"at": [-60, 70], "rotate": -20, "alpha": 0}})]
