@@ -82,12 +82,13 @@ def gate(pkg):
               'fill="url(#canvas-cream)" stroke="#8e1420" stroke-width="4"/>'
               + text(0, -8, WORDS[0], 22, "#4a0a0a") + text(0, 16, WORDS[1], 17, "#4a0a0a"))
     banner = p(pkg, "tent-banner", 520, 110, ribbon, "a ribbon banner with the closing words")
-    lance_at = (GAUNTLET[0] + 4, GAUNTLET[1] - 50)
+    lance_at = (GAUNTLET[0] - 4, GAUNTLET[1] - 70)
     parts = [still(leaf, frames=[1, 30], pivot=(200, 0), keys={17: {"scale": [1, 1]}, 24: {"scale": [.14, 1]}}),
              still(hooks),
              still(bar, HAND, frames=[1, 30], pivot=(0, 0), keys={4: {"rotate": 0}, 14: {"rotate": -62, "at": [HAND[0], HAND[1] - 30]}}),
-             drawn(31, lance_at, 2.2, frames=[2, 30], keys={2: {"alpha": .2, "at": [lance_at[0] + 60, lance_at[1] + 60]},
-                                                           4: {"alpha": 1, "at": list(lance_at)}}, rotate=0),
+             # the gilded lance, upright in his left gauntlet
+             drawn(31, lance_at, 1.5, frames=[2, 30], keys={2: {"alpha": .2, "at": [lance_at[0] + 60, lance_at[1] + 60], "rotate": -45},
+                                                           4: {"alpha": 1, "at": list(lance_at), "rotate": -45}}),
              still(banner, (80, -120), frames=[25, 30], keys={25: {"at": [80, 40], "alpha": 0, "scale": .6}, 29: {"at": [80, -140], "alpha": 1, "scale": 1}})]
     pkg.clips["puz38"] = {"frames": 30, "stops": [1, 30], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
