@@ -301,29 +301,23 @@ def tarp(pkg):
     (zoom10), the glass cabinet itself."""
     w, h = TARP
     gx, gy = GLASS_AT
-    shut = p(pkg, "tent-tarp-shut", w + 60, h + 80, glass_cabinet() + tarpaulin() + rope_taut() + stake() + knot(),
-             "the tarpaulin roped over the cabinet to a tent stake")
-    bare = p(pkg, "tent-tarp-bare", w + 60, h + 80, glass_cabinet() + glass_pane(gx, gy) + stake() + rope_cut(),
-             "the glass cabinet bare, the cut rope on the ground")
+    under = p(pkg, "tent-tarp-under", w + 60, h + 80, glass_cabinet() + glass_pane(gx, gy) + stake(), "the cabinet and the stake")
     cloth = p(pkg, "tent-tarp-cloth", w + 60, h + 80, tarpaulin(), "the tarpaulin")
     rope = p(pkg, "tent-tarp-rope", w + 60, h + 80, rope_taut() + knot(), "the rope and its knot")
     slack = p(pkg, "tent-tarp-slack", w + 60, h + 80, rope_cut(), "the cut rope")
-    under = p(pkg, "tent-tarp-under", w + 60, h + 80, glass_cabinet() + glass_pane(gx, gy) + stake(), "the cabinet and the stake")
-    parts = [still(under, frames=[1, 11]), still(slack, frames=[6, 11]),
+    parts = [still(under), still(slack, frames=[6, F]),
              still(cloth, (0, 0), frames=[1, 11], keys={6: {"at": [0, 0], "alpha": 1, "rotate": 0}, 11: {"at": [-60, 260], "alpha": 0, "rotate": -14}}),
              still(rope, frames=[1, 5]),
              drawn(9, STAKE, 1.2, frames=[2, 6], keys={2: {"at": [STAKE[0] + 120, STAKE[1] - 120], "rotate": 40, "alpha": .4},
                                                      4: {"at": [STAKE[0] + 20, STAKE[1] - 30], "rotate": 60, "alpha": 1},
-                                                     5: {"at": [STAKE[0] - 10, STAKE[1] - 4], "rotate": 80}, 6: {"alpha": 0}}),
-             still(bare, frames=[F, F])]
+                                                     5: {"at": [STAKE[0] - 10, STAKE[1] - 4], "rotate": 80}, 6: {"alpha": 0}})]
     pkg.clips["puz12"] = {"frames": F, "stops": [1, F], "hit": [-w / 2, -h / 2, w, h], "children": parts}
     # puz10: the glass cabinet, under its tarpaulin (f1), then bare, its door open, the jewel on its
     # cushion (f2)
     door = p(pkg, "tent-glass-door", 120, 300, f'<g transform="translate({-gx + 40} {-gy})">{glass_pane(gx, gy)}</g>', "the glass door")
-    cover = p(pkg, "tent-glass-covered", w + 60, h + 80, glass_cabinet() + tarpaulin(), "the cabinet under its tarpaulin")
     inside = p(pkg, "tent-glass-open", w + 60, h + 80, glass_cabinet(), "the glass cabinet, its door open")
     pkg.clips["puz10"] = {"frames": 2, "stops": [1, 2], "hit": [gx - 110, gy - 160, 220, 320],
-                          "children": [still(cover, frames=[1, 1]), still(inside, frames=[2, 2]),
+                          "children": [still(inside), still(cloth, frames=[1, 1]),
                                        still(door, (gx - 150, gy), frames=[2, 2], keys={2: {"scale": [-.5, 1]}}),
                                        reward("obj10", 10, (gx, gy + 20), .8, frame=2)]}
 
@@ -335,7 +329,8 @@ def tarp_room(pkg, link_box):
     gx, gy = GLASS_AT
     pkg.clips["tent-jewel"] = {"input": False, "passes": False, "children": [drawn(10, (0, 0), .8)]}
     x, y, w, h = link_box
-    parts = [still(f"{pkg.pics}/tent-tarp-shut.svg", frames=[1, 11]), still(f"{pkg.pics}/tent-tarp-bare.svg", frames=[F, F]),
+    pics = {k: f"{pkg.pics}/tent-tarp-{k}.svg" for k in ("under", "cloth", "rope", "slack")}
+    parts = [still(pics["under"]), still(pics["cloth"], frames=[1, 11]), still(pics["rope"], frames=[1, 11]), still(pics["slack"], frames=[F, F]),
              {"name": "obj10", "is": "tent-jewel", "at": [gx, gy + 20], "frames": [F, F]},
              {"link": "zoom10", "hit": [x, y, w, h], "frames": [F, F]}]
     pkg.clips["tent-puz12-room"] = {"frames": F, "stops": [1, F], "input": False, "children": parts}

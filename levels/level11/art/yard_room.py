@@ -50,7 +50,7 @@ def ground():
     out.append('<ellipse cx="380" cy="400" rx="300" ry="70" fill="#c8b070" opacity=".35"/>'
                '<path d="M420 500 Q520 420 640 380 Q690 362 722 356 V420 Q660 430 600 500 Z" fill="#d8c080" opacity=".55"/>')
     rng = random.Random(8)
-    for k in range(160):
+    for k in range(110):
         x, y = rng.uniform(0, 720), rng.uniform(300, 498)
         h = 3 + (y - 290) / 30
         out.append(f'<path d="M{x:.0f} {y:.0f} l{rng.uniform(-2, 2):.1f} {-h:.1f}" stroke="{rng.choice(("#3e7a26", "#86c24e", "#2e5c1a"))}" '
