@@ -22,7 +22,7 @@ THINGS = {
 }
 DOORS = {"bmain1": (10, 150, 80, 162), "dmain3": (672, 210, 46, 94)}
 VIEWS = {"zoom21A": "zoom22"}  # the clown wagon's locker: its link leads to zoom22
-FRAMING = {"puz13": (.95, 6), "puz14": (.85, 6), "puz6": (.95, 6), "puz11": (.95, 7), "puz22": (.95, 7),
+FRAMING = {"puz13": (.95, 6), "puz14": (.85, 6), "puz6": (.85, 6), "puz11": (.95, 7), "puz22": (.95, 7),
            "obj20": (2.0, 7), "obj7": (2.0, 7), "obj26": (2.0, 7), "obj2": (2.0, 7)}
 
 

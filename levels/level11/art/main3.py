@@ -22,7 +22,7 @@ THINGS = {
     "obj25": Thing("tent-obj25", (512, 470), .4, S, "zoom34"),
 }
 DOORS = {"main2": (8, 256, 80, 236)}
-FRAMING = {"puz23": (.95, 6), "puz24": (.95, 6), "obj4": (2.0, 7), "obj22": (2.0, 7), "obj25": (2.0, 7)}
+FRAMING = {"puz23": (.95, 6), "puz24": (.86, 6), "obj4": (2.0, 7), "obj22": (2.0, 7), "obj25": (2.0, 7)}
 
 
 def at_room(P, s, q):
