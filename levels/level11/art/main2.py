@@ -12,7 +12,7 @@ THINGS = {
     "puz6": Thing("puz6", (369, 232), .24, yard_things.ORGAN, "zoom6"),
     "obj20": Thing("yard-obj20", (487, 222), .3, S, "zoom27"),
     "puz11": Thing("puz11", (506, 274), .15, yard_things.CHEST, "zoom11"),
-    "puz22": Thing("puz22", (612, 236), .14, yard_things.LOCKER, "zoom21A"),
+    "puz22": Thing("puz22", (596, 236), .14, yard_things.LOCKER, "zoom21A"),
     "puz5": Thing("puz5", (200, 392), .28, yard_things.CART, "zoom5"),
     "puz3": Thing("puz3", (306, 366), .22, yard_things.TUB, "zoom3"),
     "obj7": Thing("yard-obj7", (372, 420), .45, S, "zoom8"),
@@ -20,7 +20,7 @@ THINGS = {
     "puz7": Thing("puz7", (470, 350), .24, yard_things.CAROUSEL, "zoom7"),
     "obj2": Thing("yard-obj2", (70, 452), .42, S, "zoom2"),
 }
-DOORS = {"bmain1": (10, 150, 80, 162), "dmain3": (672, 210, 46, 94)}
+DOORS = {"bmain1": (10, 150, 80, 162), "dmain3": (642, 206, 44, 98)}
 VIEWS = {"zoom21A": "zoom22"}  # the clown wagon's locker: its link leads to zoom22
 FRAMING = {"puz13": (.95, 6), "puz14": (.85, 6), "puz6": (.85, 6), "puz11": (.95, 7), "puz22": (.95, 7),
            "obj20": (2.0, 7), "obj7": (2.0, 7), "obj26": (2.0, 7), "obj2": (2.0, 7)}

@@ -8,13 +8,13 @@ from tent_things import GLASS, GLASS_AT
 from yard_scene import Thing, placed
 
 S = (120, 120)  # a loose item's close-up size
-GATE = ((455, 250), .32)
+GATE = ((455, 250), .31)
 TARP = ((200, 250), .34)
 POSTER = ((320, 175), .16)
 # drawn bottom first after the gate and the roped cabinet: the top hat below the vanishing cabinet
 THINGS = {
-    "puz23": Thing("puz23", (575, 330), .24, tent_things.HAT, "zoom23"),
-    "puz24": Thing("puz24", (650, 250), .27, tent_things.CABINET, "zoom24"),
+    "puz23": Thing("puz23", (568, 334), .24, tent_things.HAT, "zoom23"),
+    "puz24": Thing("puz24", (643, 250), .27, tent_things.CABINET, "zoom24"),
     "puz16": Thing("puz16", (180, 400), .25, tent_things.TRUNK, "zoom16"),
     "puz36": Thing("puz36", (420, 412), .25, tent_things.DOGS, "zoom36"),
     "obj4": Thing("tent-obj4", (262, 410), .42, S, "zoom4"),
@@ -85,4 +85,5 @@ def check_cabinet_link(boxes):
     from drawing.framing import check_taps
     (x, y), s = TARP
     cx, cy, cw, ch = cabinet_link()
-    check_taps("main3", [("zoom10", (x + s * cx, y + s * cy, s * cw, s * ch))] + [(n, (a, b, max(c, 44), max(d, 44))) for n, (a, b, c, d) in boxes])
+    check_taps("main3", [("zoom10", (x + s * cx, y + s * cy, s * cw, s * ch))] + [(n, (a, b, max(c, 44), max(d, 44))) for n, (a, b, c, d) in boxes],
+               right=yard_scene.BAR)

@@ -15,7 +15,7 @@ GROUND = 300  # where the wagons' wheels stand on the grass
 STRONG = (96, 232)  # the strongman's wagon, left and right
 ORGAN = (292, 446)
 PROPS = (452, 552)
-CLOWN = (566, 652)
+CLOWN = (560, 630)
 
 
 def sky():
@@ -167,17 +167,17 @@ def clown_wagon():
 def back_path():
     """The path round to the back tent: past the clown wagon into the sun, the back tent's cream
     canvas and its striped flag beyond."""
-    return ('<path d="M666 164 L722 156 V302 H666 Z" fill="url(#canvas-cream)"/>'
-            '<path d="M678 162 V302 M692 160 V302 M706 158 V302" stroke="#c8a878" stroke-width="2"/>'
-            '<path d="M660 168 L722 118 V156 Z" fill="url(#canvas-scarlet)"/>'
-            '<path d="M700 128 V90 L720 96 L700 104" fill="#e01e1e" stroke="#6a4020" stroke-width="2"/>'
-            # the gap between the wagons and the tent's corner, the sun beyond it
-            '<path d="M672 304 L674 222 Q694 204 716 222 L718 304 Z" fill="#fff6d8"/>'
-            '<path d="M672 304 L674 222 Q694 204 716 222 L718 304 Z" fill="none" stroke="#b4966a" stroke-width="3"/>'
-            '<path d="M676 304 Q694 270 712 240 L716 304 Z" fill="#c8e090" opacity=".8"/>'
-            + glow(694, 290, 70, 70, op=.9)
-            + '<path d="M620 500 Q650 420 690 310 L722 300 V500 Z" fill="#ecd496" opacity=".7"/>'
-            '<path d="M640 500 Q668 420 700 318" stroke="#c8a868" stroke-width="2" fill="none" opacity=".7"/>')
+    return ('<path d="M646 166 L722 156 V302 H646 Z" fill="url(#canvas-cream)"/>'
+            '<path d="M690 160 V302 M704 158 V302" stroke="#c8a878" stroke-width="2"/>'
+            '<path d="M640 170 L722 110 V156 Z" fill="url(#canvas-scarlet)"/>'
+            '<path d="M700 122 V84 L720 90 L700 98" fill="#e01e1e" stroke="#6a4020" stroke-width="2"/>'
+            # the back tent's flap, open between the clown wagon and the tent's corner, the sun in it
+            '<path d="M644 304 L646 218 Q665 200 684 218 L686 304 Z" fill="#fff6d8"/>'
+            '<path d="M644 304 L646 218 Q665 200 684 218 L686 304 Z" fill="none" stroke="#b4966a" stroke-width="3"/>'
+            '<path d="M648 304 Q664 270 682 240 L684 304 Z" fill="#e8d49a" opacity=".8"/>'
+            + glow(665, 290, 70, 70, op=.9)
+            + '<path d="M600 500 Q630 420 650 306 L684 304 Q690 420 722 500 Z" fill="#ecd496" opacity=".7"/>'
+            '<path d="M620 500 Q644 420 660 308" stroke="#c8a868" stroke-width="2" fill="none" opacity=".7"/>')
 
 
 def horse_line():

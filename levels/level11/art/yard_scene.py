@@ -7,6 +7,8 @@ from drawing.framing import check_taps, link
 
 # clip: what the room shows; at, scale: where and how large; size: its close-up size; closeup:
 # the view its link leads to; hit: the link's box, if not the thing's own
+BAR = 688  # where the display's bar begins, its scroll track first
+
 Thing = namedtuple("Thing", "clip at scale size closeup hit", defaults=(None,))
 
 
@@ -25,7 +27,8 @@ def link_box(t):
 def room(pkg, label, parts, boxes):
     """The room `label`: `parts` bottom first (its backdrop first), then the links (label, box)."""
     boxes = [(n, (x, y, max(w, 44), max(h, 44))) for n, (x, y, w, h) in boxes]
-    check_taps(label, boxes)
+    # the display's bar and its scroll track keep x 688 to the right
+    check_taps(label, boxes, right=BAR)
     pkg.scenes[label] = {"things": list(parts) + [link(n, b) for n, b in boxes]}
 
 
