@@ -134,12 +134,12 @@ def reward(name, kind, at=(0, 0), scale=1.0, frame=12, rotate=None):
 
 
 def drawn(kind, at=(0, 0), scale=1.0, frames=None, keys=None, rotate=None):
-    """An item drawn as a part of a clip (set in, carried, seated), unnamed."""
+    """An item drawn within a clip (set in, carried, seated), unnamed."""
     return item(None, of(kind), at, scale, frames, keys, rotate)
 
 
 def still(path, at=None, frames=None, keys=None, pivot=None, alpha=None):
-    """A picture that is part of a clip and takes no tap; with a `pivot` (in its own units) it
+    """A picture drawn within a clip that takes no tap; with a `pivot` (in its own units) it
     turns and scales about that point, which stands at `at` (by default, where it is drawn)."""
     at = at if at is not None else (pivot or (0, 0))
     c = {"svg": path, "at": list(at), "input": False}
