@@ -82,30 +82,42 @@ def heap(pkg):
     look.staged(pkg, "puz9", HEAP, FRAMES, parts)
 
 
+def drum(w, top, bottom, fill, stripes=True):
+    """A drum-shaped podium seen a little from above: its round top, its painted side."""
+    rx, ry = w / 2, w / 9
+    side = (f'<path d="M{-rx} {top} V{bottom} A{rx} {ry} 0 0 0 {rx} {bottom} V{top} Z" fill="{fill}" filter="url(#wood-relief)"/>'
+            f'<path d="M{-rx} {top} V{bottom} A{rx} {ry} 0 0 0 {rx} {bottom} V{top} Z" fill="url(#shade-down)" opacity=".25"/>')
+    if stripes:
+        side += "".join(f'<path d="M{x} {top + ry * (1 - (x / rx) ** 2) ** .5:.1f} V{bottom + ry * (1 - (x / rx) ** 2) ** .5:.1f}" '
+                        f'stroke="#f0c040" stroke-width="5" opacity=".85"/>' for x in range(int(-rx) + 30, int(rx), 60))
+    return (side + f'<path d="M{-rx} {bottom} A{rx} {ry} 0 0 0 {rx} {bottom}" stroke="#f0c040" stroke-width="8" fill="none"/>'
+            f'<ellipse cx="0" cy="{top}" rx="{rx}" ry="{ry}" fill="url(#velvet-crimson)" stroke="#f0c040" stroke-width="6"/>')
+
+
 def podium(pkg):
-    """12 frames: the ringmaster's podium, two star hollows `i1`, `i2` in its front on f1; f2-f11
-    the stars drawn set, the front swings down; f12 the key `obj13` inside."""
+    """12 frames: the ringmaster's drum-shaped podium at the ring's edge, two star hollows `i1`,
+    `i2` in the panel on its front on f1; f2-f11 the stars drawn set, the panel swings down;
+    f12 the key `obj13` in the niche behind it."""
     w, h = PODIUM
     hollow = ('<circle r="46" fill="#2a1006"/><circle r="46" fill="none" stroke="url(#brass-warm)" stroke-width="6"/>'
               + look.painted("star", 0, 0, 74, "#120602") + look.outline("star", 0, 0, 74, "#f0c040"))
     look.socket(pkg, "star-hollow", 6, hollow, (100, 100), .72)
-    body = (look.shadow(0, 160, 220, 22) + look.block(-180, -110, 180, 150, 60, "url(#wagon-blue)", "url(#wagon-mustard)", "url(#wagon-blue)")
-            + '<rect x="-150" y="-80" width="300" height="200" rx="8" fill="#0e0604"/>'
-            + '<rect x="-150" y="-80" width="300" height="40" fill="#000" opacity=".5"/>'
-            + '<path d="M-190 -110 H222 L200 -140 H-170 Z" fill="url(#velvet-crimson)"/>'
-            + "".join(f'<path d="M{x} -110 v14" stroke="#f0c040" stroke-width="4" stroke-linecap="round"/>' for x in range(-180, 182, 12)))
+    body = (look.shadow(0, 150, 220, 24) + drum(380, -110, 130, "url(#wagon-blue)")
+            + '<rect x="-150" y="-70" width="300" height="170" rx="14" fill="#0e0604"/>'
+            + '<rect x="-150" y="-70" width="300" height="40" rx="14" fill="#000" opacity=".5"/>')
     inside = pict(pkg, "podium-inside", cbox(w + 60, h + 40), body, "the ringmaster's podium, its front open")
-    face = ('<rect x="-150" y="-80" width="300" height="200" rx="8" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
-            '<rect x="-138" y="-68" width="276" height="176" rx="6" fill="none" stroke="#f0c040" stroke-width="3"/>'
-            + look.scroll(0, 80, 1.5) + look.scroll(0, -52, 1.1) + '<circle cx="128" cy="20" r="7" fill="url(#brass-warm)"/>')
-    front = pict(pkg, "podium-front", cbox(w + 60, h + 40), face, "the podium's front")
-    stars = "".join(look.painted("star", x, -4, 70, "url(#brass-warm)") for x in (-70, 70))
+    face = ('<rect x="-150" y="-70" width="300" height="170" rx="14" fill="url(#wagon-mustard)" filter="url(#wood-relief)"/>'
+            '<rect x="-138" y="-58" width="276" height="146" rx="10" fill="none" stroke="#8a1a10" stroke-width="3"/>'
+            + look.scroll(0, 76, 1.4) + '<circle cx="0" cy="-44" r="7" fill="url(#brass-warm)"/>'
+            + '<circle cx="-130" cy="90" r="6" fill="url(#brass-warm)"/><circle cx="130" cy="90" r="6" fill="url(#brass-warm)"/>')
+    front = pict(pkg, "podium-front", cbox(w + 60, h + 40), face, "the podium's front panel")
+    stars = "".join(look.painted("star", x, 4, 70, "url(#brass-warm)") for x in (-70, 70))
     set_ = look.picture(pkg, "podium-stars", cbox(w, h), stars, "the two stars set in the podium's front")
-    down = {2: {"at": [0, 0], "alpha": 1, "scale": [1, 1]}, 11: {"at": [0, 120], "alpha": 0, "scale": [1, .1]}}
+    down = {2: {"at": [0, 0], "alpha": 1, "scale": [1, 1]}, 11: {"at": [0, 100], "alpha": 0, "scale": [1, .1]}}
     parts = [look.reward("obj13", 13, (0, 30), 1.3), pic(front, frames=[1, 11], keys=down),
-             pic(set_, frames=[2, 11], keys={2: {"at": [0, 0], "alpha": 1, "scale": [1, 1]}, 11: {"at": [0, 120], "alpha": 0, "scale": [1, .1]}}),
-             {"name": "i1", "is": "star-hollow", "at": [-70, -4], "frames": [1, 1]},
-             {"name": "i2", "is": "star-hollow", "at": [70, -4], "frames": [1, 1]}]
+             pic(set_, frames=[2, 11], keys=dict(down)),
+             {"name": "i1", "is": "star-hollow", "at": [-70, 4], "frames": [1, 1]},
+             {"name": "i2", "is": "star-hollow", "at": [70, 4], "frames": [1, 1]}]
     look.staged(pkg, "puz15", PODIUM, FRAMES, parts, svg=inside)
 
 
@@ -115,9 +127,9 @@ def hoist(pkg):
     its lid falling open; f12 the magician's box `obj15` in the crate."""
     w, h = HOIST
     pole = pict(pkg, "hoist-pole", cbox(w, h),
-                '<rect x="-36" y="-220" width="72" height="440" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
-                '<rect x="-36" y="-220" width="14" height="440" fill="#fff" opacity=".14"/>'
-                + "".join(f'<path d="M-36 {y} l72 24" stroke="#c8241e" stroke-width="10"/>' for y in range(-210, 200, 80))
+                '<rect x="-50" y="-220" width="100" height="440" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
+                '<rect x="-50" y="-220" width="18" height="440" fill="#fff" opacity=".14"/>'
+                + "".join(f'<path d="M-50 {y} l100 30" stroke="#c8241e" stroke-width="12"/>' for y in range(-210, 200, 80))
                 + '<rect x="-60" y="150" width="120" height="22" rx="6" fill="url(#brass-warm)"/>'
                 '<circle cx="0" cy="140" r="38" fill="url(#brass-warm)" filter="url(#metal-relief)"/><circle cx="0" cy="140" r="26" fill="none" stroke="#5a3208" stroke-width="6"/>'
                 '<circle cx="0" cy="140" r="8" fill="#3a2008"/>'
@@ -151,7 +163,9 @@ def strongbox(pkg):
              + look.scroll(-130, 116, 1.0) + look.scroll(120, 116, 1.0)
              + '<rect x="-192" y="-76" width="374" height="190" rx="10" fill="#000" opacity=".2"/>')
     inside = (look.shadow(0, 150, 250, 22)
-              + '<polygon points="-210,-100 200,-100 236,-180 -174,-180" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
+              + '<polygon points="-175,-68 235,-68 226,-196 -184,-196" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
+              '<polygon points="-165,-74 225,-74 218,-184 -172,-184" fill="url(#velvet-crimson)" opacity=".9"/>'
+              '<path d="M-175 -68 H235" stroke="url(#brass-warm)" stroke-width="8"/>'
               + look.block(-210, -40, 200, 150, 50, "url(#wagon-blue)", "#0a0c1a", "#101a5a")
               + '<polygon points="-200,-40 190,-40 220,-64 -170,-64" fill="url(#velvet-crimson)"/>'
               + '<rect x="-210" y="132" width="410" height="14" fill="url(#brass-warm)"/>')
