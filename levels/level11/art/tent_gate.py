@@ -43,9 +43,14 @@ def knight_figure():
             '<path d="M-190 -34 l-4 -18 M-184 -34 l0 -20 M-178 -32 l4 -18" stroke="#7a7a82" stroke-width="5" stroke-linecap="round"/>'
             # the right arm reaching to the bar
             '<path d="M-108 -50 Q-100 -10 -118 10" stroke="url(#iron-dark)" stroke-width="18" fill="none" stroke-linecap="round"/>'
+            # his shoulder plates and belt, gilded, and the lion on his tabard
+            '<path d="M-200 -62 Q-186 -80 -164 -70 L-168 -46 Q-186 -50 -200 -42 Z M-100 -62 Q-114 -80 -136 -70 L-132 -46 Q-114 -50 -100 -42 Z" '
+            'fill="url(#gold-trim)" stroke="#6a4a10" stroke-width="2"/>'
+            '<rect x="-192" y="74" width="84" height="10" rx="3" fill="url(#dark-wood)"/><rect x="-156" y="72" width="14" height="14" rx="2" fill="url(#gold-trim)"/>'
             # the helm and its plume
             '<path d="M-176 -120 Q-176 -150 -150 -150 Q-124 -150 -124 -120 L-124 -76 Q-150 -64 -176 -76 Z" fill="url(#iron-dark)" filter="url(#metal-relief)"/>'
-            '<path d="M-170 -104 h40" stroke="#0a0a0c" stroke-width="6"/>'
+            '<path d="M-170 -104 h40" stroke="#0a0a0c" stroke-width="6"/><path d="M-150 -150 V-80" stroke="url(#gold-trim)" stroke-width="3"/>'
+            '<path d="M-168 -92 h36 M-166 -86 h32" stroke="#0a0a0c" stroke-width="2" opacity=".6"/>'
             '<path d="M-150 -150 Q-140 -190 -110 -196 Q-130 -176 -128 -150 Z" fill="#e01e1e"/>')
 
 

@@ -115,8 +115,8 @@ def hat(pkg):
     smoke = p(pkg, "tent-smoke", 220, 160, '<circle cx="-40" cy="10" r="44" fill="#f4f0f8" opacity=".8"/><circle cx="30" cy="-14" r="52" fill="#fff" opacity=".85"/>'
               '<circle cx="20" cy="36" r="36" fill="#e4e0ec" opacity=".8"/>', "a puff of magic smoke")
     dove = p(pkg, "tent-dove", 130, 130, icon("dove", 0, 0, 110, "#ffffff", 'stroke="#8a8a98" stroke-width="8"'), "the white dove")
-    feather = p(pkg, "tent-feather", 90, 40, '<path d="M-36 8 Q0 -22 40 -6 Q4 4 -36 8 Z" fill="#fff" stroke="#a8a8b8" stroke-width="1.5"/>'
-                '<path d="M-36 8 Q4 -6 40 -6" stroke="#c8c8d4" stroke-width="1.2" fill="none"/>', "a white feather")
+    feather = p(pkg, "tent-feather", 130, 60, '<path d="M-54 12 Q0 -34 60 -10 Q6 6 -54 12 Z" fill="#fff" stroke="#8a8a9a" stroke-width="2"/>'
+                '<path d="M-54 12 Q6 -10 60 -10" stroke="#b8b8c4" stroke-width="1.6" fill="none"/>', "a white feather")
     parts = [still(mark, (0, 44), frames=[1, 11], keys={6: {"alpha": 1}, 9: {"alpha": 0}}),
              drawn(18, (70, -150), 1.2, frames=[2, 6], keys={2: {"at": [150, -40], "rotate": -20, "alpha": .4},
                                                           4: {"at": [70, -150], "rotate": -60, "alpha": 1},
