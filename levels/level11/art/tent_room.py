@@ -96,7 +96,7 @@ def flap():
     """The tent flap at the front left, tied back on the wagon yard: grass and sun outside."""
     return ('<path d="M8 500 L12 262 Q46 232 84 262 L90 500 Z" fill="#cfe8ff"/>'
             '<path d="M8 500 L10 360 Q50 346 90 356 L90 500 Z" fill="url(#grass)"/>'
-            '<path d="M24 360 a20 20 0 1 0 .1 0" fill="none" stroke="#b41e1c" stroke-width="5" opacity=".8"/>'
+            '<path d="M24 360 a20 20 0 1 0 40 0 a20 20 0 1 0 -40 0" fill="none" stroke="#b41e1c" stroke-width="5" opacity=".8"/>'
             '<path d="M40 300 h36 v36 h-36 Z" fill="url(#wagon-teal)" opacity=".8"/>'
             '<path d="M40 300 q18 -16 36 0" fill="url(#wagon-mustard)"/>'
             + glow(50, 420, 90, 110, op=.7)

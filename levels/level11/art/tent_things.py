@@ -62,7 +62,7 @@ def trunk(pkg):
            + '<path d="M-206 -118 Q0 -150 206 -118 L206 -110 Q0 -140 -206 -110 Z" fill="url(#wagon-blue)"/>'
            + "".join(f'<rect x="{x}" y="-130" width="20" height="72" fill="url(#iron-dark)" filter="url(#metal-relief)"/>' for x in (-200, -90, 70, 180))
            + '<rect x="-26" y="-74" width="52" height="20" rx="4" fill="url(#iron-dark)" filter="url(#metal-relief)"/>')
-    key_outline = p(pkg, "tent-trunk-keymark", 200, 60, chalk("M-70 0 a14 14 0 1 0 .1 0 M-56 0 H40 M20 0 v12 M32 0 v10", 3.5, "#fff4d0"),
+    key_outline = p(pkg, "tent-trunk-keymark", 200, 60, chalk("M-84 0 a14 14 0 1 0 28 0 a14 14 0 1 0 -28 0 M-56 0 H40 M20 0 v12 M32 0 v10", 3.5, "#fff4d0"),
                     "a key's outline painted on the trunk's lid")
     lock = p(pkg, "tent-padlock", 110, 130,
              '<path d="M-26 -10 V-36 A26 26 0 0 1 26 -36 V-10" stroke="url(#iron-dark)" stroke-width="10" fill="none"/>'

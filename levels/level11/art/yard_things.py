@@ -88,7 +88,7 @@ def wheel_socket(pkg, name, scale, chalk_r):
     """A socket of the pony cart: the outline of a spoked wheel chalked round a bare axle end
     (f1); f2-f5 the wheel rolling onto its axle; f6 the wheel on."""
     hollow = p(pkg, f"{name}-axle", 150, 150,
-               chalk(f"M{chalk_r} 0 A{chalk_r} {chalk_r} 0 1 0 {chalk_r - .1} 0", 4)
+               chalk(f"M{chalk_r} 0 A{chalk_r} {chalk_r} 0 1 0 {-chalk_r} 0 A{chalk_r} {chalk_r} 0 1 0 {chalk_r} 0", 4)
                + "".join(chalk(f"M0 0 L{chalk_r * math.cos(a):.1f} {chalk_r * math.sin(a):.1f}", 2.5, op=.6)
                          for a in (k * math.pi / 4 for k in range(8)))
                + '<circle r="11" fill="url(#iron-dark)" filter="url(#metal-relief)"/><circle r="4" fill="#111"/>',
