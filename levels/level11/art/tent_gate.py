@@ -19,13 +19,15 @@ def p(pkg, name, w, h, body, note, light=None):
 
 
 def beyond():
-    """What the open gateway shows: the heath under the sky, the road running away over it."""
-    return ('<rect x="-60" y="-200" width="290" height="400" fill="#a8d0f4"/>'
-            '<ellipse cx="40" cy="-150" rx="60" ry="18" fill="#fff"/><ellipse cx="170" cy="-120" rx="40" ry="12" fill="#fff"/>'
-            '<path d="M-60 -30 Q40 -60 120 -40 Q180 -56 230 -40 V200 H-60 Z" fill="url(#heath)"/>'
+    """What the gateway shows between its posts: the heath under the sky, the road running away
+    over it (the sky above the gate is the room's own)."""
+    return ('<clipPath id="gateway"><rect x="-62" y="-150" width="266" height="330"/></clipPath><g clip-path="url(#gateway)">'
+            '<rect x="-62" y="-150" width="266" height="330" fill="#a8d0f4"/>'
+            '<ellipse cx="60" cy="-120" rx="50" ry="14" fill="#fff"/>'
+            '<path d="M-62 -30 Q40 -60 120 -40 Q180 -56 230 -40 V200 H-62 Z" fill="url(#heath)"/>'
             + "".join(f'<ellipse cx="{x}" cy="{y}" rx="12" ry="5" fill="#f0cc3a"/>' for x, y in ((-20, -10), (60, 20), (190, -10), (150, 60), (10, 90)))
             + '<path d="M40 200 Q60 40 100 -40 L112 -40 Q100 60 140 200 Z" fill="#e4d4a0"/>'
-            '<path d="M-60 120 Q80 100 230 130 V200 H-60 Z" fill="url(#grass)"/>')
+            '<path d="M-62 120 Q80 100 230 130 V200 H-62 Z" fill="url(#grass)"/></g>')
 
 
 def knight_figure():
@@ -79,8 +81,8 @@ def gate(pkg):
     base = p(pkg, "tent-gateway", w + 40, h + 60, beyond() + posts + look.lit("canvas", knight_figure()),
              "the back gate's opening on the heath, its posts and the carved knight")
     leaf = p(pkg, "tent-gate-leaf", w + 40, h + 60, gate_leaf(), "the back gate")
-    bar = p(pkg, "tent-gate-bar", 440, 40, '<rect x="0" y="-9" width="340" height="18" rx="4" fill="url(#dark-wood)" filter="url(#wood-relief)"/>'
-            '<rect x="0" y="-9" width="340" height="5" rx="2" fill="#fff" opacity=".15"/>', "the gate's bar")
+    bar = p(pkg, "tent-gate-bar", 360, 40, '<rect x="-170" y="-9" width="340" height="18" rx="4" fill="url(#dark-wood)" filter="url(#wood-relief)"/>'
+            '<rect x="-170" y="-9" width="340" height="5" rx="2" fill="#fff" opacity=".15"/>', "the gate's bar")
     hooks = p(pkg, "tent-gate-hooks", w + 40, h + 60, '<path d="M196 2 h18 v22 h-18 M-56 2 h14 v22 h-14" stroke="url(#iron-dark)" stroke-width="6" fill="none"/>',
               "the bar's iron hooks")
     ribbon = ('<path d="M-220 -40 L-250 -10 L-220 20 L-190 20 Q0 44 190 20 L220 20 L250 -10 L220 -40 L190 -40 Q0 -16 -190 -40 Z" '
@@ -90,7 +92,7 @@ def gate(pkg):
     lance_at = (GAUNTLET[0] - 4, GAUNTLET[1] - 70)
     parts = [still(leaf, frames=[1, 30], pivot=(200, 0), keys={17: {"scale": [1, 1]}, 24: {"scale": [.14, 1]}}),
              still(hooks),
-             still(bar, HAND, frames=[1, 30], pivot=(0, 0), keys={4: {"rotate": 0}, 14: {"rotate": -62, "at": [HAND[0], HAND[1] - 30]}}),
+             still(bar, HAND, frames=[1, 30], pivot=(-170, 0), keys={4: {"rotate": 0}, 14: {"rotate": -62, "at": [HAND[0], HAND[1] - 30]}}),
              # the gilded lance, upright in his left gauntlet
              drawn(31, lance_at, 1.5, frames=[2, 30], keys={2: {"alpha": .2, "at": [lance_at[0] + 60, lance_at[1] + 60], "rotate": -45},
                                                            4: {"alpha": 1, "at": list(lance_at), "rotate": -45}}),
