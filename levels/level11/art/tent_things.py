@@ -64,13 +64,13 @@ def trunk(pkg):
            + '<rect x="-26" y="-74" width="52" height="20" rx="4" fill="url(#iron-dark)" filter="url(#metal-relief)"/>')
     key_outline = p(pkg, "tent-trunk-keymark", 200, 60, chalk("M-84 0 a14 14 0 1 0 28 0 a14 14 0 1 0 -28 0 M-56 0 H40 M20 0 v12 M32 0 v10", 3.5, "#fff4d0"),
                     "a key's outline painted on the trunk's lid")
-    lock = p(pkg, "tent-padlock", 110, 130,
+    lock = p(pkg, "tent-padlock", 120, 150,
              '<path d="M-26 -10 V-36 A26 26 0 0 1 26 -36 V-10" stroke="url(#iron-dark)" stroke-width="10" fill="none"/>'
              '<rect x="-40" y="-12" width="80" height="70" rx="10" fill="url(#brass)" filter="url(#metal-relief)"/>'
              '<circle cx="0" cy="14" r="8" fill="#140c04"/><path d="M-4 16 h8 l3 22 h-14 Z" fill="#140c04"/>',
              "the big padlock with its keyhole")
     lid_path = p(pkg, "tent-trunk-lid", w + 40, h + 40, lid, "the trunk's lid")
-    opened = p(pkg, "tent-trunk-open", w + 40, 200,
+    opened = p(pkg, "tent-trunk-open", w + 40, 360,
                '<path d="M-206 -58 L206 -58 L196 -160 L-196 -160 Z" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
                '<path d="M-186 -64 L186 -64 L178 -150 L-178 -150 Z" fill="url(#velvet-crimson)"/>'
                '<path d="M-206 -58 H206" stroke="url(#iron-dark)" stroke-width="6"/>', "the trunk's lid raised")
@@ -314,11 +314,11 @@ def tarp(pkg):
     pkg.clips["puz12"] = {"frames": F, "stops": [1, F], "hit": [-w / 2, -h / 2, w, h], "children": parts}
     # puz10: the glass cabinet, under its tarpaulin (f1), then bare, its door open, the jewel on its
     # cushion (f2)
-    door = p(pkg, "tent-glass-door", 120, 300, f'<g transform="translate({-gx + 40} {-gy})">{glass_pane(gx, gy)}</g>', "the glass door")
+    door = p(pkg, "tent-glass-door", 190, 270, f'<g transform="translate({-gx} {-gy})">{glass_pane(gx, gy)}</g>', "the glass door")
     inside = p(pkg, "tent-glass-open", w + 60, h + 80, glass_cabinet(), "the glass cabinet, its door open")
     pkg.clips["puz10"] = {"frames": 2, "stops": [1, 2], "hit": [gx - 110, gy - 160, 220, 320],
                           "children": [still(inside), still(cloth, frames=[1, 1]),
-                                       still(door, (gx - 150, gy), frames=[2, 2], keys={2: {"scale": [-.5, 1]}}),
+                                       still(door, (gx - 129, gy), frames=[2, 2], keys={2: {"scale": [-.5, 1]}}),
                                        reward("obj10", 10, (gx, gy + 20), .8, frame=2)]}
 
 

@@ -256,7 +256,7 @@ def carousel(pkg):
             + "".join(f'<path d="M{-180 + k * 40} -108 q20 14 40 0" stroke="#c81e1e" stroke-width="6" fill="none"/>' for k in range(9))
             + '<path d="M0 -190 V-214" stroke="#6a4020" stroke-width="3"/><path d="M0 -214 L26 -206 L0 -198 Z" fill="#e01e1e"/>',
             "the carousel's striped canopy")
-    drawer = p(pkg, "yard-carousel-drawer", 120, 70,
+    drawer = p(pkg, "yard-carousel-drawer", 120, 90,
                '<path d="M-30 -14 H30 L36 22 H-36 Z" fill="url(#velvet-crimson)"/>'
                + plank(-40, 14, 80, 22, "url(#wagon-mustard)", 3) + '<circle cx="0" cy="25" r="4" fill="url(#brass)"/>',
                "the drawer of the carousel's pillar")
@@ -265,7 +265,7 @@ def carousel(pkg):
     # four horses round the pillar: a horse is drawn under the pillar on the frames it passes
     # behind it, over it on the others, one child for each stretch
     for k in range(4):
-        horse_pic = p(pkg, f"yard-horse-{k}", 130, 200, horse(colours[k]), "a carousel horse on its pole")
+        horse_pic = p(pkg, f"yard-horse-{k}", 150, 260, horse(colours[k]), "a carousel horse on its pole")
         runs = []
         for f in range(1, 25):
             a, key = turning(k, f)
@@ -350,7 +350,7 @@ def door(pkg):
             + scroll(-100, 160, 200) + lion() + '<circle cx="104" cy="20" r="9" fill="url(#brass)" filter="url(#metal-relief)"/>'
             + look.sides(260, 392, "sun"))
     leaf_path = p(pkg, "yard-door-leaf", w, h, leaf, "the strongman's door, its lion and the empty eye")
-    open_leaf = p(pkg, "yard-door-open", 80, h, '<path d="M-30 -190 L30 -220 L30 230 L-30 202 Z" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
+    open_leaf = p(pkg, "yard-door-open", 80, h + 60, '<path d="M-30 -190 L30 -220 L30 230 L-30 202 Z" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
                   '<path d="M-30 -190 L30 -220 L30 230 L-30 202 Z" fill="#0a1030" opacity=".45"/>', "the door swung open")
     glint = p(pkg, "yard-glint", 80, 80, '<path d="M0 -36 L6 -6 L36 0 L6 6 L0 36 L-6 6 L-36 0 L-6 -6 Z" fill="#fff"/>'
               '<circle r="10" fill="#e8fcff"/>', "a glint")
@@ -389,7 +389,7 @@ def striker(pkg):
     door = p(pkg, "yard-striker-door", 80, 60, plank(-32, -24, 64, 48, "url(#wagon-mustard)", 3) + '<circle cx="18" cy="0" r="4" fill="url(#brass)"/>',
              "the little door in the striker's base")
     puck = p(pkg, "yard-puck", 40, 30, '<rect x="-12" y="-8" width="24" height="16" rx="4" fill="url(#iron-dark)" filter="url(#metal-relief)"/>', "the striker's puck")
-    ring = p(pkg, "yard-ring", 150, 110, '<path d="M-50 -20 q-14 20 0 40 M-64 -30 q-20 30 0 60 M50 -20 q14 20 0 40 M64 -30 q20 30 0 60" '
+    ring = p(pkg, "yard-ring", 190, 110, '<path d="M-50 -20 q-14 20 0 40 M-64 -30 q-20 30 0 60 M50 -20 q14 20 0 40 M64 -30 q20 30 0 60" '
              'stroke="#fff6b0" stroke-width="5" fill="none" stroke-linecap="round"/>', "the ring of the bell")
     parts = [reward("obj12", 12, (0, 204), .7),
              still(door, (0, 228), frames=[1, 11], pivot=(0, 24), keys={9: {"scale": [1, 1]}, 11: {"scale": [1, -.4]}}),
