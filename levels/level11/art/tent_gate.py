@@ -122,6 +122,8 @@ def poster_body():
            '<rect x="-150" y="-200" width="300" height="400" rx="4" fill="none" stroke="#c81e1e" stroke-width="14" stroke-dasharray="20 14"/>',
            '<rect x="-132" y="-182" width="264" height="364" fill="#2a5aa8" opacity=".12"/>',
            '<path d="M-132 120 Q0 96 132 120 V182 H-132 Z" fill="#e4b444" opacity=".6"/>',
+           # the brass pins at its corners
+           "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="url(#gold-trim)" stroke="#6a4a10" stroke-width="1.5"/>' for x in (-138, 138) for y in (-188, 188)),
            clown(-62, 40, 100, "#c81e1e", "#2a7ad8"), clown(66, 46, 96, "#2a7ad8", "#e4b444")]
     hoops = ((-96, -132, 22, "#e4a020"), (104, -66, 20, "#c81e1e"))
     out += [f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="{c}" stroke-width="6"/>' for x, y, r, c in hoops]

@@ -216,7 +216,7 @@ def dogs(pkg):
     pkg.clips["tent-bowl-socket"] = {"frames": 6, "stops": [1, 6], "input": False, "svg": bowl,
                                      "children": [drawn(23, (0, -12), .5, frames=[2, 6], keys={2: {"at": [0, -90], "alpha": .3, "rotate": -40},
                                                                                               5: {"at": [0, -12], "alpha": 1, "rotate": 0}})]}
-    colours = (("#f4ece0", "#c81e1e"), ("#c8a070", "#2a7ad8"), ("#3a3028", "#f0c040"), ("#fff8f0", "#2aa06a"))
+    colours = (("#f4ece0", "#c81e1e"), ("#c8a070", "#2a7ad8"), ("#a8a4a0", "#f0c040"), ("#fff8f0", "#2aa06a"))
     parts = [reward("obj27", 27, (0, -64), 1.0),
              still(flap, (0, -70), frames=[1, 11], pivot=(0, -30), keys={6: {"scale": [1, 1]}, 10: {"scale": [1, -.2]}})]
     for k, x in enumerate(DOG_X, 1):
