@@ -127,7 +127,7 @@ def poster_body():
            clown(-62, 40, 100, "#c81e1e", "#2a7ad8"), clown(66, 46, 96, "#2a7ad8", "#e4b444")]
     hoops = ((-96, -132, 22, "#e4a020"), (104, -66, 20, "#c81e1e"))
     out += [f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="{c}" stroke-width="6"/>' for x, y, r, c in hoops]
-    clubs = ((-20, -150, 40, 30, "#e01e1e"), (40, -120, 36, -40, "#2aa06a"), (-118, -40, 34, 60, "#e4a020"), (120, -150, 32, 110, "#7a3ab0"))
+    clubs = ((-20, -150, 50, 30, "#e01e1e"), (40, -116, 46, -40, "#2aa06a"), (-114, -44, 44, 60, "#e4a020"), (118, -150, 42, 110, "#7a3ab0"))
     edge = 'stroke="#2a1a0c" stroke-width="14"'
     out += [f'<g transform="rotate({r} {x} {y})">' + sign("juggling-club", x, y, s, c, edge) + "</g>" for x, y, s, r, c in clubs]
     stars = ((-50, -100, 13), (10, -176, 11), (84, -140, 12), (126, -10, 11), (-124, -170, 10))
