@@ -116,7 +116,10 @@ def cart_body():
             # its axles, bare, and the shafts resting on the ground
             '<path d="M-150 40 V70 M120 40 V70 M-96 -10 V-24 M168 -20 V-24" stroke="#2a1a0c" stroke-width="9"/>'
             '<path d="M-180 -20 L-300 60 M-170 0 L-290 80" stroke="url(#bare-wood)" stroke-width="9" stroke-linecap="round"/>'
-            '<path d="M-110 -112 q20 -30 40 0 q20 -30 40 0" stroke="url(#gold-trim)" stroke-width="4" fill="none"/>')
+            # the driver's seat: its red cushion and the painted board of its back
+            '<path d="M40 -92 L124 -96 L152 -118 L68 -114 Z" fill="url(#velvet-crimson)"/>'
+            '<path d="M120 -100 L176 -116 L176 -170 L120 -154 Z" fill="url(#wagon-mustard)" filter="url(#wood-relief)"/>'
+            '<path d="M120 -100 L176 -116 L176 -170 L120 -154 Z" fill="none" stroke="url(#gold-trim)" stroke-width="4"/>')
 
 
 def blocks():
