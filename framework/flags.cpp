@@ -34,6 +34,12 @@ FlagFamily::FlagFamily(FlagRegistry& owner, const Around& name, int count)
     flags_.push_back(std::make_unique<Flag>(owner, prefix_ + std::to_string(n) + suffix_));
 }
 
+FlagFamily::FlagFamily(FlagRegistry& owner, const Around& name, std::initializer_list<int> numbers)
+    : prefix_(name.prefix), suffix_(name.suffix), numbers_(numbers) {
+  for (int n : numbers_)
+    flags_.push_back(std::make_unique<Flag>(owner, prefix_ + std::to_string(n) + suffix_));
+}
+
 Flag& FlagFamily::operator[](int number) {
   return const_cast<Flag&>(static_cast<const FlagFamily&>(*this)[number]);
 }

@@ -63,6 +63,7 @@ class FlagFamily {
   FlagFamily(FlagRegistry& owner, const std::string& prefix, int count);
   FlagFamily(FlagRegistry& owner, const std::string& prefix, std::initializer_list<int> numbers);
   FlagFamily(FlagRegistry& owner, const Around& name, int count);
+  FlagFamily(FlagRegistry& owner, const Around& name, std::initializer_list<int> numbers);
 
   Flag& operator[](int number);  // throws ScriptError for a number the family lacks
   const Flag& operator[](int number) const;
@@ -113,9 +114,11 @@ class FlagRegistry {
   ::qv::fw::FlagFamily name {          \
     flagRegistry(), #name, __VA_ARGS__ \
   }
-// Declares a family saved as `prefix1suffix` to `prefix<count>suffix`, read as name[k]:
+// Declares a family saved as `prefix1suffix` to `prefix<count>suffix` (or around the numbers
+// listed in braces), read as name[k]:
 //   QV_FLAGS_AROUND(puz_solved, "puz", "_solved", 20);   // puz1_solved, read as puz_solved[1]
-#define QV_FLAGS_AROUND(name, prefix, suffix, count)                    \
-  ::qv::fw::FlagFamily name {                                           \
-    flagRegistry(), ::qv::fw::FlagFamily::Around{prefix, suffix}, count \
+//   QV_FLAGS_AROUND(i_hit, "i", "_hit", {5, 7});          // i5_hit and i7_hit
+#define QV_FLAGS_AROUND(name, prefix, suffix, ...)                            \
+  ::qv::fw::FlagFamily name {                                                 \
+    flagRegistry(), ::qv::fw::FlagFamily::Around{prefix, suffix}, __VA_ARGS__ \
   }

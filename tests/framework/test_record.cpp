@@ -110,6 +110,7 @@ struct LevelFlags : Flags {
   QV_FLAGS(obj_hit, 3);
   QV_FLAGS(woodenstand_taken, {1, 2, 30});
   QV_FLAGS_AROUND(puz_solved, "puz", "_solved", 3);
+  QV_FLAGS_AROUND(i_hit, "i", "_hit", {5, 30});
   ::qv::fw::Flag pus{flagRegistry(), "pus", ::qv::fw::Flag::Kind::ResetOnly};
 };
 
@@ -134,6 +135,11 @@ TEST(Flags, SettingAFlagWritesTheRecordUnderItsName) {
   EXPECT_EQ(f.puz_solved.values(), (std::vector<bool>{false, true, true}));
   EXPECT_NE(f.registry.find("puz1_solved"), nullptr);
   EXPECT_THROW(f.puz_solved[4], ScriptError);
+  // ... and around listed numbers only.
+  f.i_hit[30] = true;
+  EXPECT_TRUE(f.record.flag("i30_hit"));
+  EXPECT_EQ(f.registry.find("i1_hit"), nullptr);
+  EXPECT_THROW(f.i_hit[6], ScriptError);
 }
 
 TEST(Flags, ANewGameClearsMemoryOnlyAndContinueLoadsSavedFlags) {
