@@ -17,8 +17,8 @@ namespace qv::level11 {
 
 inline constexpr int kGridCells = 9;
 inline constexpr int kGridKnobs = 4;
-inline constexpr std::uint64_t kSlideMs = 500;       // a turn: each tile of the block slides on
-inline constexpr std::uint64_t kGridOpensMs = 300;   // the goal reached, the board swings aside
+inline constexpr std::uint64_t kSlideMs = 500;      // a turn: each tile of the block slides on
+inline constexpr std::uint64_t kGridOpensMs = 300;  // the goal reached, the board swings aside
 
 // The blocks `z28arrWheel0` to `z28arrWheel3` (knob k turns block k - 1), each its four cells in
 // clockwise order; a turn carries each tile to the next cell of its block, the last to the first.
@@ -34,8 +34,8 @@ struct GridHost {
   std::function<void(Clip&, TweenProperty, double to, std::uint64_t ms, std::function<void()> done)> tween;
   std::function<void(Clip&, std::function<void()>)> onClick;
   std::function<void(Clip&)> offClick;
-  std::function<bool()> clueSeen;           // the poster unrolled: the goal then opens the board
-  std::function<void(Clip& grid)> solved;   // the goal reached with the clue seen
+  std::function<bool()> clueSeen;          // the poster unrolled: the goal then opens the board
+  std::function<void(Clip& grid)> solved;  // the goal reached with the clue seen
 };
 
 // One arming of the board: the cells with their home places and the turn under way. A new arming
@@ -43,7 +43,7 @@ struct GridHost {
 class GridVisit : public std::enable_shared_from_this<GridVisit> {
  public:
   GridVisit(GridHost host, Clip& grid);
-  void arm();                 // `getpos`: the start layout, the knobs live
+  void arm();  // `getpos`: the start layout, the knobs live
   void z28rotateFun(int knob);
 
   bool turning() const { return !z28arrRotate.empty(); }

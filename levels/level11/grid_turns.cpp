@@ -1,26 +1,41 @@
 // The picture board's tables and its turns. A knob's turn slides the four tiles of its block each
 // onto the next cell's square; once all four have arrived they stand back on their own squares
 // and the pictures move one cell on instead, so every cell keeps its place on the board.
+#include <array>
 #include <string>
 #include <utility>
 
+#include "level11/game_mc11.h"
 #include "level11/grid.h"
 
 namespace qv::level11 {
 
+namespace {
+template <std::size_t N>
+std::vector<int> row(const std::array<int, N>& a) {
+  return {a.begin(), a.end()};
+}
+}  // namespace
+
 const puzzles::Links& gridBlocks() {
-  static const puzzles::Links blocks = {{1, 2, 5, 4}, {2, 3, 6, 5}, {4, 5, 8, 7}, {5, 6, 9, 8}};
+  static const puzzles::Links blocks = {row(GameMc11::z28arrWheel0), row(GameMc11::z28arrWheel1),
+                                        row(GameMc11::z28arrWheel2), row(GameMc11::z28arrWheel3)};
   return blocks;
 }
 
-// Frame f is the f-th ninth of the poster as painted; the goal puts the poster together.
+// `array` lays the start out on the cells that `z28mainArray` lists, cells 1 to 9 in order.
 const std::vector<int>& gridStart() {
-  static const std::vector<int> start = {4, 6, 9, 5, 8, 2, 3, 1, 7};
+  static const std::vector<int> start = [] {
+    std::vector<int> out(kGridCells);
+    for (int i = 0; i < kGridCells; ++i) out[GameMc11::z28mainArray[i] - 1] = GameMc11::array[i];
+    return out;
+  }();
   return start;
 }
 
+// Frame f is the f-th ninth of the poster as painted; the goal puts the poster together.
 const std::vector<int>& gridGoal() {
-  static const std::vector<int> goal = {3, 8, 2, 6, 5, 9, 4, 1, 7};
+  static const std::vector<int> goal = row(GameMc11::z28goal);
   return goal;
 }
 

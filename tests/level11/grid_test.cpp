@@ -51,7 +51,8 @@ class GridTurns : public ::testing::Test {
     library.symbols["knob"] = knob;
     Symbol grid{.name = "grid"};
     for (int k = 1; k <= kGridCells; ++k)
-      grid.children.push_back({"i" + std::to_string(k), "cell", 1, 1, {PoseKey{1, {.x = cellX(k), .y = cellY(k)}}}});
+      grid.children.push_back(
+          {"i" + std::to_string(k), "cell", 1, 1, {PoseKey{1, {.x = cellX(k), .y = cellY(k)}}}});
     for (int k = 1; k <= kGridKnobs; ++k)
       grid.children.push_back({"n" + std::to_string(k), "knob", 1, 1, {PoseKey{1, knobAt(k)}}});
     library.symbols["grid"] = grid;
@@ -84,8 +85,10 @@ class GridTurns : public ::testing::Test {
                 };
               stage.tween(c, p, to, ms, kDefaultEase, held);
             },
-        .onClick = [](Clip& c,
-                      std::function<void()> f) { c.on(ClipEvent::Click, "grid", [f](const Event&) { f(); }); },
+        .onClick =
+            [](Clip& c, std::function<void()> f) {
+              c.on(ClipEvent::Click, "grid", [f](const Event&) { f(); });
+            },
         .offClick = [](Clip& c) { c.off(ClipEvent::Click, "grid"); },
         .clueSeen = [this] { return clueSeen; },
         .solved = [this](Clip&) { ++solvedCalls; },
