@@ -25,7 +25,9 @@ void GameMc11::socketClip(const std::string& view, const std::string& path, fw::
     c.stop();
     offer(c, prize);
   };
-  live(view, path, b, fw::numbered("i", hits.size()));
+  std::vector<std::string> parts = fw::numbered("i", hits.size());
+  parts.push_back(prize.child);
+  live(view, path, b, std::move(parts));
 }
 
 void GameMc11::armSockets(Clip& c, const std::string& prefix, fw::FlagFamily& hits, bool freesAtStart) {

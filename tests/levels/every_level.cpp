@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "app/level_classes.h"
 #include "platform/amf/codec.h"
@@ -187,14 +188,20 @@ int levelNumber(const KnownLevel& known) {
 }
 
 // Every flag saved as text, keys of no level, a view of no level: Continue starts with every flag
-// false, on the first scene, with no script failing.
+// as a new game has it (false, but for a mark the game entry itself sets), on the first scene,
+// with no script failing.
 TEST_P(EveryLevel, ForeignAndWronglyTypedSaveKeysAreSetAside) {
   const int number = levelNumber(GetParam());
   amf::Object record{
       {"saved", "saved"}, {"labelname", "nowhere"}, {"timeCount", "a while"}, {"zz_unknown", true}};
+  std::set<std::string> setByEntry;
   {
     KnownRun names(GetParam());
     for (const fw::Flag* f : names.level().flagRegistry().all()) record[f->name()] = "yes";
+    names.enter();
+    names.play();
+    for (const fw::Flag* f : names.level().flagRegistry().all())
+      if (f->value()) setByEntry.insert(f->name());
   }
   KnownRun run(GetParam(), saved(number, record));
   run.enter();
@@ -203,7 +210,8 @@ TEST_P(EveryLevel, ForeignAndWronglyTypedSaveKeysAreSetAside) {
   EXPECT_EQ(run.label(), run.level().restsOn("main1"));
   // The clock starts from 0: it counts no more than the seconds since Continue (an intro's).
   EXPECT_LE(run.level().timeCount(), static_cast<std::int32_t>((run.stage().now() - from) / 1000));
-  for (const fw::Flag* f : run.level().flagRegistry().all()) EXPECT_FALSE(f->value()) << f->name();
+  for (const fw::Flag* f : run.level().flagRegistry().all())
+    EXPECT_EQ(f->value(), setByEntry.contains(f->name())) << f->name();
   EXPECT_EQ(run.failureTexts, std::vector<std::string>{});
 }
 

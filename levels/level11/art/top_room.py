@@ -1,0 +1,130 @@
+"""The big top's backdrop: inside the great tent, the scarlet and cream canvas glowing where the
+sun comes through, its stripes running up to the crown and its vent of cool daylight; the tiers of
+wooden benches round the back and a stand of them at the front left; the red-and-white painted ring
+fence round the golden sawdust ring; the tall king pole; the ring door, curtained, on the right; and
+on the left the bright entrance flap, tied back on the grass of the wagon yard."""
+import math
+
+import palette
+
+CROWN = (404, -60)
+POLE_X = (397, 411)
+
+
+def canopy():
+    """The roof canvas: stripes fanning from the crown down to the eaves, lit where the sun is."""
+    out = ['<rect width="800" height="260" fill="url(#canvas-cream)"/>']
+    cx, cy = CROWN
+    n = 26
+    for k in range(n):
+        if k % 2:
+            continue
+        a0, a1 = math.pi * k / n, math.pi * (k + 1) / n
+        pts = [(cx, cy)] + [(cx - 900 * math.cos(a), cy + 900 * math.sin(a)) for a in (a0, a1)]
+        out.append('<polygon points="' + " ".join(f"{x:.0f},{y:.0f}" for x, y in pts) + '" fill="url(#canvas-red)"/>')
+    # the seams, and the sun glowing through the canvas on the upper left
+    out += [f'<path d="M{cx} {cy} L{cx - 900 * math.cos(math.pi * k / n):.0f} {cy + 900 * math.sin(math.pi * k / n):.0f}" '
+            'stroke="#5a0a08" stroke-width="1.4" opacity=".35"/>' for k in range(n)]
+    out.append('<ellipse cx="230" cy="40" rx="260" ry="150" fill="url(#sun-glow)" opacity=".35"/>')
+    out.append('<ellipse cx="600" cy="70" rx="180" ry="110" fill="#fff2c0" opacity=".18"/>')
+    # the crown's vent, a disc of sky, and its shaft of cool daylight down to the ring
+    out.append('<ellipse cx="404" cy="6" rx="54" ry="16" fill="#cfe6ff"/><ellipse cx="404" cy="6" rx="54" ry="16" fill="none" stroke="#7a1a10" stroke-width="5"/>')
+    out.append('<polygon points="352,10 456,10 560,420 250,420" fill="url(#cool-beam)" opacity=".45"/>')
+    # the eave: a scalloped valance of red and cream all round
+    for k in range(18):
+        x = k * 46
+        out.append(f'<path d="M{x} 150 q23 26 46 0 Z" fill="{"#c8241e" if k % 2 else "#fff6dc"}" stroke="#7a1a10" stroke-width="1.2"/>')
+    out.append('<path d="M0 150 H800" stroke="#e0b040" stroke-width="5"/>')
+    return "".join(out)
+
+
+def walls():
+    """The side wall of the tent behind the benches: upright stripes, lit through from outside."""
+    out = [f'<rect x="{x}" y="150" width="23" height="140" fill="{"url(#canvas-red)" if (x // 23) % 2 else "url(#canvas-cream)"}"/>'
+           for x in range(0, 800, 23)]
+    out += [bench_tier(y, 90, 720, 10, .8) for y in (196, 222, 248, 274)]
+    out.append('<rect y="150" width="800" height="140" fill="url(#shade-down)" opacity=".35"/>')
+    # the ring door on the right: a curtained opening into the dark of the back
+    out.append('<path d="M610 170 Q650 156 690 170 V292 H610 Z" fill="#1a0806"/>'
+               '<path d="M610 170 Q626 230 618 292 H606 V168 Z" fill="url(#velvet-crimson)"/>'
+               '<path d="M690 170 Q674 230 682 292 H694 V168 Z" fill="url(#velvet-crimson)"/>'
+               '<path d="M604 166 Q650 148 696 166" stroke="#e0b040" stroke-width="6" fill="none"/>')
+    return "".join(out)
+
+
+def bench_tier(y, x0, x1, depth, shade):
+    """One tier of benches: a long curved plank and the dark gap under it."""
+    sag = 16
+    return (f'<path d="M{x0} {y} Q400 {y + sag} {x1} {y} L{x1} {y + depth} Q400 {y + sag + depth} {x0} {y + depth} Z" '
+            f'fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
+            f'<path d="M{x0} {y} Q400 {y + sag} {x1} {y}" stroke="#f0c890" stroke-width="2" fill="none" opacity=".6"/>'
+            f'<path d="M{x0} {y + depth} Q400 {y + sag + depth} {x1} {y + depth} L{x1} {y + depth + 12} Q400 {y + sag + depth + 12} {x0} {y + depth + 12} Z" '
+            f'fill="#1a0c06" opacity="{shade}"/>')
+
+
+def benches():
+    out = []
+    # the stand at the front left: three tiers coming towards the viewer, dark beneath
+    out.append('<polygon points="84,372 252,402 262,500 84,500" fill="#140804"/>')
+    for k, y in enumerate((380, 414, 450)):
+        x1 = 232 + 14 * k
+        out.append(f'<polygon points="84,{y} {x1},{y + 20} {x1 + 4},{y + 32} 84,{y + 14}" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
+                   f'<path d="M84 {y} L{x1} {y + 20}" stroke="#f0c890" stroke-width="2" opacity=".6"/>')
+    out += [f'<rect x="{x}" y="{396 + (x - 84) * .12:.0f}" width="8" height="110" fill="#2a1408"/>' for x in (100, 170, 236)]
+    return "".join(out)
+
+
+def ring():
+    """The sawdust ring in its painted fence, seen from the stands: the far side of the fence behind
+    the ring, the near side crossing the foreground."""
+    out = ['<rect y="290" width="800" height="210" fill="url(#sawdust)"/>',
+           '<ellipse cx="420" cy="400" rx="360" ry="112" fill="#e8c480"/>',
+           '<ellipse cx="420" cy="408" rx="330" ry="94" fill="url(#sawdust)"/>']
+    # the fence: a band of red and white boards round the ring, the far half up against the tiers
+    for k in range(36):
+        a0, a1 = math.pi * k / 18, math.pi * (k + 1) / 18
+        x0, y0 = 420 + 360 * math.cos(a0), 400 - 112 * math.sin(a0)
+        x1, y1 = 420 + 360 * math.cos(a1), 400 - 112 * math.sin(a1)
+        far = math.sin(a0) > 0
+        h = 22 if far else 30
+        fill = "#c8241e" if k % 2 else "#fff6dc"
+        out.append(f'<polygon points="{x0:.0f},{y0:.0f} {x1:.0f},{y1:.0f} {x1:.0f},{y1 - h:.0f} {x0:.0f},{y0 - h:.0f}" fill="{fill}" '
+                   f'stroke="#5a0a08" stroke-width="1" opacity="{.92 if far else 1}"/>')
+    out.append('<path d="M60 400 A360 112 0 0 1 780 400" stroke="#e0b040" stroke-width="3" fill="none" transform="translate(0 -22)"/>')
+    # trodden sawdust, and the ring's raked lines
+    out += [f'<path d="M{200 + 40 * k} {420 + (k % 3) * 9} q20 -4 40 0" stroke="#b8883a" stroke-width="2" fill="none" opacity=".5"/>'
+            for k in range(11)]
+    return "".join(out)
+
+
+def pole():
+    x0, x1 = POLE_X
+    return (f'<rect x="{x0 - 4}" y="0" width="{x1 - x0 + 8}" height="300" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
+            f'<rect x="{x0 - 4}" y="0" width="5" height="300" fill="#fff" opacity=".15"/>'
+            + "".join(f'<path d="M{x0 - 4} {y} l{x1 - x0 + 8} 10" stroke="#c8241e" stroke-width="5"/>' for y in range(20, 290, 34))
+            + f'<ellipse cx="404" cy="300" rx="34" ry="9" fill="#000" opacity=".35"/>'
+            # the rigging: ropes from the pole's top to the eaves
+            + "".join(f'<path d="M404 40 L{x} 150" stroke="#3a2010" stroke-width="1.6" opacity=".6"/>' for x in (80, 240, 560, 720)))
+
+
+def entrance():
+    """The entrance flap, tied back: daylight and the green of the wagon yard beyond, a cool shaft
+    of light on the sawdust."""
+    return ('<polygon points="0,96 84,118 84,430 0,452" fill="url(#spring-sky)"/>'
+            '<polygon points="0,300 84,300 84,430 0,452" fill="url(#grass)"/>'
+            '<polygon points="14,210 70,204 72,300 12,300" fill="url(#wagon-teal)"/>'
+            '<polygon points="84,430 0,452 0,500 200,500" fill="#fff8e0" opacity=".35"/>'
+            '<path d="M0 90 Q50 200 84 118 L92 118 L92 440 Q60 320 0 300 Z" fill="url(#canvas-red)" opacity=".95"/>'
+            '<path d="M84 112 V440" stroke="#e0b040" stroke-width="6"/>'
+            '<circle cx="84" cy="300" r="6" fill="#e0b040"/>')
+
+
+def backdrop():
+    body = (canopy() + walls() + ring() + benches() + pole() + entrance()
+            + '<ellipse cx="260" cy="260" rx="420" ry="300" fill="url(#warm-light)" opacity=".22"/>'
+            + '<rect width="800" height="500" fill="url(#vignette)"/>')
+    return palette.GRADIENTS.named_in(body) + body
+
+
+def draw(pkg):
+    pkg.backdrop("main1", backdrop(), "the big top, the sun glowing through its striped canvas")
