@@ -19,7 +19,13 @@ DAWN = ('<filter id="dawn" color-interpolation-filters="sRGB"><feColorMatrix typ
 # a cave lit by tallow lamps: warm and low
 TALLOW = ('<filter id="tallow" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
           'values=".92 .08 .02 0 .03  .05 .76 .03 0 .01  .02 .04 .56 0 0  0 0 0 1 0"/></filter>')
-TINTS = {"dusk": DUSK, "night": NIGHT, "cellar": CELLAR_DIM, "noon": NOON, "hearth": HEARTH, "dawn": DAWN,
+# inside a circus tent: the sun glowing through scarlet and cream canvas, warm and rosy
+CANVAS = ('<filter id="canvas" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+          'values="1.04 .06 .02 0 .03  .03 .92 .03 0 .01  .02 .04 .82 0 0  0 0 0 1 0"/></filter>')
+# a bright spring morning outdoors: clear, a touch of warm sun, the shade kept blue
+SPRING = ('<filter id="spring" color-interpolation-filters="sRGB"><feColorMatrix type="matrix" '
+          'values="1.02 .03 0 0 .02  .02 1 .02 0 .015  .02 .04 .96 0 .02  0 0 0 1 0"/></filter>')
+TINTS = {"canvas": CANVAS, "spring": SPRING, "dusk": DUSK, "night": NIGHT, "cellar": CELLAR_DIM, "noon": NOON, "hearth": HEARTH, "dawn": DAWN,
          "tallow": TALLOW}
 
 

@@ -33,7 +33,10 @@ OUTLINES = {"sun": "sun", "moon": "moon", "triquetra": "triquetra", "feather": "
             "axe": "battle-axe", "shield": "viking-shield", "spear": "barbed-spear",
             "whale": "whale-tail", "longship": "drakkar", "house": "viking-longhouse", "oar": "paddles",
             "anchor": "anchor", "net": "fishing-net", "hook": "fishing-hook", "bear": "bear-head",
-            "raven": "raven", "wolf": "wolf-head"}
+            "raven": "raven", "wolf": "wolf-head",
+            "crown": "crown", "horseshoe": "horseshoe", "top-hat": "top-hat", "juggling-club": "bowling-pin",
+            "kite": "kite", "bird": "sparrow", "lion": "lion", "suit-heart": "hearts", "suit-spade": "spades",
+            "suit-club": "clubs", "suit-diamond": "diamonds"}
 
 STAR = ('<path d="M256 28 L317 187 L487 195 L354 301 L399 466 L256 372 L113 466 L158 301 L25 195 '
         'L195 187 Z"/>')
@@ -68,6 +71,10 @@ DRAWN = {
     "seal": ('<path fill-rule="evenodd" d="M470 330 C430 300 400 296 360 306 C300 250 240 200 170 170 C150 120 110 100 80 110 '
              'C46 120 36 160 50 186 C70 220 110 220 134 214 C150 280 170 330 200 360 L160 420 L230 400 L270 380 '
              'C330 390 380 380 410 370 L480 410 L450 350 Z M88 150 A12 12 0 1 0 88.1 150 Z"/>'),
+    # a round toy balloon on its string, a small knot under it
+    "balloon": ('<path d="M256 30 C150 30 96 110 96 200 C96 290 170 352 238 372 L222 398 L290 398 L274 372 '
+                'C342 352 416 290 416 200 C416 110 362 30 256 30 Z"/>'
+                '<path d="M249 398 C232 432 276 452 256 492 L268 492 C288 450 244 430 263 398 Z"/>'),
     "fish": ('<path fill-rule="evenodd" d="M40 256 C120 130 300 120 400 226 L492 150 L470 256 L492 362 L400 286 '
              'C300 392 120 382 40 256 Z M140 230 A22 22 0 1 0 140.1 230 Z"/>'),
 }

@@ -78,8 +78,12 @@ def draw(pkg):
     tile_clip(pkg)
     shell = (f'<rect x="{-w / 2 + 6}" y="{-h / 2 + 10}" width="{w}" height="{h}" rx="18" fill="#000" opacity=".45"/>'
              f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="18" fill="#14183a" stroke="#c8a040" stroke-width="6"/>')
-    lid = shell + "".join(sun(x, y, 12) if (x + y) % 3 else moon(x, y, 16, "#e8c048")
-                          for x in range(-220, 240, 88) for y in range(-140, 160, 92))
+    spots = [(-200, -130), (-120, -70), (-60, -150), (40, -120), (150, -150), (210, -70), (-210, 30), (-130, 120),
+             (-40, 150), (60, 110), (170, 130), (220, 40)]
+    lid = (shell + f'<rect x="{-w / 2 + 16}" y="{-h / 2 + 16}" width="{w - 32}" height="{h - 32}" rx="12" fill="none" stroke="#c8a040" stroke-width="2" stroke-dasharray="2 8"/>'
+           + "".join(sun(x, y, 11) if k % 2 else moon(x, y, 16, "#e8c048") for k, (x, y) in enumerate(spots))
+           + '<circle r="70" fill="#1c2250" stroke="#c8a040" stroke-width="4"/>' + sun(0, 0, 26, "#ffd040")
+           + moon(-4, 0, 30, "#e8c048") + '<rect x="-22" y="184" width="44" height="26" rx="6" fill="url(#brass-warm)"/>')
     inside = shell + f'<rect x="{-w / 2 + 20}" y="{-h / 2 + 20}" width="{w - 40}" height="{h - 40}" rx="10" fill="#0a0c20"/>'
     plate = ('<rect x="-150" y="-38" width="300" height="76" rx="8" fill="url(#brass-warm)" filter="url(#metal-relief)"/>'
              '<rect x="-142" y="-30" width="284" height="60" rx="5" fill="none" stroke="#7a5210" stroke-width="2"/>'

@@ -14,53 +14,133 @@ from items import of
 
 SIZE = (640, 420)
 FRAMES = 36
-SEATS = [(-150 + 100 * k, -150) for k in range(4)]
-CUPS = [(-70, 40), (0, 20), (70, 40)]
+SEATS = [(-150 + 100 * k, -160) for k in range(4)]
+CUPS = [(-66, -40), (0, -62), (66, -40)]
 CUP_SIGNS = ("star", "crescent", "sun")
 BALLS = (28, 19, 16)  # star, moon and sun balls, cups q1 to q3
+KNIGHT = (160, 30)
+LIGHT = "canvas"
+
+
+def pict(pkg, name, box, body, note):
+    return look.picture(pkg, name, box, body, note, tint=LIGHT)
+
+
+def wheel(x, y, r=34):
+    spokes = "".join(f'<path d="M{x} {y} l{r * .86 * c:.1f} {r * .86 * s:.1f}" stroke="#f0c040" stroke-width="4"/>'
+                     for c, s in ((1, 0), (.5, .87), (-.5, .87), (-1, 0), (-.5, -.87), (.5, -.87)))
+    return (f'<circle cx="{x}" cy="{y}" r="{r}" fill="#7a0e0c" stroke="#2a1008" stroke-width="5"/>' + spokes
+            + f'<circle cx="{x}" cy="{y}" r="8" fill="url(#brass-warm)"/>')
+
+
+def stage(pkg):
+    """The theatre: its wheeled base, its painted proscenium and gallery, the dark stage inside
+    under painted stars."""
+    body = (look.shadow(0, 206, 300, 18)
+            + look.block(-290, 120, 280, 170, 30, "url(#wagon-blue)", "url(#wagon-mustard)", "#101a5a")
+            + "".join(wheel(x, 186) for x in (-220, -90, 90, 220))
+            + '<path d="M-270 120 V-110 H270 V120 Z" fill="url(#wagon-mustard)" filter="url(#wood-relief)"/>'
+            + '<path d="M-210 120 V-40 Q-210 -96 -150 -96 H150 Q210 -96 210 -40 V120 Z" fill="#120a24"/>'
+            + "".join(f'<circle cx="{x}" cy="{y}" r="2.5" fill="#fff4c0" opacity=".8"/>'
+                      for x, y in ((-160, -60), (-90, -80), (-20, -70), (60, -84), (130, -66), (170, -30), (-180, -10)))
+            + '<path d="M-210 120 V-40 Q-210 -96 -150 -96 H150 Q210 -96 210 -40 V120" fill="none" stroke="#c8241e" stroke-width="10"/>'
+            + '<path d="M-210 120 V-40 Q-210 -96 -150 -96 H150 Q210 -96 210 -40 V120" fill="none" stroke="#f0c040" stroke-width="3"/>'
+            + look.scroll(-240, 60, .5) + look.scroll(240, 60, .5)
+            # the gallery: a balcony over the stage, its rail
+            + look.block(-260, -210, 250, -110, 24, "url(#canvas-red)", "url(#wagon-mustard)", "#7a0e0c")
+            + "".join(f'<rect x="{x - 46}" y="-206" width="92" height="90" rx="8" fill="#3a0a08"/>' for x, _ in SEATS)
+            + '<rect x="-260" y="-124" width="510" height="14" rx="5" fill="url(#brass-warm)"/>'
+            + '<rect x="-240" y="96" width="480" height="24" fill="url(#painted-wood)"/>')
+    return pict(pkg, "theatre-stage", cbox(680, 460), body, "the clockwork theatre on its wheeled stage")
+
+
+def curtain(pkg, side):
+    s = 1 if side > 0 else -1
+    folds = "".join(f'<path d="M{s * x} -96 Q{s * (x + 8)} 10 {s * x} 100" stroke="#40040e" stroke-width="5" fill="none" opacity=".55"/>'
+                    for x in (30, 70, 110, 150, 190))
+    body = (f'<path d="M0 -96 H{s * 212} V100 H0 Z" fill="url(#velvet-crimson)"/>' + folds
+            + f'<path d="M0 86 H{s * 212}" stroke="#f0c040" stroke-width="8" stroke-dasharray="3 3"/>')
+    return pict(pkg, f"theatre-curtain-{'r' if s > 0 else 'l'}", (min(0, s * 214), -100, 216, 204), body, "half of the theatre's curtain")
+
+
+def juggler(pkg):
+    """The clockwork juggler: a tin figure in a harlequin coat, his arms up holding his cups."""
+    body = ('<ellipse cx="0" cy="132" rx="50" ry="10" fill="#000" opacity=".4"/>'
+            '<path d="M-30 130 L-22 60 H22 L30 130 Z" fill="#2a3ea8"/>'
+            '<path d="M-36 66 L-28 -10 H28 L36 66 Z" fill="url(#canvas-red)"/>'
+            '<path d="M-28 -10 L0 28 L28 -10 M-32 30 L0 66 L32 30" stroke="#f0c040" stroke-width="4" fill="none"/>'
+            '<path d="M-26 -4 L-66 -40 M26 -4 L66 -40 M0 -20 V-50" stroke="url(#brass-warm)" stroke-width="10" stroke-linecap="round"/>'
+            '<circle cx="0" cy="-30" r="22" fill="#f4e0c8" stroke="#5a3208" stroke-width="2"/>'
+            '<circle cx="-8" cy="-32" r="3" fill="#1a0a04"/><circle cx="8" cy="-32" r="3" fill="#1a0a04"/>'
+            '<path d="M-9 -20 Q0 -14 9 -20" stroke="#a01010" stroke-width="3" fill="none"/>'
+            '<circle cx="0" cy="-24" r="4" fill="#c8241e"/>'
+            '<path d="M-24 -44 L-36 -70 L-10 -50 L0 -76 L10 -50 L36 -70 L24 -44 Z" fill="#2a3ea8" stroke="#f0c040" stroke-width="2"/>'
+            '<rect x="30" y="20" width="26" height="8" rx="4" fill="url(#brass-warm)"/><circle cx="60" cy="24" r="9" fill="none" stroke="url(#brass-warm)" stroke-width="4"/>')
+    return pict(pkg, "theatre-juggler", (-80, -90, 160, 236), body, "the clockwork juggler, his arms up")
+
+
+def knight(pkg, visor_up, note, name):
+    """The clockwork knight on his toy horse: his helmet's visor down, or up with his face showing;
+    a lance's outline painted on his shield; his right hand open."""
+    face = ('<rect x="-14" y="-88" width="28" height="22" rx="4" fill="#f4e0c8"/><circle cx="-6" cy="-78" r="2.5" fill="#1a0a04"/>'
+            '<circle cx="6" cy="-78" r="2.5" fill="#1a0a04"/><path d="M-22 -92 L22 -92 L18 -108 L-18 -108 Z" fill="#c0c4cc"/>'
+            if visor_up else
+            '<rect x="-18" y="-92" width="36" height="30" rx="6" fill="#c0c4cc"/><path d="M-14 -80 H14" stroke="#1a1a22" stroke-width="4"/>')
+    body = ('<ellipse cx="0" cy="112" rx="90" ry="10" fill="#000" opacity=".35"/>'
+            # the toy horse: a painted wooden body on a rocker
+            '<path d="M-80 40 Q-60 10 0 14 Q60 10 78 30 L98 -6 Q112 -20 120 0 L102 44 Q92 70 60 70 H-60 Q-86 66 -80 40 Z" fill="#f6eee0" stroke="#3a2010" stroke-width="3"/>'
+            '<path d="M98 -6 L108 -24 L116 -4" fill="#3a2010"/><circle cx="108" cy="8" r="3" fill="#1a0a04"/>'
+            '<path d="M-60 70 L-70 104 M-20 70 L-24 104 M30 70 L34 104 M60 70 L70 104" stroke="#3a2010" stroke-width="6"/>'
+            '<path d="M-90 104 Q0 120 96 104" stroke="#c8241e" stroke-width="8" fill="none"/>'
+            '<path d="M-30 16 Q0 30 40 16" stroke="#c8241e" stroke-width="10" fill="none"/>'
+            # the rider: armour of tin, a red plume
+            '<path d="M-22 20 L-18 -56 H18 L22 20 Z" fill="#c0c4cc" stroke="#5a5a62" stroke-width="2"/>'
+            '<path d="M-18 -20 H18" stroke="#8a8a92" stroke-width="3"/>'
+            + face +
+            '<path d="M0 -108 Q10 -130 30 -126 Q14 -118 8 -104 Z" fill="#c8241e"/>'
+            '<path d="M18 -40 L46 -20 L50 -34" stroke="#c0c4cc" stroke-width="9" stroke-linecap="round" fill="none"/>'
+            '<path d="M44 -40 l8 -6 M48 -36 l10 -4 M50 -30 l10 0" stroke="#c0c4cc" stroke-width="4" stroke-linecap="round"/>'
+            # the shield on his left arm, a lance's outline painted on it
+            '<path d="M-60 -44 H-14 V-6 Q-14 20 -37 30 Q-60 20 -60 -6 Z" fill="url(#wagon-blue)" stroke="#f0c040" stroke-width="3"/>'
+            + look.ghost(1, -37, -8, .42, "#fff4d0", .1))
+    return pict(pkg, name, (-130, -140, 262, 266), body, note)
 
 
 def draw(pkg):
     w, h = SIZE
-    stage = look.picture(pkg, "theatre-stage", cbox(w, h),
-                         look.board(-300, -120, 600, 300, "url(#wagon-blue)")
-                         + look.board(-310, -200, 620, 90, "url(#wagon-mustard)")
-                         + "".join(f'<circle cx="{x}" cy="190" r="30" fill="url(#canvas-red)" stroke="#3a1a08" stroke-width="4"/>' for x in (-230, 230))
-                         + '<rect x="-220" y="-100" width="440" height="230" fill="#1a0a14"/>',
-                         "the clockwork theatre on its wheeled stage")
-    curtain = look.picture(pkg, "theatre-curtain", cbox(230, 240), '<rect x="-110" y="-115" width="220" height="230" fill="url(#velvet-crimson)"/>'
-                           '<path d="M-80 -110 V110 M-40 -110 V110 M0 -110 V110 M40 -110 V110 M80 -110 V110" stroke="#40040e" stroke-width="5" opacity=".6"/>',
-                           "half of the theatre's curtain")
-    seat = ('<rect x="-40" y="-40" width="80" height="80" rx="10" fill="#3a1a08"/>' + look.ghost(21, 0, 0, .62))
-    look.socket(pkg, "gallery-seat", 21, seat, (90, 90), .62, come_from=(0, -80))
-    juggler = look.plain(pkg, "theatre-juggler", (110, 180), "url(#canvas-cream)", "the clockwork juggler")
-    knight_shut = look.plain(pkg, "theatre-knight", (150, 190), "url(#brass-warm)", "the clockwork knight on his toy horse, visor down")
-    knight_open = look.plain(pkg, "theatre-knight-open", (150, 190), "url(#brass-warm)", "the knight, visor up, his hand open",
-                             extra=look.ghost(1, 30, 0, .7, "#3a1a08"))
-    parts = [pic(stage)]
-    # the knight behind the juggler; he rides round the stage once he has the lance
-    parts.append(pic(knight_shut, at=(150, -10), frames=[21, 21]))
-    parts.append(pic(knight_open, at=(150, -10), frames=[22, 22]))
-    parts.append(pic(knight_open, at=(150, -10), frames=[23, 36],
-                     keys={23: {"at": [150, -10]}, 27: {"at": [-150, -30]}, 31: {"at": [-150, 30]}, 35: {"at": [120, 10]}}))
-    parts.append(item(None, of(1), (150, -40), .9, [23, 36], keys={23: {"at": [150, -40]}, 27: {"at": [-150, -60]}, 31: {"at": [-150, 0]},
-                                                                   35: {"at": [120, -20]}}))
-    parts.append(pic(juggler, at=(0, 20), frames=[21, 36]))
+    seat = ('<rect x="-38" y="-40" width="76" height="80" rx="10" fill="url(#painted-wood)" stroke="#2a1008" stroke-width="3"/>'
+            '<rect x="-30" y="-32" width="60" height="58" rx="8" fill="#5a2010"/>' + look.ghost(21, 0, -2, .5, "#fff4d0", .15)
+            + '<rect x="-40" y="26" width="80" height="12" rx="4" fill="url(#canvas-red)"/>')
+    look.socket(pkg, "gallery-seat", 21, seat, (90, 90), .56, come_from=(0, -80))
+    shut = knight(pkg, False, "the clockwork knight on his toy horse, visor down", "theatre-knight")
+    up = knight(pkg, True, "the knight, visor up, his right hand open", "theatre-knight-open")
+    jug = juggler(pkg)
+    kx, ky = KNIGHT
+    parts = [pic(stage(pkg))]
+    parts.append(pic(shut, at=KNIGHT, frames=[21, 21]))
+    parts.append(pic(up, at=KNIGHT, frames=[22, 22]))
+    ride = {23: {"at": [kx, ky]}, 26: {"at": [-60, ky - 16]}, 29: {"at": [-160, ky]}, 32: {"at": [-40, ky + 12]}, 35: {"at": [kx, ky]}}
+    parts.append(pic(up, at=KNIGHT, frames=[23, 36], keys=ride))
+    parts.append(item(None, of(1), (kx + 40, ky - 60), .9, [23, 36], rotate=-50,
+                      keys={f: {"at": [k["at"][0] + 40, k["at"][1] - 60]} for f, k in ride.items()}))
+    parts.append(pic(jug, at=(0, 40), frames=[21, 36]))
     for k, ((x, y), s) in enumerate(zip(CUPS, CUP_SIGNS), 1):
-        cup = ('<path d="M-28 -20 H28 L20 24 H-20 Z" fill="url(#brass-warm)" stroke="#5a3208" stroke-width="3"/>'
-               + look.painted(s, 0, 0, 26, "#3a1a08"))
-        look.socket(pkg, f"juggler-cup-{s}", BALLS[k - 1], cup, (70, 60), .5, come_from=(0, -90))
-        parts.append({"name": f"q{k}", "is": f"juggler-cup-{s}", "at": [x, y - 80], "frames": [21, 21]})
-        cup_full = look.picture(pkg, f"juggler-cup-{s}-full", cbox(70, 60), cup, f"the juggler's cup with its {s}")
-        parts.append(pic(cup_full, at=(x, y - 80), frames=[22, 36]))
-        parts.append(item(None, of(BALLS[k - 1]), (x, y - 92), .5, [22, 36]))
-    parts.append(pkg.spot("hit", 240, 200, (-120, -150), frames=[21, 21]))
-    for side, x in ((-1, -110), (1, 110)):
-        parts.append(pic(curtain, at=(x, 15), frames=[1, 20], keys={1: {"at": [x, 15]}, 8: {"at": [x, 15]},
-                                                                     20: {"at": [x + side * 200, 15], "alpha": 0}}))
+        cup = ('<path d="M-30 -22 H30 L22 24 H-22 Z" fill="url(#brass-warm)" stroke="#5a3208" stroke-width="3"/>'
+               '<ellipse cx="0" cy="-22" rx="30" ry="8" fill="#3a2008"/>' + look.painted(s, 0, 4, 26, "#5a1808"))
+        look.socket(pkg, f"juggler-cup-{s}", BALLS[k - 1], cup, (70, 60), .46, come_from=(0, -90))
+        parts.append({"name": f"q{k}", "is": f"juggler-cup-{s}", "at": [x, y], "frames": [21, 21]})
+        full = look.picture(pkg, f"juggler-cup-{s}-full", cbox(70, 60), cup, f"the juggler's cup with its {s}", tint=LIGHT)
+        parts.append(pic(full, at=(x, y), frames=[22, 36]))
+        parts.append(item(None, of(BALLS[k - 1]), (x, y - 16), .46, [22, 36]))
+    parts.append(pkg.spot("hit", 240, 220, (-120, -100), frames=[21, 21]))
+    for side in (-1, 1):
+        c = curtain(pkg, side)
+        parts.append(pic(c, at=(0, 0), frames=[1, 20], keys={1: {"at": [0, 0], "scale": [1, 1]}, 8: {"at": [0, 0], "scale": [1, 1]},
+                                                           20: {"at": [side * 200, 0], "scale": [.08, 1]}}))
     for k, (x, y) in enumerate(SEATS, 1):
         parts.append({"name": f"i{k}", "is": "gallery-seat", "at": [x, y], "frames": [1, 1]})
-        parts.append(item(None, of(21), (x, y), .62, [2, 36], keys={2: {"rotate": 0}, 5: {"rotate": 10}, 8: {"rotate": -10},
-                                                                    11: {"rotate": 0}}))
-    parts.append(look.reward("obj31", 31, (0, 150), 1.3, FRAMES))
+        parts.append({"svg": f"{pkg.pics}/gallery-seat.svg", "at": [x, y], "frames": [2, 36], "input": False})
+        parts.append(item(None, of(21), (x, y - 4), .56, [2, 36], keys={2: {"rotate": 0}, 5: {"rotate": 12}, 8: {"rotate": -12},
+                                                                        11: {"rotate": 8}, 14: {"rotate": 0}}))
+    parts.append(look.reward("obj31", 31, (0, 140), 1.5, FRAMES))
     look.staged(pkg, "puz37", SIZE, FRAMES, parts, labels={"a2": 21, "a3": 22})

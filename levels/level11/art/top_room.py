@@ -63,14 +63,14 @@ def bench_tier(y, x0, x1, depth, shade):
 
 
 def benches():
-    out = []
-    # the stand at the front left: three tiers coming towards the viewer, dark beneath
-    out.append('<polygon points="84,372 252,402 262,500 84,500" fill="#140804"/>')
-    for k, y in enumerate((380, 414, 450)):
-        x1 = 232 + 14 * k
-        out.append(f'<polygon points="84,{y} {x1},{y + 20} {x1 + 4},{y + 32} 84,{y + 14}" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
-                   f'<path d="M84 {y} L{x1} {y + 20}" stroke="#f0c890" stroke-width="2" opacity=".6"/>')
-    out += [f'<rect x="{x}" y="{396 + (x - 84) * .12:.0f}" width="8" height="110" fill="#2a1408"/>' for x in (100, 170, 236)]
+    """The stand at the front left, right of the entrance: three tiers of benches coming towards
+    the viewer, the dark gap under them."""
+    out = ['<polygon points="104,420 262,438 268,500 104,500" fill="#120602"/>']
+    for k, y in enumerate((424, 448, 474)):
+        x1 = 246 + 8 * k
+        out.append(f'<polygon points="100,{y} {x1},{y + 14} {x1 + 4},{y + 24} 100,{y + 11}" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
+                   f'<path d="M100 {y} L{x1} {y + 14}" stroke="#f0c890" stroke-width="2" opacity=".6"/>')
+    out += [f'<rect x="{x}" y="{436 + (x - 100) * .09:.0f}" width="7" height="70" fill="#2a1408"/>' for x in (112, 236)]
     return "".join(out)
 
 
@@ -108,15 +108,20 @@ def pole():
 
 
 def entrance():
-    """The entrance flap, tied back: daylight and the green of the wagon yard beyond, a cool shaft
-    of light on the sawdust."""
-    return ('<polygon points="0,96 84,118 84,430 0,452" fill="url(#spring-sky)"/>'
-            '<polygon points="0,300 84,300 84,430 0,452" fill="url(#grass)"/>'
-            '<polygon points="14,210 70,204 72,300 12,300" fill="url(#wagon-teal)"/>'
-            '<polygon points="84,430 0,452 0,500 200,500" fill="#fff8e0" opacity=".35"/>'
-            '<path d="M0 90 Q50 200 84 118 L92 118 L92 440 Q60 320 0 300 Z" fill="url(#canvas-red)" opacity=".95"/>'
-            '<path d="M84 112 V440" stroke="#e0b040" stroke-width="6"/>'
-            '<circle cx="84" cy="300" r="6" fill="#e0b040"/>')
+    """The entrance, an opening in the tent's wall on the left: the spring sky, a painted wagon on
+    the grass of the wagon yard, the flap tied back on a gold cord, and a shaft of daylight on the
+    sawdust."""
+    return ('<polygon points="0,104 96,124 96,436 0,456" fill="url(#spring-sky)"/>'
+            '<ellipse cx="40" cy="170" rx="46" ry="14" fill="#fff" opacity=".9"/>'
+            '<polygon points="0,330 96,322 96,436 0,456" fill="url(#grass)"/>'
+            '<polygon points="10,250 80,244 80,322 10,330" fill="url(#wagon-teal)"/>'
+            '<polygon points="10,250 80,244 76,232 14,238" fill="url(#wagon-mustard)"/>'
+            '<circle cx="26" cy="332" r="12" fill="#7a0e0c"/><circle cx="66" cy="328" r="12" fill="#7a0e0c"/>'
+            '<polygon points="96,436 0,456 0,500 250,500" fill="#fff8d8" opacity=".4"/>'
+            '<path d="M96 118 Q70 240 96 300 L108 300 L108 124 Z" fill="url(#canvas-red)"/>'
+            '<path d="M96 300 Q80 380 100 440 L110 440 L110 300 Z" fill="url(#canvas-cream)"/>'
+            '<path d="M0 96 L104 118 L110 440" stroke="#e0b040" stroke-width="6" fill="none"/>'
+            '<path d="M92 296 Q104 306 112 298" stroke="#e0b040" stroke-width="4" fill="none"/><circle cx="108" cy="300" r="5" fill="#e0b040"/>')
 
 
 def backdrop():
