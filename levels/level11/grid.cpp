@@ -2,7 +2,6 @@
 // swung aside at every entry with the toy clown in the niche behind it until the clown is taken.
 #include "level11/grid.h"
 
-#include "framework/sounds.h"
 #include "level11/game_mc11.h"
 
 namespace qv::level11 {
