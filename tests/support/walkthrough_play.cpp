@@ -3,104 +3,150 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <functional>
+#include <variant>
 
 #include "framework/inventory.h"
 #include "support/level_play.h"
 #include "support/pointer.h"
+#include "tools/playtest/script.h"
 
 namespace qv::testing {
 namespace {
 
+using playtest::Condition;
+using playtest::Step;
+using playtest::Target;
+
+constexpr std::uint64_t kFrameMs = 1000 / kFramesPerSecond;
+
 struct Runner {
+  std::function<std::unique_ptr<LevelRun>(MemoryStorage)> newRun;
   std::unique_ptr<LevelRun> run;
   int line = 0;
 
-  bool holds(const std::string& condition) {
-    std::istringstream words(condition);
-    std::string first, kind, range;
-    words >> first >> kind >> range;
-    if (kind == "rotation") {
-      const double r = run->at(first).rotation();
-      const auto dots = range.find("..");
-      return r >= std::stod(range.substr(0, dots)) && r <= std::stod(range.substr(dots + 2));
+  bool holds(const Condition& c) {
+    switch (c.kind) {
+      case Condition::Kind::Rotation: {
+        const double r = run->at(c.target.text).rotation();
+        return r >= c.low && r <= c.high;
+      }
+      case Condition::Kind::Frame:
+        return run->at(c.target.text).frame() == c.frame;
+      case Condition::Kind::Label:
+        return run->at(c.target.text).label() == c.word;
+      case Condition::Kind::Word:
+        if (const fw::Flag* f = run->level().flagRegistry().find(c.word)) return f->value();
+        return run->label() == c.word;
     }
-    if (kind == "frame") return run->at(first).frame() == std::stoi(range);
-    if (const fw::Flag* f = run->level().flagRegistry().find(first)) return f->value();
-    return run->label() == first;
+    return false;
   }
 
   // A clip named after a view of the level clip: a link, which a tap follows by a jump too.
-  bool isLink(const std::string& target) {
+  bool isLink(const Target& target) {
     const std::vector<std::string> views = run->views();
-    return std::find(views.begin(), views.end(), target) != views.end();
+    return !target.point && std::find(views.begin(), views.end(), target.text) != views.end();
   }
 
   void awaitInput() {
-    for (int i = 0; i < 10 * kFramesPerSecond && run->level().inputLocked(); ++i)
-      run->wait(1000 / kFramesPerSecond);
+    for (int i = 0; i < 10 * kFramesPerSecond && run->level().inputLocked(); ++i) run->wait(kFrameMs);
     ASSERT_FALSE(run->level().inputLocked()) << "line " << line << ": input did not come back";
   }
 
-  void use(const std::string& kinds, const std::string& target) {
-    std::istringstream list(kinds);
-    for (std::string kind; std::getline(list, kind, '|');)
-      if (run->level().inventory().holds(std::stoi(kind))) return useItem(*run, std::stoi(kind), target);
-    ADD_FAILURE() << "line " << line << ": no slot holds item " << kinds;
+  void use(const std::vector<int>& kinds, const Target& target) {
+    for (int kind : kinds)
+      if (run->level().inventory().holds(kind)) return useItem(*run, kind, target.text);
+    ADD_FAILURE() << "line " << line << ": no slot holds any of the items of " << target.text;
   }
 
-  // Presses the target until `condition` holds (30 s at most), then lets go.
-  void hold(const std::string& target, const std::string& condition) {
-    Clip& c = run->at(target);
-    const Point p = middleOf(c);
-    EXPECT_TRUE(inside(run->stage().clipAt(p), c)) << "line " << line << ": " << target << " is covered";
+  Point pointOf(const Target& target) {
+    return target.point ? *target.point : middleOf(run->at(target.text));
+  }
+
+  // Presses the target for the step's time, or until its condition holds (30 s at most).
+  void hold(const Step& s) {
+    const Point p = pointOf(s.target);
+    if (!s.target.point)
+      EXPECT_TRUE(inside(run->stage().clipAt(p), run->at(s.target.text)))
+          << "line " << line << ": " << s.target.text << " is covered";
     run->stage().pointerDown(p);
-    for (int i = 0; i < 30 * kFramesPerSecond && !holds(condition); ++i) run->wait(1000 / kFramesPerSecond);
-    EXPECT_TRUE(holds(condition)) << "line " << line << ": " << condition;
+    if (s.kind == Step::Kind::HoldFor) {
+      run->wait(s.ms);
+    } else {
+      for (int i = 0; i < 30 * kFramesPerSecond && !holds(s.condition); ++i) run->wait(kFrameMs);
+      EXPECT_TRUE(holds(s.condition)) << "line " << line << ": " << s.condition.text;
+    }
     run->stage().pointerUp(p);
   }
 
-  // A drag's end: a stage point written "x,y", or the middle of the clip of that name.
-  Point pointOf(const std::string& target) {
-    const auto comma = target.find(',');
-    if (comma != std::string::npos && target.find_first_not_of("0123456789.,-") == std::string::npos)
-      return {std::stod(target.substr(0, comma)), std::stod(target.substr(comma + 1))};
-    return middleOf(run->at(target));
+  // The game saved, then continued by a new run from its save file, as a player coming back.
+  void restart() {
+    run->level().saveData();
+    run = newRun(run->storage());
+    run->enter();
+    run->cont();
   }
 
-  void step(const std::string& text) {
-    std::istringstream words(text);
-    std::string verb, target, word;
-    words >> verb >> target;
-    if (verb != "wait" && verb != "expect") awaitInput();
-    if (verb == "go" || (verb == "tap" && isLink(target))) {
-      run->show(target);
-    } else if (verb == "tap") {
-      tapOn(*run, target);
-    } else if (verb == "turn") {
-      int frame = 0;
-      words >> word >> frame;
-      turnDial(*run, target, frame);
-    } else if (verb == "use") {
-      words >> word >> word;  // "on" and the target
-      use(target, word);
-    } else if (verb == "open") {
-      tapAt(run->stage(), slotMiddle(*run, std::stoi(target)));
-    } else if (verb == "drag") {
-      words >> word >> word;  // "to" and where
-      drag(run->stage(), pointOf(target), pointOf(word), 10, 1000 / kFramesPerSecond);
-    } else if (verb == "hold") {
-      words >> word;  // "until"
-      std::string condition;
-      std::getline(words >> std::ws, condition);
-      hold(target, condition);
-    } else if (verb == "expect") {
-      EXPECT_TRUE(holds(text.substr(7))) << "line " << line << ": " << text;
-    } else if (verb != "wait" && verb != "level") {
-      ADD_FAILURE() << "line " << line << ": unknown step " << verb;
+  void step(const Step& s) {
+    using K = Step::Kind;
+    line = s.line;
+    if (s.kind != K::Wait && s.kind != K::WaitFor && s.kind != K::Expect) awaitInput();
+    switch (s.kind) {
+      case K::Go:
+        run->show(s.label);
+        break;
+      case K::Tap:
+        if (isLink(s.target))
+          run->show(s.target.text);
+        else if (s.target.point)
+          tapAt(run->stage(), *s.target.point);
+        else
+          tapOn(*run, s.target.text);
+        break;
+      case K::Turn:
+        turnDial(*run, s.target.text, s.frame);
+        break;
+      case K::Use:
+        use(s.kinds, s.target);
+        break;
+      case K::Open:
+        tapAt(run->stage(), slotMiddle(*run, s.kinds.front()));
+        break;
+      case K::Drag:
+        drag(run->stage(), pointOf(s.target), pointOf(s.to), 10, kFrameMs);
+        break;
+      case K::HoldFor:
+      case K::HoldUntil:
+        hold(s);
+        break;
+      case K::WaitFor:
+        run->wait(s.ms);
+        break;
+      case K::Expect:
+        run->settle();
+        EXPECT_TRUE(holds(s.condition)) << "line " << line << ": " << s.text;
+        break;
+      case K::Background:
+        run->level().saveData();
+        break;
+      case K::Restart:
+        restart();
+        break;
+      case K::Wait:
+        break;
     }
     run->settle();
+  }
+
+  void steps(const std::vector<Step>& list) {
+    for (const Step& s : list) {
+      try {
+        step(s);
+      } catch (const std::exception& e) {
+        FAIL() << "line " << s.line << ": " << e.what();
+      }
+      if (::testing::Test::HasFatalFailure()) return;
+    }
   }
 };
 
@@ -108,44 +154,27 @@ struct Runner {
 
 void playWalkthrough(const std::string& file, const LevelFactory& make, const std::string& packagesDir,
                      bool restart, const Library* library) {
-  auto newRun = [&](MemoryStorage storage) {
+  const playtest::Parsed parsed = playtest::load(file);
+  if (const auto* errors = std::get_if<std::vector<playtest::ParseError>>(&parsed)) {
+    for (const playtest::ParseError& e : *errors) ADD_FAILURE() << e.text();
+    return;
+  }
+  const playtest::Walkthrough& walkthrough = std::get<playtest::Walkthrough>(parsed);
+  Runner r;
+  r.newRun = [&](MemoryStorage storage) {
     return std::make_unique<LevelRun>(make, packagesDir, std::move(storage), library, true);
   };
-  Runner r;
-  r.run = newRun({});
+  r.run = r.newRun({});
   r.run->enter();
   r.run->play();
-  std::ifstream in(file);
-  ASSERT_TRUE(in) << "no walkthrough " << file;
-  std::string goal, until;
-  auto endGoal = [&] {
-    if (goal.empty()) return;
-    EXPECT_TRUE(r.holds(until)) << "goal \"" << goal << "\" not reached: " << until;
-    if (!restart || until == "cong") return;
-    r.run->level().saveData();
-    r.run = newRun(r.run->storage());
-    r.run->enter();
-    r.run->cont();
-  };
-  for (std::string text; std::getline(in, text);) {
-    ++r.line;
-    if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-    if (text.find_first_not_of(' ') == std::string::npos) continue;
-    if (text.starts_with("goal ")) {
-      endGoal();
-      const auto colon = text.rfind(": until ");
-      goal = text.substr(5, colon - 5);
-      until = text.substr(colon + 8);
-      continue;
-    }
-    try {
-      r.step(text.substr(text.find_first_not_of(' ')));
-    } catch (const std::exception& e) {
-      FAIL() << "line " << r.line << ": " << e.what();
-    }
+  r.steps(walkthrough.prelude);
+  for (const playtest::Goal& goal : walkthrough.goals) {
     if (::testing::Test::HasFatalFailure()) return;
+    r.steps(goal.steps);
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_TRUE(r.holds(goal.until)) << "goal \"" << goal.title << "\" not reached: " << goal.until.text;
+    if (restart && goal.until.text != "cong") r.restart();
   }
-  endGoal();
   EXPECT_EQ(r.run->label(), "cong");
   EXPECT_EQ(r.run->failures(), 0);
 }

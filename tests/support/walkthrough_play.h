@@ -2,7 +2,8 @@
 // end screen. Views are entered by a jump rather than by their links (the playtest tool finds
 // and taps those), for a `go` and for a `tap` on a link alike, so it plays as well on a package
 // cut down to what the rules need, which keeps no links; every other step is the tool's: each
-// waits for input to come back and settles after itself.
+// waits for input to come back and settles after itself. The file is read by the tool's own
+// reader, so the two never differ on what a walkthrough says.
 #pragma once
 
 #include <memory>
