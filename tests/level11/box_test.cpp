@@ -137,5 +137,18 @@ TEST_F(MagicBox, APairBegunBeforeLeavingIsLetGo) {
     EXPECT_EQ(std::count(shown.begin(), shown.end(), picture), 5);
 }
 
+// An opened box whose ball is still in it opens on the ball at once, and stays in the bar.
+TEST_F(MagicBox, AnOpenedBoxOffersItsBallUntilTaken) {
+  for (int stage : {21, 22, 23}) l().puzzlesolved[stage] = true;
+  close();
+  open();
+  EXPECT_EQ(frame(), game().at("clueiner4").totalFrames());
+  EXPECT_TRUE(game().at("clueiner4.obj16").visible());
+  EXPECT_TRUE(game().at("clueiner4.obj16").handCursor());
+  EXPECT_EQ(game().played("quor_slide"), 0);
+  close();
+  EXPECT_TRUE(game().inBar(Box));
+}
+
 }  // namespace
 }  // namespace qv::level11::test
