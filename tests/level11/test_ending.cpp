@@ -99,6 +99,8 @@ TEST_F(AtTheGate, TheEndScreenComesTwoAndAHalfSecondsLater) {
   EXPECT_FALSE(game.level().inputLocked());
   const int seconds = game.level().timeCount();  // 600 saved, and the seconds since; stopped now
   EXPECT_GE(seconds, 600);
+  game.tap("downbtn");  // the game screen's listeners are gone: nothing leads back
+  EXPECT_EQ(game.label(), "zoom38");
   game.wait(2400);
   EXPECT_EQ(game.label(), "zoom38");
   EXPECT_EQ(game.level().timeCount(), seconds);
