@@ -88,7 +88,9 @@ def benches():
 def ring():
     """The sawdust ring in its painted fence, seen from the stands: the far side of the fence behind
     the ring, the near side crossing the foreground."""
-    out = ['<rect y="290" width="800" height="210" fill="url(#sawdust)"/>',
+    out = ['<rect y="290" width="800" height="210" fill="url(#grass)"/>',
+           '<rect y="290" width="800" height="210" fill="#c8a060" opacity=".45"/>',
+           '<ellipse cx="150" cy="470" rx="160" ry="40" fill="#d8b070" opacity=".5"/>',
            '<ellipse cx="420" cy="400" rx="360" ry="112" fill="#e8c480"/>',
            '<ellipse cx="420" cy="408" rx="330" ry="94" fill="url(#sawdust)"/>']
     # the fence: a band of red and white boards round the ring, the far half up against the tiers
