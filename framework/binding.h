@@ -22,4 +22,14 @@ struct ClipBinding {
                                                        // lacks is passed over
 };
 
+// A binding of a level's own member scripts for a clip's first and last frames (either may be
+// none), stopped as it is bound unless `stops` is false.
+template <class L>
+ClipBinding scripts(L* level, void (L::*start)(Clip&), void (L::*end)(Clip&), bool stops = true) {
+  ClipBinding b{.stops = stops};
+  if (start) b.start = [level, start](Clip& c) { (level->*start)(c); };
+  if (end) b.end = [level, end](Clip& c) { (level->*end)(c); };
+  return b;
+}
+
 }  // namespace qv::fw

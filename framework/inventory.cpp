@@ -79,6 +79,10 @@ void Inventory::putStartingItem(int k, int kind) {
   // The kind may already be restored elsewhere; one of each kind in the bar.
   for (int other = 1; other <= count(); ++other)
     if (other != k && placed_[other] && kindIn(other) == kind) return;
+  // A save that put another item in its slot keeps that item: the starting one takes the first
+  // free slot instead (none free: the bar is full of what the save holds).
+  if (placed_[k] && kindIn(k) != kind) k = checkEmpyplace();
+  if (k == 0) return;
   placed_[k] = true;
   Clip& s = slot(k);
   s.jumpTo(kind);

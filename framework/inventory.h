@@ -27,7 +27,7 @@ class Inventory {
   // and each item restored sets its kind's taken flag (Level::takenFlag).
   void hideinventary(bool newGame);
   // Starting items: slot k placed and shown on frame `kind` (its entry is written at the next
-  // compaction, like any slot's).
+  // compaction, like any slot's); the first free slot when slot k holds another item.
   void putStartingItem(int slot, int kind);
 
   int checkEmpyplace() const;  // the first empty slot, 0 when every slot is placed

@@ -19,10 +19,7 @@ void GameMc9::navigation() {
 }
 
 fw::ClipBinding GameMc9::scripts(void (GameMc9::*start)(Clip&), void (GameMc9::*end)(Clip&), bool stops) {
-  fw::ClipBinding b{.stops = stops};
-  if (start) b.start = [this, start](Clip& c) { (this->*start)(c); };
-  if (end) b.end = [this, end](Clip& c) { (this->*end)(c); };
-  return b;
+  return fw::scripts(this, start, end, stops);
 }
 
 }  // namespace qv::level09

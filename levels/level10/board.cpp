@@ -82,9 +82,12 @@ void GameMc10::checkfun(Clip& board) {
       fw::Hold::View);
 }
 
+// The board never takes the input lock itself. Once the knob has turned, the sea doors hold it
+// from the boathouse's arrival to the end screen, and the room's copy of a solved board, shown
+// open as the doors begin to play, must not give it back.
 void GameMc10::stopm3zm25(Clip& board) {
   board.stop();
-  enabletrue();
+  if (!puz_solved[9]) enabletrue();
   offer(board, {fw::reward("mc", CluePaper3, cluepaper3_taken), fw::reward("mc1", Lever1, lever1_taken)});
 }
 

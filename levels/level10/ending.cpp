@@ -21,7 +21,7 @@ void GameMc10::ending() {
                c.stop();
                if (!puz_solved[9] && !puz_solved[11]) return;
                // Nothing else in the room frees input until the end screen: the room's copies are
-               // only pictures, with no end scripts of their own.
+               // pictures, but for the board's, whose end script leaves the lock to the doors.
                enablefalse();
                c.playFrom(2);
              },

@@ -51,10 +51,7 @@ fw::Flag& GameMc11::taken(int kind) {
 }
 
 fw::ClipBinding GameMc11::scripts(void (GameMc11::*start)(Clip&), void (GameMc11::*end)(Clip&)) {
-  fw::ClipBinding b;
-  if (start) b.start = [this, start](Clip& c) { (this->*start)(c); };
-  if (end) b.end = [this, end](Clip& c) { (this->*end)(c); };
-  return b;
+  return fw::scripts(this, start, end);
 }
 
 // The back tent's still pictures of the knife's clip (whose last frame shows the way into the

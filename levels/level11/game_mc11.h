@@ -5,10 +5,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/level.h"
+#include "level11/grid.h"
 #include "level11/items.h"
 
 namespace qv::level11 {
@@ -65,9 +67,9 @@ class GameMc11 : public fw::Level {
   static constexpr std::array<int, 9> z28mainArray{1, 2, 3, 4, 5, 6, 7, 8, 9};
   static constexpr std::array<int, 9> array{4, 6, 9, 5, 8, 2, 3, 1, 7};  // the start frames
   static constexpr std::array<int, 9> z28goal{3, 8, 2, 6, 5, 9, 4, 1, 7};
-  std::array<int, 4> z28arrRotate{};  // the block being turned
-  int z28frame = 0;                   // its fourth cell's frame before the turn
-  int z28count1 = 0;                  // slides of the turn ended so far
+  // The board's present arming, with the turn under way (`z28arrRotate`, `z28frame`, `z28count1`):
+  // a new arming starts a new one, so a turn left half done never counts toward the next.
+  std::shared_ptr<GridVisit> z28visit;
 
   // --- the magician's box of iner4 (box.cpp): the first tile of a pair pressed
   bool A = false;
@@ -124,10 +126,12 @@ class GameMc11 : public fw::Level {
   // --- the picture board (grid.cpp)
   void startz28(Clip& c);
   void stopz28(Clip& c);
+  GridHost gridHost();
   // --- the magician's box (box.cpp)
   void startiner4(Clip& c);
   void midiner4(Clip& c);
   void enmidiner4(Clip& c);
+  void clickfn(Clip& box, int k);  // a press on tile `k`
   void stopiner4(Clip& c);
 
   // --- the ending (ending.cpp)

@@ -63,6 +63,7 @@ void GameMc11::live(const std::string& view, const std::string& path, fw::ClipBi
 
 void GameMc11::startz6(Clip& c) {
   c.stop();
+  expectLabelAt(c, "a2", 11);  // the knob's script is bound to frame 11
   if (i_hit[5]) c.jumpTo("a2");
 }
 

@@ -11,6 +11,9 @@ void GameMc11::backTent() {
   // The knife's clip and the gate knight stand here as still pictures; the cut rope shows the
   // way into the glass cabinet.
   scene("main3", [this] {
+    // The hat's end frees input before the cabinet's start takes it: the hat must lie below.
+    if (levelClip().indexOf(&clip("puz23")) > levelClip().indexOf(&clip("puz24")))
+      throw ScriptError("main3 needs puz23 below puz24");
     clip("puz38").stop();
     Clip& rope = clip("puz12");
     rope.stop();

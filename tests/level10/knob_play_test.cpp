@@ -109,9 +109,11 @@ TEST_F(KnobPlay, TheStepsAreSavedAndANewGameClearsThem) {
   EXPECT_EQ(continued.level().flagValue("rpuzz1"), true);
   continued.show("zoom34");
   EXPECT_EQ(continued.at("l1").frame(), 2);  // the stud shows the step kept
-  Game10 fresh(QUORVELS_PACKAGES_DIR, game->storage());
-  fresh.newGame();
-  EXPECT_EQ(fresh.level().flagValue("rpuzz1"), false);
+  continued.show("start");  // Play on the same level object: a new game starts the order over
+  continued.play();
+  EXPECT_EQ(continued.level().flagValue("rpuzz1"), false);
+  continued.show("zoom34");
+  EXPECT_EQ(continued.at("l1").frame(), 1);
 }
 
 }  // namespace

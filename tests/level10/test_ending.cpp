@@ -18,10 +18,12 @@ TEST(Ending, TheDoorsAndTheWordsLeadToTheEndScreenUnderTheInputLock) {
     amf::Object record = solved;
     if (doorsOpen) record["puz11_solved"] = true;
     Longhouse game(savedGame(record));
-    game.continueGame();
+    game.enter();
+    game.tap("btnContinue");  // not settled: the doors are watched as they play
+    ASSERT_EQ(game.label(), "main3");
     for (int t = 0; t < 15000 && game.label() == "main3"; t += 50) {
+      ASSERT_TRUE(game.level().inputLocked()) << "freed at " << t << " ms";
       game.wait(50);
-      if (game.label() == "main3") ASSERT_TRUE(game.level().inputLocked()) << "freed at " << t << " ms";
     }
     EXPECT_EQ(game.label(), "cong");
     EXPECT_FALSE(game.level().inputLocked());

@@ -52,6 +52,9 @@ TEST(Spear, ComesBackAtEveryEntryUntilItIsPlaced) {
         {"inven2", slotEntry(Wheel2)},
         {"obj2_taken", true}},
        {Wheel2}},
+      {"another item saved in slot 1",
+       {{"saved", "saved"}, {"labelname", "main2"}, {"inven1", slotEntry(Wheel2)}, {"obj2_taken", true}},
+       {Wheel2, Spear}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

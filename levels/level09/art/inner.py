@@ -134,7 +134,7 @@ def fan(pkg):
     pkg.clips["puzin3"] = hit({"frames": 10, "labels": {"a1": 2}, "stops": [1, 10], "children": parts})
 
 
-def ghost(kind, at, scale, frames, alpha=.28):
+def ghost(kind, at, scale, frames, alpha=.42):
     c = item(None, of(kind), at, scale, frames)
     c["alpha"] = alpha
     return c

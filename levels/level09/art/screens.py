@@ -7,6 +7,9 @@ WORDS = "#3a2410"  # dark brown on the pale stone: well over 4.5:1
 # No bar stands over these screens: the backdrop behind them is drawn a little larger, so that its
 # plain strip at the right (the part under the bar in play) lies off the stage.
 FULL = round(800 / 722, 3)
+# The end stands in the open doorway: zoom39 drawn larger about the door, its stone jambs at the
+# stage's edges, so that no dark interior frames the forest.
+END_SCALE, END_AT = 1.5, [-138, -58]
 
 
 def garland(x0, x1, y, sag=26):
@@ -32,4 +35,4 @@ LOOK = Look(rim="url(#bell-bronze)", face="url(#temple-stone)", line="#8a6a40", 
 
 def draw(pkg):
     draw_screens(pkg, LOOK, "The Rain Temple", "The rain has passed", [{"is": "bg_main2", "scale": FULL}],
-                 [{"is": "bg_zoom39", "scale": FULL}])
+                 [{"is": "bg_zoom39", "scale": END_SCALE, "at": END_AT}])

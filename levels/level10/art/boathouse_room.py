@@ -5,6 +5,7 @@ roof beam and a hung net on the right; barrels and chests along the walls; the s
 the front left. Warm from the tallow lamps, cool from the moonlight in the doors' gaps."""
 from drawing.perspective import glow, vignette
 
+import look
 import palette
 
 DOORS = (270, 450, 96, 300)  # the sea doors' opening: left, right, top, sill
@@ -24,9 +25,13 @@ def shell():
                    f'<path d="M720 {90 + k * 70} L470 {110 + k * 34}" stroke="#120a06" stroke-width="2" opacity=".7"/>')
     # the roof beam the winch's rope runs over
     out.append('<path d="M470 120 L720 96" stroke="#4a3020" stroke-width="14"/>')
+    # the winch's rope over it, from the winch's drum to the great chest's lid, on two iron sheaves
+    out.append('<path d="M514 116 V108.4 L610 99.2 V107" stroke="#b89a60" stroke-width="2" fill="none"/>'
+               '<circle cx="514" cy="111" r="4" fill="#2a2a2e"/><circle cx="610" cy="102" r="4" fill="#2a2a2e"/>')
     # the side door at the front left
-    out.append('<polygon points="14,290 76,300 76,470 14,490" fill="#120a06" stroke="#4a3020" stroke-width="5"/>'
-               '<polygon points="70,302 76,300 76,470 70,472" fill="#9ab0e8" opacity=".8"/>')
+    out.append(look.doorway("side-door", ((14, 282), (76, 308), (76, 440), (14, 490)),
+                            look.night_outside(0, 90, 400),
+                            "14,490 76,440 200,470 140,500 14,500", "#a8c0f0"))
     return "".join(out)
 
 
@@ -39,6 +44,9 @@ def fittings():
     out.append('<path d="M640 110 Q670 100 700 112 L694 176 Q668 186 646 176 Z" fill="none" stroke="#b89a70" stroke-width="2"/>'
                + "".join(f'<path d="M{646 + k * 8} 110 L{650 + k * 7} 178" stroke="#b89a70" stroke-width="1.2"/>' for k in range(7))
                + "".join(f'<path d="M642 {120 + k * 10} H698" stroke="#b89a70" stroke-width="1.2"/>' for k in range(6)))
+    # the ring bolt in the wall that the rope's far end is made fast to, past the rowing chests
+    out.append('<circle cx="247.5" cy="284.8" r="4" fill="none" stroke="#141418" stroke-width="2.4"/>'
+               '<circle cx="247.5" cy="280.8" r="1.8" fill="#3a3a42"/>')
     # the winch post
     out.append('<rect x="510" y="150" width="22" height="200" fill="#4a3020" filter="url(#wood-relief)"/>')
     # a barrel under the game board, the longship

@@ -59,6 +59,15 @@ def board_top():
     w, h = SIZE
     out = [look.plank(-w / 2, -h / 2, w, h - 40, "#4a2e18"),
            f'<rect x="{-w / 2 + 12}" y="{-h / 2 + 12}" width="{w - 24}" height="{h - 64}" rx="6" fill="none" stroke="#1a0e06" stroke-width="3"/>']
+    # the frame carved as the land down to the sea: fells along its head, waves along its foot
+    top, foot = -h / 2 + 14, h / 2 - 62
+    fells = "".join(f"L{-w / 2 + 30 + k * 25:g} {top + (0 if k % 2 else 14):g} " for k in range(1, 17))
+    out.append(f'<path d="M{-w / 2 + 30} {top + 14} {fells}" stroke="#1a0e06" stroke-width="3" fill="none" stroke-linejoin="round"/>'
+               f'<path d="M{-w / 2 + 30} {top + 15.5} {fells}" stroke="#e8d4a8" stroke-width="1.2" fill="none" opacity=".35" transform="translate(0 1.5)"/>')
+    for x0 in (-w / 2 + 30, 70):
+        waves = "".join(" q10 -8 20 0 t20 0" for _ in range(4))
+        out.append(f'<path d="M{x0} {foot} {waves}" stroke="#1a0e06" stroke-width="3" fill="none"/>'
+                   f'<path d="M{x0} {foot + 9} {waves}" stroke="#1a0e06" stroke-width="2" fill="none" opacity=".7"/>')
     for k, (animal, land) in enumerate(ROWS):
         y = Y0 + PITCH * k
         out.append(look.carved(land, -190, y + 6, 50, "#2a1a0c") + look.carved(animal, -190, y - 4, 36, "#e8d4a8"))
@@ -77,10 +86,20 @@ def draw(pkg):
     the boathouse's copy, shows the start layout."""
     cells(pkg)
     w, h = SIZE
+    L, T, R, B = -w / 2 + 10, -h / 2 + 20, w / 2 - 10, h / 2 - 30
+    # the drawer sunk in the barrel's head: its rim, its inner walls lit from the upper left, its
+    # boarded floor, and the barrel's iron hoop round it all
     barrel = look.picture(pkg, "board-drawer", cbox(w + 30, h + 30),
                           f'<ellipse cx="0" cy="{h / 2 - 10}" rx="{w / 2}" ry="22" fill="url(#contact-shadow)"/>'
-                          + look.plank(-w / 2 + 10, -h / 2 + 20, w - 20, h - 50, "#2a1a10")
-                          + f'<rect x="{-w / 2 + 30}" y="{-h / 2 + 40}" width="{w - 60}" height="{h - 100}" rx="6" fill="#0e0806"/>',
+                          + look.plank(L, T, R - L, B - T, "#4a2e18")
+                          + f'<rect x="{L + 24}" y="{T + 24}" width="{R - L - 48}" height="{B - T - 48}" fill="#2a1a10"/>'
+                          f'<path d="M{L + 24} {T + 24} H{R - 24} L{R - 44} {T + 48} H{L + 44} V{B - 44} L{L + 24} {B - 24} Z" fill="#120a06"/>'
+                          f'<path d="M{R - 24} {T + 24} V{B - 24} H{L + 24} L{L + 44} {B - 44} H{R - 44} V{T + 48} Z" fill="#5a3e26"/>'
+                          f'<rect x="{L + 44}" y="{T + 48}" width="{R - L - 88}" height="{B - T - 92}" fill="#3a2616" filter="url(#wood-relief)"/>'
+                          + "".join(f'<path d="M{L + 44} {y:.0f} H{R - 44}" stroke="#1a0e06" stroke-width="2.5"/>'
+                                    for y in [T + 48 + k * (B - T - 92) / 4 for k in range(1, 4)])
+                          + f'<rect x="{L + 44}" y="{T + 48}" width="{R - L - 88}" height="30" fill="#000" opacity=".35"/>'
+                          + look.band(L - 4, B - 14, R - L + 8),
                           "the drawer under the game board")
     top = look.picture(pkg, "board-top", cbox(w + 10, h + 10), board_top(), "the game board, carved as the land down to the sea")
     aside = {2: {"at": [0, 0], "alpha": 1}, 11: {"at": [w, 0], "alpha": 0}}

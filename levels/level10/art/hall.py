@@ -17,13 +17,13 @@ COIN_X = (-150, -50, 50, 150)
 
 THINGS = {
     "m1zm7": Thing("m1zm7", (360, 452), .4, (120, 120), "zoom7"),
-    "m1zm12": Thing("m1zm12", (360, 296), .2, LOCK, "zoom12"),
+    "m1zm12": Thing("m1zm12", (360, 300), .2, LOCK, "zoom12"),
     "m1zm13": Thing("m1zm13", (640, 330), .4, (120, 120), "zoom13"),
     "m1zm15": Thing("m1zm15", (630, 240), .16, LOCK, "zoom15"),
     "m1zm28": Thing("m1zm28", (160, 400), .4, (120, 120), "zoom28"),
     "m1zm30": Thing("m1zm30", (440, 220), .12, PANEL, "zoom30"),
 }
-DOORS = {"main2": (14, 170, 70, 270)}
+DOORS = {"main2": (16, 170, 68, 310)}
 FRAMING = {"m1zm7": (2.0, 6), "m1zm13": (2.0, 6), "m1zm28": (2.0, 6)}
 
 
@@ -31,7 +31,7 @@ def draw(pkg):
     pkg.backdrop("main1", hall_room.backdrop(), "the longhouse hall by its hearth fire")
     for name, kind in (("m1zm7", 3), ("m1zm13", 11), ("m1zm28", 25)):
         pkg.clips[name] = {"passes": False, "children": [item(None, of(kind), (0, 0), 1)]}
-    locks.lock(pkg, "m1zm12", ("horse", "goat", "hound"), 12, "the chest at the high seat's foot", LOCK)
+    locks.lock(pkg, "m1zm12", ("horse", "goat", "hound"), 12, "the chest at the high seat's foot", LOCK, leaf="chest")
     cupboard(pkg)
     coin_panel(pkg)
     room.scene(pkg, "main1", THINGS, DOORS, framing=FRAMING)
@@ -39,13 +39,7 @@ def draw(pkg):
 
 def cupboard(pkg):
     """The box bed's cupboard: its carved door in the panelling, the sea chart inside once open."""
-    w, h = LOCK
-    front = (look.plank(-w / 2 + 10, -h / 2 + 10, w - 20, h - 40, "url(#tar-timber)")
-             + "".join(f'<path d="M{x} {-h / 2 + 30} q40 -30 80 0 t80 0" stroke="#c89a50" stroke-width="3" fill="none" opacity=".7"/>'
-                       for x in (-180, -20))
-             + f'<rect x="{-w / 2 + 30}" y="{-h / 2 + 60}" width="{w - 60}" height="{h - 130}" rx="8" fill="#1a100a" opacity=".55"/>'
-             + f'<circle cx="{w / 2 - 40}" cy="{h / 2 - 60}" r="10" fill="url(#iron-black)"/>')
-    locks.lock(pkg, "m1zm15", ("axe", "shield", "spear"), 9, "the box bed's cupboard", LOCK, front=front)
+    locks.lock(pkg, "m1zm15", ("axe", "shield", "spear"), 9, "the box bed's cupboard", LOCK, leaf="door")
 
 
 def hollow(sign, x, y):
@@ -59,19 +53,31 @@ def coin_panel(pkg):
     f1, the shutter shut below; f2 the coins seated, the shutter dropped, dials n1-n4 under them
     (f2-f13); "p1" on f3, f3-f13 the panel swings aside; f14 a garnet piece."""
     w, h = PANEL
-    inside = (look.plank(-w / 2, -h / 2, w, h, "url(#tar-timber)")
-              + f'<rect x="{-w / 2 + 30}" y="{-h / 2 + 30}" width="{w - 60}" height="{h - 60}" rx="8" fill="#0e0806"/>')
-    body = look.picture(pkg, "m1zm30-inside", cbox(w + 10, h + 10), inside, "the coin panel's niche")
-    face = (look.plank(-w / 2, -h / 2, w, h, "url(#tar-timber)")
-            + "".join(f'<path d="M{-w / 2 + 20} {y} h{w - 40}" stroke="#c89a50" stroke-width="2" opacity=".5"/>' for y in (-h / 2 + 18, h / 2 - 18))
+    L, T, R, B = -w / 2, -h / 2, w / 2, h / 2
+    # the niche cut into the pillar behind the panel: its floor in shadow, its upper left lip lit
+    inside = (look.plank(L, T, w, h, "url(#tar-timber)")
+              + f'<rect x="{L + 30}" y="{T + 30}" width="{w - 60}" height="{h - 60}" rx="8" fill="#0a0604"/>'
+              f'<path d="M{L + 30} {T + 30} H{R - 30} L{R - 52} {T + 52} H{L + 52} V{B - 52} L{L + 30} {B - 30} Z" fill="#3a2616"/>'
+              f'<rect x="{L + 52}" y="{T + 52}" width="{w - 104}" height="{h - 104}" fill="#120a06"/>'
+              + look.carving(L + 30, T + 6, w - 60, 18) + look.carving(L + 30, B - 24, w - 60, 18))
+    body = look.picture(pkg, "m1zm30-inside", cbox(w + 10, h + 10), inside, "the coin panel's niche in the pillar")
+    face = (look.plank(L, T, w, h, "url(#tar-timber)")
+            + look.carving(L + 24, T + 8, w - 48, 20) + look.carving(L + 24, B - 28, w - 48, 20)
+            + look.corner_irons(L + 6, T + 6, R - 6, B - 6, 28)
             + "".join(hollow(s, x, -70) for (s, _), x in zip(COINS, COIN_X)))
     panel = look.picture(pkg, "m1zm30-panel", cbox(w + 10, h + 10), face, "the coin panel, its four hollows")
     shutter = look.picture(pkg, "m1zm30-shutter", cbox(w - 40, 110),
-                           look.plank(-w / 2 + 30, -50, w - 60, 100, "url(#iron-black)")
-                           + "".join(f'<path d="M{-w / 2 + 40} {y} h{w - 80}" stroke="#1a1a1e" stroke-width="3"/>' for y in (-30, 0, 30)),
-                           "the shutter over the coin panel's dials")
+                           f'<rect x="{L + 34}" y="-46" width="{w - 60}" height="100" rx="6" fill="#000" opacity=".45"/>'
+                           f'<rect x="{L + 30}" y="-50" width="{w - 60}" height="100" rx="6" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
+                           + "".join(f'<path d="M{L + 44} {y} h{w - 88}" stroke="#121216" stroke-width="3"/>'
+                                     f'<path d="M{L + 44} {y + 2} h{w - 88}" stroke="#8a8a94" stroke-width="1" opacity=".5"/>' for y in (-24, 24))
+                           + look.rivets(L + 40, -40, R - 40, 40)
+                           + '<rect x="-30" y="-8" width="60" height="16" rx="8" fill="#121216"/>',
+                           "the iron shutter over the coin panel's dials")
     well = look.picture(pkg, "m1zm30-dialwell", cbox(w - 40, 110),
-                        f'<rect x="{-w / 2 + 30}" y="-50" width="{w - 60}" height="100" rx="6" fill="#120a06"/>', "the shutter's well")
+                        f'<rect x="{L + 30}" y="-50" width="{w - 60}" height="100" rx="6" fill="#120a06"/>'
+                        f'<path d="M{L + 30} -50 H{R - 30} L{R - 40} -40 H{L + 40} V40 L{L + 30} 50 Z" fill="#000" opacity=".5"/>',
+                        "the shutter's well")
     aside = {3: {"at": [0, 0], "alpha": 1}, 13: {"at": [-w, 0], "alpha": 0}}
 
     def moving(c, x=0, y=0):

@@ -134,7 +134,12 @@ def letter(pkg, name, kind, cord, note, writing):
     the bark unrolls; f10 the letter, read."""
     sheet = ('<rect x="-250" y="-140" width="500" height="280" rx="6" fill="#000" opacity=".35" transform="translate(6 8)"/>'
              '<rect x="-250" y="-140" width="500" height="280" rx="6" fill="url(#birch)" stroke="#8a7050" stroke-width="3"/>'
-             + "".join(f'<path d="M-230 {y} h{60 + (y * 7) % 120}" stroke="#6a5a40" stroke-width="2" opacity=".5"/>' for y in (-122, 126))
+             # the bark's dark lenticels, short dashes across it, kept to its margins clear of the writing
+             + "".join(f'<path d="M{x} {y} h{w}" stroke="#3a2a1a" stroke-width="{t}" stroke-linecap="round" opacity=".55"/>'
+                       for x, y, w, t in ((-224, -124, 40, 3), (-150, -128, 24, 2.4), (-60, -122, 52, 3), (40, -127, 30, 2.4), (130, -123, 44, 3),
+                                          (200, -128, 22, 2.4), (-210, 124, 30, 2.4), (-120, 128, 48, 3), (-10, 123, 26, 2.4), (80, 127, 40, 3),
+                                          (170, 124, 34, 2.4), (226, -60, 12, 2.4), (224, 40, 14, 2.4)))
+             + '<path d="M248 -138 q-10 30 0 60 q10 30 0 60 q-10 30 0 60 q10 30 0 56" stroke="#a8987c" stroke-width="3" fill="none"/>'
              + '<rect x="-262" y="-150" width="22" height="300" rx="10" fill="#d8cab0" stroke="#8a7050" stroke-width="2"/>'
              + f'<path d="M-251 -150 v300" stroke="{cord}" stroke-width="3" opacity=".5"/>' + writing)
     read = look.picture(pkg, f"{name}-read", cbox(540, 320), sheet, f"{note}, unrolled")

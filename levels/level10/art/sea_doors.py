@@ -24,9 +24,23 @@ def fjord():
     return (f'<rect x="{-W / 2}" y="{-H / 2}" width="{W}" height="{H}" fill="url(#night-sky)"/>'
             f'<path d="M{-W / 2} -60 C-80 -170 40 -40 {W / 2} -150 L{W / 2} -100 C40 0 -80 -110 {-W / 2} -10 Z" fill="url(#aurora)" opacity=".6"/>'
             f'<path d="M{-W / 2} -120 C-60 -200 80 -100 {W / 2} -190 L{W / 2} -170 C80 -80 -60 -180 {-W / 2} -96 Z" fill="#9a5ad0" opacity=".35"/>'
-            f'<rect x="{-W / 2}" y="40" width="{W}" height="{H / 2 - 40}" fill="url(#fjord)"/>'
-            f'<path d="M{-W / 2} 40 Q-60 10 0 36 Q80 0 {W / 2} 30 L{W / 2} 44 L{-W / 2} 44 Z" fill="#0a1020"/>'
-            '<path d="M-60 204 Q-20 130 0 90 Q20 130 60 204 Z" fill="url(#tar-timber)"/><path d="M0 90 q-14 -30 6 -50 q4 20 -6 50" fill="#3a2616"/>')
+            + "".join(f'<circle cx="{x}" cy="{y}" r="1.6" fill="#eef2ff"/>' for x, y in ((-150, -180), (-90, -150), (-20, -190), (60, -170),
+                                                                                       (130, -186), (150, -120), (-160, -70), (100, -60)))
+            # the far shore: snowy fells above the black water
+            + f'<path d="M{-W / 2} 40 L-120 -4 L-80 14 L-30 -16 L20 20 L80 -10 L130 12 L{W / 2} -2 V44 H{-W / 2} Z" fill="#c8d6ec"/>'
+            '<path d="M-120 -4 L-104 14 L-80 14 Z M-30 -16 L-14 8 L20 20 Z M80 -10 L96 10 L130 12 Z" fill="#8a9cbc"/>'
+            + f'<rect x="{-W / 2}" y="40" width="{W}" height="{H / 2 - 40}" fill="url(#fjord)"/>'
+            # the lights' green and the moon laid on the water in still streaks
+            + "".join(f'<path d="M{x - w / 2} {y} h{w}" stroke="{c}" stroke-width="2" opacity=".5"/>'
+                      for x, y, w, c in ((-80, 60, 70, "#3ad28a"), (60, 70, 90, "#3ad28a"), (-20, 84, 50, "#b8ffcc"), (90, 96, 60, "#9a5ad0"),
+                                         (-110, 104, 40, "#3ad28a"), (10, 120, 80, "#b8ffcc")))
+            # the longship's prow, its strakes rising to the carved stem and its beast's head
+            + '<path d="M-80 204 Q-30 160 -6 70 L6 70 Q30 160 80 204 Z" fill="url(#tar-timber)" filter="url(#wood-relief)"/>'
+            '<path d="M-64 204 Q-22 150 -4 90 M64 204 Q22 150 4 90 M-46 204 Q-14 160 -2 110 M46 204 Q14 160 2 110" stroke="#120a06" stroke-width="2.5" fill="none"/>'
+            '<path d="M-6 72 Q-16 30 -4 -10 Q8 -38 30 -30 Q36 -22 26 -18 Q18 -22 12 -16 Q2 0 6 72 Z" fill="#2a1a0c"/>'
+            '<circle cx="22" cy="-26" r="2.4" fill="#f8b050"/>'
+            + "".join(f'<circle cx="{s * x}" cy="{y}" r="{r}" fill="{c}" stroke="#1a100a" stroke-width="2"/>'
+                      for s in (-1, 1) for x, y, r, c in ((24, 140, 10, "#3a5a9a"), (42, 170, 13, "#a83a22"), (62, 198, 15, "#d8a838"))))
 
 
 def leaf(side):
@@ -85,6 +99,10 @@ def lock_plate():
     body = ('<rect x="-246" y="-168" width="500" height="350" rx="18" fill="#000" opacity=".5"/>'
             '<rect x="-250" y="-172" width="500" height="350" rx="18" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
             '<rect x="-236" y="-158" width="472" height="322" rx="12" fill="none" stroke="#1a1a1e" stroke-width="3"/>'
+            '<rect x="-234" y="-156" width="468" height="318" rx="12" fill="none" stroke="#8a8a94" stroke-width="1" opacity=".4"/>'
+            + look.rivets(-240, -162, 244, 168, 3.4, 70)
+            # the ring the knob turns in, engraved round its centre
+            + '<circle r="150" fill="none" stroke="#1a1a1e" stroke-width="3"/><circle r="148" fill="none" stroke="#8a8a94" stroke-width="1" opacity=".35"/>'
             '<path d="M-236 0 H150" stroke="#c8a070" stroke-width="4"/>')
     for x in (-222, 124):
         body += f'<path d="M{x} -8 l10 -18 l10 18" stroke="#c8a070" stroke-width="3" fill="none"/>'

@@ -16,7 +16,7 @@ CELLAR = (440, 330)
 CHEST = (440, 300)
 WELL = (400, 380)
 BLOCK = (440, 360)
-PLATE = (340, 300)
+PLATE = (384, 300)
 IRON_BOX = (460, 330)
 
 THINGS = {
@@ -40,10 +40,9 @@ def draw(pkg):
         pkg.clips[name] = {"passes": False, "children": [item(None, of(kind), (0, 0), 1)]}
     cellar(pkg)
     sea_chest(pkg)
-    locks.lock(pkg, "m2zm4", ("rabbit", "owl", "fox"), None, "the sea chest's lock plate", PLATE, wood="url(#iron-black)",
-               inside=plate_open(), front=hasp(), dy=-200)
+    locks.lock(pkg, "m2zm4", ("rabbit", "owl", "fox"), None, "the sea chest's lock plate", PLATE, leaf="hasp")
     locks.lock(pkg, "m2zm10", ("eagle", "drinking-horn", "boar"), 7, "the iron box on the storehouse wall", IRON_BOX,
-               wood="url(#iron-black)")
+               leaf="flap")
     well(pkg)
     small_box(pkg)
     room.scene(pkg, "main2", THINGS, DOORS, framing=FRAMING)
@@ -59,9 +58,16 @@ def cellar(pkg):
              '<path d="M-226 -40 Q0 -210 226 -40 Q0 -150 -226 -40 Z" fill="url(#snow)"/>'
              '<path d="M-130 165 L-120 -40 Q0 -120 120 -40 L130 165 Z" fill="#030202"/>'
              + look.plank(-140, -50, 20, 215, "url(#tar-timber)") + look.plank(120, -50, 20, 215, "url(#tar-timber)")
-             + '<path d="M-180 20 h26 M-160 20 v26" stroke="#2a2a2e" stroke-width="6"/>'
-             '<ellipse cx="-150" cy="14" rx="16" ry="6" fill="none" stroke="#1a1a1e" stroke-width="5"/>'
-             '<ellipse cx="-150" cy="0" rx="14" ry="14" fill="#000" opacity=".5"/>')
+             # fieldstones laid up the turf beside the door posts
+             + "".join(f'<ellipse cx="{s * x}" cy="{y}" rx="{r * 1.3:.0f}" ry="{r}" fill="url(#fieldstone)" filter="url(#stone-relief)"/>'
+                       for s in (-1, 1) for x, y, r in ((170, 150, 16), (196, 120, 12), (168, 112, 11), (192, 154, 12)))
+             # the empty bracket: an iron ring on an arm, the turf above it blackened by torches before
+             + '<ellipse cx="-156" cy="-20" rx="20" ry="34" fill="#000" opacity=".5" filter="url(#soft)"/>'
+             '<path d="M-190 30 h36 M-190 16 v28" stroke="#2a2a2e" stroke-width="7"/>'
+             '<ellipse cx="-152" cy="22" rx="18" ry="7" fill="none" stroke="#141418" stroke-width="6"/>'
+             '<ellipse cx="-152" cy="20" rx="18" ry="7" fill="none" stroke="#5a5a62" stroke-width="1.5" opacity=".6"/>'
+             # the drift at the threshold, trodden down where the way goes in
+             '<path d="M-236 142 Q-170 126 -128 156 L128 156 Q170 126 236 142 V176 H-236 Z" fill="url(#snow)"/>')
     dark = look.picture(pkg, "cellar-dark", cbox(w + 20, h + 20), mouth, "the earth cellar's black mouth and its empty torch bracket")
     lit = look.picture(pkg, "cellar-lit", cbox(260, 220),
                        '<path d="M-120 110 L-110 -90 Q0 -170 110 -90 L120 110 Z" fill="#5a3a1a" opacity=".9"/>'
@@ -80,34 +86,26 @@ def sea_chest(pkg):
     """2 frames: f1 the sea chest on its sledge, shut, its hasp locked over the lock plate, the link
     `zoom4` over the plate; f2 its lid up, `mc` the cup's stem inside."""
     w, h = CHEST
-    body = (look.chest(w, h, 90) + '<path d="M-230 146 H230 Q250 146 250 120" stroke="#3a2616" stroke-width="10" fill="none"/>'
-            '<path d="M-250 130 H230" stroke="#3a2616" stroke-width="6"/>')
-    hollow = look.picture(pkg, "seachest-hollow", cbox(w, 50), f'<rect x="{-w / 2 + 24}" y="-20" width="{w - 48}" height="40" fill="#0e0806"/>',
+    L, R, T = -w / 2 + 20, w / 2, -h / 2 + 90
+    # the sledge's runners, curled up at the front, under the chest
+    body = (look.chest(w, h, 90) + '<path d="M-236 146 H226 Q252 146 252 118" stroke="#1a100a" stroke-width="12" fill="none"/>'
+            '<path d="M-236 146 H226 Q252 146 252 118" stroke="#5a3a22" stroke-width="6" fill="none"/>'
+            '<path d="M-256 128 L-236 146 M-180 146 v-8 M180 146 v-8" stroke="#3a2616" stroke-width="6"/>')
+    base = look.picture(pkg, "seachest-body", cbox(w + 80, h + 40), body, "the sea chest on its sledge")
+    hollow = look.picture(pkg, "seachest-hollow", (L - 24, T - 20, R - L + 30, 24),
+                          f'<path d="M{L + 6} {T} L{R - 6} {T} L{R - 22} {T - 14} L{L - 10} {T - 14} Z" fill="#070403"/>',
                           "the sea chest's dark inside")
-    base = look.picture(pkg, "seachest-body", cbox(w + 60, h + 30), body, "the sea chest on its sledge")
-    lid = look.picture(pkg, "seachest-lid", cbox(w + 10, 100), look.plank(-w / 2, -45, w, 90, "url(#tar-timber)") + look.band(-w / 2, -30, w)
-                       + '<rect x="-40" y="-10" width="80" height="70" rx="6" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
-                       '<circle cx="0" cy="25" r="10" fill="#0a0a0c"/>', "the sea chest's lid and its lock plate")
-    lid_open = look.picture(pkg, "seachest-lid-open", cbox(w + 10, 60), look.plank(-w / 2, -25, w, 50, "#2a1a10"), "the sea chest's lid raised")
-    parts = [pic(lid, at=(0, -h / 2 + 45), frames=[1, 1]), pic(hollow, at=(0, -h / 2 + 116), frames=[2, 2]),
-             pic(lid_open, at=(0, -h / 2 - 10), frames=[2, 2]),
-             item("mc", of(2), (0, -h / 2 + 110), 1.2, [2, 2]),
-             link_on("zoom4", (-50, -h / 2 + 26, 100, 84), 1)]
+    lid = look.picture(pkg, "seachest-lid", (L - 30, -h / 2 - 6, R - L + 40, 110),
+                       look.lid(L - 4, -h / 2 + 16, R + 4, T + 4)
+                       + '<rect x="-30" y="-118" width="80" height="70" rx="6" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
+                       '<circle cx="10" cy="-88" r="9" fill="#0a0a0c"/><path d="M6 -86 h8 v18 h-8 Z" fill="#0a0a0c"/>',
+                       "the sea chest's lid and its lock plate")
+    lid_open = look.picture(pkg, "seachest-lid-open", (L - 34, T - 120, R - L + 20, 110), look.lid_up(L, R, T - 16, 90),
+                            "the sea chest's lid thrown back")
+    parts = [pic(lid, frames=[1, 1]), pic(hollow, frames=[2, 2]), pic(lid_open, frames=[2, 2]),
+             item("mc", of(2), (10, T - 40), 1.2, [2, 2]),
+             link_on("zoom4", (-40, -h / 2 + 26, 100, 84), 1)]
     pkg.clips["m2zm5"] = {"frames": 2, "stops": [1, 2], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
-
-
-def plate_open():
-    w, h = PLATE
-    return (f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="12" fill="url(#tar-timber)" filter="url(#wood-relief)"/>'
-            f'<rect x="{-w / 2 + 20}" y="{-h / 2 + 20}" width="{w - 40}" height="{h - 40}" rx="10" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
-            '<rect x="-30" y="90" width="60" height="30" rx="4" fill="#0a0a0c"/>')
-
-
-def hasp():
-    w, h = PLATE
-    return (f'<rect x="{-w / 2 + 20}" y="{-h / 2 + 20}" width="{w - 40}" height="{h - 40}" rx="10" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
-            f'<rect x="-40" y="{-h / 2 - 20}" width="80" height="{h / 2 - 10}" rx="8" fill="#2a2a2e" filter="url(#metal-relief)"/>'
-            '<rect x="-110" y="96" width="220" height="22" rx="6" fill="#4a4a52" filter="url(#metal-relief)"/>')
 
 
 def well(pkg):
@@ -115,8 +113,17 @@ def well(pkg):
     its post, `a1` the crack (f1); f2-f11 the hammer strikes, the ice breaks into floes; f12 the
     dark water, the carved stone in the shaft, the link `zoom18` over it."""
     w, h = WELL
-    body = ('<ellipse cx="0" cy="180" rx="200" ry="24" fill="url(#contact-shadow)"/>'
-            '<rect x="-170" y="-20" width="340" height="190" fill="url(#fieldstone)" filter="url(#stone-relief)"/>'
+    body = ('<ellipse cx="0" cy="190" rx="200" ry="24" fill="url(#contact-shadow)"/>'
+            '<path d="M-170 -20 V170 Q0 206 170 170 V-20 Z" fill="url(#fieldstone)" filter="url(#stone-relief)"/>'
+            # its round wall: courses of stones curving round it, dark towards its sides
+            + "".join(f'<path d="M-170 {y} Q0 {y + 30} 170 {y}" stroke="#3a3a36" stroke-width="2.5" fill="none" opacity=".7"/>'
+                      for y in (20, 60, 100, 140))
+            + "".join(f'<path d="M{x} {y} v36" stroke="#3a3a36" stroke-width="2" opacity=".6"/>'
+                      for x, y in ((-120, 28), (-20, 45), (80, 38), (-70, 72), (40, 80), (130, 62), (-130, 108), (0, 122), (110, 110)))
+            + '<defs><linearGradient id="well-round" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#000" stop-opacity=".45"/>'
+            '<stop offset=".35" stop-color="#000" stop-opacity="0"/><stop offset=".7" stop-color="#000" stop-opacity=".1"/>'
+            '<stop offset="1" stop-color="#000" stop-opacity=".6"/></linearGradient></defs>'
+            '<path d="M-170 -20 V170 Q0 206 170 170 V-20 Z" fill="url(#well-round)"/>'
             '<ellipse cx="0" cy="-20" rx="170" ry="46" fill="#5a5a56"/><ellipse cx="0" cy="-18" rx="150" ry="38" fill="#04080e"/>'
             + look.plank(-176, -190, 22, 190) + look.plank(154, -190, 22, 190)
             + '<polygon points="-210,-176 0,-250 210,-176 196,-166 0,-232 -196,-166" fill="url(#turf)"/>'
@@ -136,7 +143,9 @@ def well(pkg):
                        '<path d="M0 0 l36 -18 M0 0 l-40 -14 M0 0 l10 28 M0 0 l-26 22 M0 0 l46 12 M0 0 l-6 -26" stroke="#6a8ab0" stroke-width="1.5"/>',
                        "the well's ice and its white crack")
     floes = look.picture(pkg, "well-floes", cbox(320, 90),
-                         '<path d="M-140 -6 L-80 -20 L-60 6 L-120 16 Z M40 -24 L110 -16 L120 8 L60 12 Z M-30 10 L20 8 L10 28 L-40 26 Z" fill="#d8e8fa"/>',
+                         '<path d="M-140 -6 L-80 -20 L-60 6 L-120 16 Z M40 -24 L110 -16 L120 8 L60 12 Z M-30 10 L20 8 L10 28 L-40 26 Z" '
+                         'fill="#d8e8fa" stroke="#8aa8d0" stroke-width="3" stroke-linejoin="round"/>'
+                         '<path d="M-136 -4 L-82 -16 M44 -20 L106 -13 M-26 12 L16 10" stroke="#fff" stroke-width="2"/>',
                          "the broken floes")
     parts = [pic(stone, at=(0, -10), frames=[12, 12]),
              pic(ice, at=(0, -18), frames=[1, 6], keys={1: {"alpha": 1}, 6: {"alpha": 0}}),
@@ -153,22 +162,29 @@ def small_box(pkg):
     swings open; f10 `mc`, the green coin."""
     w, h = BLOCK
     base = look.picture(pkg, "smallbox-body", cbox(w + 20, h + 20),
-                        '<ellipse cx="0" cy="150" rx="200" ry="26" fill="url(#contact-shadow)"/>'
-                        '<rect x="-180" y="40" width="360" height="110" fill="#5a3a22" filter="url(#wood-relief)"/>'
+                        '<ellipse cx="0" cy="160" rx="200" ry="26" fill="url(#contact-shadow)"/>'
+                        '<path d="M-180 40 V146 Q0 176 180 146 V40 Z" fill="#5a3a22" filter="url(#wood-relief-v)"/>'
+                        '<path d="M-180 40 V146 Q-150 152 -130 156 V44 Z" fill="#fff" opacity=".08"/>'
+                        '<path d="M130 44 V156 Q160 152 180 146 V40 Z" fill="#000" opacity=".35"/>'
                         '<ellipse cx="0" cy="40" rx="180" ry="40" fill="#b8966a"/>'
                         + "".join(f'<ellipse cx="0" cy="40" rx="{r}" ry="{r * .22:.0f}" fill="none" stroke="#8a6a40" stroke-width="2"/>' for r in (40, 90, 140))
                         + '<path d="M120 30 l40 -60 l12 6 l-34 60 Z" fill="url(#iron-black)"/>'
-                        '<rect x="-100" y="-60" width="200" height="96" fill="#7a5432" filter="url(#wood-relief)"/>'
-                        '<rect x="-92" y="-58" width="184" height="10" fill="#0e0806"/>'
-                        '<path d="M-80 -4 q20 -24 40 0 t40 0 t40 0 t40 0" stroke="#2a1a0c" stroke-width="4" fill="none"/>'
-                        '<path d="M-80 14 q20 -24 40 0 t40 0 t40 0 t40 0" stroke="#2a1a0c" stroke-width="3" fill="none" opacity=".6"/>',
+                        # the box, seen a little from above and the left, a band of interlace carved round it
+                        + look.box_faces(-100, -56, 100, 36, 14, 10, front="#7a5432", top="#0e0806")
+                        + look.carving(-84, -34, 168, 40, "#e8c890")
+                        + look.corner_irons(-100, -56, 100, 36, 16),
                         "the small carved box on the chopping block")
-    lid = look.picture(pkg, "smallbox-lid", cbox(220, 50),
-                       '<rect x="-104" y="-16" width="208" height="30" rx="5" fill="#8a6238" filter="url(#wood-relief)"/>'
-                       '<path d="M-70 0 q17 -12 35 0 t35 0 t35 0 t35 0" stroke="#2a1a0c" stroke-width="3" fill="none"/>', "the small box's lid")
-    parts = [item("mc", of(24), (0, -50), .9, [10, 10]),
-             pic(lid, at=(-104, -60), frames=[1, 9], keys={2: {"at": [-104, -60], "rotate": 0}, 9: {"at": [-104, -60], "rotate": -80}},
-                 pivot=(-104, 0))]
+    # the lid, shut over the box's top, hinged along its back edge (y -78); open, its inside stands
+    # up from that edge
+    lid = look.picture(pkg, "smallbox-lid", (-124, -82, 240, 60),
+                       look.box_faces(-104, -68, 104, -46, 14, 10, front="#8a6238", top="#9a7248")
+                       + '<path d="M-80 -57 q10 -7 20 0 t20 0 t20 0 t20 0 t20 0 t20 0 t20 0 t20 0" stroke="#2a1a0c" stroke-width="2.5" fill="none"/>',
+                       "the small box's lid")
+    lid_up = look.picture(pkg, "smallbox-lid-up", (-120, -142, 230, 80), look.lid_up(-94, 106, -66, 60), "the small box's lid thrown back")
+    hinge = (0, -78)
+    parts = [pic(lid, frames=[1, 5], pivot=hinge, keys={2: {"at": list(hinge), "scale": [1, 1]}, 5: {"at": list(hinge), "scale": [1, .05]}}),
+             pic(lid_up, frames=[5, 10], pivot=(0, -66), keys={5: {"at": [0, -66], "scale": [1, .08]}, 9: {"at": [0, -66], "scale": [1, 1]}}),
+             item("mc", of(24), (0, -50), .9, [10, 10])]
     pkg.clips["m2zm27"] = {"frames": 10, "labels": {"p1": 2}, "stops": [1, 10], "svg": base,
                            "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
@@ -183,5 +199,16 @@ def inner_closeups(pkg):
     pkg.closeup("zoom18", "main2", [], about=((t.at[0], t.at[1] - 4), .04), mmax=8)
     pkg.scenes["zoom18"]["things"].insert(1, {"svg": clues.well_stone_large(pkg), "at": [354, 250], "input": False})
     t = THINGS["m2zm5"]
-    plate_at = (t.at[0], t.at[1] + t.scale * (-CHEST[1] / 2 + 68))
+    plate_at = (t.at[0] + t.scale * 10, t.at[1] + t.scale * (-CHEST[1] / 2 + 68))
     pkg.closeup("zoom4", "main2", [("m2zm4", "m2zm4", plate_at, t.scale * .3)], want=1.0, mmax=14)
+    # the sea chest's lid round the plate, as zoom5 shows it, magnified: its top going back, its
+    # front across the view with its iron band, the chest's body below
+    lid = look.picture(pkg, "zoom4-lid", (0, 0, 722, 500),
+                       '<rect x="0" y="27" width="722" height="53" fill="#5a3e28" filter="url(#wood-relief)"/>'
+                       '<rect x="0" y="27" width="722" height="53" fill="#fff" opacity=".08"/>'
+                       '<rect x="0" y="80" width="722" height="260" fill="url(#tar-timber)" filter="url(#wood-relief)"/>'
+                       + look.band(0, 190, 722, 40)
+                       + '<rect x="0" y="340" width="722" height="160" fill="url(#tar-timber)" filter="url(#wood-relief)"/>'
+                       '<rect x="0" y="336" width="722" height="10" fill="#000" opacity=".5"/>' + look.band(0, 353, 722, 40),
+                       "the sea chest's lid and body round the lock plate, close")
+    pkg.scenes["zoom4"]["things"].insert(1, {"svg": lid, "input": False})

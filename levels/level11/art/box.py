@@ -64,7 +64,7 @@ def tile_clip(pkg):
 
 def switch_at(k):
     r, c = divmod(k, 5)
-    return (-2 * SW_STEP[0] + c * SW_STEP[0], -70 + r * SW_STEP[1])
+    return (-2 * SW_STEP[0] + c * SW_STEP[0], -58 + r * SW_STEP[1])
 
 
 def tile_at(k):
@@ -78,12 +78,16 @@ def draw(pkg):
     tile_clip(pkg)
     shell = (f'<rect x="{-w / 2 + 6}" y="{-h / 2 + 10}" width="{w}" height="{h}" rx="18" fill="#000" opacity=".45"/>'
              f'<rect x="{-w / 2}" y="{-h / 2}" width="{w}" height="{h}" rx="18" fill="#14183a" stroke="#c8a040" stroke-width="6"/>')
-    lid = shell + "".join(sun(x, y, 12) if (x + y) % 3 else moon(x, y, 16, "#e8c048")
-                          for x in range(-220, 240, 88) for y in range(-140, 160, 92))
+    spots = [(-200, -130), (-120, -70), (-60, -150), (40, -120), (150, -150), (210, -70), (-210, 30), (-130, 120),
+             (-40, 150), (60, 110), (170, 130), (220, 40)]
+    lid = (shell + f'<rect x="{-w / 2 + 16}" y="{-h / 2 + 16}" width="{w - 32}" height="{h - 32}" rx="12" fill="none" stroke="#c8a040" stroke-width="2" stroke-dasharray="2 8"/>'
+           + "".join(sun(x, y, 11) if k % 2 else moon(x, y, 16, "#e8c048") for k, (x, y) in enumerate(spots))
+           + '<circle r="70" fill="#1c2250" stroke="#c8a040" stroke-width="4"/>' + sun(0, 0, 26, "#ffd040")
+           + moon(-4, 0, 30, "#e8c048") + '<rect x="-22" y="184" width="44" height="26" rx="6" fill="url(#brass-warm)"/>')
     inside = shell + f'<rect x="{-w / 2 + 20}" y="{-h / 2 + 20}" width="{w - 40}" height="{h - 40}" rx="10" fill="#0a0c20"/>'
-    plate = ('<rect x="-150" y="-38" width="300" height="76" rx="8" fill="url(#brass-warm)" filter="url(#metal-relief)"/>'
-             '<rect x="-142" y="-30" width="284" height="60" rx="5" fill="none" stroke="#7a5210" stroke-width="2"/>'
-             + "".join(sun(-2 * 50 + c * 50, -21 + r * 14, 3.2, "#5a3606") for r in range(4) for c in range(5)))
+    plate = ('<rect x="-140" y="-48" width="280" height="96" rx="8" fill="url(#brass-warm)" filter="url(#metal-relief)"/>'
+             '<rect x="-132" y="-40" width="264" height="80" rx="5" fill="none" stroke="#7a5210" stroke-width="2"/>'
+             + "".join(sun(-2 * 46 + c * 46, -30 + r * 20, 4.6, "#5a3606") for r in range(4) for c in range(5)))
     rows = "".join(f'<rect x="-250" y="{y - 34}" width="70" height="68" rx="8" fill="#2a1a3a"/>' + look.painted(a, -215, y, 56, "#f0c040")
                    for a, y in zip(ROWS, [tile_at(r * 5)[1] for r in range(4)]))
     hint = ('<g transform="translate(-60 -156)">'
@@ -93,14 +97,14 @@ def draw(pkg):
             + text(60, -150, "Tap two to swap", 18, "#f4e6c4"))
     shut = look.picture(pkg, "box-shut", cbox(w + 20, h + 20), lid, "the magician's box, shut")
     base = look.picture(pkg, "box-inside", cbox(w + 20, h + 20), inside, "the magician's box, open")
-    plate_p = look.picture(pkg, "box-plate", cbox(310, 84), plate, "the engraved plate of twenty suns")
+    plate_p = look.picture(pkg, "box-plate", cbox(330, 100), plate, "the engraved plate of twenty suns")
     rows_p = look.picture(pkg, "box-rows", cbox(w, h), rows + hint, "the row animals carved in gold, the lid's picture of a swap")
     sorted_ = look.picture(pkg, "box-sorted", cbox(w, h), "".join(
         f'<g transform="translate({tile_at(k)[0]} {tile_at(k)[1]})">{tile_body(ANIMALS[(1, 3, 2, 4)[k // 5] - 1])}</g>' for k in range(20)),
         "the tiles sorted by their rows")
     tray = look.picture(pkg, "box-tray", cbox(300, 200), '<rect x="-140" y="-90" width="280" height="180" rx="16" fill="url(#velvet-crimson)"/>',
                         "a velvet tray")
-    parts = [pic(base, frames=[2, 12]), pic(shut, frames=[1, 1]), pic(plate_p, frames=[2, 2], at=(0, -141)),
+    parts = [pic(base, frames=[2, 12]), pic(shut, frames=[1, 1]), pic(plate_p, frames=[2, 2], at=(0, -136)),
              pic(rows_p, frames=[3, 3])]
     parts += [{"name": f"q{k + 1}", "is": "box-switch", "at": list(switch_at(k)), "frames": [2, 2]} for k in range(20)]
     parts += [{"name": f"i{k + 1}", "is": "box-tile", "at": list(tile_at(k)), "frames": [3, 3]} for k in range(20)]

@@ -31,7 +31,9 @@ def draw(pkg):
 
 def backing(pkg):
     cloth = ('<rect width="800" height="500" fill="#2a0a10"/>'
-             '<path d="M40 40 H690 V440 Q560 460 365 450 Q170 460 40 440 Z" fill="url(#velvet-crimson)" filter="url(#cloth-relief)"/>'
+             '<path d="M40 40 H690 V440 Q560 460 365 450 Q170 460 40 440 Z" fill="url(#velvet-crimson)"/>'
+             + "".join(f'<path d="M{x} 44 Q{x + 14} 240 {x - 6} 444" stroke="#40040e" stroke-width="10" fill="none" opacity=".25"/>'
+                       for x in range(90, 690, 70))
              + "".join(f'<path d="M{x} 440 v{18 + (x % 3) * 4}" stroke="#e8b838" stroke-width="5" stroke-linecap="round"/>'
                        for x in range(48, 690, 11))
              + '<path d="M40 440 Q170 460 365 450 Q560 460 690 440" stroke="#f0c848" stroke-width="6" fill="none"/>'
@@ -65,5 +67,5 @@ def roll(pkg):
     sheet = look.picture(pkg, "poster-open", cbox(360, 360), '<rect x="-166" y="-166" width="332" height="332" fill="#f8ecd0" stroke="#8a6a40" stroke-width="3"/>'
                          + poster.body() + poster.grid(), "the circus's poster unrolled")
     parts = [item(None, of(20), (0, 0), 2.6, [1, 9], keys={2: {"alpha": 1}, 9: {"alpha": 0}}),
-             pic(sheet, frames=[3, 10], keys={3: {"alpha": 0, "scale": [.1, 1.24]}, 9: {"alpha": 1, "scale": [1.24, 1.24]}})]
+             pic(sheet, frames=[3, 10], keys={3: {"alpha": 0, "scale": [.1, 1.16]}, 9: {"alpha": 1, "scale": [1.16, 1.16]}})]
     look.staged(pkg, "clueiner2", (360, 360), 10, parts, labels={"a1": 2}, stops=[1, 10])

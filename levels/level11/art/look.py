@@ -145,14 +145,15 @@ def socket(pkg, name, kind, hollow, size, scale, come_from=(0, -90)):
 
 def staged(pkg, name, size, frames, children, svg=None, labels=None, stops=None, hit=True):
     """A clip that the rules stop and play: `frames` frames, its picture `svg` (a path) under its
-    `children`; a stop on its first and last frames and on each labelled one; a hit over its
-    `size` (centred on the origin) unless `hit` is False."""
+    `children`; a stop on its first and last frames unless `stops` says more (a label that the
+    rules play from runs on past its frame); a hit over its `size` (centred on the origin) unless
+    `hit` is False."""
     w, h = size
     labels = labels or {}
     c = {"frames": frames}
     if labels:
         c["labels"] = dict(labels)
-    c["stops"] = sorted(set(stops or [1, frames, *labels.values()]))
+    c["stops"] = sorted(set(stops or [1, frames]))
     if svg:
         c["svg"] = svg
     if hit:

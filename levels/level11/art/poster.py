@@ -65,7 +65,8 @@ def body():
                f'<rect x="{-h + 13}" y="{-h + 13}" width="{S - 26}" height="{S - 26}" fill="none" stroke="#2a3ea8" stroke-width="2"/>')
     for x, y in ((-h + 22, -h + 22), (h - 22, -h + 22), (-h + 22, h - 22), (h - 22, h - 22)):
         out.append(f'<use href="#sign-star" x="{x - 12}" y="{y - 12}" width="24" height="24" fill="#f0c040"/>')
-    return "".join(out)
+    return (f'<defs><clipPath id="poster-sheet"><rect x="{-h}" y="{-h}" width="{S}" height="{S}"/></clipPath></defs>'
+            f'<g clip-path="url(#poster-sheet)">' + "".join(out) + "</g>")
 
 
 def ninth(frame):

@@ -5,6 +5,10 @@ from collections import namedtuple
 
 from drawing.framing import check_taps, link
 
+# the bar's scroll track takes the pointer from x 688 on, over the whole height of the play area:
+# a link that reaches past it loses its taps there
+RIGHT = 688
+
 # clip: what is placed; at, scale: where and how large in the room; size: its close-up size;
 # closeup: the view it is shown in; via: the link's name where it differs; box: the link's box
 # where it differs from the thing's
@@ -23,11 +27,12 @@ def placed(name, t, passes=False):
     return {"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": passes, "input": passes}
 
 
-def scene(pkg, label, things, doors, under=(), over=(), extra_links=(), framing=None, closeups=True):
+def scene(pkg, label, things, doors, under=(), over=(), extra_links=(), framing=None, closeups=True, right=722):
     """The room `label`: its backdrop, `under` (placements), its things (name -> Thing), `over`,
     then a link per thing (merged where two share one), the doorways (label -> box) and
-    `extra_links` ((label, box) pairs); then each thing's close-up, framed by `framing` (name ->
-    (how large, at most how magnified))."""
+    `extra_links` ((label, box) pairs), all left of `right` (RIGHT keeps them clear of the scroll
+    track); then each thing's close-up, framed by `framing` (name -> (how large, at most how
+    magnified))."""
     parts = [{"is": f"bg_{label}"}] + list(under) + [placed(n, t) for n, t in things.items()] + list(over)
     boxes = {}
     for t in things.values():
@@ -40,7 +45,7 @@ def scene(pkg, label, things, doors, under=(), over=(), extra_links=(), framing=
         boxes[via] = b
     taps = list(boxes.items()) + list(extra_links) + list(doors.items())
     taps = [(n, (x, y, max(w, 44), max(h, 44))) for n, (x, y, w, h) in taps]
-    check_taps(label, taps)
+    check_taps(label, taps, right=right)
     pkg.scenes[label] = {"things": parts + [link(n, b) for n, b in taps]}
     if closeups:
         closeup_all(pkg, label, things, framing)

@@ -45,10 +45,10 @@ def gate_open():
     # the gate's posts and its two leaves, thrown back
     for side in (-1, 1):
         x = 400 + side * 250
-        out.append(f'<rect x="{x - 18}" y="120" width="36" height="380" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
+        out.append(f'<rect x="{x - 18}" y="120" width="36" height="380" fill="url(#painted-wood)"/>'
                    f'<path d="M{x - 22} 120 h44 l-22 -24 Z" fill="#c8241e"/>')
         x2 = x + side * 120
-        out.append(f'<polygon points="{x + side * 18},170 {x2},140 {x2},500 {x + side * 18},470" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
+        out.append(f'<polygon points="{x + side * 18},170 {x2},140 {x2},500 {x + side * 18},470" fill="url(#painted-wood)"/>'
                    + "".join(f'<path d="M{x + side * 18} {y} L{x2} {y - 30}" stroke="#3a1a08" stroke-width="4"/>' for y in (220, 320, 420)))
     out.append('<rect width="800" height="500" fill="url(#vignette)" opacity=".6"/>')
     body = "".join(out)

@@ -15,7 +15,7 @@ from items import of
 SIZE = (640, 420)
 FRAMES = 36
 SEATS = [(-150 + 100 * k, -160) for k in range(4)]
-CUPS = [(-66, -40), (0, -62), (66, -40)]
+CUPS = [(-66, -52), (0, -70), (66, -52)]
 CUP_SIGNS = ("star", "crescent", "sun")
 BALLS = (28, 19, 16)  # star, moon and sun balls, cups q1 to q3
 KNIGHT = (160, 30)
@@ -65,9 +65,9 @@ def curtain(pkg, side):
 
 def juggler(pkg):
     """The clockwork juggler: a tin figure in a harlequin coat, his arms up holding his cups."""
-    body = ('<ellipse cx="0" cy="132" rx="50" ry="10" fill="#000" opacity=".4"/>'
-            '<path d="M-30 130 L-22 60 H22 L30 130 Z" fill="#2a3ea8"/>'
-            '<path d="M-36 66 L-28 -10 H28 L36 66 Z" fill="url(#canvas-red)"/>'
+    body = ('<ellipse cx="0" cy="100" rx="50" ry="9" fill="#000" opacity=".4"/>'
+            '<path d="M-30 100 L-22 60 H22 L30 100 Z" fill="#2a3ea8"/>'
+            '<path d="M-36 66 L-28 -10 H28 L36 66 Z" fill="url(#canvas-red)" filter="url(#cloth-relief)"/>'
             '<path d="M-28 -10 L0 28 L28 -10 M-32 30 L0 66 L32 30" stroke="#f0c040" stroke-width="4" fill="none"/>'
             '<path d="M-26 -4 L-66 -40 M26 -4 L66 -40 M0 -20 V-50" stroke="url(#brass-warm)" stroke-width="10" stroke-linecap="round"/>'
             '<circle cx="0" cy="-30" r="22" fill="#f4e0c8" stroke="#5a3208" stroke-width="2"/>'
@@ -88,13 +88,14 @@ def knight(pkg, visor_up, note, name):
             '<rect x="-18" y="-92" width="36" height="30" rx="6" fill="#c0c4cc"/><path d="M-14 -80 H14" stroke="#1a1a22" stroke-width="4"/>')
     body = ('<ellipse cx="0" cy="112" rx="90" ry="10" fill="#000" opacity=".35"/>'
             # the toy horse: a painted wooden body on a rocker
-            '<path d="M-80 40 Q-60 10 0 14 Q60 10 78 30 L98 -6 Q112 -20 120 0 L102 44 Q92 70 60 70 H-60 Q-86 66 -80 40 Z" fill="#f6eee0" stroke="#3a2010" stroke-width="3"/>'
+            '<path d="M-80 40 Q-60 10 0 14 Q60 10 78 30 L98 -6 Q112 -20 120 0 L102 44 Q92 70 60 70 H-60 Q-86 66 -80 40 Z" fill="url(#cream-paint)" filter="url(#wood-relief)" stroke="#3a2010" stroke-width="3"/>'
+            '<circle cx="-40" cy="40" r="7" fill="#c8241e"/><circle cx="0" cy="50" r="7" fill="#2a3ea8"/><circle cx="40" cy="42" r="7" fill="#c8241e"/>'
             '<path d="M98 -6 L108 -24 L116 -4" fill="#3a2010"/><circle cx="108" cy="8" r="3" fill="#1a0a04"/>'
             '<path d="M-60 70 L-70 104 M-20 70 L-24 104 M30 70 L34 104 M60 70 L70 104" stroke="#3a2010" stroke-width="6"/>'
             '<path d="M-90 104 Q0 120 96 104" stroke="#c8241e" stroke-width="8" fill="none"/>'
             '<path d="M-30 16 Q0 30 40 16" stroke="#c8241e" stroke-width="10" fill="none"/>'
             # the rider: armour of tin, a red plume
-            '<path d="M-22 20 L-18 -56 H18 L22 20 Z" fill="#c0c4cc" stroke="#5a5a62" stroke-width="2"/>'
+            '<path d="M-22 20 L-18 -56 H18 L22 20 Z" fill="url(#steel)" filter="url(#metal-relief)" stroke="#5a5a62" stroke-width="2"/>'
             '<path d="M-18 -20 H18" stroke="#8a8a92" stroke-width="3"/>'
             + face +
             '<path d="M0 -108 Q10 -130 30 -126 Q14 -118 8 -104 Z" fill="#c8241e"/>'
@@ -123,7 +124,7 @@ def draw(pkg):
     parts.append(pic(up, at=KNIGHT, frames=[23, 36], keys=ride))
     parts.append(item(None, of(1), (kx + 40, ky - 60), .9, [23, 36], rotate=-50,
                       keys={f: {"at": [k["at"][0] + 40, k["at"][1] - 60]} for f, k in ride.items()}))
-    parts.append(pic(jug, at=(0, 40), frames=[21, 36]))
+    parts.append(pic(jug, at=(0, 20), frames=[21, 36]))
     for k, ((x, y), s) in enumerate(zip(CUPS, CUP_SIGNS), 1):
         cup = ('<path d="M-30 -22 H30 L22 24 H-22 Z" fill="url(#brass-warm)" stroke="#5a3208" stroke-width="3"/>'
                '<ellipse cx="0" cy="-22" rx="30" ry="8" fill="#3a2008"/>' + look.painted(s, 0, 4, 26, "#5a1808"))
@@ -143,4 +144,4 @@ def draw(pkg):
         parts.append(item(None, of(21), (x, y - 4), .56, [2, 36], keys={2: {"rotate": 0}, 5: {"rotate": 12}, 8: {"rotate": -12},
                                                                         11: {"rotate": 8}, 14: {"rotate": 0}}))
     parts.append(look.reward("obj31", 31, (0, 140), 1.5, FRAMES))
-    look.staged(pkg, "puz37", SIZE, FRAMES, parts, labels={"a2": 21, "a3": 22})
+    look.staged(pkg, "puz37", SIZE, FRAMES, parts, labels={"a2": 21, "a3": 22}, stops=[1, 21, 22, FRAMES])

@@ -30,6 +30,17 @@ def canopy():
     # the crown's vent, a disc of sky, and its shaft of cool daylight down to the ring
     out.append('<ellipse cx="404" cy="6" rx="54" ry="16" fill="#cfe6ff"/><ellipse cx="404" cy="6" rx="54" ry="16" fill="none" stroke="#7a1a10" stroke-width="5"/>')
     out.append('<polygon points="352,10 456,10 560,420 250,420" fill="url(#cool-beam)" opacity=".45"/>')
+    # strings of pennants from the king pole to the eaves, and a trapeze hung in the rigging
+    for x1, y1 in ((40, 150), (200, 150), (610, 150), (770, 150)):
+        out.append(f'<path d="M404 60 Q{(404 + x1) / 2:.0f} {(60 + y1) / 2 + 30:.0f} {x1} {y1}" stroke="#3a2010" stroke-width="1.2" fill="none"/>')
+        for k in range(1, 8):
+            t = k / 8
+            x = (1 - t) ** 2 * 404 + 2 * (1 - t) * t * (404 + x1) / 2 + t * t * x1
+            y = (1 - t) ** 2 * 60 + 2 * (1 - t) * t * ((60 + y1) / 2 + 30) + t * t * y1
+            fill = ("#f0c040", "#2a3ea8", "#1e7a78", "#fff6dc")[k % 4]
+            out.append(f'<path d="M{x - 5:.0f} {y:.0f} L{x + 5:.0f} {y:.0f} L{x:.0f} {y + 12:.0f} Z" fill="{fill}"/>')
+    out.append('<path d="M540 24 V112 M600 20 V108" stroke="#3a2010" stroke-width="1.6"/>'
+               '<rect x="536" y="108" width="68" height="6" rx="3" fill="url(#brass-warm)"/>')
     # the eave: a scalloped valance of red and cream all round
     for k in range(18):
         x = k * 46
@@ -77,7 +88,9 @@ def benches():
 def ring():
     """The sawdust ring in its painted fence, seen from the stands: the far side of the fence behind
     the ring, the near side crossing the foreground."""
-    out = ['<rect y="290" width="800" height="210" fill="url(#sawdust)"/>',
+    out = ['<rect y="290" width="800" height="210" fill="url(#grass)"/>',
+           '<rect y="290" width="800" height="210" fill="#c8a060" opacity=".45"/>',
+           '<ellipse cx="150" cy="470" rx="160" ry="40" fill="#d8b070" opacity=".5"/>',
            '<ellipse cx="420" cy="400" rx="360" ry="112" fill="#e8c480"/>',
            '<ellipse cx="420" cy="408" rx="330" ry="94" fill="url(#sawdust)"/>']
     # the fence: a band of red and white boards round the ring, the far half up against the tiers

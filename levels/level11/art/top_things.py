@@ -59,16 +59,26 @@ def heap(pkg):
     fence = pict(pkg, "heap-fence", cbox(w, h), fence_board(w - 20, -130, 150)
                  + '<rect x="-70" y="-118" width="140" height="100" rx="8" fill="#fff6dc" opacity=".9" stroke="#8a5a12" stroke-width="3"/>'
                  + look.ghost(7, 0, -68, .78, "#6a3a10", .25), "the ring fence's board, a shovel's outline painted on it")
-    grains = "".join(f'<circle cx="{math.sin(k * 2.1) * 150:.0f}" cy="{40 + math.cos(k * 1.7) * 40:.0f}" r="2" fill="#a87a38" opacity=".6"/>'
-                     for k in range(40))
-    mound = pict(pkg, "heap-mound", cbox(w, 200), look.shadow(0, 84, 190, 20)
-                 + '<path d="M-180 84 C-150 20 -90 -40 -10 -46 C60 -50 130 0 180 84 Z" fill="url(#sawdust)" filter="url(#cloth-relief)"/>'
-                 '<path d="M-120 30 C-70 -10 -20 -30 30 -30" stroke="#fff0c0" stroke-width="6" fill="none" opacity=".5"/>' + grains
-                 + '<path d="M26 20 l12 -6 l10 8 l-12 6 Z" fill="url(#brass-warm)"/><circle cx="36" cy="16" r="9" fill="#fff8c0" opacity=".7"/>',
+    grains = "".join(f'<circle cx="{math.sin(k * 2.1) * 140 * (1 - (k % 7) / 9):.0f}" cy="{30 + math.cos(k * 1.7) * 36 + (k % 5) * 6:.0f}" '
+                     f'r="{1.6 + (k % 3) * .8:.1f}" fill="{("#a87a38", "#fff0c0", "#c89248")[k % 3]}" opacity=".75"/>' for k in range(90))
+    curls = "".join(f'<path d="M{x} {y} q6 -8 12 0 q-4 6 -10 3" stroke="#b88440" stroke-width="2" fill="none"/>'
+                    for x, y in ((-120, 60), (-60, 10), (30, -20), (90, 40), (-20, 50), (130, 70)))
+    lumps = ('M-184 84 C-170 50 -150 40 -132 26 C-118 4 -96 -8 -70 -22 C-50 -40 -24 -50 0 -48 C30 -50 52 -36 70 -24 '
+             'C96 -10 118 6 136 26 C154 40 172 56 184 84 Z')
+    mound = pict(pkg, "heap-mound", cbox(w, 200), look.shadow(0, 84, 196, 22)
+                 + f'<path d="{lumps}" fill="url(#sawdust)"/>'
+                 + f'<path d="{lumps}" fill="url(#shade-down)" opacity=".25"/>'
+                 + '<path d="M-130 30 C-90 -6 -40 -36 10 -40" stroke="#fff4cc" stroke-width="10" fill="none" opacity=".35" stroke-linecap="round"/>'
+                 + f'<clipPath id="heap-shape"><path d="{lumps}"/></clipPath><g clip-path="url(#heap-shape)">' + grains + curls + '</g>'
+                 + '<path d="M20 26 a16 9 0 0 1 30 -6 l-4 8 Z" fill="url(#brass-warm)"/>'
+                 '<path d="M40 6 l3 8 l8 3 l-8 3 l-3 8 l-3 -8 l-8 -3 l8 -3 Z" fill="#fffbe0"/>',
                  "a heap of golden sawdust, a gleam of brass in it")
-    dug = pict(pkg, "heap-dug", cbox(w, 200), look.shadow(0, 84, 190, 20)
-               + '<path d="M-180 84 C-170 30 -120 0 -80 10 C-40 40 40 40 80 10 C120 0 170 30 180 84 Z" fill="url(#sawdust)" filter="url(#cloth-relief)"/>'
-               '<ellipse cx="0" cy="52" rx="96" ry="26" fill="#6a4416"/><ellipse cx="0" cy="58" rx="80" ry="18" fill="#3a2408"/>' + grains,
+    dug_edge = ('M-184 84 C-176 50 -150 30 -120 22 C-96 16 -80 30 -60 36 C-30 46 30 46 60 36 C80 30 96 16 120 22 '
+                'C150 30 176 50 184 84 Z')
+    dug = pict(pkg, "heap-dug", cbox(w, 200), look.shadow(0, 84, 196, 22)
+               + f'<path d="{dug_edge}" fill="url(#sawdust)"/>'
+               + f'<clipPath id="dug-shape"><path d="{dug_edge}"/></clipPath><g clip-path="url(#dug-shape)">' + grains + curls + '</g>'
+               + '<ellipse cx="0" cy="56" rx="96" ry="26" fill="#6a4416"/><ellipse cx="0" cy="62" rx="80" ry="18" fill="#3a2408"/>',
                "the heap dug open, a hollow in it")
     spray = pict(pkg, "heap-spray", cbox(200, 160), "".join(
         f'<circle cx="{math.cos(k) * (30 + k * 5):.0f}" cy="{-abs(math.sin(k * 1.3)) * (20 + k * 4):.0f}" r="{3 + k % 3}" fill="#e8c070"/>' for k in range(18)),
@@ -82,30 +92,42 @@ def heap(pkg):
     look.staged(pkg, "puz9", HEAP, FRAMES, parts)
 
 
+def drum(w, top, bottom, fill, stripes=True):
+    """A drum-shaped podium seen a little from above: its round top, its painted side."""
+    rx, ry = w / 2, w / 9
+    side = (f'<path d="M{-rx} {top} V{bottom} A{rx} {ry} 0 0 0 {rx} {bottom} V{top} Z" fill="{fill}" filter="url(#wood-relief)"/>'
+            f'<path d="M{-rx} {top} V{bottom} A{rx} {ry} 0 0 0 {rx} {bottom} V{top} Z" fill="url(#shade-down)" opacity=".25"/>')
+    if stripes:
+        side += "".join(f'<path d="M{x} {top + ry * (1 - (x / rx) ** 2) ** .5:.1f} V{bottom + ry * (1 - (x / rx) ** 2) ** .5:.1f}" '
+                        f'stroke="#f0c040" stroke-width="5" opacity=".85"/>' for x in range(int(-rx) + 30, int(rx), 60))
+    return (side + f'<path d="M{-rx} {bottom} A{rx} {ry} 0 0 0 {rx} {bottom}" stroke="#f0c040" stroke-width="8" fill="none"/>'
+            f'<ellipse cx="0" cy="{top}" rx="{rx}" ry="{ry}" fill="url(#velvet-crimson)" stroke="#f0c040" stroke-width="6"/>')
+
+
 def podium(pkg):
-    """12 frames: the ringmaster's podium, two star hollows `i1`, `i2` in its front on f1; f2-f11
-    the stars drawn set, the front swings down; f12 the key `obj13` inside."""
+    """12 frames: the ringmaster's drum-shaped podium at the ring's edge, two star hollows `i1`,
+    `i2` in the panel on its front on f1; f2-f11 the stars drawn set, the panel swings down;
+    f12 the key `obj13` in the niche behind it."""
     w, h = PODIUM
     hollow = ('<circle r="46" fill="#2a1006"/><circle r="46" fill="none" stroke="url(#brass-warm)" stroke-width="6"/>'
               + look.painted("star", 0, 0, 74, "#120602") + look.outline("star", 0, 0, 74, "#f0c040"))
     look.socket(pkg, "star-hollow", 6, hollow, (100, 100), .72)
-    body = (look.shadow(0, 160, 220, 22) + look.block(-180, -110, 180, 150, 60, "url(#wagon-blue)", "url(#wagon-mustard)", "url(#wagon-blue)")
-            + '<rect x="-150" y="-80" width="300" height="200" rx="8" fill="#0e0604"/>'
-            + '<rect x="-150" y="-80" width="300" height="40" fill="#000" opacity=".5"/>'
-            + '<path d="M-190 -110 H222 L200 -140 H-170 Z" fill="url(#velvet-crimson)"/>'
-            + "".join(f'<path d="M{x} -110 v14" stroke="#f0c040" stroke-width="4" stroke-linecap="round"/>' for x in range(-180, 182, 12)))
+    body = (look.shadow(0, 150, 220, 24) + drum(380, -110, 130, "url(#wagon-blue)")
+            + '<rect x="-150" y="-70" width="300" height="170" rx="14" fill="#0e0604"/>'
+            + '<rect x="-150" y="-70" width="300" height="40" rx="14" fill="#000" opacity=".5"/>')
     inside = pict(pkg, "podium-inside", cbox(w + 60, h + 40), body, "the ringmaster's podium, its front open")
-    face = ('<rect x="-150" y="-80" width="300" height="200" rx="8" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
-            '<rect x="-138" y="-68" width="276" height="176" rx="6" fill="none" stroke="#f0c040" stroke-width="3"/>'
-            + look.scroll(0, 80, 1.5) + look.scroll(0, -52, 1.1) + '<circle cx="128" cy="20" r="7" fill="url(#brass-warm)"/>')
-    front = pict(pkg, "podium-front", cbox(w + 60, h + 40), face, "the podium's front")
-    stars = "".join(look.painted("star", x, -4, 70, "url(#brass-warm)") for x in (-70, 70))
+    face = ('<rect x="-150" y="-70" width="300" height="170" rx="14" fill="url(#wagon-mustard)" filter="url(#wood-relief)"/>'
+            '<rect x="-138" y="-58" width="276" height="146" rx="10" fill="none" stroke="#8a1a10" stroke-width="3"/>'
+            + look.scroll(0, 76, 1.4) + '<circle cx="0" cy="-44" r="7" fill="url(#brass-warm)"/>'
+            + '<circle cx="-130" cy="90" r="6" fill="url(#brass-warm)"/><circle cx="130" cy="90" r="6" fill="url(#brass-warm)"/>')
+    front = pict(pkg, "podium-front", cbox(w + 60, h + 40), face, "the podium's front panel")
+    stars = "".join(look.painted("star", x, 4, 70, "url(#brass-warm)") for x in (-70, 70))
     set_ = look.picture(pkg, "podium-stars", cbox(w, h), stars, "the two stars set in the podium's front")
-    down = {2: {"at": [0, 0], "alpha": 1, "scale": [1, 1]}, 11: {"at": [0, 120], "alpha": 0, "scale": [1, .1]}}
+    down = {2: {"at": [0, 0], "alpha": 1, "scale": [1, 1]}, 11: {"at": [0, 100], "alpha": 0, "scale": [1, .1]}}
     parts = [look.reward("obj13", 13, (0, 30), 1.3), pic(front, frames=[1, 11], keys=down),
-             pic(set_, frames=[2, 11], keys={2: {"at": [0, 0], "alpha": 1, "scale": [1, 1]}, 11: {"at": [0, 120], "alpha": 0, "scale": [1, .1]}}),
-             {"name": "i1", "is": "star-hollow", "at": [-70, -4], "frames": [1, 1]},
-             {"name": "i2", "is": "star-hollow", "at": [70, -4], "frames": [1, 1]}]
+             pic(set_, frames=[2, 11], keys=dict(down)),
+             {"name": "i1", "is": "star-hollow", "at": [-70, 4], "frames": [1, 1]},
+             {"name": "i2", "is": "star-hollow", "at": [70, 4], "frames": [1, 1]}]
     look.staged(pkg, "puz15", PODIUM, FRAMES, parts, svg=inside)
 
 
@@ -115,9 +137,9 @@ def hoist(pkg):
     its lid falling open; f12 the magician's box `obj15` in the crate."""
     w, h = HOIST
     pole = pict(pkg, "hoist-pole", cbox(w, h),
-                '<rect x="-36" y="-220" width="72" height="440" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
-                '<rect x="-36" y="-220" width="14" height="440" fill="#fff" opacity=".14"/>'
-                + "".join(f'<path d="M-36 {y} l72 24" stroke="#c8241e" stroke-width="10"/>' for y in range(-210, 200, 80))
+                '<rect x="-50" y="-220" width="100" height="440" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
+                '<rect x="-50" y="-220" width="18" height="440" fill="#fff" opacity=".14"/>'
+                + "".join(f'<path d="M-50 {y} l100 30" stroke="#c8241e" stroke-width="12"/>' for y in range(-210, 200, 80))
                 + '<rect x="-60" y="150" width="120" height="22" rx="6" fill="url(#brass-warm)"/>'
                 '<circle cx="0" cy="140" r="38" fill="url(#brass-warm)" filter="url(#metal-relief)"/><circle cx="0" cy="140" r="26" fill="none" stroke="#5a3208" stroke-width="6"/>'
                 '<circle cx="0" cy="140" r="8" fill="#3a2008"/>'
@@ -151,7 +173,9 @@ def strongbox(pkg):
              + look.scroll(-130, 116, 1.0) + look.scroll(120, 116, 1.0)
              + '<rect x="-192" y="-76" width="374" height="190" rx="10" fill="#000" opacity=".2"/>')
     inside = (look.shadow(0, 150, 250, 22)
-              + '<polygon points="-210,-100 200,-100 236,-180 -174,-180" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
+              + '<polygon points="-175,-68 235,-68 226,-196 -184,-196" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
+              '<polygon points="-165,-74 225,-74 218,-184 -172,-184" fill="url(#velvet-crimson)" opacity=".9"/>'
+              '<path d="M-175 -68 H235" stroke="url(#brass-warm)" stroke-width="8"/>'
               + look.block(-210, -40, 200, 150, 50, "url(#wagon-blue)", "#0a0c1a", "#101a5a")
               + '<polygon points="-200,-40 190,-40 220,-64 -170,-64" fill="url(#velvet-crimson)"/>'
               + '<rect x="-210" y="132" width="410" height="14" fill="url(#brass-warm)"/>')

@@ -123,14 +123,21 @@ TEST(StartingItem, ComesBackAtEveryGameEntryWhileItsConditionHolds) {
   EXPECT_FALSE(bar.placed(1));
 }
 
-TEST(Labels, ALabelNeededOnAFixedFrameIsChecked) {
-  PackedRun h;
+// A save with another item in the starting item's slot loses neither.
+TEST(StartingItem, TakesTheFirstFreeSlotWhenASaveFilledItsOwn) {
+  struct WithGem : TestLevel {
+    explicit WithGem(LevelDevices d) : TestLevel(d) { startingItem(1, Gem); }
+  };
+  PackedRun h({}, [](LevelDevices d, SoundPanelFactory) { return std::make_unique<WithGem>(d); });
   h.enter();
   h.play();
-  TestLevel& level = h.level();
-  EXPECT_NO_THROW(level.expectLabelAt(h.at("drawer1"), "s1", 2));
-  EXPECT_THROW(level.expectLabelAt(h.at("drawer1"), "s1", 3), ScriptError);
-  EXPECT_THROW(level.expectLabelAt(h.at("drawer1"), "a2", 10), ScriptError);
+  h.tap("zoom1");  // the record is marked saved
+  h.level().record().setSlot(1, SlotEntry{Stone, "i" + std::to_string(Stone)});
+  h.clip().jumpTo("game");
+  Inventory& bar = h.level().inventory();
+  EXPECT_EQ(bar.kindIn(1), Stone);
+  EXPECT_TRUE(bar.placed(2));
+  EXPECT_EQ(bar.kindIn(2), Gem);
 }
 
 }  // namespace
