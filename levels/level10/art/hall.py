@@ -16,7 +16,7 @@ COINS = (("wheat", 23), ("pine", 24), ("flame", 25), ("waves", 26))  # barley, f
 COIN_X = (-150, -50, 50, 150)
 
 THINGS = {
-    "m1zm7": Thing("m1zm7", (360, 452), .4, (120, 120), "zoom7"),
+    "m1zm7": Thing("m1zm7", (212, 452), .4, (120, 120), "zoom7"),  # clear of the back arrow below the middle
     "m1zm12": Thing("m1zm12", (360, 300), .2, LOCK, "zoom12"),
     "m1zm13": Thing("m1zm13", (640, 330), .4, (120, 120), "zoom13"),
     "m1zm15": Thing("m1zm15", (630, 240), .16, LOCK, "zoom15"),

@@ -30,7 +30,7 @@ THINGS = {
     "m3zm26": Thing("m3zm26", (668, 176), .4, (120, 120), "zoom26"),
     "m2zm27": Thing("m2zm27", (480, 404), .15, BLOCK, "zoom27"),
 }
-DOORS = {"main1": (14, 204, 76, 226), "main3": (640, 320, 76, 170)}
+DOORS = {"main1": (14, 204, 76, 226), "main3": (632, 262, 84, 228)}  # main3: the path and the lit gable it leads to
 FRAMING = {"m2zm1": (2.2, 7), "m2zm6": (2.0, 7), "m2zm9": (2.0, 7), "m3zm26": (2.0, 7)}
 
 
