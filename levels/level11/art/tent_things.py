@@ -110,7 +110,9 @@ def hat(pkg):
              + "".join(icon_star(x, y, 9) for x, y in ((-30, -40), (20, -10), (30, -60)))
              + '<path d="M30 -118 L56 20 Q40 26 30 28 Z" fill="#3a4a8a" opacity=".25"/>')
     base = p(pkg, "tent-hat", w + 40, h + 40, stand, "the magician's top hat upside down on its stand")
-    mark = p(pkg, "tent-hat-wandmark", 200, 50, chalk("M-76 -7 H76 V7 H-76 Z M-52 -7 V7 M52 -7 V7", 3.5, "#ffffff", op=1),
+    mark = p(pkg, "tent-hat-wandmark", 200, 50, chalk("M-76 -7 H76 V7 H-76 Z M-52 -7 V7 M52 -7 V7", 3.5, "#ffffff", op=1)
+             # its white tips painted in, as the wand's own
+             + '<path d="M-74 -5 H-54 V5 H-74 Z M54 -5 H74 V5 H54 Z" fill="#fff" opacity=".9"/>',
              "a wand's outline painted in white on the stand's lid")
     smoke = p(pkg, "tent-smoke", 220, 160, '<circle cx="-40" cy="10" r="44" fill="#f4f0f8" opacity=".8"/><circle cx="30" cy="-14" r="52" fill="#fff" opacity=".85"/>'
               '<circle cx="20" cy="36" r="36" fill="#e4e0ec" opacity=".8"/>', "a puff of magic smoke")

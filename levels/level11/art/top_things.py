@@ -150,7 +150,7 @@ def hoist(pkg):
     crate = pict(pkg, "hoist-crate", cbox(170, 150), look.block(-70, -40, 60, 50, 24, "url(#painted-wood)", "#c89a60", "#6a4a28")
                  + '<path d="M-70 -10 H60 M-70 20 H60" stroke="#3a2010" stroke-width="3"/>'
                  '<path d="M-40 -40 L-4 -70 M30 -40 L-4 -70" stroke="#3a2010" stroke-width="3"/>', "a crate hanging in the rigging")
-    open_crate = pict(pkg, "hoist-crate-open", cbox(200, 150), look.shadow(0, 54, 90, 10) + look.block(-70, -10, 60, 50, 24, "url(#painted-wood)", "#1a0c04", "#6a4a28")
+    open_crate = pict(pkg, "hoist-crate-open", cbox(260, 150), look.shadow(0, 54, 90, 10) + look.block(-70, -10, 60, 50, 24, "url(#painted-wood)", "#1a0c04", "#6a4a28")
                       + '<path d="M-70 -10 L-120 30 L-10 30 L60 -10 Z" fill="#c89a60" stroke="#3a2010" stroke-width="2"/>',
                       "the crate down, its lid fallen open")
     rope = pict(pkg, "hoist-rope", cbox(20, 300), '<path d="M0 -150 V150" stroke="#3a2010" stroke-width="3"/>', "the crate's rope")
@@ -173,8 +173,8 @@ def strongbox(pkg):
              + look.scroll(-130, 116, 1.0) + look.scroll(120, 116, 1.0)
              + '<rect x="-192" y="-76" width="374" height="190" rx="10" fill="#000" opacity=".2"/>')
     inside = (look.shadow(0, 150, 250, 22)
-              + '<polygon points="-175,-68 235,-68 226,-196 -184,-196" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
-              '<polygon points="-165,-74 225,-74 218,-184 -172,-184" fill="url(#velvet-crimson)" opacity=".9"/>'
+              + '<polygon points="-175,-68 235,-68 227,-174 -183,-174" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
+              '<polygon points="-165,-74 225,-74 219,-164 -173,-164" fill="url(#velvet-crimson)" opacity=".9"/>'
               '<path d="M-175 -68 H235" stroke="url(#brass-warm)" stroke-width="8"/>'
               + look.block(-210, -40, 200, 150, 50, "url(#wagon-blue)", "#0a0c1a", "#101a5a")
               + '<polygon points="-200,-40 190,-40 220,-64 -170,-64" fill="url(#velvet-crimson)"/>'
@@ -191,11 +191,11 @@ def card_table(pkg):
            + "".join(f'<path d="M{x} -100 v12" stroke="#f0c040" stroke-width="4" stroke-linecap="round"/>' for x in range(-206, 210, 10))
            + "".join(look.painted(s, x, -126, 22, "#f0c040") for s, x in zip(CARDS, (-120, -40, 40, 120))))
     legs = "".join(f'<rect x="{x}" y="60" width="22" height="110" rx="8" fill="url(#painted-wood)"/>' for x in (-200, 178))
-    front = (look.shadow(0, 168, 240, 16) + legs + top
+    front = (look.shadow(0, 166, 240, 10) + legs + top
              + '<rect x="-200" y="-88" width="400" height="150" rx="6" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
              + '<rect x="-186" y="-76" width="372" height="126" rx="4" fill="none" stroke="#f0c040" stroke-width="2.5"/>'
              + '<circle cx="0" cy="44" r="8" fill="url(#brass-warm)"/>')
-    inside = (look.shadow(0, 168, 240, 16) + legs + top
+    inside = (look.shadow(0, 166, 240, 10) + legs + top
               + '<rect x="-200" y="-88" width="400" height="150" rx="6" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
               + '<rect x="-170" y="-70" width="340" height="110" fill="#120604"/>'
               + look.block(-190, 0, 180, 110, 30, "url(#painted-wood)", "#1a0a04", "#4a2a10")

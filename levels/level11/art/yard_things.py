@@ -376,7 +376,7 @@ def striker(pkg):
     post = (shadow(0, 250, 110, 16, .8)
             + plank(-70, 150, 140, 100, "url(#wagon-red)", 6)
             + '<rect x="-58" y="162" width="116" height="76" rx="4" fill="none" stroke="url(#gold-trim)" stroke-width="3"/>'
-            + '<rect x="-30" y="182" width="60" height="44" rx="3" fill="#140806"/>'
+            + '<rect x="-28" y="206" width="56" height="34" rx="3" fill="#140806"/>'
             + plank(-26, -210, 52, 362, "url(#canvas-cream)", 4)
             + "".join(f'<path d="M-24 {y} h{16 if k % 2 else 30}" stroke="#c81e1e" stroke-width="4"/>' for k, y in enumerate(range(-180, 140, 30)))
             + '<path d="M14 -200 V150" stroke="url(#iron-dark)" stroke-width="6"/>'
@@ -386,7 +386,8 @@ def striker(pkg):
             '<circle cx="0" cy="-212" r="6" fill="#3a2608"/>'
             # the pad and the mallet's outline painted on the base
             '<rect x="-56" y="130" width="64" height="22" rx="8" fill="url(#velvet-crimson)" stroke="#3a0a0a" stroke-width="2"/>'
-            + chalk("M-52 196 h36 v20 h-36 Z M-16 206 h56", 3, "#fff2c0")
+            # the mallet's outline above the little door: its head on the left, its handle across
+            + chalk("M-54 166 h26 v36 h-26 Z M-28 178 h76 q6 6 0 12 h-76", 4, "#fff2c0", op=1)
             + '<rect x="2" y="-210" width="16" height="362" fill="#1a2a5a" opacity=".25"/><rect x="40" y="150" width="30" height="100" fill="#1a2a5a" opacity=".25"/>')
     base = p(pkg, "yard-striker", w + 40, h + 60, post, "the high striker, its pad, its post and its bell")
     door = p(pkg, "yard-striker-door", 80, 60, plank(-32, -24, 64, 48, "url(#wagon-mustard)", 3) + '<circle cx="18" cy="0" r="4" fill="url(#brass)"/>',
