@@ -43,6 +43,10 @@ def loose(pkg):
                            "children": [still(under, (4, 48)), drawn(kind, (0, 0), 1, rotate=rot)]}
 
 
+# the brass hasp on the trunk's front that the padlock hangs from
+HASP = '<rect x="-14" y="-40" width="28" height="40" rx="4" fill="url(#brass)" stroke="#5a3a08" stroke-width="2"/>'
+
+
 def trunk(pkg):
     """12 frames: f1 the escape artist's iron-bound trunk shut by a big padlock, a key's outline
     painted on its lid; f2-f11 the key turns, the padlock drops, the lid lifts; f12 `obj14` the
@@ -55,7 +59,7 @@ def trunk(pkg):
             + "".join(f'<rect x="{x}" y="-60" width="20" height="196" fill="url(#iron-dark)" filter="url(#metal-relief)"/>' for x in (-200, -90, 70, 180))
             + "".join(f'<circle cx="{x + 10}" cy="{y}" r="3" fill="#c8c8d0"/>' for x in (-200, -90, 70, 180) for y in (-40, 40, 120))
             + '<rect x="-200" y="118" width="400" height="18" fill="url(#iron-dark)"/>'
-            + "".join(f'<path d="M{x} 10 q16 -20 32 0" stroke="url(#gold-trim)" stroke-width="3" fill="none"/>' for x in (-60, 0))
+            + HASP
             + look.sides(400, 196, "canvas", -200, -60))
     base = p(pkg, "tent-trunk", w + 40, h + 40, body, "the escape artist's trunk, iron-bound")
     lid = (plank(-206, -118, 412, 60, "url(#wagon-blue)", 6)
@@ -74,8 +78,16 @@ def trunk(pkg):
                '<path d="M-206 -58 L206 -58 L196 -160 L-196 -160 Z" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
                '<path d="M-186 -64 L186 -64 L178 -150 L-178 -150 Z" fill="url(#velvet-crimson)"/>'
                '<path d="M-206 -58 H206" stroke="url(#iron-dark)" stroke-width="6"/>', "the trunk's lid raised")
+    # the trunk's front edge over the lower part of what lies in it, so that it lies inside
+    lip = p(pkg, "tent-trunk-lip", w + 40, 120,
+            '<path d="M-200 -36 H200 V26 H-200 Z" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
+            '<path d="M-200 -36 H200" stroke="#000" stroke-width="3" opacity=".5"/>'
+            + "".join(f'<rect x="{x}" y="-36" width="20" height="62" fill="url(#iron-dark)" filter="url(#metal-relief)"/>' for x in (-200, -90, 70, 180))
+            + "".join(f'<circle cx="{x + 10}" cy="-20" r="3" fill="#c8c8d0"/>' for x in (-200, -90, 70, 180)) + HASP,
+            "the trunk's front edge")
     parts = [still(opened, (0, 0), frames=[F, F]),
-             reward("obj14", 14, (-90, -50), 1.3), reward("obj28", 28, (96, -50), 1.1),
+             reward("obj14", 14, (-90, -84), 1.3), reward("obj28", 28, (96, -82), 1.1),
+             still(lip, (0, 0), frames=[F, F]),
              still(lid_path, frames=[1, 11], pivot=(0, -118), keys={8: {"scale": [1, 1]}, 11: {"scale": [1, -1.6]}}),
              still(key_outline, (40, -92), frames=[1, 11], keys={8: {"alpha": 1}, 9: {"alpha": 0}}),
              still(lock, (0, -20), frames=[1, 10], keys={6: {"at": [0, -20], "alpha": 1}, 9: {"at": [0, 120], "alpha": 0}}),

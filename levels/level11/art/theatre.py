@@ -79,6 +79,16 @@ def juggler(pkg):
     return pict(pkg, "theatre-juggler", (-80, -90, 160, 236), body, "the clockwork juggler, his arms up")
 
 
+# the toy lance's outline painted upright on the knight's shield: its blunt knob, its shaft with
+# the spiral stripes, the cone guard and the grip
+SHIELD_LANCE = ('<g stroke="#fff4d0" stroke-width="2" stroke-linejoin="round">'
+                '<circle cx="-37" cy="-35" r="5" fill="#fff4d0" fill-opacity=".25"/>'
+                '<path d="M-39.5 -30 H-34.5 L-33.5 6 H-40.5 Z" fill="#fff4d0" fill-opacity=".25"/>'
+                '<path d="M-39.5 -22 L-34.5 -26 M-39.8 -12 L-34.2 -16 M-40.1 -2 L-33.9 -6" fill="none"/>'
+                '<path d="M-37 2 L-29 16 Q-37 20 -45 16 Z" fill="#fff4d0" fill-opacity=".25"/>'
+                '<path d="M-39 18 V25 H-35 V18" fill="none"/></g>')
+
+
 def knight(pkg, visor_up, note, name):
     """The clockwork knight on his toy horse: his helmet's visor down, or up with his face showing;
     a lance's outline painted on his shield; his right hand open."""
@@ -103,7 +113,7 @@ def knight(pkg, visor_up, note, name):
             '<path d="M44 -40 l8 -6 M48 -36 l10 -4 M50 -30 l10 0" stroke="#c0c4cc" stroke-width="4" stroke-linecap="round"/>'
             # the shield on his left arm, a lance's outline painted on it
             '<path d="M-60 -44 H-14 V-6 Q-14 20 -37 30 Q-60 20 -60 -6 Z" fill="url(#wagon-blue)" stroke="#f0c040" stroke-width="3"/>'
-            + look.ghost(1, -37, -8, .42, "#fff4d0", .1))
+            + SHIELD_LANCE)
     return pict(pkg, name, (-130, -140, 262, 266), body, note)
 
 
