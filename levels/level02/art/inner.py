@@ -2,7 +2,8 @@
 that the rules play once: a drop, or a tap, and what it makes on its last frame (`oc`)."""
 from drawing.framing import child, item, pic
 from drawing.perspective import path, rect
-from drawing.primitives import cbox, shadow, sign
+from drawing.primitives import shadow, sign
+from drawing.takeable import register, takeable as take
 
 import palette
 import vault
@@ -15,9 +16,7 @@ BIG = 2.6  # an item held up close, against its size in the bar
 def draw(pkg):
     cloth(pkg)
     pkg.close_button()
-    pkg.svg("take-glint", cbox(240, 240), glint(), "a soft glow about a thing to be taken")
-    pkg.svg("take-twinkle", cbox(240, 240), twinkle(), "two sparks of light on a thing to be taken")
-    pkg.svg("take-lifted", cbox(300, 80), shadow(0, 0, 130, 26, .9), "the shadow on the cloth under a thing lifted up")
+    register(pkg)
     views = {1: ("puz1in1", grapnel(pkg)), 2: ("in2_mc", crate(pkg)), 3: ("in3_mc", case(pkg)), 4: ("in4_mc", matchbox(pkg)),
              5: ("in5_mc", chain(pkg)), 6: ("in6_mc", chart(pkg))}
     for k, (name, clip) in views.items():
@@ -39,36 +38,11 @@ def cloth(pkg):
     pkg.clips["bg_inner"] = {"svg": f"{pkg.pics}/sailcloth.svg", "input": False}
 
 
-def glint():
-    """A warm glow on the cloth round what the view has made: it lies there to be taken."""
-    return ('<defs><radialGradient id="takeGlow"><stop offset="0" stop-color="#ffe6a0" stop-opacity=".7"/>'
-            '<stop offset=".5" stop-color="#ffd070" stop-opacity=".3"/><stop offset="1" stop-color="#ffd070" stop-opacity="0"/>'
-            '</radialGradient></defs><circle r="118" fill="url(#takeGlow)"/>')
-
-
-def twinkle():
-    """Two sparks of light caught on its edges, over it."""
-    return "".join(f'<g transform="translate({x} {y}) scale({k})"><path d="M0 -26 L4 -4 L26 0 L4 4 L0 26 L-4 4 L-26 0 L-4 -4 Z" '
-                   'fill="#fff6d0" opacity=".95"/><circle r="6" fill="#fffbe8"/></g>' for x, y, k in ((84, -84, 1), (-92, 58, .7)))
-
-
-def takeable(name, kind, at, scale, frames, lift=0):
-    """What a view makes, lying in its glint: one piece to the pointer, so that a tap anywhere on
-    it takes the item, and the glint goes with it. Lifted by `lift` units, it floats over its
-    shadow on the cloth, plainly no longer the thing that lay there."""
-    # one size of glow for every view: a soft gradient weighs in the package at each size it is shown
-    glow, spark = dict(pic("pics/take-glint.svg"), scale=1.2), dict(pic("pics/take-twinkle.svg"), scale=round(scale / 1.8, 3))
-    under = [pic("pics/take-lifted.svg", at=(0, 136))] if lift else []
-    up = (0, -lift)
-    return {"name": name, "frames": frames, "passes": False, "at": list(at),
-            "children": under + [dict(glow, at=list(up)), item(None, of(kind), up, scale), dict(spark, at=list(up))]}
-
-
 def held_hit(w, h):
     return [-w / 2, -h / 2, w, h]
 
 
-def combining(held, joined, comes, come_from, frames=12):
+def combining(pkg, held, joined, comes, come_from, frames=12):
     """A drop's view: the held item on frame 1; from frame 2 the dropped one comes to it and they
     join; what they make is `oc` on the last frame."""
     return {"frames": frames, "stops": [1, frames], "hit": held_hit(320, 320), "children": [
@@ -76,17 +50,17 @@ def combining(held, joined, comes, come_from, frames=12):
         item(None, of(comes), come_from, BIG * .8, [2, frames - 1],
              keys={2: {"at": list(come_from), "alpha": .2}, frames - 3: {"at": [20, -40], "alpha": 1}, frames - 1: {"alpha": 0}}),
         # lifted off the cloth, larger and in its glint: what the player takes, not what was held
-        takeable("oc", joined, (0, 0), BIG * 1.04, [frames, frames], lift=26)]}
+        take(pkg, "oc", of(joined), (0, 0), BIG * 1.04, [frames, frames], lift=26)]}
 
 
 def grapnel(pkg):
     """iner1: the grapnel, its eye empty; the Rope dropped on it is knotted on."""
-    return combining(2, 3, 1, (-220, 100))
+    return combining(pkg, 2, 3, 1, (-220, 100))
 
 
 def chain(pkg):
     """iner5: the chain with its open shackle; the small Anchor dropped on it is shackled on."""
-    return combining(10, 17, 16, (200, 120))
+    return combining(pkg, 10, 17, 16, (200, 120))
 
 
 def case(pkg):
@@ -94,7 +68,7 @@ def case(pkg):
     return {"frames": 10, "labels": {"a1": 2}, "stops": [1, 10], "hit": held_hit(320, 320), "children": [
         item(None, of(7), (0, 0), BIG, [1, 9], keys={5: {"alpha": 1}, 9: {"alpha": .3, "at": [-60, 20]}}),
         item(None, of(8), (0, 0), BIG * .7, [3, 9], keys={3: {"alpha": 0, "at": [-30, 0]}, 9: {"alpha": 1, "at": [40, -20]}}),
-        takeable("oc", 8, (0, 0), BIG, [10, 10])]}
+        take(pkg, "oc", of(8), (0, 0), BIG, [10, 10])]}
 
 
 def crate(pkg):
@@ -113,7 +87,7 @@ def crate(pkg):
     pkg.svg("crate-lid-left", (-170, -110, 178, 230), half(-1), "the crate's lid, its left half")
     pkg.svg("crate-lid-right", (-10, -110, 180, 230), half(1), "the crate's lid, its right half")
     return {"frames": 12, "stops": [1, 12], "hit": held_hit(340, 240), "svg": f"{pkg.pics}/crate-box.svg", "children": [
-        takeable("oc", 7, (0, 0), 1.6, [12, 12]),
+        take(pkg, "oc", of(7), (0, 0), 1.6, [12, 12]),
         child(svg=f"{pkg.pics}/crate-lid-left.svg", input=False, pivot=[-166, 0],
               keys={8: {"rotate": 0, "scale": [1, 1]}, 12: {"rotate": -8, "scale": [.25, 1], "at": [-190, 10]}}),
         child(svg=f"{pkg.pics}/crate-lid-right.svg", input=False, pivot=[166, 0],
@@ -138,7 +112,7 @@ def matchbox(pkg):
     pkg.svg("matchbox-tray", (-150, -68, 300, 146), tray, "its tray")
     return {"frames": 8, "labels": {"a1": 2}, "stops": [1, 8], "hit": held_hit(300, 160), "children": [
         child(svg=f"{pkg.pics}/matchbox-tray.svg", input=False, keys={2: {"at": [0, 0]}, 7: {"at": [170, 0]}}),
-        takeable("oc", 13, (210, 0), 1.5, [8, 8]),
+        take(pkg, "oc", of(13), (210, 0), 1.5, [8, 8]),
         pic(f"{pkg.pics}/matchbox-sleeve.svg")]}
 
 

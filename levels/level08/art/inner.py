@@ -3,6 +3,7 @@ dark indigo cloth on pale cypress boards, each with its close button. Each thing
 at its inner view's size and lies at `AT`, left of the bar and below the close button."""
 from drawing.framing import pic
 from drawing.primitives import cbox
+from drawing.takeable import register
 
 import inner_clue
 import inner_dials
@@ -20,6 +21,7 @@ SIZES = {"hand": inner_things.MACE, "knife": inner_things.CASE, "hook": inner_th
 def draw(pkg):
     backing(pkg)
     pkg.close_button(palette.INK)
+    register(pkg)  # the lamps' warm glow reads on the dark indigo
     inner_things.mace(pkg)
     knife(pkg)
     inner_things.hook(pkg)
@@ -58,6 +60,6 @@ def knife(pkg):
     parts = [pic(inside, frames=[4, 14]),
              pic(front, frames=[1, 13], keys={4: {"at": [0, 0], "alpha": 1}, 13: {"at": [0, -150], "alpha": 0}}),
              pic(cover, frames=[1, 2], keys={1: {"at": [0, 0]}, 2: {"at": [-150, 0], "alpha": .5}})]
-    parts += dials + [{"name": "obj12", "is": "item", "item": of(12), "at": [0, 10], "scale": 1.1, "frames": [14, 14]}]
+    parts += dials + [inner_things.take(pkg, "obj12", 12, (0, 10), 1.1, 14)]
     pkg.clips["knife"] = {"frames": 14, "labels": {"a1": 2, "a2": 4}, "stops": [1, 3, 14], "svg": body,
                           "hit": [-w / 2, -h / 2, w, h], "children": parts}

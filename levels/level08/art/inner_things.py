@@ -3,6 +3,7 @@ lacquered knife case, the iron hook that takes the cord, and the black box that 
 Each is drawn at its inner view's size, centred on its origin, in the lanterns' warm light."""
 from drawing.framing import item, pic
 from drawing.primitives import cbox, sign
+from drawing.takeable import takeable
 
 import palette
 from items import of
@@ -20,6 +21,12 @@ def picture(pkg, name, box, body, note):
 
 def shadow(cx, cy, rx, ry):
     return f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" fill="#05060e" opacity=".45"/>'
+
+
+def take(pkg, name, kind, at, scale, frame, lift=18):
+    """The reward a view shows on its last frame, lifted in its glint over its shadow: the thing to take."""
+    return takeable(pkg, name, of(kind), at, scale, [frame, frame], lift=lift, glow_scale=round(min(.72 * scale, 1.2), 3),
+                    under=round(54 * scale - lift), under_scale=round(scale / 2.6, 3))
 
 
 def stud(x, y, r=7):
@@ -64,7 +71,7 @@ def mace(pkg):
                   "the thin iron rod")
     want = pkg.svg("mace-rod-outline", (0, -8, 72, 16), '<path d="M4 0 H68" stroke="#c8cad4" stroke-width="7" '
                    'stroke-dasharray="10 7" stroke-linecap="round" opacity=".5"/>', "the outline of a rod at the plug's hole")
-    bird = item("obj7", of(7), (hx, hy - 40), 1.1, [12, 12])
+    bird = take(pkg, "obj7", 7, (hx, hy - 40), 1.1, 12)
     parts = [pic(hollow, at=(hx, hy), frames=[7, 12]),
              pic(want, at=(244, -6), frames=[1, 1]),
              pic(rod, frames=[2, 11], keys={2: {"at": [300, -6], "alpha": 0}, 3: {"alpha": 1}, 6: {"at": [212, -6]}, 10: {"at": [212, -6], "alpha": 1},
@@ -145,7 +152,7 @@ def hook(pkg):
     parts = [pic(bare, frames=[1, 9]), pic(ghost, at=(0, -96), frames=[1, 1]),
              pic(cord, at=(0, -96), frames=[2, 9], keys={2: {"at": [160, -140], "alpha": 0, "scale": [.8, .8]},
                                                         6: {"at": [0, -96], "alpha": 1, "scale": [1, 1]}}),
-             item("obj16", of(16), (0, 0), 1.9, [10, 10])]
+             take(pkg, "obj16", 16, (0, -10), 1.9, 10, lift=22)]
     pkg.clips["hook"] = {"frames": 10, "stops": [1, 10], "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 
@@ -186,5 +193,5 @@ def box(pkg):
              pic(tray, at=(-15, 34), frames=[6, 12], keys={6: {"at": [-15, 34], "scale": [1, 1]}, 11: {"at": [-15, 84], "scale": [1.1, 1.1]}}),
              pic(handle, frames=[2, 12], keys={2: {"at": [90, -140], "alpha": 0, "rotate": -40}, 5: {"at": [-15, 30], "alpha": 1, "rotate": 0},
                                               6: {"at": [-15, 30], "scale": [1, 1]}, 11: {"at": [-15, 84], "scale": [1.1, 1.1]}}),
-             item("obj22", of(22), (-15, 30), .95, [12, 12])]
+             take(pkg, "obj22", 22, (-15, 30), .95, 12, lift=14)]
     pkg.clips["box"] = {"frames": 12, "stops": [1, 12], "svg": body, "hit": [-w / 2, -h / 2, w, h], "children": parts}

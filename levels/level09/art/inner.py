@@ -4,6 +4,7 @@ drawn here at its inner view's size and lies at `AT`, left of the bar and below 
 button."""
 from drawing.framing import item, pic
 from drawing.primitives import cbox
+from drawing.takeable import register, takeable
 
 import palette
 import temple_look as look
@@ -14,11 +15,13 @@ CLOSE_AT = (640, 100)  # the close button, clear of the thing and of the top str
 SIZE = (440, 320)
 BIG = 2.6  # an item held up close: its scale
 LEAF_ONE = (("drum", 2), ("sun", 1), ("bell", 4), ("lamp", 3))
+GLOW = ("#fffef8", "#fff4dc")  # near white: a warm glow would sink into the saffron
 
 
 def draw(pkg):
     backing(pkg)
     pkg.close_button(palette.INK)
+    register(pkg, GLOW)
     leaves(pkg, "puzin1", of(6), "#c42a1a", "the first palm leaf", leaf_one(pkg))
     matchbox(pkg)
     fan(pkg)
@@ -49,6 +52,12 @@ def hit(c, size=SIZE):
     w, h = size
     c["hit"] = [-w / 2, -h / 2, w, h]
     return c
+
+
+def take(pkg, kind, at, scale, frame, lift=20):
+    """The view's reward `mc` on its last frame, lifted in its glint over its shadow: the thing to take."""
+    return takeable(pkg, "mc", of(kind), at, scale, [frame, frame], lift=lift, glow_scale=round(min(.72 * scale, 1.45), 3),
+                    under=round(54 * scale - lift), under_scale=round(scale / 2.6, 3))
 
 
 def leaves(pkg, name, picture, cord, note, read):
@@ -112,7 +121,7 @@ def matchbox(pkg):
                           "the matchbox's drawer")
     parts = [pic(drawer, at=(0, 40), frames=[2, 10], keys={2: {"at": [0, 40]}, 9: {"at": [150, 60]}}),
              item(None, of(11), (0, 0), BIG, [1, 10], keys={2: {"at": [0, 0]}, 9: {"at": [-70, -20]}}),
-             item("mc", of(26), (150, 50), 1.5, [10, 10])]
+             take(pkg, 26, (150, 50), 1.5, 10, lift=14)]
     pkg.clips["puzin2"] = hit({"frames": 10, "labels": {"a1": 2}, "stops": [1, 10], "children": parts})
 
 
@@ -121,7 +130,7 @@ def fan(pkg):
     opens (f2-f9); f10 the open fan as `mc`."""
     parts = [item(None, of(12), (0, 0), BIG, [1, 8], keys={2: {"alpha": 1}, 8: {"alpha": 0}}),
              item(None, of(27), (0, 0), BIG, [3, 9], keys={3: {"alpha": 0, "scale": 1.2}, 9: {"alpha": 1, "scale": BIG}}),
-             item("mc", of(27), (0, 0), BIG, [10, 10])]
+             take(pkg, 27, (0, 0), BIG, 10)]
     pkg.clips["puzin3"] = hit({"frames": 10, "labels": {"a1": 2}, "stops": [1, 10], "children": parts})
 
 
@@ -145,6 +154,6 @@ def bowl(pkg):
              item(None, of(27), (170, -60), 1.2, [13, 19],
                   keys={13: {"rotate": -20}, 15: {"rotate": 15}, 17: {"rotate": -20}, 19: {"rotate": 15}}),
              item(None, of(28), (0, 20), BIG, [8, 19], keys={8: {"alpha": 0}, 12: {"alpha": .35}, 19: {"alpha": 1}}),
-             item("mc", of(28), (0, 20), BIG, [20, 20])]
+             take(pkg, 28, (0, 20), BIG, 20)]
     pkg.clips["puzin4"] = hit({"frames": 20, "labels": {"a1": 1, "a2": 6, "a3": 12, "a4": 20}, "stops": [1, 6, 12, 20],
                                "children": parts})

@@ -5,6 +5,7 @@ import math
 
 from drawing.framing import item, pic
 from drawing.primitives import cbox, tally
+from drawing.takeable import register, takeable
 
 import clues
 import look
@@ -20,6 +21,8 @@ RED_LETTER = (("goat", 1), ("hound", 3), ("horse", 2))
 BLUE_LETTER = (("waves", 1), ("wheat", 4), ("flame", 2), ("pine", 1))
 TILES = ((11, -140), (12, 0), (13, 140))  # spear, axe, shield, left to right
 TURNS = ((-60, 1), (60, 2), (0, 3))  # the knob's turn in each drawing, and its dots
+GLOW = ("#ffc860", "#f09a28")  # amber: a pale glow would be lost on the white fur
+SPARK = ("#ffe49a", "#fffbe8", "#b86a10")  # gold sparks edged dark, for the same reason
 
 
 def hit(c, size=SIZE):
@@ -31,6 +34,7 @@ def hit(c, size=SIZE):
 def draw(pkg):
     backing(pkg)
     pkg.close_button(palette.INK)
+    register(pkg, GLOW, SPARK)
     cup(pkg)
     letter(pkg, "iner2mc", 7, "#a82a1a", "the red-corded letter", signs_with(RED_LETTER, strokes=True))
     tiles(pkg)
@@ -165,5 +169,6 @@ def rod(pkg):
                                      for a in (0, math.pi / 2, math.pi, 3 * math.pi / 2)), "a wheel's outline drawn on the fur")
     parts = [item(None, of(22), (-40, 0), BIG, [1, 9]), pic(outline, at=(90, 0), frames=[1, 1]),
              item(None, of(28), (90, 0), 1.6, [2, 9], keys={2: {"at": [180, -120], "alpha": .3}, 7: {"at": [90, 0], "alpha": 1}}),
-             item("mc", of(27), (0, 0), BIG, [10, 10])]
+             # the crank lifted in its glint over its shadow: the thing to take
+             takeable(pkg, "mc", of(27), (0, 0), BIG, [10, 10], lift=20, under=round(54 * BIG - 20), under_scale=round(BIG / 2.6, 3))]
     pkg.clips["iner6mc"] = hit({"frames": 10, "stops": [1, 10], "children": parts})
