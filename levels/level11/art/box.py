@@ -5,8 +5,9 @@ tiles `i1`-`i20`, a gold animal carved at each row's left end, the lid's picture
 and a two-headed arrow; f4-f11 the tiles sink and a velvet tray rises; f12 the sun ball `obj16`."""
 import math
 
-from drawing.framing import item, pic
+from drawing.framing import pic
 from drawing.primitives import cbox, text
+from drawing.takeable import takeable
 
 import look
 from items import of
@@ -109,5 +110,12 @@ def draw(pkg):
     parts += [{"name": f"q{k + 1}", "is": "box-switch", "at": list(switch_at(k)), "frames": [2, 2]} for k in range(20)]
     parts += [{"name": f"i{k + 1}", "is": "box-tile", "at": list(tile_at(k)), "frames": [3, 3]} for k in range(20)]
     parts += [pic(sorted_, frames=[4, 11], keys={4: {"alpha": 1, "scale": [1, 1]}, 10: {"alpha": 0, "scale": [.8, .8]}}),
-              look.fade(tray, (6, 12), (0, 10)), item("obj16", of(16), (0, 10), 1.4, [12, 12])]
+              look.fade(tray, (6, 12), (0, 10)), take(pkg, "obj16", 16, (0, 10), 1.4, 12)]
     look.staged(pkg, "clueiner4", SIZE, FRAMES, parts, labels={"a1": 2, "a2": 3}, stops=[1, 2, 3, 12])
+
+
+def take(pkg, name, kind, at, scale, frame, lift=20):
+    """The box's reward on its last frame, lifted in its glint over its shadow on the velvet: the
+    thing to take, not a picture of the box done."""
+    return takeable(pkg, name, of(kind), at, scale, [frame, frame], lift=lift, glow_scale=round(min(.72 * scale, 1.45), 3),
+                    under=round(54 * scale - lift), under_scale=round(scale / 2.6, 3))
