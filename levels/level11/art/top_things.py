@@ -145,7 +145,11 @@ def hoist(pkg):
                 '<circle cx="0" cy="140" r="8" fill="#3a2008"/>'
                 '<rect x="-30" y="-20" width="60" height="130" rx="6" fill="#fff6dc" opacity=".85"/>'
                 + look.ghost(14, 0, 44, .95, "#5a2a08", .3)
-                + '<path d="M0 -220 L140 -200" stroke="#3a2010" stroke-width="3"/><circle cx="110" cy="-204" r="12" fill="url(#brass-warm)"/>',
+                # the rigging's spar out from the pole, its pulley block that the crate's rope runs over
+                + '<rect x="40" y="-218" width="114" height="13" rx="6" fill="url(#painted-wood)" stroke="#4a2c14" stroke-width="2"/>'
+                '<path d="M44 -184 L96 -210 L100 -203 L48 -177 Z" fill="#4a2c14"/>'
+                '<rect x="98" y="-210" width="24" height="30" rx="6" fill="#2a2a30"/>'
+                '<circle cx="110" cy="-192" r="10" fill="url(#brass-warm)" stroke="#5a3208" stroke-width="2"/>',
                 "the king pole's foot, its empty pulley, a chain's outline painted on the pole")
     crate = pict(pkg, "hoist-crate", cbox(170, 150), look.block(-70, -40, 60, 50, 24, "url(#painted-wood)", "#c89a60", "#6a4a28")
                  + '<path d="M-70 -10 H60 M-70 20 H60" stroke="#3a2010" stroke-width="3"/>'
@@ -153,12 +157,14 @@ def hoist(pkg):
     open_crate = pict(pkg, "hoist-crate-open", cbox(260, 150), look.shadow(0, 54, 90, 10) + look.block(-70, -10, 60, 50, 24, "url(#painted-wood)", "#1a0c04", "#6a4a28")
                       + '<path d="M-70 -10 L-120 30 L-10 30 L60 -10 Z" fill="#c89a60" stroke="#3a2010" stroke-width="2"/>',
                       "the crate down, its lid fallen open")
-    rope = pict(pkg, "hoist-rope", cbox(20, 300), '<path d="M0 -150 V150" stroke="#3a2010" stroke-width="3"/>', "the crate's rope")
+    # drawn as boxes, not bare lines: the canvas light's filter takes its region from the shape's box
+    rope = pict(pkg, "hoist-rope", cbox(20, 300), '<rect x="-3.5" y="-150" width="7" height="300" fill="#3a2010"/>'
+                + "".join(f'<path d="M-2 {y} l4 4" stroke="#c8a068" stroke-width="2"/>' for y in range(-148, 148, 6)), "the crate's rope")
     chain = pict(pkg, "hoist-chain", cbox(30, 330), "".join(f'<ellipse cx="0" cy="{y}" rx="6" ry="10" fill="none" stroke="#6a6a72" stroke-width="4"/>'
                                                           for y in range(-160, 160, 16)), "the chain run over the pulley")
-    drop = {1: {"at": [110, -130]}, 2: {"at": [110, -130]}, 10: {"at": [110, 130]}}
+    drop = {1: {"at": [110, -70]}, 2: {"at": [110, -70]}, 10: {"at": [110, 130]}}
     parts = [pic(pole), pic(chain, at=(38, -20), frames=[2, 12], keys={2: {"alpha": 0}, 4: {"alpha": 1}}),
-             pic(rope, at=(110, -200), frames=[1, 10], keys={1: {"at": [110, -280]}, 2: {"at": [110, -280]}, 10: {"at": [110, -20]}}),
+             pic(rope, at=(110, -200), frames=[1, 10], keys={1: {"at": [110, -220]}, 2: {"at": [110, -220]}, 10: {"at": [110, -20]}}),
              pic(crate, frames=[1, 10], keys=drop), pic(open_crate, at=(110, 150), frames=[11, 12]),
              look.reward("obj15", 15, (104, 130), .8)]
     look.staged(pkg, "puz17", HOIST, FRAMES, parts)
