@@ -79,6 +79,12 @@ def juggler(pkg):
     return pict(pkg, "theatre-juggler", (-80, -90, 160, 236), body, "the clockwork juggler, his arms up")
 
 
+# a toy clown's outline painted on a gallery seat's back: his pointed hat and its bobble, his
+# round face with its ruff, his arms held up, his wide coat on its round foot
+SEAT_CLOWN = ('<g stroke="#fff4d0" stroke-width="2.2" stroke-linejoin="round" fill="#fff4d0" fill-opacity=".18">'
+              '<circle cx="0" cy="-29" r="2.5"/><path d="M-7 -13 L0 -27 L7 -13 Z"/>'
+              '<circle cx="0" cy="-5" r="8"/><path d="M-11 3 Q0 8 11 3"/>'
+              '<path d="M-9 7 L-19 -2 M9 7 L19 -2" fill="none" stroke-linecap="round"/><path d="M-9 5 L9 5 L14 19 H-14 Z"/><path d="M-16 19 H16 Q16 24 0 24 Q-16 24 -16 19 Z"/></g>')
 # the toy lance's outline painted upright on the knight's shield: its blunt knob, its shaft with
 # the spiral stripes, the cone guard and the grip
 SHIELD_LANCE = ('<g stroke="#fff4d0" stroke-width="2" stroke-linejoin="round">'
@@ -120,7 +126,7 @@ def knight(pkg, visor_up, note, name):
 def draw(pkg):
     w, h = SIZE
     seat = ('<rect x="-38" y="-40" width="76" height="80" rx="10" fill="url(#painted-wood)" stroke="#2a1008" stroke-width="3"/>'
-            '<rect x="-30" y="-32" width="60" height="58" rx="8" fill="#5a2010"/>' + look.ghost(21, 0, -2, .5, "#fff4d0", .15)
+            '<rect x="-30" y="-32" width="60" height="58" rx="8" fill="#5a2010"/>' + SEAT_CLOWN
             + '<rect x="-40" y="26" width="80" height="12" rx="4" fill="url(#canvas-red)"/>')
     look.socket(pkg, "gallery-seat", 21, seat, (90, 90), .56, come_from=(0, -80))
     shut = knight(pkg, False, "the clockwork knight on his toy horse, visor down", "theatre-knight")
