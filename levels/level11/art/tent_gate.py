@@ -59,7 +59,16 @@ def knight_figure():
             '<path d="M-176 -120 Q-176 -150 -150 -150 Q-124 -150 -124 -120 L-124 -76 Q-150 -64 -176 -76 Z" fill="url(#iron-dark)" filter="url(#metal-relief)"/>'
             '<path d="M-170 -104 h40" stroke="#0a0a0c" stroke-width="6"/><path d="M-150 -150 V-80" stroke="url(#gold-trim)" stroke-width="3"/>'
             '<path d="M-168 -92 h36 M-166 -86 h32" stroke="#0a0a0c" stroke-width="2" opacity=".6"/>'
-            '<path d="M-150 -150 Q-140 -190 -110 -196 Q-130 -176 -128 -150 Z" fill="#e01e1e"/>')
+            '<path d="M-150 -150 Q-140 -190 -110 -196 Q-130 -176 -128 -150 Z" fill="#e01e1e"/>'
+            # carved detail: the helm's gleam and rivets, knee plates and pointed feet, and the cool
+            # shade down his right side
+            '<path d="M-170 -124 Q-168 -142 -154 -146" stroke="#fff" stroke-width="4" fill="none" opacity=".35" stroke-linecap="round"/>'
+            + "".join(f'<circle cx="{x}" cy="-114" r="2.2" fill="#c8c8d0"/>' for x in (-168, -132))
+            + "".join(f'<circle cx="{x}" cy="-96" r="1.6" fill="#0a0a0c"/>' for x in (-140, -136, -132))
+            + '<ellipse cx="-165" cy="150" rx="14" ry="10" fill="url(#iron-dark)" stroke="#9a9aa2" stroke-width="2"/>'
+            '<ellipse cx="-129" cy="150" rx="14" ry="10" fill="url(#iron-dark)" stroke="#9a9aa2" stroke-width="2"/>'
+            '<path d="M-182 200 h30 l10 6 h-40 Z M-142 200 h30 l10 6 h-40 Z" fill="#2a2a30"/>'
+            '<path d="M-150 -64 Q-128 -72 -104 -60 L-110 120 H-150 Z" fill="#1a2a5a" opacity=".18"/>')
 
 
 def gate_leaf():
