@@ -125,7 +125,12 @@ def gear():
     out.append(shadow(640, 470, 90, 14, .8) + plank(588, 400, 104, 66, "url(#bare-wood)", 3)
                + '<path d="M588 400 L692 466 M692 400 L588 466" stroke="#6a4420" stroke-width="4" opacity=".7"/>'
                + '<path d="M600 432 h80" stroke="#c81e1e" stroke-width="3" opacity=".7"/>')
-    out.append(plank(604, 360, 74, 40, "url(#wagon-teal)", 3))
+    out.append('<polygon points="692,400 700,392 700,458 692,466" fill="#5a3a1a"/>')
+    # the painted prop box on top, seen a little from above: its lid, where a toy can stand, and
+    # its shaded right side
+    out.append(plank(604, 360, 74, 40, "url(#wagon-teal)", 3)
+               + '<polygon points="605,361 677,361 686,351 614,351" fill="#5ac4bc" stroke="#0a3e40" stroke-width="1.2"/>'
+               '<polygon points="678,361 686,351 686,390 678,400" fill="#0a3e40"/>')
     return "".join(out)
 
 
