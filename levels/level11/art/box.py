@@ -103,8 +103,15 @@ def draw(pkg):
     sorted_ = look.picture(pkg, "box-sorted", cbox(w, h), "".join(
         f'<g transform="translate({tile_at(k)[0]} {tile_at(k)[1]})">{tile_body(ANIMALS[(1, 3, 2, 4)[k // 5] - 1])}</g>' for k in range(20)),
         "the tiles sorted by their rows")
-    tray = look.picture(pkg, "box-tray", cbox(300, 200), '<rect x="-140" y="-90" width="280" height="180" rx="16" fill="url(#velvet-crimson)"/>',
-                        "a velvet tray")
+    # the velvet tray: a gold-edged cushion, buttoned, its folds pulled to the buttons
+    tufts = "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="#40040e"/><circle cx="{x - 1}" cy="{y - 1}" r="1.6" fill="#e86a7a"/>'
+                    for x in (-96, 96) for y in (-50, 50))
+    folds = "".join(f'<path d="M{x} {y} Q{x * .5} {y * .5} 0 0" stroke="#40040e" stroke-width="3" fill="none" opacity=".35"/>'
+                    for x in (-96, 96) for y in (-50, 50))
+    tray = look.picture(pkg, "box-tray", cbox(300, 200), '<rect x="-136" y="-84" width="280" height="180" rx="16" fill="#000" opacity=".45"/>'
+                        '<rect x="-140" y="-90" width="280" height="180" rx="16" fill="url(#velvet-crimson)" stroke="url(#brass-warm)" stroke-width="5"/>'
+                        '<rect x="-126" y="-76" width="252" height="152" rx="12" fill="#fff" opacity=".06"/>' + folds + tufts,
+                        "a velvet tray, buttoned")
     parts = [pic(base, frames=[2, 12]), pic(shut, frames=[1, 1]), pic(plate_p, frames=[2, 2], at=(0, -136)),
              pic(rows_p, frames=[3, 3])]
     parts += [{"name": f"q{k + 1}", "is": "box-switch", "at": list(switch_at(k)), "frames": [2, 2]} for k in range(20)]
