@@ -56,7 +56,7 @@ def heap(pkg):
     on the fence board above it; f2-f11 the shovel digs and the sawdust flies; f12 the dug hollow,
     the brass token `obj8` in it."""
     w, h = HEAP
-    fence = pict(pkg, "heap-fence", cbox(w, h), fence_board(w - 20, -130, 150)
+    fence = pict(pkg, "heap-fence", cbox(w, h), fence_board(w - 20, -130, 236) + look.shadow(0, 106, 180, 8)
                  + '<rect x="-70" y="-118" width="140" height="100" rx="8" fill="#fff6dc" opacity=".9" stroke="#8a5a12" stroke-width="3"/>'
                  + look.ghost(7, 0, -68, .78, "#6a3a10", .25), "the ring fence's board, a shovel's outline painted on it")
     grains = "".join(f'<circle cx="{math.sin(k * 2.1) * 140 * (1 - (k % 7) / 9):.0f}" cy="{30 + math.cos(k * 1.7) * 36 + (k % 5) * 6:.0f}" '
