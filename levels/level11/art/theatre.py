@@ -104,9 +104,16 @@ def knight(pkg, visor_up, note, name):
             '<rect x="-18" y="-92" width="36" height="30" rx="6" fill="#c0c4cc"/><path d="M-14 -80 H14" stroke="#1a1a22" stroke-width="4"/>')
     body = ('<ellipse cx="0" cy="112" rx="90" ry="10" fill="#000" opacity=".35"/>'
             # the toy horse: a painted wooden body on a rocker
-            '<path d="M-80 40 Q-60 10 0 14 Q60 10 78 30 L98 -6 Q112 -20 120 0 L102 44 Q92 70 60 70 H-60 Q-86 66 -80 40 Z" fill="url(#cream-paint)" filter="url(#wood-relief)" stroke="#3a2010" stroke-width="3"/>'
-            '<circle cx="-40" cy="40" r="7" fill="#c8241e"/><circle cx="0" cy="50" r="7" fill="#2a3ea8"/><circle cx="40" cy="42" r="7" fill="#c8241e"/>'
-            '<path d="M98 -6 L108 -24 L116 -4" fill="#3a2010"/><circle cx="108" cy="8" r="3" fill="#1a0a04"/>'
+            # its tail, then its body, its neck arched up to a head with ears, a red mane
+            '<path d="M-80 34 Q-106 30 -112 56 Q-96 44 -80 48 Z" fill="#c8241e" stroke="#3a2010" stroke-width="2"/>'
+            '<path d="M-80 40 Q-60 10 0 14 Q40 12 62 14 L80 -30 Q88 -52 110 -48 L130 -24 Q136 -12 124 -10 L104 -16 Q96 4 96 30 '
+            'L102 44 Q92 70 60 70 H-60 Q-86 66 -80 40 Z" fill="url(#cream-paint)" filter="url(#wood-relief)" stroke="#3a2010" stroke-width="3"/>'
+            '<path d="M96 -48 L100 -64 L108 -48 Z" fill="url(#cream-paint)" stroke="#3a2010" stroke-width="2"/>'
+            + "".join(f'<path d="M{x} {y} q-12 4 -16 14" stroke="#c8241e" stroke-width="6" stroke-linecap="round" fill="none"/>'
+                      for x, y in ((92, -48), (84, -34), (78, -20), (72, -6)))
+            + '<circle cx="-40" cy="40" r="7" fill="#c8241e"/><circle cx="0" cy="50" r="7" fill="#2a3ea8"/><circle cx="40" cy="42" r="7" fill="#c8241e"/>'
+            '<circle cx="110" cy="-34" r="3.2" fill="#1a0a04"/><circle cx="126" cy="-16" r="1.8" fill="#1a0a04"/>'
+            '<path d="M104 -16 Q110 -8 124 -10" stroke="#c8241e" stroke-width="3" fill="none"/>'
             '<path d="M-60 70 L-70 104 M-20 70 L-24 104 M30 70 L34 104 M60 70 L70 104" stroke="#3a2010" stroke-width="6"/>'
             '<path d="M-90 104 Q0 120 96 104" stroke="#c8241e" stroke-width="8" fill="none"/>'
             '<path d="M-30 16 Q0 30 40 16" stroke="#c8241e" stroke-width="10" fill="none"/>'
