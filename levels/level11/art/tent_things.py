@@ -293,11 +293,20 @@ def stake():
 
 
 def knot():
+    """The rope's end wound twice round the stake and knotted, its loose end hanging: the knot
+    worn thin, frayed strands standing out of it and out of the end."""
     sx, sy = STAKE
-    return (f'<circle cx="{sx}" cy="{sy - 14}" r="20" fill="#c8a870" stroke="#5a4020" stroke-width="3"/>'
-            f'<path d="M{sx - 14} {sy - 20} q14 12 28 0 M{sx - 14} {sy - 8} q14 -12 28 0" stroke="#5a4020" stroke-width="3" fill="none"/>'
-            # the frayed strands
-            f'<path d="M{sx + 16} {sy - 30} l12 -10 M{sx + 20} {sy - 22} l16 -4 M{sx + 18} {sy - 14} l14 4" stroke="#f4e4b0" stroke-width="2.4"/>')
+    rope = 'fill="#c8a870" stroke="#5a4020" stroke-width="2.5"'
+    wraps = "".join(f'<rect x="{sx - 13}" y="{y}" width="26" height="9" rx="4" {rope}/>' for y in (sy - 30, sy - 19))
+    lump = "".join(f'<ellipse cx="{sx + 14}" cy="{sy - 20}" rx="11" ry="7" transform="rotate({a} {sx + 14} {sy - 20})" {rope}/>'
+                   for a in (35, -35))
+    tail = (f'<path d="M{sx + 20} {sy - 14} Q{sx + 34} {sy} {sx + 30} {sy + 16}" stroke="#5a4020" stroke-width="9" fill="none"/>'
+            f'<path d="M{sx + 20} {sy - 14} Q{sx + 34} {sy} {sx + 30} {sy + 16}" stroke="#c8a870" stroke-width="6" fill="none"/>')
+    frayed = "".join(f'<path d="M{x} {y} l{dx} {dy}" stroke="#f4e4b0" stroke-width="2.2" stroke-linecap="round"/>'
+                     for x, y, dx, dy in ((sx + 30, sy + 16, -6, 12), (sx + 30, sy + 16, 0, 14), (sx + 30, sy + 16, 6, 12),
+                                          (sx + 30, sy + 16, 11, 8), (sx + 22, sy - 28, 7, -9), (sx + 25, sy - 22, 11, -4),
+                                          (sx + 25, sy - 16, 10, 3)))
+    return wraps + tail + lump + frayed
 
 
 def rope_cut():
