@@ -182,8 +182,11 @@ def organ(pkg):
             '<rect x="-138" y="-52" width="276" height="156" rx="8" fill="url(#wagon-teal)" opacity=".55"/>'
             # the lever's square slot and the lever's outline painted beside it
             '<rect x="-92" y="-14" width="34" height="34" rx="3" fill="#050505" stroke="#3a2608" stroke-width="3"/>'
-            '<path d="M-84 -6 l18 18 M-66 -6 l-18 18" stroke="#1a1a1a" stroke-width="2"/>'
-            + chalk("M-20 64 L-20 -30 M-34 -46 h28 v16 h-28 Z M-28 64 h16", 3, "#fff2c0")
+            '<path d="M-92 -14 l8 8 h18 l8 -8 M-84 -6 v18 h18 v-18" stroke="#2a2a2a" stroke-width="2" fill="none"/>'
+            # the lever as it is: its square foot, its shank and collar, its turned grip
+            + chalk("M-30 44 h20 v20 h-20 Z M-24 44 V-14 M-16 44 V-14 M-28 -14 h16 "
+                    "M-20 -50 C-10 -50 -8 -42 -12 -35 C-8 -28 -10 -20 -20 -18 C-30 -20 -32 -28 -28 -35 C-32 -42 -30 -50 -20 -50 Z",
+                    3, "#fff2c0", op=1)
             # the knob's well, dark until it is lit
             + '<circle cx="76" cy="4" r="34" fill="#0a1a18" stroke="url(#gold-trim)" stroke-width="3"/>'
             '<circle cx="76" cy="4" r="24" fill="url(#brass)" opacity=".35"/>'
