@@ -66,7 +66,10 @@ def trunk(pkg):
            + '<path d="M-206 -118 Q0 -150 206 -118 L206 -110 Q0 -140 -206 -110 Z" fill="url(#wagon-blue)"/>'
            + "".join(f'<rect x="{x}" y="-130" width="20" height="72" fill="url(#iron-dark)" filter="url(#metal-relief)"/>' for x in (-200, -90, 70, 180))
            + '<rect x="-26" y="-74" width="52" height="20" rx="4" fill="url(#iron-dark)" filter="url(#metal-relief)"/>')
-    key_outline = p(pkg, "tent-trunk-keymark", 200, 60, chalk("M-84 0 a14 14 0 1 0 28 0 a14 14 0 1 0 -28 0 M-56 0 H40 M20 0 v12 M32 0 v10", 3.5, "#fff4d0"),
+    # the key as it is: its star-shaped bow, its shank and its bit
+    bow = "M" + " L".join(f"{-46 + (16 if k % 2 == 0 else 7) * math.cos(math.pi * (k / 5 - .5)):.1f} "
+                          f"{(16 if k % 2 == 0 else 7) * math.sin(math.pi * (k / 5 - .5)):.1f}" for k in range(10)) + " Z"
+    key_outline = p(pkg, "tent-trunk-keymark", 160, 50, chalk(bow + " M-32 -3 H50 M-32 3 H36 M36 3 v10 h8 v-10 M50 -3 v16 h-6", 3, "#fff4d0", op=1),
                     "a key's outline painted on the trunk's lid")
     lock = p(pkg, "tent-padlock", 120, 150,
              '<path d="M-26 -10 V-36 A26 26 0 0 1 26 -36 V-10" stroke="url(#iron-dark)" stroke-width="10" fill="none"/>'
@@ -89,7 +92,7 @@ def trunk(pkg):
              reward("obj14", 14, (-90, -84), 1.3), reward("obj28", 28, (96, -82), 1.1),
              still(lip, (0, 0), frames=[F, F]),
              still(lid_path, frames=[1, 11], pivot=(0, -118), keys={8: {"scale": [1, 1]}, 11: {"scale": [1, -1.6]}}),
-             still(key_outline, (40, -92), frames=[1, 11], keys={8: {"alpha": 1}, 9: {"alpha": 0}}),
+             still(key_outline, (0, -102), frames=[1, 11], keys={8: {"alpha": 1}, 9: {"alpha": 0}}),
              still(lock, (0, -20), frames=[1, 10], keys={6: {"at": [0, -20], "alpha": 1}, 9: {"at": [0, 120], "alpha": 0}}),
              drawn(13, (0, -6), .8, frames=[2, 7], keys={2: {"at": [160, 80], "alpha": .4, "rotate": 0},
                                                        4: {"at": [40, -6], "alpha": 1, "rotate": 0}, 6: {"at": [40, -6], "rotate": 90},
