@@ -151,9 +151,15 @@ def hoist(pkg):
                 '<rect x="98" y="-210" width="24" height="30" rx="6" fill="#2a2a30"/>'
                 '<circle cx="110" cy="-192" r="10" fill="url(#brass-warm)" stroke="#5a3208" stroke-width="2"/>',
                 "the king pole's foot, its empty pulley, a chain's outline painted on the pole")
+    # the crate: boards with corner battens, the magician's moon and star stencilled on its front
+    battens = "".join(f'<rect x="{x}" y="-40" width="10" height="90" fill="#6a4a28" stroke="#3a2010" stroke-width="1.5"/>' for x in (-70, 50))
+    star = " ".join(f"{18 + (12 if k % 2 == 0 else 5) * math.cos(math.pi * (k / 5 - .5)):.1f},"
+                    f"{4 + (12 if k % 2 == 0 else 5) * math.sin(math.pi * (k / 5 - .5)):.1f}" for k in range(10))
+    stencil = ('<path d="M-22 18 A15 15 0 1 1 -14 -10 A12 12 0 1 0 -22 18 Z" fill="#1a2a6a" opacity=".8"/>'
+               f'<polygon points="{star}" fill="#1a2a6a" opacity=".8"/>')
     crate = pict(pkg, "hoist-crate", cbox(170, 150), look.block(-70, -40, 60, 50, 24, "url(#painted-wood)", "#c89a60", "#6a4a28")
-                 + '<path d="M-70 -10 H60 M-70 20 H60" stroke="#3a2010" stroke-width="3"/>'
-                 '<path d="M-40 -40 L-4 -70 M30 -40 L-4 -70" stroke="#3a2010" stroke-width="3"/>', "a crate hanging in the rigging")
+                 + '<path d="M-70 -10 H60 M-70 20 H60" stroke="#3a2010" stroke-width="3"/>' + battens + stencil
+                 + '<path d="M-40 -40 L-4 -70 M30 -40 L-4 -70" stroke="#3a2010" stroke-width="3"/>', "a crate hanging in the rigging")
     open_crate = pict(pkg, "hoist-crate-open", cbox(260, 150), look.shadow(0, 54, 90, 10) + look.block(-70, -10, 60, 50, 24, "url(#painted-wood)", "#1a0c04", "#6a4a28")
                       + '<path d="M-70 -10 L-120 30 L-10 30 L60 -10 Z" fill="#c89a60" stroke="#3a2010" stroke-width="2"/>',
                       "the crate down, its lid fallen open")
