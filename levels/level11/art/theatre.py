@@ -75,7 +75,13 @@ def juggler(pkg):
             '<path d="M-9 -20 Q0 -14 9 -20" stroke="#a01010" stroke-width="3" fill="none"/>'
             '<circle cx="0" cy="-24" r="4" fill="#c8241e"/>'
             '<path d="M-24 -44 L-36 -70 L-10 -50 L0 -76 L10 -50 L36 -70 L24 -44 Z" fill="#2a3ea8" stroke="#f0c040" stroke-width="2"/>'
-            '<rect x="30" y="20" width="26" height="8" rx="4" fill="url(#brass-warm)"/><circle cx="60" cy="24" r="9" fill="none" stroke="url(#brass-warm)" stroke-width="4"/>')
+            '<rect x="30" y="20" width="26" height="8" rx="4" fill="url(#brass-warm)"/><circle cx="60" cy="24" r="9" fill="none" stroke="url(#brass-warm)" stroke-width="4"/>'
+            # the harlequin's diamonds on his coat, his ruff, white gloves and black shoes
+            + "".join(f'<path d="M{x} {y - 9} l7 9 l-7 9 l-7 -9 Z" fill="{c}" opacity=".85"/>'
+                      for x, y, c in ((-16, 10, "#2a3ea8"), (16, 10, "#f0c040"), (-20, 46, "#f0c040"), (20, 46, "#2a3ea8"), (0, 44, "#fff4d8")))
+            + '<path d="M-24 -10 l6 6 l6 -6 l6 6 l6 -6 l6 6 l6 -6 l6 6 l6 -6" stroke="#fff" stroke-width="5" fill="none" stroke-linejoin="round"/>'
+            '<circle cx="-66" cy="-40" r="7" fill="#fff" stroke="#5a3208" stroke-width="1.5"/><circle cx="66" cy="-40" r="7" fill="#fff" stroke="#5a3208" stroke-width="1.5"/>'
+            '<ellipse cx="-20" cy="100" rx="13" ry="5" fill="#1a1a22"/><ellipse cx="20" cy="100" rx="13" ry="5" fill="#1a1a22"/>')
     return pict(pkg, "theatre-juggler", (-80, -90, 160, 236), body, "the clockwork juggler, his arms up")
 
 
