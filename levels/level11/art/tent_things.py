@@ -254,9 +254,14 @@ def glass_cabinet(jewel=False):
             + plank(gx - 110, gy - 160, 220, 320, "url(#wagon-teal)", 8)
             + f'<path d="M{gx - 120} {gy - 160} Q{gx} {gy - 200} {gx + 120} {gy - 160} Z" fill="url(#gold-trim)"/>'
             + f'<rect x="{gx - 86}" y="{gy - 130}" width="172" height="250" rx="6" fill="#2a0c18"/>'
+            # a dim glow in the cabinet, the cushion's tassels, and the turned gilt stand under it
+            + f'<ellipse cx="{gx}" cy="{gy - 10}" rx="70" ry="90" fill="#8a2a4a" opacity=".35"/>'
+            f'<path d="M{gx - 8} {gy + 62} h16 l4 30 q10 4 16 24 h-56 q6 -20 16 -24 Z" fill="url(#gold-trim)" stroke="#6a4a10" stroke-width="2"/>'
+            f'<ellipse cx="{gx}" cy="{gy + 62}" rx="22" ry="6" fill="url(#gold-trim)" stroke="#6a4a10" stroke-width="2"/>'
             f'<ellipse cx="{gx}" cy="{gy + 40}" rx="60" ry="22" fill="url(#velvet-crimson)"/>'
             f'<ellipse cx="{gx - 12}" cy="{gy + 32}" rx="26" ry="6" fill="#fff" opacity=".2"/>'
-            f'<path d="M{gx - 20} {gy + 62} h40 v60 h-40 Z" fill="url(#gold-trim)"/>')
+            + "".join(f'<path d="M{gx + dx} {gy + 44} v14" stroke="#f0c040" stroke-width="3"/><circle cx="{gx + dx}" cy="{gy + 60}" r="3.5" fill="#f0c040"/>'
+                      for dx in (-58, 58)))
 
 
 def glass_pane(gx, gy):
