@@ -169,7 +169,9 @@ void GameMc10::coinPanel() {
       c.jumpTo(c.totalFrames());
       return hideTaken(c, prizes);
     }
-    c.jumpTo(allIn() ? 2 : 1);
+    // On frame 2 the art draws the four coins seated; the sockets stand on frame 1 alone.
+    if (allIn()) return c.jumpTo(2);
+    c.jumpTo(1);
     showCoins(c);
   };
   std::vector<std::string> parts = {"a1", "a2", "a3", "a4", "mc"};

@@ -78,7 +78,7 @@ class GameMc11 : public fw::Level {
 
  protected:
   std::vector<std::string> ownNeeds() const override;
-  void onInventoryRestored() override;  // the starting spear's mark
+  void onInventoryRestored() override;  // the starting spear's mark; full sets solved
 
  private:
   void navigation();

@@ -39,9 +39,17 @@ void GameMc11::saves() {
   itemsEnd({Toy21, Toy22, Toy27, Toy29}, flags({Toy21, Toy22, Toy27, Toy29}), fw::members(sybl_hit));
 }
 
-// The spear's mark: set at every entry that gives it, though nothing reads it.
+// The spear's mark: set at every entry that gives it, though nothing reads it. And a full set
+// whose solved flag the save lacks (an older build's) counts as solved: its last item set both
+// at once, and without the flag its clip would wait for an item that can no longer come.
 void GameMc11::onInventoryRestored() {
   if (!i_hit[30]) den = true;
+  const std::pair<fw::FlagFamily&, fw::Flag&> sets[] = {
+      {sy_hit, puzzlesolved[2]},    {piece_hit, puzzlesolved[14]}, {symbl_hit, puzzlesolved[12]},
+      {sybl_hit, puzzlesolved[13]}, {ball_hit, puzzlesolved[24]},
+  };
+  for (const auto& [hits, solved] : sets)
+    if (!solved && checkvariables(hits.size(), hits)) solved = true;
 }
 
 }  // namespace qv::level11

@@ -57,6 +57,11 @@ TEST_F(NewGame, TheCoinsArmThePanelsDialsWithoutLockingInput) {
   EXPECT_EQ(game().at("m1zm30").frame(), 2);
   EXPECT_FALSE(l().inputLocked());
   EXPECT_EQ(game().bar(), (std::vector<int>{CluePaper3}));
+  // The hall's copy shows the panel with its coins in and its dials waiting.
+  game().visit("main1");
+  EXPECT_EQ(game().at("m1zm30").frame(), 2);
+  EXPECT_EQ(game().failures(), 0);
+  game().visit("zoom30");
 
   l().paper2_click = true;
   game().setDials("m1zm30", GameMc10::m1zm30arrz1);

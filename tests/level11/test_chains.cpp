@@ -41,6 +41,19 @@ TEST_F(NewGame, TheYardsCopyOfTheOrganLeadsOnToTheCarousel) {
   EXPECT_EQ(game().failures(), 0);
 }
 
+// The wagon yard's own ways: back into the big top and round to the back tent, each with the
+// arrow sound.
+TEST_F(NewGame, TheYardsOwnWaysLeadToTheirRooms) {
+  for (const auto& [way, room] : {std::pair{"bmain1", "main1"}, std::pair{"dmain3", "main3"}}) {
+    game().visit("main2");
+    const int arrows = game().played("quor_arrowsnd");
+    game().tap(way);
+    EXPECT_EQ(game().label(), room) << way;
+    EXPECT_EQ(game().played("quor_arrowsnd"), arrows + 1) << way;
+  }
+  EXPECT_EQ(game().failures(), 0);
+}
+
 TEST_F(NewGame, TheKnifeLeadsToTheGlassCabinetOnce) {
   game().give(Knife);
   game().visit("zoom12");

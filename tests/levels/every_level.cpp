@@ -258,8 +258,9 @@ std::vector<KnownLevel> walkedLevels() {
 
 class Walkthrough : public ::testing::TestWithParam<KnownLevel> {
  protected:
-  void play(bool restart, const Library* library = nullptr) {
-    playWalkthrough(walkthroughOf(GetParam()), GetParam().make, QUORVELS_PACKAGES_DIR, restart, library);
+  void play(bool restart, const Library* library = nullptr, bool everyRoom = false) {
+    playWalkthrough(walkthroughOf(GetParam()), GetParam().make, QUORVELS_PACKAGES_DIR, restart, library,
+                    everyRoom);
   }
 };
 
@@ -269,6 +270,12 @@ TEST_P(Walkthrough, TheWalkthroughFinishesTheLevel) {
 
 TEST_P(Walkthrough, ItFinishesItTooWhenTheGameIsSavedAndContinuedAfterEveryGoal) {
   play(true);
+}
+
+// A player may walk back to any room at any point of the game: after every goal, each room shows
+// what the game has come to without a fault.
+TEST_P(Walkthrough, EveryRoomShowsWhatTheGameHasComeToAfterEveryGoal) {
+  play(false, nullptr, true);
 }
 
 // Every stage of every puzzle reached in play, on the package cut down to the names the rules

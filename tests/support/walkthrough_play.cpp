@@ -22,6 +22,7 @@ constexpr std::uint64_t kFrameMs = 1000 / kFramesPerSecond;
 
 struct Runner {
   std::function<std::unique_ptr<LevelRun>(MemoryStorage)> newRun;
+  std::function<std::unique_ptr<LevelRun>(MemoryStorage)> newProbe;
   std::unique_ptr<LevelRun> run;
   int line = 0;
 
@@ -138,6 +139,21 @@ struct Runner {
     run->settle();
   }
 
+  // The game as it stands, saved and continued in a run of its own, in which every room of the
+  // level is shown in turn: no room's rules may fail on what the game has come to.
+  void showEveryRoom(const std::string& goal) {
+    run->level().saveData();
+    std::unique_ptr<LevelRun> probe = newProbe(run->storage());
+    probe->enter();
+    probe->cont();
+    for (const std::string& view : probe->views()) {
+      if (!view.starts_with("main")) continue;
+      probe->show(view);
+      probe->settle();
+    }
+    EXPECT_EQ(probe->failureTexts, std::vector<std::string>{}) << "the rooms after goal \"" << goal << "\"";
+  }
+
   void steps(const std::vector<Step>& list) {
     for (const Step& s : list) {
       try {
@@ -153,7 +169,7 @@ struct Runner {
 }  // namespace
 
 void playWalkthrough(const std::string& file, const LevelFactory& make, const std::string& packagesDir,
-                     bool restart, const Library* library) {
+                     bool restart, const Library* library, bool everyRoom) {
   const playtest::Parsed parsed = playtest::load(file);
   if (const auto* errors = std::get_if<std::vector<playtest::ParseError>>(&parsed)) {
     for (const playtest::ParseError& e : *errors) ADD_FAILURE() << e.text();
@@ -164,6 +180,10 @@ void playWalkthrough(const std::string& file, const LevelFactory& make, const st
   r.newRun = [&](MemoryStorage storage) {
     return std::make_unique<LevelRun>(make, packagesDir, std::move(storage), library, true);
   };
+  // The room probes keep their failures to report them with the goal they follow.
+  r.newProbe = [&](MemoryStorage storage) {
+    return std::make_unique<LevelRun>(make, packagesDir, std::move(storage), library, false);
+  };
   r.run = r.newRun({});
   r.run->enter();
   r.run->play();
@@ -173,6 +193,7 @@ void playWalkthrough(const std::string& file, const LevelFactory& make, const st
     r.steps(goal.steps);
     if (::testing::Test::HasFatalFailure()) return;
     EXPECT_TRUE(r.holds(goal.until)) << "goal \"" << goal.title << "\" not reached: " << goal.until.text;
+    if (everyRoom && goal.until.text != "cong") r.showEveryRoom(goal.title);
     if (restart && goal.until.text != "cong") r.restart();
   }
   EXPECT_EQ(r.run->label(), "cong");

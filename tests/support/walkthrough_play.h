@@ -15,8 +15,9 @@ namespace qv::testing {
 
 // Plays the walkthrough at `file` on runs of the level that `make` makes, on its package in
 // `packagesDir`; with `restart`, the game is saved after every goal and continued by a new run from
-// its save file; with `library`, on that timeline.
+// its save file; with `library`, on that timeline; with `everyRoom`, after every goal the game is
+// also continued in a run of its own that shows each of the level's rooms.
 void playWalkthrough(const std::string& file, const LevelFactory& make, const std::string& packagesDir,
-                     bool restart, const Library* library = nullptr);
+                     bool restart, const Library* library = nullptr, bool everyRoom = false);
 
 }  // namespace qv::testing
