@@ -5,8 +5,9 @@ tiles `i1`-`i20`, a gold animal carved at each row's left end, the lid's picture
 and a two-headed arrow; f4-f11 the tiles sink and a velvet tray rises; f12 the sun ball `obj16`."""
 import math
 
-from drawing.framing import item, pic
+from drawing.framing import pic
 from drawing.primitives import cbox, text
+from drawing.takeable import takeable
 
 import look
 from items import of
@@ -102,12 +103,26 @@ def draw(pkg):
     sorted_ = look.picture(pkg, "box-sorted", cbox(w, h), "".join(
         f'<g transform="translate({tile_at(k)[0]} {tile_at(k)[1]})">{tile_body(ANIMALS[(1, 3, 2, 4)[k // 5] - 1])}</g>' for k in range(20)),
         "the tiles sorted by their rows")
-    tray = look.picture(pkg, "box-tray", cbox(300, 200), '<rect x="-140" y="-90" width="280" height="180" rx="16" fill="url(#velvet-crimson)"/>',
-                        "a velvet tray")
+    # the velvet tray: a gold-edged cushion, buttoned, its folds pulled to the buttons
+    tufts = "".join(f'<circle cx="{x}" cy="{y}" r="4" fill="#40040e"/><circle cx="{x - 1}" cy="{y - 1}" r="1.6" fill="#e86a7a"/>'
+                    for x in (-96, 96) for y in (-50, 50))
+    folds = "".join(f'<path d="M{x} {y} Q{x * .5} {y * .5} 0 0" stroke="#40040e" stroke-width="3" fill="none" opacity=".35"/>'
+                    for x in (-96, 96) for y in (-50, 50))
+    tray = look.picture(pkg, "box-tray", cbox(300, 200), '<rect x="-136" y="-84" width="280" height="180" rx="16" fill="#000" opacity=".45"/>'
+                        '<rect x="-140" y="-90" width="280" height="180" rx="16" fill="url(#velvet-crimson)" stroke="url(#brass-warm)" stroke-width="5"/>'
+                        '<rect x="-126" y="-76" width="252" height="152" rx="12" fill="#fff" opacity=".06"/>' + folds + tufts,
+                        "a velvet tray, buttoned")
     parts = [pic(base, frames=[2, 12]), pic(shut, frames=[1, 1]), pic(plate_p, frames=[2, 2], at=(0, -136)),
              pic(rows_p, frames=[3, 3])]
     parts += [{"name": f"q{k + 1}", "is": "box-switch", "at": list(switch_at(k)), "frames": [2, 2]} for k in range(20)]
     parts += [{"name": f"i{k + 1}", "is": "box-tile", "at": list(tile_at(k)), "frames": [3, 3]} for k in range(20)]
     parts += [pic(sorted_, frames=[4, 11], keys={4: {"alpha": 1, "scale": [1, 1]}, 10: {"alpha": 0, "scale": [.8, .8]}}),
-              look.fade(tray, (6, 12), (0, 10)), item("obj16", of(16), (0, 10), 1.4, [12, 12])]
+              look.fade(tray, (6, 12), (0, 10)), take(pkg, "obj16", 16, (0, 10), 1.4, 12)]
     look.staged(pkg, "clueiner4", SIZE, FRAMES, parts, labels={"a1": 2, "a2": 3}, stops=[1, 2, 3, 12])
+
+
+def take(pkg, name, kind, at, scale, frame, lift=20):
+    """The box's reward on its last frame, lifted in its glint over its shadow on the velvet: the
+    thing to take, not a picture of the box done."""
+    return takeable(pkg, name, of(kind), at, scale, [frame, frame], lift=lift, glow_scale=round(min(.72 * scale, 1.45), 3),
+                    under=round(54 * scale - lift), under_scale=round(scale / 2.6, 3))

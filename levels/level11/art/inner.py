@@ -3,6 +3,7 @@ crimson velvet cloth with a gold fringe in the warm light, each with its close b
 thing lies at AT, left of the bar and below the close button."""
 from drawing.framing import item, pic
 from drawing.primitives import cbox, pips
+from drawing.takeable import register
 
 import box
 import look
@@ -18,6 +19,7 @@ TOKEN = (("bell", 2), ("horseshoe", 3), ("crown", 4), ("anchor", 1))  # round th
 def draw(pkg):
     backing(pkg)
     pkg.close_button(palette.INK)
+    register(pkg)
     held = {1: [{"svg": sky.view(pkg), "at": list(AT), "input": False}],
             2: [{"name": "clueiner2", "is": "clueiner2", "at": list(AT)}],
             3: [{"svg": token(pkg), "at": list(AT), "input": False}],

@@ -1,5 +1,7 @@
 """The wagon yard: room main2, where each of its things stands, and its close-ups. The backdrop
 is drawn in yard_room, the things' clips in yard_things and yard_locks."""
+from drawing.framing import framed_at
+
 import yard_room
 import yard_scene
 import yard_things
@@ -22,7 +24,7 @@ THINGS = {
 }
 DOORS = {"bmain1": (10, 150, 80, 162), "dmain3": (642, 206, 44, 98)}
 VIEWS = {"zoom21A": "zoom22"}  # the clown wagon's locker: its link leads to zoom22
-FRAMING = {"puz13": (.95, 6), "puz14": (.85, 6), "puz6": (.85, 6), "puz11": (.95, 7), "puz22": (.95, 7),
+FRAMING = {"puz13": (.95, 6), "puz6": (.85, 6), "puz11": (.95, 7), "puz22": (.95, 7),
            "obj20": (2.0, 7), "obj7": (2.0, 7), "obj26": (2.0, 7), "obj2": (2.0, 7)}
 
 
@@ -33,5 +35,14 @@ def draw(pkg):
     boxes = [(t.closeup, yard_scene.link_box(t)) for t in THINGS.values()] + list(DOORS.items())
     yard_scene.room(pkg, "main2", parts, boxes)
     yard_scene.closeups(pkg, "main2", THINGS, FRAMING, views=VIEWS)
+    striker_closeup(pkg)
     for label in ("zoom19", "zoom25"):
         yard_scene.bare(pkg, label, "main2", (400, 330))
+
+
+def striker_closeup(pkg):
+    """zoom14: the tall striker whole above the back arrow, set left of the middle so that the
+    strongman's wagon beside it, whose door is a clip of its own, stays out of the view."""
+    t = THINGS["puz14"]
+    m = .72 / t.scale
+    pkg.closeup("zoom14", "main2", [("puz14", t.clip, t.at, t.scale)], about=framed_at((t.at, t.scale), m, 230), mmax=6)

@@ -58,7 +58,7 @@ def draw(pkg):
              {"name": "puz38", "is": "puz38", "at": list(gat), "scale": gs, "passes": False, "input": False},
              # the roped cabinet: its last frame's child `zoom10` is the one copy child that takes a tap
              {"name": "puz12", "is": copy, "at": list(tat), "scale": ts, "input": False},
-             {"svg": poster, "at": list(pat), "scale": ps, "input": False}]
+             {"svg": tent_gate.poster(pkg, legible=False), "at": list(pat), "scale": ps, "input": False}]
     parts += [placed(name, t) for name, t in THINGS.items()]
     gw, gh = tent_gate.GATE[0] * gs, tent_gate.GATE[1] * gs
     pw, ph = tent_gate.POSTER[0] * ps, tent_gate.POSTER[1] * ps

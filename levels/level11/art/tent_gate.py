@@ -10,8 +10,14 @@ from yard_look import chalk, drawn, plank, shadow, still
 GATE = (520, 440)
 POSTER = (300, 400)
 WORDS = ("The gate stands open.", "The road home runs over the heath.")
-HAND = (-118, 10)  # the knight's right hand on the bar
-GAUNTLET = (-176, -20)  # his left hand, open
+KNIGHT_DX = -18  # the knight stands a little left of the gatepost, clear of its chalk
+HAND = (-118 + KNIGHT_DX, 10)  # the knight's right hand on the bar
+GAUNTLET = (-176 + KNIGHT_DX, -20)  # his left hand, open
+# the gilded lance chalked upright on the gatepost: its tip, its pennant flying right below the
+# tip, its shaft, the cone guard and the grip (as the item draws it, narrowed to the post)
+LANCE_CHALK = ("M-96 -172 L-92 -146 L-89 52 L-103 52 L-100 -146 Z "
+               "M-92 -140 L-66 -134 L-76 -122 L-66 -110 L-91 -108 "
+               "M-96 40 L-78 104 Q-96 112 -114 104 Z M-101 108 V150 H-91 V108")
 
 
 def p(pkg, name, w, h, body, note, light=None):
@@ -53,7 +59,16 @@ def knight_figure():
             '<path d="M-176 -120 Q-176 -150 -150 -150 Q-124 -150 -124 -120 L-124 -76 Q-150 -64 -176 -76 Z" fill="url(#iron-dark)" filter="url(#metal-relief)"/>'
             '<path d="M-170 -104 h40" stroke="#0a0a0c" stroke-width="6"/><path d="M-150 -150 V-80" stroke="url(#gold-trim)" stroke-width="3"/>'
             '<path d="M-168 -92 h36 M-166 -86 h32" stroke="#0a0a0c" stroke-width="2" opacity=".6"/>'
-            '<path d="M-150 -150 Q-140 -190 -110 -196 Q-130 -176 -128 -150 Z" fill="#e01e1e"/>')
+            '<path d="M-150 -150 Q-140 -190 -110 -196 Q-130 -176 -128 -150 Z" fill="#e01e1e"/>'
+            # carved detail: the helm's gleam and rivets, knee plates and pointed feet, and the cool
+            # shade down his right side
+            '<path d="M-170 -124 Q-168 -142 -154 -146" stroke="#fff" stroke-width="4" fill="none" opacity=".35" stroke-linecap="round"/>'
+            + "".join(f'<circle cx="{x}" cy="-114" r="2.2" fill="#c8c8d0"/>' for x in (-168, -132))
+            + "".join(f'<circle cx="{x}" cy="-96" r="1.6" fill="#0a0a0c"/>' for x in (-140, -136, -132))
+            + '<ellipse cx="-165" cy="150" rx="14" ry="10" fill="url(#iron-dark)" stroke="#9a9aa2" stroke-width="2"/>'
+            '<ellipse cx="-129" cy="150" rx="14" ry="10" fill="url(#iron-dark)" stroke="#9a9aa2" stroke-width="2"/>'
+            '<path d="M-182 200 h30 l10 6 h-40 Z M-142 200 h30 l10 6 h-40 Z" fill="#2a2a30"/>'
+            '<path d="M-150 -64 Q-128 -72 -104 -60 L-110 120 H-150 Z" fill="#1a2a5a" opacity=".18"/>')
 
 
 def gate_leaf():
@@ -76,9 +91,10 @@ def gate(pkg):
     he lifts the bar; f17-f24 the gate swings open on the heath; f25-f29 a ribbon banner rises over
     the gate with the words; f30 the gate open on the heath and the road, the banner's words."""
     w, h = GATE
-    posts = (plank(-92, -180, 30, 380, "url(#bare-wood)", 3) + plank(204, -180, 30, 380, "url(#bare-wood)", 3)
-             + chalk("M-80 170 V-150 M-74 170 V-150 M-77 -150 l0 -22 M-74 -150 l26 10 l-26 12", 3, "#fff8d0", op=1))
-    base = p(pkg, "tent-gateway", w + 40, h + 60, beyond() + posts + look.lit("canvas", knight_figure()),
+    posts = (plank(-118, -180, 56, 380, "url(#bare-wood)", 3) + plank(204, -180, 30, 380, "url(#bare-wood)", 3)
+             + f'<path d="{LANCE_CHALK}" fill="#fff8d0" opacity=".22"/>' + chalk(LANCE_CHALK, 4.5, "#fff8d0", op=1))
+    knight = f'<g transform="translate({KNIGHT_DX} 0)">{knight_figure()}</g>'
+    base = p(pkg, "tent-gateway", w + 40, h + 60, beyond() + posts + look.lit("canvas", knight),
              "the back gate's opening on the heath, its posts and the carved knight")
     leaf = p(pkg, "tent-gate-leaf", w + 40, h + 60, gate_leaf(), "the back gate")
     bar = p(pkg, "tent-gate-bar", 360, 40, '<rect x="-170" y="-9" width="340" height="18" rx="4" fill="url(#dark-wood)" filter="url(#wood-relief)"/>'
@@ -114,9 +130,11 @@ def clown(x, y, s, suit, hat):
             '<path d="M-40 90 h30 v20 h-36 Z M10 90 h30 l6 20 h-36 Z" fill="#2a1a0c"/></g>')
 
 
-def poster_body():
+def poster_body(legible=True):
     """The poster of the clowns' act: two clowns juggling under a striped border, 2 hoops, 4
-    clubs, 5 stars and 3 top hats flying round them, scattered so that they must be counted."""
+    clubs, 5 stars and 3 top hats flying round them, scattered so that they must be counted. Not
+    `legible` (the room's copy), the flying things are blurred past counting, so that the player
+    steps up to read them."""
     out = ['<rect x="-150" y="-200" width="300" height="400" rx="4" fill="#000" opacity=".35" transform="translate(4 6)"/>',
            '<rect x="-150" y="-200" width="300" height="400" rx="4" fill="#fff4d8"/>',
            '<rect x="-150" y="-200" width="300" height="400" rx="4" fill="none" stroke="#c81e1e" stroke-width="14" stroke-dasharray="20 14"/>',
@@ -125,6 +143,9 @@ def poster_body():
            # the brass pins at its corners
            "".join(f'<circle cx="{x}" cy="{y}" r="6" fill="url(#gold-trim)" stroke="#6a4a10" stroke-width="1.5"/>' for x in (-138, 138) for y in (-188, 188)),
            clown(-62, 40, 100, "#c81e1e", "#2a7ad8"), clown(66, 46, 96, "#2a7ad8", "#e4b444")]
+    if not legible:
+        out.append('<filter id="poster-far" x="-.2" y="-.2" width="1.4" height="1.4"><feGaussianBlur stdDeviation="9"/></filter>'
+                   '<g filter="url(#poster-far)">')
     hoops = ((-96, -132, 22, "#e4a020"), (104, -66, 20, "#c81e1e"))
     out += [f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="{c}" stroke-width="6"/>' for x, y, r, c in hoops]
     clubs = ((-20, -150, 50, 30, "#e01e1e"), (40, -116, 46, -40, "#2aa06a"), (-114, -44, 44, 60, "#e4a020"), (118, -150, 42, 110, "#7a3ab0"))
@@ -134,8 +155,12 @@ def poster_body():
     out += [sign("star", x, y, 2.2 * r, "#e4a020") for x, y, r in stars]
     hats = ((-4, -80, 40, -12), (-110, -90, 34, 20), (76, -188, 30, 8))
     out += [f'<g transform="rotate({r} {x} {y})">{sign("top-hat", x, y, s, "#1a1a22")}</g>' for x, y, s, r in hats]
+    if not legible:
+        out.append("</g>")
     return "".join(out)
 
 
-def poster(pkg):
-    return p(pkg, "tent-poster", POSTER[0] + 20, POSTER[1] + 20, poster_body(), "the poster of the clowns' act", light="canvas")
+def poster(pkg, legible=True):
+    """The poster large (zoom20), or as the room shows it from across the tent."""
+    name, note = ("tent-poster", "the poster of the clowns' act") if legible else ("tent-poster-far", "the poster of the clowns' act, from afar")
+    return p(pkg, name, POSTER[0] + 20, POSTER[1] + 20, poster_body(legible), note, light="canvas")

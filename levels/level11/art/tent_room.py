@@ -96,9 +96,13 @@ def flap():
     """The tent flap at the front left, tied back on the wagon yard: grass and sun outside."""
     return ('<path d="M8 500 L12 262 Q46 232 84 262 L90 500 Z" fill="#cfe8ff"/>'
             '<path d="M8 500 L10 360 Q50 346 90 356 L90 500 Z" fill="url(#grass)"/>'
-            '<path d="M24 360 a20 20 0 1 0 40 0 a20 20 0 1 0 -40 0" fill="none" stroke="#b41e1c" stroke-width="5" opacity=".8"/>'
+            # a painted wagon of the yard beyond, on its red wheels, and a cloud over it
+            '<ellipse cx="44" cy="280" rx="22" ry="7" fill="#fff" opacity=".9"/>'
             '<path d="M40 300 h36 v36 h-36 Z" fill="url(#wagon-teal)" opacity=".8"/>'
             '<path d="M40 300 q18 -16 36 0" fill="url(#wagon-mustard)"/>'
+            '<path d="M38 300 v38 M78 300 v38" stroke="#fff" stroke-width="3"/><path d="M38 304 l2 -3 M38 314 l2 -3 M78 304 l-2 -3" stroke="#c81e1e" stroke-width="3"/>'
+            + "".join(f'<circle cx="{x}" cy="342" r="8" fill="none" stroke="#b41e1c" stroke-width="3"/>'
+                      f'<path d="M{x - 8} 342 h16 M{x} 334 v16" stroke="#b41e1c" stroke-width="1.5"/>' for x in (48, 68))
             + glow(50, 420, 90, 110, op=.7)
             + '<path d="M12 262 Q0 360 -6 500 L10 500 Q18 380 26 270 Z" fill="url(#canvas-scarlet)"/>'
             '<path d="M84 262 Q104 380 112 500 L94 500 Q90 380 74 272 Z" fill="url(#canvas-cream)"/>'
@@ -125,7 +129,12 @@ def gear():
     out.append(shadow(640, 470, 90, 14, .8) + plank(588, 400, 104, 66, "url(#bare-wood)", 3)
                + '<path d="M588 400 L692 466 M692 400 L588 466" stroke="#6a4420" stroke-width="4" opacity=".7"/>'
                + '<path d="M600 432 h80" stroke="#c81e1e" stroke-width="3" opacity=".7"/>')
-    out.append(plank(604, 360, 74, 40, "url(#wagon-teal)", 3))
+    out.append('<polygon points="692,400 700,392 700,458 692,466" fill="#5a3a1a"/>')
+    # the painted prop box on top, seen a little from above: its lid, where a toy can stand, and
+    # its shaded right side
+    out.append(plank(604, 360, 74, 40, "url(#wagon-teal)", 3)
+               + '<polygon points="605,361 677,361 686,351 614,351" fill="#5ac4bc" stroke="#0a3e40" stroke-width="1.2"/>'
+               '<polygon points="678,361 686,351 686,390 678,400" fill="#0a3e40"/>')
     return "".join(out)
 
 

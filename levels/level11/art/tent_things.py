@@ -43,6 +43,10 @@ def loose(pkg):
                            "children": [still(under, (4, 48)), drawn(kind, (0, 0), 1, rotate=rot)]}
 
 
+# the brass hasp on the trunk's front that the padlock hangs from
+HASP = '<rect x="-14" y="-40" width="28" height="40" rx="4" fill="url(#brass)" stroke="#5a3a08" stroke-width="2"/>'
+
+
 def trunk(pkg):
     """12 frames: f1 the escape artist's iron-bound trunk shut by a big padlock, a key's outline
     painted on its lid; f2-f11 the key turns, the padlock drops, the lid lifts; f12 `obj14` the
@@ -55,14 +59,17 @@ def trunk(pkg):
             + "".join(f'<rect x="{x}" y="-60" width="20" height="196" fill="url(#iron-dark)" filter="url(#metal-relief)"/>' for x in (-200, -90, 70, 180))
             + "".join(f'<circle cx="{x + 10}" cy="{y}" r="3" fill="#c8c8d0"/>' for x in (-200, -90, 70, 180) for y in (-40, 40, 120))
             + '<rect x="-200" y="118" width="400" height="18" fill="url(#iron-dark)"/>'
-            + "".join(f'<path d="M{x} 10 q16 -20 32 0" stroke="url(#gold-trim)" stroke-width="3" fill="none"/>' for x in (-60, 0))
+            + HASP
             + look.sides(400, 196, "canvas", -200, -60))
     base = p(pkg, "tent-trunk", w + 40, h + 40, body, "the escape artist's trunk, iron-bound")
     lid = (plank(-206, -118, 412, 60, "url(#wagon-blue)", 6)
            + '<path d="M-206 -118 Q0 -150 206 -118 L206 -110 Q0 -140 -206 -110 Z" fill="url(#wagon-blue)"/>'
            + "".join(f'<rect x="{x}" y="-130" width="20" height="72" fill="url(#iron-dark)" filter="url(#metal-relief)"/>' for x in (-200, -90, 70, 180))
            + '<rect x="-26" y="-74" width="52" height="20" rx="4" fill="url(#iron-dark)" filter="url(#metal-relief)"/>')
-    key_outline = p(pkg, "tent-trunk-keymark", 200, 60, chalk("M-84 0 a14 14 0 1 0 28 0 a14 14 0 1 0 -28 0 M-56 0 H40 M20 0 v12 M32 0 v10", 3.5, "#fff4d0"),
+    # the key as it is: its star-shaped bow, its shank and its bit
+    bow = "M" + " L".join(f"{-46 + (16 if k % 2 == 0 else 7) * math.cos(math.pi * (k / 5 - .5)):.1f} "
+                          f"{(16 if k % 2 == 0 else 7) * math.sin(math.pi * (k / 5 - .5)):.1f}" for k in range(10)) + " Z"
+    key_outline = p(pkg, "tent-trunk-keymark", 160, 50, chalk(bow + " M-32 -3 H50 M-32 3 H36 M36 3 v10 h8 v-10 M50 -3 v16 h-6", 3, "#fff4d0", op=1),
                     "a key's outline painted on the trunk's lid")
     lock = p(pkg, "tent-padlock", 120, 150,
              '<path d="M-26 -10 V-36 A26 26 0 0 1 26 -36 V-10" stroke="url(#iron-dark)" stroke-width="10" fill="none"/>'
@@ -74,10 +81,18 @@ def trunk(pkg):
                '<path d="M-206 -58 L206 -58 L196 -160 L-196 -160 Z" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
                '<path d="M-186 -64 L186 -64 L178 -150 L-178 -150 Z" fill="url(#velvet-crimson)"/>'
                '<path d="M-206 -58 H206" stroke="url(#iron-dark)" stroke-width="6"/>', "the trunk's lid raised")
+    # the trunk's front edge over the lower part of what lies in it, so that it lies inside
+    lip = p(pkg, "tent-trunk-lip", w + 40, 120,
+            '<path d="M-200 -36 H200 V26 H-200 Z" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
+            '<path d="M-200 -36 H200" stroke="#000" stroke-width="3" opacity=".5"/>'
+            + "".join(f'<rect x="{x}" y="-36" width="20" height="62" fill="url(#iron-dark)" filter="url(#metal-relief)"/>' for x in (-200, -90, 70, 180))
+            + "".join(f'<circle cx="{x + 10}" cy="-20" r="3" fill="#c8c8d0"/>' for x in (-200, -90, 70, 180)) + HASP,
+            "the trunk's front edge")
     parts = [still(opened, (0, 0), frames=[F, F]),
-             reward("obj14", 14, (-90, -50), 1.3), reward("obj28", 28, (96, -50), 1.1),
+             reward("obj14", 14, (-90, -84), 1.3), reward("obj28", 28, (96, -82), 1.1),
+             still(lip, (0, 0), frames=[F, F]),
              still(lid_path, frames=[1, 11], pivot=(0, -118), keys={8: {"scale": [1, 1]}, 11: {"scale": [1, -1.6]}}),
-             still(key_outline, (40, -92), frames=[1, 11], keys={8: {"alpha": 1}, 9: {"alpha": 0}}),
+             still(key_outline, (0, -102), frames=[1, 11], keys={8: {"alpha": 1}, 9: {"alpha": 0}}),
              still(lock, (0, -20), frames=[1, 10], keys={6: {"at": [0, -20], "alpha": 1}, 9: {"at": [0, 120], "alpha": 0}}),
              drawn(13, (0, -6), .8, frames=[2, 7], keys={2: {"at": [160, 80], "alpha": .4, "rotate": 0},
                                                        4: {"at": [40, -6], "alpha": 1, "rotate": 0}, 6: {"at": [40, -6], "rotate": 90},
@@ -110,7 +125,9 @@ def hat(pkg):
              + "".join(icon_star(x, y, 9) for x, y in ((-30, -40), (20, -10), (30, -60)))
              + '<path d="M30 -118 L56 20 Q40 26 30 28 Z" fill="#3a4a8a" opacity=".25"/>')
     base = p(pkg, "tent-hat", w + 40, h + 40, stand, "the magician's top hat upside down on its stand")
-    mark = p(pkg, "tent-hat-wandmark", 200, 50, chalk("M-76 -7 H76 V7 H-76 Z M-52 -7 V7 M52 -7 V7", 3.5, "#ffffff", op=1),
+    mark = p(pkg, "tent-hat-wandmark", 200, 50, chalk("M-76 -7 H76 V7 H-76 Z M-52 -7 V7 M52 -7 V7", 3.5, "#ffffff", op=1)
+             # its white tips painted in, as the wand's own
+             + '<path d="M-74 -5 H-54 V5 H-74 Z M54 -5 H74 V5 H54 Z" fill="#fff" opacity=".9"/>',
              "a wand's outline painted in white on the stand's lid")
     smoke = p(pkg, "tent-smoke", 220, 160, '<circle cx="-40" cy="10" r="44" fill="#f4f0f8" opacity=".8"/><circle cx="30" cy="-14" r="52" fill="#fff" opacity=".85"/>'
               '<circle cx="20" cy="36" r="36" fill="#e4e0ec" opacity=".8"/>', "a puff of magic smoke")
@@ -237,9 +254,14 @@ def glass_cabinet(jewel=False):
             + plank(gx - 110, gy - 160, 220, 320, "url(#wagon-teal)", 8)
             + f'<path d="M{gx - 120} {gy - 160} Q{gx} {gy - 200} {gx + 120} {gy - 160} Z" fill="url(#gold-trim)"/>'
             + f'<rect x="{gx - 86}" y="{gy - 130}" width="172" height="250" rx="6" fill="#2a0c18"/>'
+            # a dim glow in the cabinet, the cushion's tassels, and the turned gilt stand under it
+            + f'<ellipse cx="{gx}" cy="{gy - 10}" rx="70" ry="90" fill="#8a2a4a" opacity=".35"/>'
+            f'<path d="M{gx - 8} {gy + 62} h16 l4 30 q10 4 16 24 h-56 q6 -20 16 -24 Z" fill="url(#gold-trim)" stroke="#6a4a10" stroke-width="2"/>'
+            f'<ellipse cx="{gx}" cy="{gy + 62}" rx="22" ry="6" fill="url(#gold-trim)" stroke="#6a4a10" stroke-width="2"/>'
             f'<ellipse cx="{gx}" cy="{gy + 40}" rx="60" ry="22" fill="url(#velvet-crimson)"/>'
             f'<ellipse cx="{gx - 12}" cy="{gy + 32}" rx="26" ry="6" fill="#fff" opacity=".2"/>'
-            f'<path d="M{gx - 20} {gy + 62} h40 v60 h-40 Z" fill="url(#gold-trim)"/>')
+            + "".join(f'<path d="M{gx + dx} {gy + 44} v14" stroke="#f0c040" stroke-width="3"/><circle cx="{gx + dx}" cy="{gy + 60}" r="3.5" fill="#f0c040"/>'
+                      for dx in (-58, 58)))
 
 
 def glass_pane(gx, gy):
@@ -279,11 +301,20 @@ def stake():
 
 
 def knot():
+    """The rope's end wound twice round the stake and knotted, its loose end hanging: the knot
+    worn thin, frayed strands standing out of it and out of the end."""
     sx, sy = STAKE
-    return (f'<circle cx="{sx}" cy="{sy - 14}" r="20" fill="#c8a870" stroke="#5a4020" stroke-width="3"/>'
-            f'<path d="M{sx - 14} {sy - 20} q14 12 28 0 M{sx - 14} {sy - 8} q14 -12 28 0" stroke="#5a4020" stroke-width="3" fill="none"/>'
-            # the frayed strands
-            f'<path d="M{sx + 16} {sy - 30} l12 -10 M{sx + 20} {sy - 22} l16 -4 M{sx + 18} {sy - 14} l14 4" stroke="#f4e4b0" stroke-width="2.4"/>')
+    rope = 'fill="#c8a870" stroke="#5a4020" stroke-width="2.5"'
+    wraps = "".join(f'<rect x="{sx - 13}" y="{y}" width="26" height="9" rx="4" {rope}/>' for y in (sy - 30, sy - 19))
+    lump = "".join(f'<ellipse cx="{sx + 14}" cy="{sy - 20}" rx="11" ry="7" transform="rotate({a} {sx + 14} {sy - 20})" {rope}/>'
+                   for a in (35, -35))
+    tail = (f'<path d="M{sx + 20} {sy - 14} Q{sx + 34} {sy} {sx + 30} {sy + 16}" stroke="#5a4020" stroke-width="9" fill="none"/>'
+            f'<path d="M{sx + 20} {sy - 14} Q{sx + 34} {sy} {sx + 30} {sy + 16}" stroke="#c8a870" stroke-width="6" fill="none"/>')
+    frayed = "".join(f'<path d="M{x} {y} l{dx} {dy}" stroke="#f4e4b0" stroke-width="2.2" stroke-linecap="round"/>'
+                     for x, y, dx, dy in ((sx + 30, sy + 16, -6, 12), (sx + 30, sy + 16, 0, 14), (sx + 30, sy + 16, 6, 12),
+                                          (sx + 30, sy + 16, 11, 8), (sx + 22, sy - 28, 7, -9), (sx + 25, sy - 22, 11, -4),
+                                          (sx + 25, sy - 16, 10, 3)))
+    return wraps + tail + lump + frayed
 
 
 def rope_cut():

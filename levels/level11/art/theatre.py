@@ -75,8 +75,30 @@ def juggler(pkg):
             '<path d="M-9 -20 Q0 -14 9 -20" stroke="#a01010" stroke-width="3" fill="none"/>'
             '<circle cx="0" cy="-24" r="4" fill="#c8241e"/>'
             '<path d="M-24 -44 L-36 -70 L-10 -50 L0 -76 L10 -50 L36 -70 L24 -44 Z" fill="#2a3ea8" stroke="#f0c040" stroke-width="2"/>'
-            '<rect x="30" y="20" width="26" height="8" rx="4" fill="url(#brass-warm)"/><circle cx="60" cy="24" r="9" fill="none" stroke="url(#brass-warm)" stroke-width="4"/>')
+            '<rect x="30" y="20" width="26" height="8" rx="4" fill="url(#brass-warm)"/><circle cx="60" cy="24" r="9" fill="none" stroke="url(#brass-warm)" stroke-width="4"/>'
+            # the harlequin's diamonds on his coat, his ruff, white gloves and black shoes
+            + "".join(f'<path d="M{x} {y - 9} l7 9 l-7 9 l-7 -9 Z" fill="{c}" opacity=".85"/>'
+                      for x, y, c in ((-16, 10, "#2a3ea8"), (16, 10, "#f0c040"), (-20, 46, "#f0c040"), (20, 46, "#2a3ea8"), (0, 44, "#fff4d8")))
+            + '<path d="M-24 -10 l6 6 l6 -6 l6 6 l6 -6 l6 6 l6 -6 l6 6 l6 -6" stroke="#fff" stroke-width="5" fill="none" stroke-linejoin="round"/>'
+            '<circle cx="-66" cy="-40" r="7" fill="#fff" stroke="#5a3208" stroke-width="1.5"/><circle cx="66" cy="-40" r="7" fill="#fff" stroke="#5a3208" stroke-width="1.5"/>'
+            '<ellipse cx="-20" cy="100" rx="13" ry="5" fill="#1a1a22"/><ellipse cx="20" cy="100" rx="13" ry="5" fill="#1a1a22"/>')
     return pict(pkg, "theatre-juggler", (-80, -90, 160, 236), body, "the clockwork juggler, his arms up")
+
+
+# a toy clown's outline painted on a gallery seat's back: his pointed hat and its bobble, his
+# round face with its ruff, his arms held up, his wide coat on its round foot
+SEAT_CLOWN = ('<g stroke="#fff4d0" stroke-width="2.2" stroke-linejoin="round" fill="#fff4d0" fill-opacity=".18">'
+              '<circle cx="0" cy="-29" r="2.5"/><path d="M-7 -13 L0 -27 L7 -13 Z"/>'
+              '<circle cx="0" cy="-5" r="8"/><path d="M-11 3 Q0 8 11 3"/>'
+              '<path d="M-9 7 L-19 -2 M9 7 L19 -2" fill="none" stroke-linecap="round"/><path d="M-9 5 L9 5 L14 19 H-14 Z"/><path d="M-16 19 H16 Q16 24 0 24 Q-16 24 -16 19 Z"/></g>')
+# the toy lance's outline painted upright on the knight's shield: its blunt knob, its shaft with
+# the spiral stripes, the cone guard and the grip
+SHIELD_LANCE = ('<g stroke="#fff4d0" stroke-width="2" stroke-linejoin="round">'
+                '<circle cx="-37" cy="-35" r="5" fill="#fff4d0" fill-opacity=".25"/>'
+                '<path d="M-39.5 -30 H-34.5 L-33.5 6 H-40.5 Z" fill="#fff4d0" fill-opacity=".25"/>'
+                '<path d="M-39.5 -22 L-34.5 -26 M-39.8 -12 L-34.2 -16 M-40.1 -2 L-33.9 -6" fill="none"/>'
+                '<path d="M-37 2 L-29 16 Q-37 20 -45 16 Z" fill="#fff4d0" fill-opacity=".25"/>'
+                '<path d="M-39 18 V25 H-35 V18" fill="none"/></g>')
 
 
 def knight(pkg, visor_up, note, name):
@@ -88,9 +110,16 @@ def knight(pkg, visor_up, note, name):
             '<rect x="-18" y="-92" width="36" height="30" rx="6" fill="#c0c4cc"/><path d="M-14 -80 H14" stroke="#1a1a22" stroke-width="4"/>')
     body = ('<ellipse cx="0" cy="112" rx="90" ry="10" fill="#000" opacity=".35"/>'
             # the toy horse: a painted wooden body on a rocker
-            '<path d="M-80 40 Q-60 10 0 14 Q60 10 78 30 L98 -6 Q112 -20 120 0 L102 44 Q92 70 60 70 H-60 Q-86 66 -80 40 Z" fill="url(#cream-paint)" filter="url(#wood-relief)" stroke="#3a2010" stroke-width="3"/>'
-            '<circle cx="-40" cy="40" r="7" fill="#c8241e"/><circle cx="0" cy="50" r="7" fill="#2a3ea8"/><circle cx="40" cy="42" r="7" fill="#c8241e"/>'
-            '<path d="M98 -6 L108 -24 L116 -4" fill="#3a2010"/><circle cx="108" cy="8" r="3" fill="#1a0a04"/>'
+            # its tail, then its body, its neck arched up to a head with ears, a red mane
+            '<path d="M-80 34 Q-106 30 -112 56 Q-96 44 -80 48 Z" fill="#c8241e" stroke="#3a2010" stroke-width="2"/>'
+            '<path d="M-80 40 Q-60 10 0 14 Q40 12 62 14 L80 -30 Q88 -52 110 -48 L130 -24 Q136 -12 124 -10 L104 -16 Q96 4 96 30 '
+            'L102 44 Q92 70 60 70 H-60 Q-86 66 -80 40 Z" fill="url(#cream-paint)" filter="url(#wood-relief)" stroke="#3a2010" stroke-width="3"/>'
+            '<path d="M96 -48 L100 -64 L108 -48 Z" fill="url(#cream-paint)" stroke="#3a2010" stroke-width="2"/>'
+            + "".join(f'<path d="M{x} {y} q-12 4 -16 14" stroke="#c8241e" stroke-width="6" stroke-linecap="round" fill="none"/>'
+                      for x, y in ((92, -48), (84, -34), (78, -20), (72, -6)))
+            + '<circle cx="-40" cy="40" r="7" fill="#c8241e"/><circle cx="0" cy="50" r="7" fill="#2a3ea8"/><circle cx="40" cy="42" r="7" fill="#c8241e"/>'
+            '<circle cx="110" cy="-34" r="3.2" fill="#1a0a04"/><circle cx="126" cy="-16" r="1.8" fill="#1a0a04"/>'
+            '<path d="M104 -16 Q110 -8 124 -10" stroke="#c8241e" stroke-width="3" fill="none"/>'
             '<path d="M-60 70 L-70 104 M-20 70 L-24 104 M30 70 L34 104 M60 70 L70 104" stroke="#3a2010" stroke-width="6"/>'
             '<path d="M-90 104 Q0 120 96 104" stroke="#c8241e" stroke-width="8" fill="none"/>'
             '<path d="M-30 16 Q0 30 40 16" stroke="#c8241e" stroke-width="10" fill="none"/>'
@@ -103,14 +132,14 @@ def knight(pkg, visor_up, note, name):
             '<path d="M44 -40 l8 -6 M48 -36 l10 -4 M50 -30 l10 0" stroke="#c0c4cc" stroke-width="4" stroke-linecap="round"/>'
             # the shield on his left arm, a lance's outline painted on it
             '<path d="M-60 -44 H-14 V-6 Q-14 20 -37 30 Q-60 20 -60 -6 Z" fill="url(#wagon-blue)" stroke="#f0c040" stroke-width="3"/>'
-            + look.ghost(1, -37, -8, .42, "#fff4d0", .1))
+            + SHIELD_LANCE)
     return pict(pkg, name, (-130, -140, 262, 266), body, note)
 
 
 def draw(pkg):
     w, h = SIZE
     seat = ('<rect x="-38" y="-40" width="76" height="80" rx="10" fill="url(#painted-wood)" stroke="#2a1008" stroke-width="3"/>'
-            '<rect x="-30" y="-32" width="60" height="58" rx="8" fill="#5a2010"/>' + look.ghost(21, 0, -2, .5, "#fff4d0", .15)
+            '<rect x="-30" y="-32" width="60" height="58" rx="8" fill="#5a2010"/>' + SEAT_CLOWN
             + '<rect x="-40" y="26" width="80" height="12" rx="4" fill="url(#canvas-red)"/>')
     look.socket(pkg, "gallery-seat", 21, seat, (90, 90), .56, come_from=(0, -80))
     shut = knight(pkg, False, "the clockwork knight on his toy horse, visor down", "theatre-knight")

@@ -1,8 +1,8 @@
 """The big top's backdrop: inside the great tent, the scarlet and cream canvas glowing where the
 sun comes through, its stripes running up to the crown and its vent of cool daylight; the tiers of
 wooden benches round the back and a stand of them at the front left; the red-and-white painted ring
-fence round the golden sawdust ring; the tall king pole; the ring door, curtained, on the right; and
-on the left the bright entrance flap, tied back on the grass of the wagon yard."""
+fence round the golden sawdust ring; the tall king pole; the ring door, its curtains drawn, on the
+right; and on the left the bright entrance flap, tied back on the grass of the wagon yard."""
 import math
 
 import palette
@@ -55,10 +55,14 @@ def walls():
            for x in range(0, 800, 23)]
     out += [bench_tier(y, 90, 720, 10, .8) for y in (196, 222, 248, 274)]
     out.append('<rect y="150" width="800" height="140" fill="url(#shade-down)" opacity=".35"/>')
-    # the ring door on the right: a curtained opening into the dark of the back
+    # the ring door on the right, its curtains drawn shut behind the strongbox: no way through
+    # while the circus is away
     out.append('<path d="M610 170 Q650 156 690 170 V292 H610 Z" fill="#1a0806"/>'
-               '<path d="M610 170 Q626 230 618 292 H606 V168 Z" fill="url(#velvet-crimson)"/>'
-               '<path d="M690 170 Q674 230 682 292 H694 V168 Z" fill="url(#velvet-crimson)"/>'
+               '<path d="M606 168 Q628 160 651 158 Q646 230 652 292 H606 Z" fill="url(#velvet-crimson)"/>'
+               '<path d="M694 168 Q672 160 649 158 Q654 230 648 292 H694 Z" fill="url(#velvet-crimson)"/>'
+               + "".join(f'<path d="M{x} 166 Q{x + 3} 230 {x} 292" stroke="#40040e" stroke-width="2.5" fill="none" opacity=".5"/>'
+                         for x in (618, 632, 666, 680))
+               + '<path d="M650 160 V292" stroke="#2a0206" stroke-width="2"/>'
                '<path d="M604 166 Q650 148 696 166" stroke="#e0b040" stroke-width="6" fill="none"/>')
     return "".join(out)
 

@@ -56,7 +56,7 @@ def heap(pkg):
     on the fence board above it; f2-f11 the shovel digs and the sawdust flies; f12 the dug hollow,
     the brass token `obj8` in it."""
     w, h = HEAP
-    fence = pict(pkg, "heap-fence", cbox(w, h), fence_board(w - 20, -130, 150)
+    fence = pict(pkg, "heap-fence", cbox(w, h), fence_board(w - 20, -130, 236) + look.shadow(0, 106, 180, 8)
                  + '<rect x="-70" y="-118" width="140" height="100" rx="8" fill="#fff6dc" opacity=".9" stroke="#8a5a12" stroke-width="3"/>'
                  + look.ghost(7, 0, -68, .78, "#6a3a10", .25), "the ring fence's board, a shovel's outline painted on it")
     grains = "".join(f'<circle cx="{math.sin(k * 2.1) * 140 * (1 - (k % 7) / 9):.0f}" cy="{30 + math.cos(k * 1.7) * 36 + (k % 5) * 6:.0f}" '
@@ -145,20 +145,32 @@ def hoist(pkg):
                 '<circle cx="0" cy="140" r="8" fill="#3a2008"/>'
                 '<rect x="-30" y="-20" width="60" height="130" rx="6" fill="#fff6dc" opacity=".85"/>'
                 + look.ghost(14, 0, 44, .95, "#5a2a08", .3)
-                + '<path d="M0 -220 L140 -200" stroke="#3a2010" stroke-width="3"/><circle cx="110" cy="-204" r="12" fill="url(#brass-warm)"/>',
+                # the rigging's spar out from the pole, its pulley block that the crate's rope runs over
+                + '<rect x="40" y="-218" width="114" height="13" rx="6" fill="url(#painted-wood)" stroke="#4a2c14" stroke-width="2"/>'
+                '<path d="M44 -184 L96 -210 L100 -203 L48 -177 Z" fill="#4a2c14"/>'
+                '<rect x="98" y="-210" width="24" height="30" rx="6" fill="#2a2a30"/>'
+                '<circle cx="110" cy="-192" r="10" fill="url(#brass-warm)" stroke="#5a3208" stroke-width="2"/>',
                 "the king pole's foot, its empty pulley, a chain's outline painted on the pole")
+    # the crate: boards with corner battens, the magician's moon and star stencilled on its front
+    battens = "".join(f'<rect x="{x}" y="-40" width="10" height="90" fill="#6a4a28" stroke="#3a2010" stroke-width="1.5"/>' for x in (-70, 50))
+    star = " ".join(f"{18 + (12 if k % 2 == 0 else 5) * math.cos(math.pi * (k / 5 - .5)):.1f},"
+                    f"{4 + (12 if k % 2 == 0 else 5) * math.sin(math.pi * (k / 5 - .5)):.1f}" for k in range(10))
+    stencil = ('<path d="M-22 18 A15 15 0 1 1 -14 -10 A12 12 0 1 0 -22 18 Z" fill="#1a2a6a" opacity=".8"/>'
+               f'<polygon points="{star}" fill="#1a2a6a" opacity=".8"/>')
     crate = pict(pkg, "hoist-crate", cbox(170, 150), look.block(-70, -40, 60, 50, 24, "url(#painted-wood)", "#c89a60", "#6a4a28")
-                 + '<path d="M-70 -10 H60 M-70 20 H60" stroke="#3a2010" stroke-width="3"/>'
-                 '<path d="M-40 -40 L-4 -70 M30 -40 L-4 -70" stroke="#3a2010" stroke-width="3"/>', "a crate hanging in the rigging")
-    open_crate = pict(pkg, "hoist-crate-open", cbox(200, 150), look.shadow(0, 54, 90, 10) + look.block(-70, -10, 60, 50, 24, "url(#painted-wood)", "#1a0c04", "#6a4a28")
+                 + '<path d="M-70 -10 H60 M-70 20 H60" stroke="#3a2010" stroke-width="3"/>' + battens + stencil
+                 + '<path d="M-40 -40 L-4 -70 M30 -40 L-4 -70" stroke="#3a2010" stroke-width="3"/>', "a crate hanging in the rigging")
+    open_crate = pict(pkg, "hoist-crate-open", cbox(260, 150), look.shadow(0, 54, 90, 10) + look.block(-70, -10, 60, 50, 24, "url(#painted-wood)", "#1a0c04", "#6a4a28")
                       + '<path d="M-70 -10 L-120 30 L-10 30 L60 -10 Z" fill="#c89a60" stroke="#3a2010" stroke-width="2"/>',
                       "the crate down, its lid fallen open")
-    rope = pict(pkg, "hoist-rope", cbox(20, 300), '<path d="M0 -150 V150" stroke="#3a2010" stroke-width="3"/>', "the crate's rope")
+    # drawn as boxes, not bare lines: the canvas light's filter takes its region from the shape's box
+    rope = pict(pkg, "hoist-rope", cbox(20, 300), '<rect x="-3.5" y="-150" width="7" height="300" fill="#3a2010"/>'
+                + "".join(f'<path d="M-2 {y} l4 4" stroke="#c8a068" stroke-width="2"/>' for y in range(-148, 148, 6)), "the crate's rope")
     chain = pict(pkg, "hoist-chain", cbox(30, 330), "".join(f'<ellipse cx="0" cy="{y}" rx="6" ry="10" fill="none" stroke="#6a6a72" stroke-width="4"/>'
                                                           for y in range(-160, 160, 16)), "the chain run over the pulley")
-    drop = {1: {"at": [110, -130]}, 2: {"at": [110, -130]}, 10: {"at": [110, 130]}}
+    drop = {1: {"at": [110, -70]}, 2: {"at": [110, -70]}, 10: {"at": [110, 130]}}
     parts = [pic(pole), pic(chain, at=(38, -20), frames=[2, 12], keys={2: {"alpha": 0}, 4: {"alpha": 1}}),
-             pic(rope, at=(110, -200), frames=[1, 10], keys={1: {"at": [110, -280]}, 2: {"at": [110, -280]}, 10: {"at": [110, -20]}}),
+             pic(rope, at=(110, -200), frames=[1, 10], keys={1: {"at": [110, -220]}, 2: {"at": [110, -220]}, 10: {"at": [110, -20]}}),
              pic(crate, frames=[1, 10], keys=drop), pic(open_crate, at=(110, 150), frames=[11, 12]),
              look.reward("obj15", 15, (104, 130), .8)]
     look.staged(pkg, "puz17", HOIST, FRAMES, parts)
@@ -173,8 +185,8 @@ def strongbox(pkg):
              + look.scroll(-130, 116, 1.0) + look.scroll(120, 116, 1.0)
              + '<rect x="-192" y="-76" width="374" height="190" rx="10" fill="#000" opacity=".2"/>')
     inside = (look.shadow(0, 150, 250, 22)
-              + '<polygon points="-175,-68 235,-68 226,-196 -184,-196" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
-              '<polygon points="-165,-74 225,-74 218,-184 -172,-184" fill="url(#velvet-crimson)" opacity=".9"/>'
+              + '<polygon points="-175,-68 235,-68 227,-174 -183,-174" fill="url(#wagon-blue)" filter="url(#wood-relief)"/>'
+              '<polygon points="-165,-74 225,-74 219,-164 -173,-164" fill="url(#velvet-crimson)" opacity=".9"/>'
               '<path d="M-175 -68 H235" stroke="url(#brass-warm)" stroke-width="8"/>'
               + look.block(-210, -40, 200, 150, 50, "url(#wagon-blue)", "#0a0c1a", "#101a5a")
               + '<polygon points="-200,-40 190,-40 220,-64 -170,-64" fill="url(#velvet-crimson)"/>'
@@ -191,11 +203,11 @@ def card_table(pkg):
            + "".join(f'<path d="M{x} -100 v12" stroke="#f0c040" stroke-width="4" stroke-linecap="round"/>' for x in range(-206, 210, 10))
            + "".join(look.painted(s, x, -126, 22, "#f0c040") for s, x in zip(CARDS, (-120, -40, 40, 120))))
     legs = "".join(f'<rect x="{x}" y="60" width="22" height="110" rx="8" fill="url(#painted-wood)"/>' for x in (-200, 178))
-    front = (look.shadow(0, 168, 240, 16) + legs + top
+    front = (look.shadow(0, 166, 240, 10) + legs + top
              + '<rect x="-200" y="-88" width="400" height="150" rx="6" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
              + '<rect x="-186" y="-76" width="372" height="126" rx="4" fill="none" stroke="#f0c040" stroke-width="2.5"/>'
              + '<circle cx="0" cy="44" r="8" fill="url(#brass-warm)"/>')
-    inside = (look.shadow(0, 168, 240, 16) + legs + top
+    inside = (look.shadow(0, 166, 240, 10) + legs + top
               + '<rect x="-200" y="-88" width="400" height="150" rx="6" fill="url(#painted-wood)" filter="url(#wood-relief)"/>'
               + '<rect x="-170" y="-70" width="340" height="110" fill="#120604"/>'
               + look.block(-190, 0, 180, 110, 30, "url(#painted-wood)", "#1a0a04", "#4a2a10")

@@ -171,11 +171,18 @@ def back_path():
             '<path d="M690 160 V302 M704 158 V302" stroke="#c8a878" stroke-width="2"/>'
             '<path d="M640 170 L722 110 V156 Z" fill="url(#canvas-scarlet)"/>'
             '<path d="M700 122 V84 L720 90 L700 98" fill="#e01e1e" stroke="#6a4020" stroke-width="2"/>'
-            # the back tent's flap, open between the clown wagon and the tent's corner, the sun in it
-            '<path d="M644 304 L646 218 Q665 200 684 218 L686 304 Z" fill="#fff6d8"/>'
+            # the back tent's flap, tied back open between the clown wagon and the tent's corner:
+            # inside, its scarlet and cream canvas glowing in the shade and the straw on its floor
+            '<clipPath id="back-flap"><path d="M644 304 L646 218 Q665 200 684 218 L686 304 Z"/></clipPath>'
+            '<g clip-path="url(#back-flap)"><rect x="640" y="196" width="50" height="110" fill="#6a2410"/>'
+            + "".join(f'<rect x="{x}" y="196" width="7" height="110" fill="{c}" opacity=".8"/>'
+                      for x, c in ((650, "#c8401e"), (664, "#e0a868"), (678, "#c8401e")))
+            + '<rect x="640" y="284" width="50" height="22" fill="#c89a50"/>'
+            '<rect x="640" y="196" width="50" height="110" fill="url(#shade-down)" opacity=".5"/></g>'
             '<path d="M644 304 L646 218 Q665 200 684 218 L686 304 Z" fill="none" stroke="#b4966a" stroke-width="3"/>'
-            '<path d="M648 304 Q664 270 682 240 L684 304 Z" fill="#e8d49a" opacity=".8"/>'
-            + glow(665, 290, 70, 70, op=.9)
+            '<path d="M646 218 Q654 212 662 207 Q652 250 658 304 H644 Z" fill="url(#canvas-cream)" stroke="#b4966a" stroke-width="2"/>'
+            '<path d="M646 262 q6 2 10 -2" stroke="#8e1420" stroke-width="3" fill="none"/>'
+            + glow(665, 300, 60, 40, op=.6)
             + '<path d="M600 500 Q630 420 650 306 L684 304 Q690 420 722 500 Z" fill="#ecd496" opacity=".7"/>'
             '<path d="M620 500 Q644 420 660 308" stroke="#c8a868" stroke-width="2" fill="none" opacity=".7"/>')
 

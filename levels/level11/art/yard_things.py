@@ -182,8 +182,11 @@ def organ(pkg):
             '<rect x="-138" y="-52" width="276" height="156" rx="8" fill="url(#wagon-teal)" opacity=".55"/>'
             # the lever's square slot and the lever's outline painted beside it
             '<rect x="-92" y="-14" width="34" height="34" rx="3" fill="#050505" stroke="#3a2608" stroke-width="3"/>'
-            '<path d="M-84 -6 l18 18 M-66 -6 l-18 18" stroke="#1a1a1a" stroke-width="2"/>'
-            + chalk("M-20 64 L-20 -30 M-34 -46 h28 v16 h-28 Z M-28 64 h16", 3, "#fff2c0")
+            '<path d="M-92 -14 l8 8 h18 l8 -8 M-84 -6 v18 h18 v-18" stroke="#2a2a2a" stroke-width="2" fill="none"/>'
+            # the lever as it is: its square foot, its shank and collar, its turned grip
+            + chalk("M-30 44 h20 v20 h-20 Z M-24 44 V-14 M-16 44 V-14 M-28 -14 h16 "
+                    "M-20 -50 C-10 -50 -8 -42 -12 -35 C-8 -28 -10 -20 -20 -18 C-30 -20 -32 -28 -28 -35 C-32 -42 -30 -50 -20 -50 Z",
+                    3, "#fff2c0", op=1)
             # the knob's well, dark until it is lit
             + '<circle cx="76" cy="4" r="34" fill="#0a1a18" stroke="url(#gold-trim)" stroke-width="3"/>'
             '<circle cx="76" cy="4" r="24" fill="url(#brass)" opacity=".35"/>'
@@ -376,7 +379,7 @@ def striker(pkg):
     post = (shadow(0, 250, 110, 16, .8)
             + plank(-70, 150, 140, 100, "url(#wagon-red)", 6)
             + '<rect x="-58" y="162" width="116" height="76" rx="4" fill="none" stroke="url(#gold-trim)" stroke-width="3"/>'
-            + '<rect x="-30" y="182" width="60" height="44" rx="3" fill="#140806"/>'
+            + '<rect x="-28" y="206" width="56" height="34" rx="3" fill="#140806"/>'
             + plank(-26, -210, 52, 362, "url(#canvas-cream)", 4)
             + "".join(f'<path d="M-24 {y} h{16 if k % 2 else 30}" stroke="#c81e1e" stroke-width="4"/>' for k, y in enumerate(range(-180, 140, 30)))
             + '<path d="M14 -200 V150" stroke="url(#iron-dark)" stroke-width="6"/>'
@@ -386,7 +389,8 @@ def striker(pkg):
             '<circle cx="0" cy="-212" r="6" fill="#3a2608"/>'
             # the pad and the mallet's outline painted on the base
             '<rect x="-56" y="130" width="64" height="22" rx="8" fill="url(#velvet-crimson)" stroke="#3a0a0a" stroke-width="2"/>'
-            + chalk("M-52 196 h36 v20 h-36 Z M-16 206 h56", 3, "#fff2c0")
+            # the mallet's outline above the little door: its head on the left, its handle across
+            + chalk("M-54 166 h26 v36 h-26 Z M-28 178 h76 q6 6 0 12 h-76", 4, "#fff2c0", op=1)
             + '<rect x="2" y="-210" width="16" height="362" fill="#1a2a5a" opacity=".25"/><rect x="40" y="150" width="30" height="100" fill="#1a2a5a" opacity=".25"/>')
     base = p(pkg, "yard-striker", w + 40, h + 60, post, "the high striker, its pad, its post and its bell")
     door = p(pkg, "yard-striker-door", 80, 60, plank(-32, -24, 64, 48, "url(#wagon-mustard)", 3) + '<circle cx="18" cy="0" r="4" fill="url(#brass)"/>',
