@@ -49,17 +49,6 @@ using Level9 = qv::testing::Opened<GameMc9>;
 class Temple : public qv::testing::LevelFixture<GameMc9> {
  public:
   using LevelFixture::LevelFixture;
-
-  // Straight to `view` and settled there, as a saved game resumes.
-  void visit(std::string_view view) {
-    show(view);
-    settle();
-  }
-  // Plays on until the level clip shows `label`, at most `ms` of play.
-  bool reaches(const std::string& label, int ms = 10000) {
-    for (int t = 0; t < ms && this->label() != label; t += 50) wait(50);
-    return this->label() == label;
-  }
 };
 
 // A test that starts on a new game, in the pillared hall.

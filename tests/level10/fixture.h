@@ -33,27 +33,6 @@ inline MemoryStorage savedGame(amf::Object record) {
 class Longhouse : public qv::testing::LevelFixture<GameMc10> {
  public:
   using LevelFixture::LevelFixture;
-
-  // Straight to `view` and settled there, as a saved game resumes.
-  void visit(std::string_view view) {
-    show(view);
-    settle();
-  }
-  // Plays on until the level clip shows `label`, at most `ms` of play.
-  bool reaches(const std::string& label, int ms = 15000) {
-    for (int t = 0; t < ms && this->label() != label; t += 50) wait(50);
-    return this->label() == label;
-  }
-  // Sets dials `lock`.n1 upward to `answer`, one tap at a time; a lock that opens on the way
-  // carries its dials out of sight.
-  template <std::size_t N>
-  void setDials(const std::string& lock, const std::array<int, N>& answer) {
-    for (std::size_t k = 0; k < N; ++k) {
-      const std::string dial = "n" + std::to_string(k + 1);
-      if (!at(lock).child(dial)) return;
-      turn(lock + "." + dial, answer[k]);
-    }
-  }
 };
 
 // A test that starts on a new game, in the hall.

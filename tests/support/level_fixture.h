@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "support/level_game.h"
@@ -22,6 +25,28 @@ class LevelFixture : public GameOf<G> {
   using GameOf<G>::give;
   // Gives the item of `kind`, as its first pickup would (for levels that tell `taken(kind)`).
   void give(int kind) { GameOf<G>::give(kind, this->level().taken(kind)); }
+
+  // Straight to `view` and settled there, as a saved game resumes.
+  void visit(std::string_view view) {
+    this->show(view);
+    this->settle();
+  }
+  // Plays on until the level clip shows `label`, at most `ms` of play.
+  bool reaches(const std::string& label, int ms = 15000) {
+    for (int t = 0; t < ms && this->label() != label; t += 50) this->wait(50);
+    return this->label() == label;
+  }
+  // Sets the dials of `lock` (its children `dialPrefix`1 upward) to `answer`, one tap at a time; a
+  // lock that opens on the way carries its dials out of sight.
+  template <std::size_t N>
+  void setDials(const std::string& lock, const std::array<int, N>& answer) {
+    for (std::size_t k = 0; k < N; ++k) {
+      const std::string dial = dialPrefix + std::to_string(k + 1);
+      if (!this->at(lock).child(dial)) return;
+      this->turn(lock + "." + dial, answer[k]);
+    }
+  }
+  std::string dialPrefix = "n";  // the level's dials' instance names, before their number
 };
 
 // A test that starts on a new game of the fixture `Game`, wherever the level opens.
