@@ -221,5 +221,12 @@ TEST(Modes, AFileWithoutALevelRunsItsStepsFromTheTitle) {
   EXPECT_EQ(r.goals, 0);
 }
 
+// Where leaving the app brings up no pause popup (the start screen, the end screen), a `background` only
+// saves: the popup's button, hidden with it, is not pressed.
+TEST(Modes, BackgroundWhereNoPopupComesUpOnlySaves) {
+  const Report r = playToy("tap Titlecontinue\ntap icon_clip1.a1\ntap icon_clip2\nbackground\n");
+  EXPECT_TRUE(r.passed) << failures(r);
+}
+
 }  // namespace
 }  // namespace qv::playtest

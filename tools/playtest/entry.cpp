@@ -114,7 +114,7 @@ void Player::background(int line) {
   game_->feed({DeviceEvent::Kind::Activate, {}});
   settle(line);
   Clip* cont = shown(names::kPopupContinue);
-  if (cont && cont->visible()) tap(*cont, line);
+  if (cont && tappable(*game_, *cont)) tap(*cont, line);  // no popup comes up on every screen
 }
 
 // Takes away whatever covers the view: the pause popup, the rating prompt, the level's pause screen.
