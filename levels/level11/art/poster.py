@@ -35,10 +35,12 @@ def body():
     # the ring and its two drums
     out.append('<ellipse cx="0" cy="112" rx="146" ry="30" fill="#d8ac5a" stroke="#c8241e" stroke-width="9"/>'
                '<ellipse cx="0" cy="112" rx="146" ry="30" fill="none" stroke="#f0c040" stroke-width="2.5"/>')
-    for x in (-104, 104):
-        out.append(f'<rect x="{x - 24}" y="64" width="48" height="40" fill="#2a3ea8"/><ellipse cx="{x}" cy="64" rx="24" ry="7" fill="#f0c040"/>'
+    # a teal drum on the left and a blue one on the right, so that the two lower corners of the
+    # picture board are never taken for each other
+    for x, side, foot in ((-104, "#1f8a86", "#0f4f4c"), (104, "#2a3ea8", "#1a2a78")):
+        out.append(f'<rect x="{x - 24}" y="64" width="48" height="40" fill="{side}"/><ellipse cx="{x}" cy="64" rx="24" ry="7" fill="#f0c040"/>'
                    f'<path d="M{x - 24} 76 L{x} 98 L{x + 24} 76" stroke="#f0c040" stroke-width="3" fill="none"/>'
-                   f'<ellipse cx="{x}" cy="104" rx="24" ry="7" fill="#1a2a78"/>')
+                   f'<ellipse cx="{x}" cy="104" rx="24" ry="7" fill="{foot}"/>')
     # the flaming hoop, its back half behind the lion
     hx, hy, rx, ry = 18, -4, 38, 72
     out.append(flames(hx, hy, rx + 6, ry + 6))
