@@ -110,8 +110,13 @@ def cabinet(pkg):
         "children": [{"name": "hit1", "is": "panel-copy", "at": list(PANEL_AT), "scale": PANEL_SCALE},
                      pic(left, at=(x, y), keys={k: dict(v) for k, v in swing.items()}),
                      pic(right, at=(x + rw, y), keys={k: dict(v) for k, v in swing.items()}),
-                     {"name": "i1", "is": sock, "at": [0, CRADLE_Y[0]]},
-                     {"name": "i2", "is": sock, "at": [0, CRADLE_Y[1]]},
+                     # the sockets on frame 1 alone: a solved cabinet is jumped to its last frame
+                     # without its sockets set again, so from frame 2 on the swords lie seated as drawn
+                     {"name": "i1", "is": sock, "at": [0, CRADLE_Y[0]], "frames": [1, 1]},
+                     {"name": "i2", "is": sock, "at": [0, CRADLE_Y[1]], "frames": [1, 1]},
+                     pic(hollow, at=(0, CRADLE_Y[0]), frames=[2, 12]), pic(hollow, at=(0, CRADLE_Y[1]), frames=[2, 12]),
+                     item(None, of(23), (SWORD_SEAT[0], CRADLE_Y[0] + SWORD_SEAT[1]), SWORD_SCALE, [2, 12], rotate=SWORD_TURN),
+                     item(None, of(23), (SWORD_SEAT[0], CRADLE_Y[1] + SWORD_SEAT[1]), SWORD_SCALE, [2, 12], rotate=SWORD_TURN),
                      {"link": "zoom29", "hit": [px - pw / 2, py - ph / 2, pw, ph], "frames": [12, 12]}]}
 
 
