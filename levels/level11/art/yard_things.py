@@ -183,10 +183,6 @@ def organ(pkg):
             # the lever's square slot and the lever's outline painted beside it
             '<rect x="-92" y="-14" width="34" height="34" rx="3" fill="#050505" stroke="#3a2608" stroke-width="3"/>'
             '<path d="M-92 -14 l8 8 h18 l8 -8 M-84 -6 v18 h18 v-18" stroke="#2a2a2a" stroke-width="2" fill="none"/>'
-            # the lever as it is: its square foot, its shank and collar, its turned grip
-            + chalk("M-30 44 h20 v20 h-20 Z M-24 44 V-14 M-16 44 V-14 M-28 -14 h16 "
-                    "M-20 -50 C-10 -50 -8 -42 -12 -35 C-8 -28 -10 -20 -20 -18 C-30 -20 -32 -28 -28 -35 C-32 -42 -30 -50 -20 -50 Z",
-                    3, "#fff2c0", op=1)
             # the knob's well, dark until it is lit
             + '<circle cx="76" cy="4" r="34" fill="#0a1a18" stroke="url(#gold-trim)" stroke-width="3"/>'
             '<circle cx="76" cy="4" r="24" fill="url(#brass)" opacity=".35"/>'
@@ -195,6 +191,12 @@ def organ(pkg):
     steam = p(pkg, "yard-steam", 140, 120,
               '<circle cx="-20" cy="10" r="30" fill="#fff" opacity=".75"/><circle cx="18" cy="-10" r="34" fill="#fff" opacity=".8"/>'
               '<circle cx="10" cy="24" r="24" fill="#e4eef8" opacity=".7"/>', "a puff of steam")
+    # the lever as it is, painted where it goes (its square foot, its shank and collar, its turned
+    # grip): shown until the lever is in
+    lever_outline = p(pkg, "yard-organ-lever-outline", w + 40, 520,
+                      chalk("M-30 44 h20 v20 h-20 Z M-24 44 V-14 M-16 44 V-14 M-28 -14 h16 "
+                            "M-20 -50 C-10 -50 -8 -42 -12 -35 C-8 -28 -10 -20 -20 -18 C-30 -20 -32 -28 -28 -35 C-32 -42 -30 -50 -20 -50 Z",
+                            3, "#fff2c0", op=1), "the lever's outline painted beside its slot")
     lever_at = (-75, 3)
     knob = p(pkg, "yard-organ-knob", 90, 90,
              '<circle r="40" fill="#ffe27a" opacity=".35"/><circle r="32" fill="#ffd24a" opacity=".5"/>'
@@ -202,6 +204,7 @@ def organ(pkg):
              '<circle cx="-6" cy="-7" r="7" fill="#fff"/>', "the brass start knob, lit")
     pkg.clips["yard-knob"] = {"children": [still(knob)], "hit": [-30, -30, 60, 60]}
     parts = [
+        still(lever_outline, (0, 0), frames=[1, 1]),
         # the lever: flying in, set in its slot, pulled down
         drawn(5, lever_at, 1.1, frames=[2, 24], keys={2: {"at": [-40, 120], "rotate": 40, "alpha": .4},
                                                     5: {"at": list(lever_at), "rotate": -40, "alpha": 1},
@@ -389,16 +392,19 @@ def striker(pkg):
             '<circle cx="0" cy="-212" r="6" fill="#3a2608"/>'
             # the pad and the mallet's outline painted on the base
             '<rect x="-56" y="130" width="64" height="22" rx="8" fill="url(#velvet-crimson)" stroke="#3a0a0a" stroke-width="2"/>'
-            # the mallet's outline above the little door: its head on the left, its handle across
-            + chalk("M-54 166 h26 v36 h-26 Z M-28 178 h76 q6 6 0 12 h-76", 4, "#fff2c0", op=1)
             + '<rect x="2" y="-210" width="16" height="362" fill="#1a2a5a" opacity=".25"/><rect x="40" y="150" width="30" height="100" fill="#1a2a5a" opacity=".25"/>')
     base = p(pkg, "yard-striker", w + 40, h + 60, post, "the high striker, its pad, its post and its bell")
+    # the mallet's outline above the little door, its head on the left, its handle across: shown
+    # until the mallet strikes
+    mallet_outline = p(pkg, "yard-striker-mallet-outline", w + 40, h + 60,
+                       chalk("M-54 166 h26 v36 h-26 Z M-28 178 h76 q6 6 0 12 h-76", 4, "#fff2c0", op=1),
+                       "the mallet's outline painted on the striker's base")
     door = p(pkg, "yard-striker-door", 80, 60, plank(-32, -24, 64, 48, "url(#wagon-mustard)", 3) + '<circle cx="18" cy="0" r="4" fill="url(#brass)"/>',
              "the little door in the striker's base")
     puck = p(pkg, "yard-puck", 40, 30, '<rect x="-12" y="-8" width="24" height="16" rx="4" fill="url(#iron-dark)" filter="url(#metal-relief)"/>', "the striker's puck")
     ring = p(pkg, "yard-ring", 190, 110, '<path d="M-50 -20 q-14 20 0 40 M-64 -30 q-20 30 0 60 M50 -20 q14 20 0 40 M64 -30 q20 30 0 60" '
              'stroke="#fff6b0" stroke-width="5" fill="none" stroke-linecap="round"/>', "the ring of the bell")
-    parts = [reward("obj12", 12, (0, 204), .7),
+    parts = [still(mallet_outline, (0, 0), frames=[1, 1]), reward("obj12", 12, (0, 204), .7),
              still(door, (0, 228), frames=[1, 11], pivot=(0, 24), keys={9: {"scale": [1, 1]}, 11: {"scale": [1, -.4]}}),
              still(door, (0, 240), frames=[12, 12], keys={12: {"scale": [1, .35]}}),
              still(puck, (14, 140), frames=[1, 11], keys={3: {"at": [14, 140]}, 6: {"at": [14, -200]}, 9: {"at": [14, 140]}}),
