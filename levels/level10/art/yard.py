@@ -98,7 +98,10 @@ def sea_chest(pkg):
     lid = look.picture(pkg, "seachest-lid", (L - 30, -h / 2 - 6, R - L + 40, 110),
                        look.lid(L - 4, -h / 2 + 16, R + 4, T + 4)
                        + '<rect x="-30" y="-118" width="80" height="70" rx="6" fill="url(#iron-black)" filter="url(#metal-relief)"/>'
-                       '<circle cx="10" cy="-88" r="9" fill="#0a0a0c"/><path d="M6 -86 h8 v18 h-8 Z" fill="#0a0a0c"/>',
+                       # three small dials in a row and the knob under them: a lock of dials, not of a key
+                       + "".join(f'<circle cx="{x}" cy="-94" r="10" fill="#c8a060" stroke="#1a1206" stroke-width="2.5"/>'
+                                 f'<path d="M{x} -101 v7" stroke="#1a1206" stroke-width="2.5"/>' for x in (-12, 10, 32))
+                       + '<circle cx="10" cy="-64" r="7" fill="#3a3a40" stroke="#0a0a0c" stroke-width="2"/>',
                        "the sea chest's lid and its lock plate")
     lid_open = look.picture(pkg, "seachest-lid-open", (L - 34, T - 120, R - L + 20, 110), look.lid_up(L, R, T - 16, 90),
                             "the sea chest's lid thrown back")
