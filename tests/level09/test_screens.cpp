@@ -30,14 +30,8 @@ TEST_F(NewGame, AGameEnteredAfterAPauseLeftOnCountsItsTime) {
 // The thumb at the foot of its track shows the bar's last slots: the bar scrolls over its height
 // less 800.
 TEST_F(NewGame, TheBarScrollsOverItsHeightLessEightHundred) {
-  Clip& container = game.at("hud.mcContent.mcContainer");
-  Clip& thumb = game.at("hud._mcScrollbar.thumb");
-  const Rect track = game.at("hud._mcScrollbar.track").bounds(nullptr);
-  const double height = container.bounds(&container).h;
-  qv::testing::drag(game.stage(), game.middle(thumb), {track.x + track.w / 2, track.y + track.h + 40}, 10,
-                    16);
-  game.wait(700);
-  EXPECT_DOUBLE_EQ(container.y(), -std::round(height - 800));
+  const double height = game.scrollBarToFoot();
+  EXPECT_DOUBLE_EQ(game.at("hud.mcContent.mcContainer").y(), -std::round(height - 800));
   EXPECT_EQ(game.failures(), 0);
 }
 

@@ -56,6 +56,16 @@ void LevelGame::release() {
   stage().pointerUp(pressed_);
 }
 
+double LevelGame::scrollBarToFoot() {
+  Clip& container = at("hud.mcContent.mcContainer");
+  Clip& thumb = at("hud._mcScrollbar.thumb");
+  const Rect track = at("hud._mcScrollbar.track").bounds(nullptr);
+  const double height = container.bounds(&container).h;
+  drag(stage(), middle(thumb), {track.x + track.w / 2, track.y + track.h + 40}, 10, 16);
+  wait(700);
+  return height;
+}
+
 void LevelGame::pressItem(int kind) {
   tapAt(stage(), slotMiddle(kind));
 }

@@ -53,6 +53,9 @@ class LevelGame {
   void pressItem(int kind);
   // Taps `dial` until it shows `frame` (at most as many taps as it has frames).
   void turn(std::string_view dial, int frame) { turnDial(*run_, dial, frame); }
+  // Drags the bar's scroll thumb to the foot of its track and lets the scroll run out; gives the
+  // bar container's height, against which a test reads how far the container moved.
+  double scrollBarToFoot();
 
   Point middle(const Clip& c) const { return middleOf(c); }
   Point slotMiddle(int kind) { return qv::testing::slotMiddle(*run_, kind); }
