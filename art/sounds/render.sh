@@ -7,6 +7,9 @@
 #
 # usage: render.sh OUT_DIR [NAME...]    (no NAME: every sound beside this script)
 set -euo pipefail
+# SoX seeds its noise and its dither from the clock unless told otherwise: fixed seeds make every
+# render of a source the same file, so a check that passed once passes on every machine.
+export SOX_OPTS="${SOX_OPTS:-} -R"
 
 SRC=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SOUNDFONT=${QUORVELS_SOUNDFONT:-/usr/share/sounds/sf2/TimGM6mb.sf2}
@@ -14,6 +17,7 @@ RATE=48000          # a beat of the tunes' tempos is a whole number of the synth
 LOOP_RMS_DB=-27     # every loop's RMS level, in dBFS
 LOOP_PEAK_MAX=0.7   # a loop louder than this after levelling is refused (about -3 dBFS)
 EFFECT_PEAK_DB=-1.5 # every effect's peak, in dBFS
+EFFECT_OVERSHOOT_DB=0.3 # how far the encoded effect's peak may stray above it before it is redone
 SEAM_FADE_MS=20     # the cross-fade that closes a loop's seam
 OGG_QUALITY=4
 LOOP_OGG_QUALITY=2  # the loops are most of a package's bytes; soft music loses nothing audible at 2
@@ -81,9 +85,19 @@ render_effect() {
   (cd "$work" && R="-r $RATE -c 1 -e floating-point -b 32" && source "$fx") ||
     die "$(basename "$fx"): its recipe failed"
   [ -s "$work/out.wav" ] || die "$(basename "$fx"): its recipe wrote no out.wav"
-  # Infrasound and offset go first: the encoder drops them, which would shift the peak.
-  sox "$work/out.wav" -b 16 "$work/level.wav" highpass 35 gain -n "$EFFECT_PEAK_DB"
-  oggenc -Q -q "$OGG_QUALITY" -o "$dest" "$work/level.wav"
+  # Infrasound and offset go first: the encoder drops them, which would shift the peak. The
+  # encoder still rings over a sharp transient (a latch's clack), so the decoded peak is measured
+  # and the level lowered by any overshoot until it lands at the target.
+  local target=$EFFECT_PEAK_DB peak over
+  for _ in 1 2 3 4; do
+    sox "$work/out.wav" -b 16 "$work/level.wav" highpass 35 gain -n "$target"
+    oggenc -Q -q "$OGG_QUALITY" -o "$dest" "$work/level.wav"
+    peak=$(sox "$dest" -n stats 2>&1 | awk '$1 == "Pk" && $2 == "lev" { print $4 }')
+    over=$(awk -v p="$peak" -v t="$EFFECT_PEAK_DB" 'BEGIN { printf "%.2f", p - t }')
+    awk -v o="$over" -v m="$EFFECT_OVERSHOOT_DB" 'BEGIN { exit !(o > m) }' || return 0
+    target=$(awk -v g="$target" -v o="$over" 'BEGIN { printf "%.2f", g - o }')
+  done
+  die "$(basename "$fx"): its encoded peak stays $over dB over $EFFECT_PEAK_DB dBFS"
 }
 
 render_one() {
