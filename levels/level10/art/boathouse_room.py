@@ -35,15 +35,35 @@ def shell():
     return "".join(out)
 
 
+def hung_net():
+    """A fishing net hung to dry from two pegs on the right wall: its head rope with cork floats,
+    its diamond mesh sagging in a loose bag under the ivory tile caught in its mouth. Open, slack
+    and low, it reads as a net to reach into, not a cage to unlock."""
+    bag = "M636 122 Q668 132 704 120 Q712 160 694 196 Q668 214 644 198 Q628 162 636 122 Z"
+    twine = 'stroke="#c8a878" stroke-width="1.3" fill="none"'
+    mesh = "".join(f'<path d="M{x} 110 l100 100" {twine}/><path d="M{x + 100} 110 l-100 100" {twine}/>'
+                   for x in range(560, 720, 11))
+    out = ['<clipPath id="net-bag"><path d="' + bag + '"/></clipPath>',
+           # its shadow on the planks, then the back of the bag, darker, through the front's gaps
+           '<path d="M640 128 Q672 140 708 126 Q716 168 698 204 Q672 222 648 206 Q632 170 640 128 Z" fill="#0a0604" opacity=".45"/>',
+           f'<path d="{bag}" fill="#1a1008" opacity=".35"/>',
+           f'<g clip-path="url(#net-bag)">{mesh}</g>',
+           f'<path d="{bag}" stroke="#a88a60" stroke-width="2" fill="none"/>',
+           # the head rope, slack between the pegs, and the pegs
+           '<path d="M628 116 Q668 134 712 114" stroke="#b89a60" stroke-width="3" fill="none"/>']
+    for x, y in ((628, 116), (712, 114)):
+        out.append(f'<circle cx="{x}" cy="{y}" r="5" fill="#3a2616" stroke="#1a100a" stroke-width="1.5"/>')
+    for x, y in ((646, 124), (668, 129), (690, 123)):
+        out.append(f'<ellipse cx="{x}" cy="{y}" rx="6" ry="4" fill="#b06a30" stroke="#5a3418" stroke-width="1.2"/>')
+    return "".join(out)
+
+
 def fittings():
     out = ['<path d="M210 166 h80" stroke="#4a3020" stroke-width="8"/>']
     for x in (224, 270):
         out.append(f'<ellipse cx="{x}" cy="160" rx="10" ry="4" fill="#4a4a52"/><path d="M{x - 3} 158 Q{x} 142 {x + 3} 158 Z" fill="url(#hearth-glow)"/>'
                    + glow(x, 150, 70, 60, op=.5))
-    # the hung net on the right wall
-    out.append('<path d="M640 110 Q670 100 700 112 L694 176 Q668 186 646 176 Z" fill="none" stroke="#b89a70" stroke-width="2"/>'
-               + "".join(f'<path d="M{646 + k * 8} 110 L{650 + k * 7} 178" stroke="#b89a70" stroke-width="1.2"/>' for k in range(7))
-               + "".join(f'<path d="M642 {120 + k * 10} H698" stroke="#b89a70" stroke-width="1.2"/>' for k in range(6)))
+    out.append(hung_net())
     # the ring bolt in the wall that the rope's far end is made fast to, past the rowing chests
     out.append('<circle cx="247.5" cy="284.8" r="4" fill="none" stroke="#141418" stroke-width="2.4"/>'
                '<circle cx="247.5" cy="280.8" r="1.8" fill="#3a3a42"/>')
