@@ -28,7 +28,7 @@ THINGS = {
     "m3zm8": Thing("m3zm8", (250, 150), .4, (120, 120), "zoom8"),
     "m3zm14": Thing("m3zm14", (670, 142), .4, (120, 120), "zoom14"),
     "m3zm16": Thing("m3zm16", (666, 446), .16, LOCK, "zoom16"),
-    "m3zm19": Thing("m3zm19", (580, 462), .2, LOCK, "zoom19"),
+    "m3zm19": Thing("m3zm19", (580, 446), .2, LOCK, "zoom19"),
     "m3zm20": Thing("m3zm20", (240, 452), .2, SWORD_CHEST, "zoom20"),
     "m3zm21": Thing("m3zm21", (120, 150), .22, CLEAT, "zoom21"),
     "m3zm22": Thing("m3zm22", (146, 362), .2, ROWING, "zoom22"),
