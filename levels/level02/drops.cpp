@@ -78,6 +78,16 @@ void GameMc2::drops() {
         .accepts = 27,
         .from = 28,
         .action = fw::DropAction::JumpAndStop});
+  // The rowlock's own close-up shows where the oar goes once the Button is out: the oar is taken
+  // there too, and the view steps back to the boat, which shows it in place and ends as above.
+  drop({.view = "zoom32",
+        .items = {Oar},
+        .hit = boat2_hit,
+        .when = [this] { return button_taken2.value(); },
+        .onto = "zm32_boat",
+        .action = fw::DropAction::None,
+        .locks = false,
+        .then = [this] { goTo("zoom30"); }});
 
   // The rockfall: the Bomb in its hollow, then the MatchStick anywhere on it.
   drop({.view = "zoom34",

@@ -66,6 +66,27 @@ TEST_F(NewGame, TheOarIsRefusedUntilTheButtonIsTaken) {
   EXPECT_EQ(cove.label(), "main1");
 }
 
+// In the rowlock's close-up the oar goes in as well, once the Button is out of it.
+TEST_F(NewGame, TheOarGoesInFromTheRowlocksCloseUpOnceItIsFree) {
+  l().boat1_hit = true;
+  cove.give(Oar, l().rod_taken1);
+  cove.show("zoom32");
+  cove.use(Oar, "zm32_boat");
+  cove.settle();
+  EXPECT_FALSE(l().boat2_hit) << "the Button still lies across the rowlock";
+  EXPECT_TRUE(cove.inBar(Oar));
+  cove.tap("zm32_mc");
+  cove.settle();
+  cove.use(Oar, "zm32_boat");
+  cove.settle();
+  EXPECT_TRUE(l().boat2_hit);
+  EXPECT_FALSE(cove.inBar(Oar));
+  EXPECT_TRUE(l().puzzlesolved[67]) << "the boat's close-up showed the oar in place";
+  cove.wait(250);
+  EXPECT_EQ(cove.label(), "main1");
+  EXPECT_FALSE(l().inputLocked());
+}
+
 // The boat's return to the shore holds back when the player has gone on meanwhile.
 TEST_F(NewGame, TheBoatsReturnHoldsBackOnceItsCloseUpIsLeft) {
   l().boat1_hit = true;

@@ -320,7 +320,7 @@ def closeups(pkg):
     cu = pkg.closeup
     cu("zoom30", "main1", [("boat_mc", "boatNear", ALONG, S)])
     red = (ALONG[0] + S * ROWLOCK_ON[0], ALONG[1] + S * ROWLOCK_ON[1])
-    cu("zoom32", "main1", [(None, "boatAlong", ALONG, S), ("zm32_mc", "redButton", red, 0.5 * S)], about=(red, 0.5 * S),
+    cu("zoom32", "main1", [("zm32_boat", "boatAlong", ALONG, S), ("zm32_mc", "redButton", red, 0.5 * S)], about=(red, 0.5 * S),
        want=1.2, mmax=9)
     cu("zoom33", "main1", [(None, "boatSwung", ALONG, S), ("zm33_mc", "crankLying", bd.LEVER, LEVER_S)],
        about=((bd.LEVER[0] - 14, bd.LEVER[1] + 10), LEVER_S), want=1.3, mmax=5)
