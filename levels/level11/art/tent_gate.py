@@ -14,10 +14,11 @@ KNIGHT_DX = -18  # the knight stands a little left of the gatepost, clear of its
 HAND = (-118 + KNIGHT_DX, 10)  # the knight's right hand on the bar
 GAUNTLET = (-176 + KNIGHT_DX, -20)  # his left hand, open
 # the gilded lance chalked upright on the gatepost: its tip, its pennant flying right below the
-# tip, its shaft, the cone guard and the grip (as the item draws it, narrowed to the post)
-LANCE_CHALK = ("M-96 -172 L-92 -146 L-89 52 L-103 52 L-100 -146 Z "
-               "M-92 -140 L-66 -134 L-76 -122 L-66 -110 L-91 -108 "
-               "M-96 40 L-78 104 Q-96 112 -114 104 Z M-101 108 V150 H-91 V108")
+# tip, its tapering shaft, the broad cone guard, the grip and the butt (as the item draws it,
+# its guard narrowed to the post)
+LANCE_CHALK = ("M-96 -172 L-93 -141 L-86 48 L-106 48 L-99 -141 Z "
+               "M-93 -131 L-64 -118 L-74 -100 L-63 -82 L-93 -90 "
+               "M-106 48 L-86 48 L-75 79 Q-96 102 -117 79 Z M-101 94 V130 H-91 V94 M-103 130 Q-96 156 -89 130 Z")
 
 
 def p(pkg, name, w, h, body, note, light=None):

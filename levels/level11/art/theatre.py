@@ -91,14 +91,14 @@ SEAT_CLOWN = ('<g stroke="#fff4d0" stroke-width="2.2" stroke-linejoin="round" fi
               '<circle cx="0" cy="-29" r="2.5"/><path d="M-7 -13 L0 -27 L7 -13 Z"/>'
               '<circle cx="0" cy="-5" r="8"/><path d="M-11 3 Q0 8 11 3"/>'
               '<path d="M-9 7 L-19 -2 M9 7 L19 -2" fill="none" stroke-linecap="round"/><path d="M-9 5 L9 5 L14 19 H-14 Z"/><path d="M-16 19 H16 Q16 24 0 24 Q-16 24 -16 19 Z"/></g>')
-# the toy lance's outline painted upright on the knight's shield: its blunt knob, its shaft with
-# the spiral stripes, the cone guard and the grip
+# the toy lance's outline painted upright on the knight's shield: its blunt knob, its tapering
+# shaft with the spiral stripes, the broad cone guard, the grip and the butt
 SHIELD_LANCE = ('<g stroke="#fff4d0" stroke-width="2" stroke-linejoin="round">'
-                '<circle cx="-37" cy="-35" r="5" fill="#fff4d0" fill-opacity=".25"/>'
-                '<path d="M-39.5 -30 H-34.5 L-33.5 6 H-40.5 Z" fill="#fff4d0" fill-opacity=".25"/>'
-                '<path d="M-39.5 -22 L-34.5 -26 M-39.8 -12 L-34.2 -16 M-40.1 -2 L-33.9 -6" fill="none"/>'
-                '<path d="M-37 2 L-29 16 Q-37 20 -45 16 Z" fill="#fff4d0" fill-opacity=".25"/>'
-                '<path d="M-39 18 V25 H-35 V18" fill="none"/></g>')
+                '<circle cx="-37" cy="-38" r="4" fill="#fff4d0" fill-opacity=".25"/>'
+                '<path d="M-38.4 -36.9 H-35.6 L-30 6 H-44 Z" fill="#fff4d0" fill-opacity=".25"/>'
+                '<path d="M-39.5 -25.9 L-34.5 -29.2 M-40.9 -14.9 L-33.1 -18.2 M-42.3 -3.9 L-31.7 -7.2" fill="none"/>'
+                '<path d="M-44 6 H-30 L-22.7 12.6 Q-37 17.6 -51.3 12.6 Z" fill="#fff4d0" fill-opacity=".25"/>'
+                '<path d="M-40.5 15.9 V23.6 H-33.5 V15.9" fill="none"/><ellipse cx="-37" cy="25.3" rx="5.2" ry="2.8" fill="#fff4d0" fill-opacity=".25"/></g>')
 
 
 def knight(pkg, visor_up, note, name):
