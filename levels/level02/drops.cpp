@@ -102,9 +102,11 @@ void GameMc2::drops() {
         .onto = "zm34_mc",
         .accepts = 13,
         .from = 14});
-  // The works' panel: the blue Button into the wave socket, the red into the sun socket.
+  // The works' panel: the blue Button into the wave socket, the red into the sun socket. The
+  // bared face shows the panel's sockets too, so a Button let go over it is seated from there as
+  // well, and shows in its socket at once.
   for (const auto& [kind, hit, socket] :
-       {std::tuple{Button22, &button_Hit1, "zm35_mc.b1"}, std::tuple{Button24, &button_Hit2, "zm35_mc.b2"}})
+       {std::tuple{Button22, &button_Hit1, "zm35_mc.b1"}, std::tuple{Button24, &button_Hit2, "zm35_mc.b2"}}) {
     drop({.view = "zoom35",
           .items = {kind},
           .hit = *hit,
@@ -112,6 +114,15 @@ void GameMc2::drops() {
           .target = "zm35_mc",
           .accepts = 1,
           .plays = socket});
+    drop({.view = "zoom34",
+          .items = {kind},
+          .hit = *hit,
+          .when = [this] { return firestick_Hit.value(); },
+          .onto = "zm34_mc",
+          .action = fw::DropAction::None,
+          .locks = false,
+          .then = [this] { showPlacedButtons(clip("zm34_mc")); }});
+  }
   // The gearbox: the crank pushed into its socket, input left free, so that it can be turned at
   // once.
   drop({.view = "zoom37",

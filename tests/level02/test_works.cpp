@@ -44,5 +44,33 @@ TEST_F(NewGame, TheButtonsGoInEitherOrderAndBothMustBePressedInOneVisit) {
   EXPECT_EQ(cove.label(), "zoom38");
 }
 
+// The bared face shows the panel's sockets, and takes the Buttons as well as the panel does.
+TEST_F(NewGame, TheButtonsAreSeatedFromTheBaredFaceToo) {
+  l().bomb_Hit = true;
+  cove.give(Button22, l().button_taken1);
+  cove.give(Button24, l().button_taken2);
+  cove.show("zoom34");
+  cove.use(Button22, "zm34_mc");
+  cove.settle();
+  EXPECT_FALSE(l().button_Hit1) << "the rockfall still covers the panel";
+  cove.show("main1");
+  l().firestick_Hit = true;
+  cove.show("zoom34");
+  cove.use(Button22, "zm34_mc");
+  cove.settle();
+  EXPECT_TRUE(l().button_Hit1);
+  EXPECT_FALSE(cove.inBar(Button22));
+  EXPECT_TRUE(cove.at("zm34_mc.n1").visible());
+  EXPECT_FALSE(cove.at("zm34_mc.n2").visible());
+  EXPECT_FALSE(l().inputLocked());
+  cove.use(Button24, "zm34_mc");
+  cove.settle();
+  EXPECT_TRUE(cove.at("zm34_mc.n2").visible());
+  cove.tap("zm34_mc");
+  cove.settle();
+  ASSERT_EQ(cove.label(), "zoom35");
+  EXPECT_EQ(cove.at("zm35_mc").label(), "j") << "the panel's buttons stand ready";
+}
+
 }  // namespace
 }  // namespace qv::level02::test
