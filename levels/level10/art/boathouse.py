@@ -60,11 +60,28 @@ def draw(pkg):
     great_chest(pkg)
     doors = sea_doors.draw(pkg)
     lock_link = ("zoom34", sea_doors.LOCK_LINK)
-    room.scene(pkg, "main3", THINGS, DOORS, extra_links=[lock_link], under=[doors], over=[sea_doors.words()], framing=FRAMING)
+    net = net_front(pkg)
+    room.scene(pkg, "main3", THINGS, DOORS, extra_links=[lock_link], under=[doors], over=[net, sea_doors.words()], framing=FRAMING)
+    over_closeup(pkg, "zoom14", net)
     # the closing words lie on top of every link
     scene = pkg.scenes["main3"]["things"]
     scene.append(scene.pop(scene.index(sea_doors.words())))
     sea_doors.closeup(pkg)
+
+
+def net_front(pkg):
+    """The hung net's near rim and bag, a placement in boathouse units over the tile it holds."""
+    x, y, rx, ry = boathouse_room.MOUTH
+    box = (x - rx - 10, y - ry - 6, 2 * rx + 20, 90)
+    path = look.picture(pkg, "net-front", box, boathouse_room.net_front(), "the near rim and bag of the hung net")
+    return pic(path, at=(0, 0))
+
+
+def over_closeup(pkg, label, part):
+    """Lays `part`, a placement in boathouse units, over a close-up's things, magnified as its backdrop."""
+    things = pkg.scenes[label]["things"]
+    o, m = things[0]["at"], things[0]["scale"]
+    things.insert(len(things) - 1, dict(part, at=[round(o[0] + m * part["at"][0], 1), round(o[1] + m * part["at"][1], 1)], scale=m))
 
 
 def sword_chest(pkg):
