@@ -217,6 +217,19 @@ def rowing_chest(pkg, name, kind):
     pkg.clips[name] = {"frames": 2, "stops": [1, 2], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 
+# a garnet piece's picture at full size has its quarter's point 42.9 left of and 38.9 below its
+# middle, its arc as wide as a hollow: in the upper right socket, at (44, -44), its middle lies
+# here so that the point sits on the disc's middle
+GARNET_IN_SEAT = (-1.1, 5.1)
+
+
+def garnet_at(spot, turn):
+    """Where a piece lies, turned `turn` degrees, in the socket at `spot`."""
+    a = math.radians(turn)
+    dx, dy = GARNET_IN_SEAT
+    return (round(spot[0] + dx * math.cos(a) - dy * math.sin(a), 1), round(spot[1] + dx * math.sin(a) + dy * math.cos(a), 1))
+
+
 def disc(pkg):
     """12 frames: the disc in the stem post, four quarter hollows, sockets a1-a4 (the garnet
     quarter seated, for the rules to show) on f1; f2-f11 the garnet whole, the disc turns and
@@ -233,13 +246,18 @@ def disc(pkg):
                         '<circle r="124" fill="url(#iron-black)" filter="url(#metal-relief)"/><circle r="100" fill="none" stroke="#1a1a1e" stroke-width="3"/>'
                         + "".join(f'<path d="M0 0 L{x * 86} 0 A86 86 0 0 {1 if x * y > 0 else 0} 0 {y * 86} Z" fill="#1a0408" stroke="#6a6a70" stroke-width="3"/>'
                                   for x, y in ((1, -1), (1, 1), (-1, 1), (-1, -1))), "the iron disc, its four garnet hollows")
-    pkg.clips["garnet-seat"] = {"children": [item(None, of(17), (0, 0), .7)], "hit": [-42, -42, 84, 84]}
+    # a piece fills the upper right hollow as it lies; the others are that piece turned a
+    # quarter at a time about the disc's middle
+    pkg.clips["garnet-seat"] = {"children": [item(None, of(17), GARNET_IN_SEAT, 1)], "hit": [-42, -42, 84, 84]}
     spots = ((44, -44), (44, 44), (-44, 44), (-44, -44))
     parts = [item("mc", of(28), (0, 0), 1.4, [12, 12]),
              pic(face, at=(0, 0), frames=[1, 11], keys={2: {"at": [0, 0], "rotate": 0, "alpha": 1}, 11: {"at": [0, 200], "rotate": 180, "alpha": 0}})]
     for k, (x, y) in enumerate(spots, 1):
-        parts.append({"name": f"a{k}", "is": "garnet-seat", "at": [x, y], "frames": [1, 1]})
-        parts.append(item(None, of(17), (x, y), .7, [2, 11], keys={2: {"at": [x, y], "alpha": 1}, 11: {"at": [x, y + 200], "alpha": 0}}))
+        turn = 90 * (k - 1)
+        parts.append({"name": f"a{k}", "is": "garnet-seat", "at": [x, y], "rotate": turn, "frames": [1, 1]})
+        px, py = garnet_at((x, y), turn)
+        parts.append(item(None, of(17), (px, py), 1, [2, 11], rotate=turn,
+                          keys={2: {"at": [px, py], "rotate": turn, "alpha": 1}, 11: {"at": [px, py + 200], "rotate": turn, "alpha": 0}}))
     pkg.clips["m3zm31"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 
