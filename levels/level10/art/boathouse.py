@@ -105,7 +105,8 @@ def sword_chest(pkg):
              pic(lid, frames=[1, 8], pivot=hinge, keys={6: {"at": list(hinge), "scale": [1, 1]}, 8: {"at": list(hinge), "scale": [1, .05]}}),
              pic(lid_up, frames=[8, 12], pivot=(0, T - 16),
                  keys={8: {"at": [0, T - 16], "scale": [1, .08]}, 11: {"at": [0, T - 16], "scale": [1, 1]}}),
-             item("mc", of(16), (10, T - 40), 1.6, [12, 12], rotate=90)]
+             # the sword lies along the open chest, left of the key still standing in the lock
+             item("mc", of(16), (-140, T - 18), 1.6, [12, 12], rotate=45)]
     pkg.clips["m3zm20"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 
