@@ -5,7 +5,7 @@
 
 A sign is drawn once and shown wherever it appears (a dial face, a carving, a skull's forehead,
 a painted clue), so the player can match them. Most outlines come from the game-icons set; the
-star, the plain shapes, the eye, the fish and the pips are drawn here.
+star, the plain shapes, the eye, the fish, the tiles' three weapons and the pips are drawn here.
 """
 import json
 import pathlib
@@ -30,7 +30,6 @@ OUTLINES = {"sun": "sun", "moon": "moon", "triquetra": "triquetra", "feather": "
             "frog": "frog", "bee": "bee", "lotus": "lotus", "bell": "ringing-bell", "flute": "flute", "camel": "camel",
             "cow": "cow", "spider": "long-legged-spider", "giant": "giant",
             "fox": "fox", "boar": "boar", "goat": "goat", "hound": "hound", "drinking-horn": "beer-horn",
-            "axe": "battle-axe", "shield": "viking-shield", "spear": "barbed-spear",
             "whale": "whale-tail", "longship": "drakkar", "house": "viking-longhouse", "oar": "paddles",
             "anchor": "anchor", "net": "fishing-net", "hook": "fishing-hook", "bear": "bear-head",
             "raven": "raven", "wolf": "wolf-head",
@@ -75,6 +74,21 @@ DRAWN = {
     "balloon": ('<path d="M256 30 C150 30 96 110 96 200 C96 290 170 352 238 372 L222 398 L290 398 L274 372 '
                 'C342 352 416 290 416 200 C416 110 362 30 256 30 Z"/>'
                 '<path d="M249 398 C232 432 276 452 256 492 L268 492 C288 450 244 430 263 398 Z"/>'),
+    # the three weapons carved on the longhouse's ivory tiles, drawn as the tiles show them, so the
+    # tile and the plaque of its lock show one picture: a bearded axe on its haft, a leaf-bladed
+    # spear with its lugs, a round shield of planks with its boss and rivets
+    "axe": ('<rect x="156" y="24" width="30" height="464" rx="15"/>'
+            '<path d="M146 60 H210 C250 60 280 46 310 18 C360 90 370 200 332 290 C300 252 260 226 210 220 H146 Z"/>'),
+    "spear": ('<path d="M256 20 C302 80 316 142 288 192 L272 208 H240 L224 192 C196 142 210 80 256 20 Z"/>'
+              '<rect x="240" y="200" width="32" height="292" rx="16"/><rect x="206" y="220" width="100" height="26" rx="13"/>'),
+    "shield": ('<path fill-rule="evenodd" d="M256 20 A236 236 0 1 1 255.9 20 Z M256 54 A202 202 0 1 0 256.1 54 Z"/>'
+               '<circle cx="256" cy="256" r="202" opacity=".18"/>'
+               + "".join(f'<rect x="{256 + d - 8}" y="{256 - h}" width="16" height="{2 * h}"/>'
+                         for d, h in ((-124, 160), (-60, 193), (60, 193), (124, 160)))
+               + "".join(f'<circle cx="{256 + 176 * c:.0f}" cy="{256 + 176 * s:.0f}" r="9"/>'
+                         for c, s in ((.924, .383), (.383, .924), (-.383, .924), (-.924, .383),
+                                      (-.924, -.383), (-.383, -.924), (.383, -.924), (.924, -.383)))
+               + '<circle cx="256" cy="256" r="64"/>'),
     "fish": ('<path fill-rule="evenodd" d="M40 256 C120 130 300 120 400 226 L492 150 L470 256 L492 362 L400 286 '
              'C300 392 120 382 40 256 Z M140 230 A22 22 0 1 0 140.1 230 Z"/>'),
 }

@@ -60,11 +60,28 @@ def draw(pkg):
     great_chest(pkg)
     doors = sea_doors.draw(pkg)
     lock_link = ("zoom34", sea_doors.LOCK_LINK)
-    room.scene(pkg, "main3", THINGS, DOORS, extra_links=[lock_link], under=[doors], over=[sea_doors.words()], framing=FRAMING)
+    net = net_front(pkg)
+    room.scene(pkg, "main3", THINGS, DOORS, extra_links=[lock_link], under=[doors], over=[net, sea_doors.words()], framing=FRAMING)
+    over_closeup(pkg, "zoom14", net)
     # the closing words lie on top of every link
     scene = pkg.scenes["main3"]["things"]
     scene.append(scene.pop(scene.index(sea_doors.words())))
     sea_doors.closeup(pkg)
+
+
+def net_front(pkg):
+    """The hung net's near rim and bag, a placement in boathouse units over the tile it holds."""
+    x, y, rx, ry = boathouse_room.MOUTH
+    box = (x - rx - 10, y - ry - 6, 2 * rx + 20, 90)
+    path = look.picture(pkg, "net-front", box, boathouse_room.net_front(), "the near rim and bag of the hung net")
+    return pic(path, at=(0, 0))
+
+
+def over_closeup(pkg, label, part):
+    """Lays `part`, a placement in boathouse units, over a close-up's things, magnified as its backdrop."""
+    things = pkg.scenes[label]["things"]
+    o, m = things[0]["at"], things[0]["scale"]
+    things.insert(len(things) - 1, dict(part, at=[round(o[0] + m * part["at"][0], 1), round(o[1] + m * part["at"][1], 1)], scale=m))
 
 
 def sword_chest(pkg):
@@ -88,7 +105,8 @@ def sword_chest(pkg):
              pic(lid, frames=[1, 8], pivot=hinge, keys={6: {"at": list(hinge), "scale": [1, 1]}, 8: {"at": list(hinge), "scale": [1, .05]}}),
              pic(lid_up, frames=[8, 12], pivot=(0, T - 16),
                  keys={8: {"at": [0, T - 16], "scale": [1, .08]}, 11: {"at": [0, T - 16], "scale": [1, 1]}}),
-             item("mc", of(16), (10, T - 40), 1.6, [12, 12], rotate=90)]
+             # the sword lies along the open chest, left of the key still standing in the lock
+             item("mc", of(16), (-140, T - 18), 1.6, [12, 12], rotate=45)]
     pkg.clips["m3zm20"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 
@@ -200,6 +218,19 @@ def rowing_chest(pkg, name, kind):
     pkg.clips[name] = {"frames": 2, "stops": [1, 2], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 
+# a garnet piece's picture at full size has its quarter's point 42.9 left of and 38.9 below its
+# middle, its arc as wide as a hollow: in the upper right socket, at (44, -44), its middle lies
+# here so that the point sits on the disc's middle
+GARNET_IN_SEAT = (-1.1, 5.1)
+
+
+def garnet_at(spot, turn):
+    """Where a piece lies, turned `turn` degrees, in the socket at `spot`."""
+    a = math.radians(turn)
+    dx, dy = GARNET_IN_SEAT
+    return (round(spot[0] + dx * math.cos(a) - dy * math.sin(a), 1), round(spot[1] + dx * math.sin(a) + dy * math.cos(a), 1))
+
+
 def disc(pkg):
     """12 frames: the disc in the stem post, four quarter hollows, sockets a1-a4 (the garnet
     quarter seated, for the rules to show) on f1; f2-f11 the garnet whole, the disc turns and
@@ -216,13 +247,18 @@ def disc(pkg):
                         '<circle r="124" fill="url(#iron-black)" filter="url(#metal-relief)"/><circle r="100" fill="none" stroke="#1a1a1e" stroke-width="3"/>'
                         + "".join(f'<path d="M0 0 L{x * 86} 0 A86 86 0 0 {1 if x * y > 0 else 0} 0 {y * 86} Z" fill="#1a0408" stroke="#6a6a70" stroke-width="3"/>'
                                   for x, y in ((1, -1), (1, 1), (-1, 1), (-1, -1))), "the iron disc, its four garnet hollows")
-    pkg.clips["garnet-seat"] = {"children": [item(None, of(17), (0, 0), .7)], "hit": [-42, -42, 84, 84]}
+    # a piece fills the upper right hollow as it lies; the others are that piece turned a
+    # quarter at a time about the disc's middle
+    pkg.clips["garnet-seat"] = {"children": [item(None, of(17), GARNET_IN_SEAT, 1)], "hit": [-42, -42, 84, 84]}
     spots = ((44, -44), (44, 44), (-44, 44), (-44, -44))
     parts = [item("mc", of(28), (0, 0), 1.4, [12, 12]),
              pic(face, at=(0, 0), frames=[1, 11], keys={2: {"at": [0, 0], "rotate": 0, "alpha": 1}, 11: {"at": [0, 200], "rotate": 180, "alpha": 0}})]
     for k, (x, y) in enumerate(spots, 1):
-        parts.append({"name": f"a{k}", "is": "garnet-seat", "at": [x, y], "frames": [1, 1]})
-        parts.append(item(None, of(17), (x, y), .7, [2, 11], keys={2: {"at": [x, y], "alpha": 1}, 11: {"at": [x, y + 200], "alpha": 0}}))
+        turn = 90 * (k - 1)
+        parts.append({"name": f"a{k}", "is": "garnet-seat", "at": [x, y], "rotate": turn, "frames": [1, 1]})
+        px, py = garnet_at((x, y), turn)
+        parts.append(item(None, of(17), (px, py), 1, [2, 11], rotate=turn,
+                          keys={2: {"at": [px, py], "rotate": turn, "alpha": 1}, 11: {"at": [px, py + 200], "rotate": turn, "alpha": 0}}))
     pkg.clips["m3zm31"] = {"frames": 12, "stops": [1, 12], "svg": base, "hit": [-w / 2, -h / 2, w, h], "children": parts}
 
 

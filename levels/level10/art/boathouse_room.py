@@ -35,26 +35,59 @@ def shell():
     return "".join(out)
 
 
+# the net's mouth, an ellipse seen a little from above: its middle, half width and half depth
+MOUTH = (670, 148, 34, 9)
+NET_TWINE = 'stroke="#c8a878" stroke-width="1.3" fill="none"'
+
+
+def net_bag():
+    """The bag's front, from the mouth's near rim down to its belly."""
+    cx, cy, rx, ry = MOUTH
+    l, r = cx - rx, cx + rx
+    return (f"M{l} {cy} A{rx} {ry} 0 0 0 {r} {cy} Q{r + 5} {cy + 38} {cx + 18} {cy + 60} "
+            f"Q{cx + 2} {cy + 70} {cx - 14} {cy + 60} Q{l - 5} {cy + 38} {l} {cy} Z")
+
+
+def net_mesh(clip, shift=0):
+    """The diamond mesh inside the clip `clip`, its knots moved `shift` along."""
+    mesh = "".join(f'<path d="M{x} 130 l100 100" {NET_TWINE}/><path d="M{x + 100} 130 l-100 100" {NET_TWINE}/>'
+                   for x in range(560 + shift, 730 + shift, 11))
+    return f'<g clip-path="url(#{clip})">{mesh}</g>'
+
+
 def hung_net():
-    """A fishing net hung to dry from two pegs on the right wall: its head rope with cork floats,
-    its diamond mesh sagging in a loose bag under the ivory tile caught in its mouth. Open, slack
-    and low, it reads as a net to reach into, not a cage to unlock."""
-    bag = "M636 122 Q668 132 704 120 Q712 160 694 196 Q668 214 644 198 Q628 162 636 122 Z"
-    twine = 'stroke="#c8a878" stroke-width="1.3" fill="none"'
-    mesh = "".join(f'<path d="M{x} 110 l100 100" {twine}/><path d="M{x + 100} 110 l-100 100" {twine}/>'
-                   for x in range(560, 720, 11))
-    out = ['<clipPath id="net-bag"><path d="' + bag + '"/></clipPath>',
-           # its shadow on the planks, then the back of the bag, darker, through the front's gaps
-           '<path d="M640 128 Q672 140 708 126 Q716 168 698 204 Q672 222 648 206 Q632 170 640 128 Z" fill="#0a0604" opacity=".45"/>',
-           f'<path d="{bag}" fill="#1a1008" opacity=".35"/>',
-           f'<g clip-path="url(#net-bag)">{mesh}</g>',
-           f'<path d="{bag}" stroke="#a88a60" stroke-width="2" fill="none"/>',
-           # the head rope, slack between the pegs, and the pegs
-           '<path d="M628 116 Q668 134 712 114" stroke="#b89a60" stroke-width="3" fill="none"/>']
-    for x, y in ((628, 116), (712, 114)):
+    """A fishing net hung to dry from two pegs on the right wall, clear of the winch's rope: two
+    short cords hold its mouth open, seen a little from above, its far rim and dark inside behind
+    where the ivory tile lies, its bag sagging below. The near rim and the bag's front are
+    `net_front`, drawn over the tile, so the tile reads as lying in the net, ready to lift out."""
+    cx, cy, rx, ry = MOUTH
+    l, r = cx - rx, cx + rx
+    out = ['<clipPath id="net-back"><path d="' + net_bag() + '"/></clipPath>',
+           # its shadow on the planks, the cords up to the pegs, the dark inside of its mouth
+           f'<path d="{net_bag()}" fill="#0a0604" opacity=".45" transform="translate(5 7)"/>',
+           f'<path d="M{l} {cy} L{l + 6} {cy - 38} M{r} {cy} L{r - 6} {cy - 40}" stroke="#b89a60" stroke-width="2"/>',
+           f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="#140c06"/>',
+           f'<path d="{net_bag()}" fill="#140c06" opacity=".6"/>',
+           # the back of the bag, seen through its front
+           f'<g opacity=".45">{net_mesh("net-back", 5)}</g>',
+           # the far rim, its cork floats
+           f'<path d="M{l} {cy} A{rx} {ry} 0 0 1 {r} {cy}" stroke="#a88a60" stroke-width="3" fill="none"/>']
+    for x, y in ((l + 6, cy - 38), (r - 6, cy - 40)):
         out.append(f'<circle cx="{x}" cy="{y}" r="5" fill="#3a2616" stroke="#1a100a" stroke-width="1.5"/>')
-    for x, y in ((646, 124), (668, 129), (690, 123)):
-        out.append(f'<ellipse cx="{x}" cy="{y}" rx="6" ry="4" fill="#b06a30" stroke="#5a3418" stroke-width="1.2"/>')
+    for x in (cx - 18, cx + 18):
+        out.append(f'<ellipse cx="{x}" cy="{cy - ry + 1}" rx="5" ry="3.4" fill="#b06a30" stroke="#5a3418" stroke-width="1.2"/>')
+    return "".join(out)
+
+
+def net_front():
+    """The net's near rim and the front of its bag, over the tile lying in its mouth."""
+    cx, cy, rx, ry = MOUTH
+    l, r = cx - rx, cx + rx
+    out = ['<clipPath id="net-front"><path d="' + net_bag() + '"/></clipPath>', net_mesh("net-front"),
+           f'<path d="{net_bag()}" stroke="#a88a60" stroke-width="1.6" fill="none"/>',
+           f'<path d="M{l} {cy} A{rx} {ry} 0 0 0 {r} {cy}" stroke="#b89a60" stroke-width="3.4" fill="none"/>']
+    for x in (l + 4, r - 4):
+        out.append(f'<ellipse cx="{x}" cy="{cy + 2}" rx="5" ry="3.6" fill="#b06a30" stroke="#5a3418" stroke-width="1.2"/>')
     return "".join(out)
 
 

@@ -1,5 +1,6 @@
 """The game board on its barrel (`m3zm25`): twenty-one round cells, four rows of five and one
-below between cells 17 and 18, joined by grooves to their neighbours, diagonals too. Each cell
+below between cells 17 and 18, each joined by a cut groove to its neighbours, diagonals too, the
+one below as plainly as the rest. Each cell
 `n1`-`n21` shows an empty hollow (frame 1) or an ivory token: fish, elk, bear, seal (frames 2 to
 5). The frame is carved as the land down to the sea, each row's animal at its left end."""
 from drawing.framing import item, pic
@@ -9,10 +10,11 @@ import look
 from items import of
 
 SIZE = (460, 420)
-PITCH = 72
-CELL = 58
+PITCH = 72  # from cell to cell along a row
+ROW = 68  # from row to row, cell 21 a row below the last
+CELL = 54  # a little under the pitch, so the grooves between the cells show
 X0 = -110  # cell 1's x
-Y0 = -150
+Y0 = -152
 TOKENS = ("fish", "deer", "bear", "seal")  # frames 2 to 5: the elk is the deer's sign
 ROWS = (("bear", "mountains"), ("deer", "pine"), ("fish", "waves"), ("seal", "breaker"))
 START = (5, 2, 3, 4)  # seal, fish, elk, bear, repeating from cell 1
@@ -20,9 +22,9 @@ START = (5, 2, 3, 4)  # seal, fish, elk, bear, repeating from cell 1
 
 def cell_at(k):
     if k == 21:
-        return (X0 + PITCH * 1.5, Y0 + PITCH * 4)
+        return (X0 + PITCH * 1.5, Y0 + ROW * 4)
     r, c = divmod(k - 1, 5)
-    return (X0 + PITCH * c, Y0 + PITCH * r)
+    return (X0 + PITCH * c, Y0 + ROW * r)
 
 
 def neighbours():
@@ -42,7 +44,7 @@ def face(k):
     if k == 1:
         return hollow
     return (hollow + f'<circle cx="1" cy="2" r="{CELL / 2 - 2}" fill="#000" opacity=".4"/>'
-            f'<circle r="{CELL / 2 - 3}" fill="url(#ivory)" filter="url(#bevel)"/>' + look.carved(TOKENS[k - 2], 0, 0, 38, "#5a3a1a"))
+            f'<circle r="{CELL / 2 - 3}" fill="url(#ivory)" filter="url(#bevel)"/>' + look.carved(TOKENS[k - 2], 0, 0, 36, "#5a3a1a"))
 
 
 def cells(pkg):
@@ -69,15 +71,20 @@ def board_top():
         out.append(f'<path d="M{x0} {foot} {waves}" stroke="#1a0e06" stroke-width="3" fill="none"/>'
                    f'<path d="M{x0} {foot + 9} {waves}" stroke="#1a0e06" stroke-width="2" fill="none" opacity=".7"/>')
     for k, (animal, land) in enumerate(ROWS):
-        y = Y0 + PITCH * k
+        y = Y0 + ROW * k
         out.append(look.carved(land, -190, y + 6, 50, "#2a1a0c") + look.carved(animal, -190, y - 4, 36, "#e8d4a8"))
-    for a, b in neighbours():
-        (x0, y0), (x1, y1) = cell_at(a), cell_at(b)
-        out.append(f'<path d="M{x0} {y0} L{x1} {y1}" stroke="#1a0e06" stroke-width="6" opacity=".8"/>')
-    # the cell below the board, carved as an empty hollow with no animal
-    x, y = cell_at(21)
-    out.append(f'<circle cx="{x}" cy="{y}" r="{CELL / 2 + 8}" fill="none" stroke="#1a0e06" stroke-width="3" stroke-dasharray="6 5"/>')
+    out.append(grooves())
     return "".join(out)
+
+
+def grooves():
+    """The grooves a token slides along, cut between each cell and its neighbours, cell 21's two
+    like the rest: dark in the cut, a pale lip along their lower edge, a rim cut round every cell."""
+    lines = "".join(f'M{cell_at(a)[0]:g} {cell_at(a)[1]:g} L{cell_at(b)[0]:g} {cell_at(b)[1]:g} ' for a, b in neighbours())
+    rims = "".join(f'<circle cx="{x:g}" cy="{y:g}" r="{CELL / 2 + 3}" fill="#120804"/>' for x, y in map(cell_at, range(1, 22)))
+    return (f'<path d="{lines}" stroke="#e8d4a8" stroke-width="11" opacity=".45" transform="translate(1.2 2)"/>'
+            f'<path d="{lines}" stroke="#120804" stroke-width="11"/>'
+            f'<path d="{lines}" stroke="#3a2414" stroke-width="3" opacity=".9"/>' + rims)
 
 
 def draw(pkg):

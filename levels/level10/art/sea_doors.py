@@ -1,7 +1,8 @@
 """The sea doors at the boathouse's far end: `m3door` (shut and barred, then the bar lifts and the
 doors swing outward on the fjord), the closing words `endtxt`, and zoom34, the lock of three arms
 on the doors' plate: the knob `rota` with its grip `mc`, raven's head `mcr` and wolf's head
-`mcl`, the carved sun, moon and star `rhit`, `mhit`, `lhit` and the step studs `l1`-`l3`."""
+`mcl`, the sockets `rhit`, `mhit`, `lhit` where the heads stop, under the sun, moon and star
+carved on the plate's rim, and the step studs `l1`-`l3`."""
 import math
 
 from drawing.framing import pic
@@ -15,6 +16,7 @@ W, H = 360, 408  # the doors' opening, in the clip's units
 LOCK_LINK = (336, 164, 48, 48)
 KNOB = (360, 270)  # in zoom34
 ARM = 110
+SIGN_R = 168  # the carved signs' distance from the knob's middle, past the heads and the grip
 SIGNS = (("rhit", "sun", 60), ("mhit", "moon", -60), ("lhit", "star", -120))
 STUDS = ((560, 200), (560, 270), (560, 340))
 WORDS = "The sea doors stand open. The fjord will carry you home."
@@ -102,8 +104,16 @@ def lock_plate():
             '<rect x="-234" y="-156" width="468" height="318" rx="12" fill="none" stroke="#8a8a94" stroke-width="1" opacity=".4"/>'
             + look.rivets(-240, -162, 244, 168, 3.4, 70)
             # the ring the knob turns in, engraved round its centre
-            + '<circle r="150" fill="none" stroke="#1a1a1e" stroke-width="3"/><circle r="148" fill="none" stroke="#8a8a94" stroke-width="1" opacity=".35"/>'
-            '<path d="M-236 0 H150" stroke="#c8a070" stroke-width="4"/>')
+            + '<circle r="146" fill="none" stroke="#1a1a1e" stroke-width="3"/><circle r="144" fill="none" stroke="#8a8a94" stroke-width="1" opacity=".35"/>'
+            '<path d="M-236 0 H146" stroke="#c8a070" stroke-width="4"/>')
+    # the sun, moon and star carved on the plate's rim just past the arms' reach, each over the
+    # socket where an arm's head stops, so that neither the heads nor the grip ever hide them
+    for _, sign, deg in SIGNS:
+        x, y = arm_at(deg, SIGN_R)
+        tx, ty = arm_at(deg, 132)
+        ux, uy = arm_at(deg, 150)
+        body += (f'<path d="M{tx} {ty} L{ux} {uy}" stroke="#c8a070" stroke-width="3"/>'
+                 f'<circle cx="{x}" cy="{y}" r="19" fill="#2a2a2e" stroke="#c8a070" stroke-width="2"/>' + look.carved(sign, x, y, 28, "#e8c870"))
     for x in (-222, 124):
         body += f'<path d="M{x} -8 l10 -18 l10 18" stroke="#c8a070" stroke-width="3" fill="none"/>'
     for dx, dy in STUDS:
@@ -131,8 +141,9 @@ def knob_parts(pkg):
         {"name": "mcr", "is": "rota-raven", "at": list(arm_at(120))},
         {"name": "mcl", "is": "rota-wolf", "at": list(arm_at(-120))}]}
     for name, sign, _ in SIGNS:
-        path = look.picture(pkg, f"rota-sign-{sign}", cbox(44, 44), '<circle r="20" fill="#2a2a2e"/>' + look.carved(sign, 0, 0, 32, "#e8c870"),
-                            f"a carved {sign} on the lock plate")
+        path = look.picture(pkg, f"rota-sign-{sign}", cbox(44, 44), '<circle r="20" fill="#141416"/>'
+                            '<circle r="20" fill="none" stroke="#c8a070" stroke-width="2.5"/><circle r="15" fill="none" stroke="#000" stroke-width="2" opacity=".5"/>',
+                            f"the socket under the carved {sign}, where an arm's head stops")
         pkg.clips[f"sign-{sign}-mark"] = {"svg": path, "hit": [-20, -20, 40, 40], "input": False}
     lights = [look.picture(pkg, "stud-dark", cbox(50, 50), '<circle r="18" fill="#3a2a1a" stroke="#1a1a1e" stroke-width="3"/>', "a dark step stud"),
               look.picture(pkg, "stud-lit", cbox(54, 54), '<circle r="24" fill="none" stroke="#fff0b0" stroke-width="4"/>'
