@@ -104,7 +104,8 @@ void GameMc2::drops() {
         .from = 14});
   // The works' panel: the blue Button into the wave socket, the red into the sun socket. The
   // bared face shows the panel's sockets too, so a Button let go over it is seated from there as
-  // well, and shows in its socket at once.
+  // well, and shows in its socket at once; with both in, the view steps up to the panel, where
+  // they are pressed.
   for (const auto& [kind, hit, socket] :
        {std::tuple{Button22, &button_Hit1, "zm35_mc.b1"}, std::tuple{Button24, &button_Hit2, "zm35_mc.b2"}}) {
     drop({.view = "zoom35",
@@ -121,7 +122,11 @@ void GameMc2::drops() {
           .onto = "zm34_mc",
           .action = fw::DropAction::None,
           .locks = false,
-          .then = [this] { showPlacedButtons(clip("zm34_mc")); }});
+          .then =
+              [this] {
+                showPlacedButtons(clip("zm34_mc"));
+                if (button_Hit1 && button_Hit2) goTo("zoom35");
+              }});
   }
   // The gearbox: the crank pushed into its socket, input left free, so that it can be turned at
   // once.

@@ -44,7 +44,8 @@ TEST_F(NewGame, TheButtonsGoInEitherOrderAndBothMustBePressedInOneVisit) {
   EXPECT_EQ(cove.label(), "zoom38");
 }
 
-// The bared face shows the panel's sockets, and takes the Buttons as well as the panel does.
+// The bared face shows the panel's sockets, and takes the Buttons as well as the panel does;
+// the second one in, the view steps up to the panel's buttons.
 TEST_F(NewGame, TheButtonsAreSeatedFromTheBaredFaceToo) {
   l().bomb_Hit = true;
   cove.give(Button22, l().button_taken1);
@@ -65,10 +66,7 @@ TEST_F(NewGame, TheButtonsAreSeatedFromTheBaredFaceToo) {
   EXPECT_FALSE(l().inputLocked());
   cove.use(Button24, "zm34_mc");
   cove.settle();
-  EXPECT_TRUE(cove.at("zm34_mc.n2").visible());
-  cove.tap("zm34_mc");
-  cove.settle();
-  ASSERT_EQ(cove.label(), "zoom35");
+  ASSERT_EQ(cove.label(), "zoom35") << "with both in, the view steps up to the panel";
   EXPECT_EQ(cove.at("zm35_mc").label(), "j") << "the panel's buttons stand ready";
 }
 
