@@ -61,7 +61,10 @@ def draw(pkg):
     doors = sea_doors.draw(pkg)
     lock_link = ("zoom34", sea_doors.LOCK_LINK)
     net = net_front(pkg)
-    room.scene(pkg, "main3", THINGS, DOORS, extra_links=[lock_link], under=[doors], over=[net, sea_doors.words()], framing=FRAMING)
+    # the whole hung net, cords to belly, leads to the tile's close-up (up to where the bar's
+    # scroll track begins to take presses)
+    room.scene(pkg, "main3", THINGS, DOORS, extra_links=[lock_link], under=[doors], over=[net, sea_doors.words()], framing=FRAMING,
+               reach={"zoom14": (630, 112, 58, 108)})
     over_closeup(pkg, "zoom14", net)
     # the closing words lie on top of every link
     scene = pkg.scenes["main3"]["things"]

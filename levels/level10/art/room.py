@@ -12,10 +12,18 @@ def box(t):
     return (round(t.at[0] - w / 2, 1), round(t.at[1] - h / 2, 1), round(w, 1), round(h, 1))
 
 
-def scene(pkg, label, things, doors, extra_links=(), under=(), over=(), want=1.0, mmax=9.0, framing=None):
+def union(a, b):
+    """The box round two boxes, each (x, y, w, h)."""
+    x1, y1 = max(a[0] + a[2], b[0] + b[2]), max(a[1] + a[3], b[1] + b[3])
+    x, y = min(a[0], b[0]), min(a[1], b[1])
+    return (x, y, x1 - x, y1 - y)
+
+
+def scene(pkg, label, things, doors, extra_links=(), under=(), over=(), want=1.0, mmax=9.0, framing=None, reach=None):
     """The room `label`: its backdrop, `under` (placements), its things (name -> Thing), `over`,
-    then a link per thing's close-up (merged where two things share one), the doorways and
-    `extra_links` ((label, box) pairs)."""
+    then a link per thing's close-up (merged where two things share one, and grown over the
+    boxes `reach` gives a close-up: what holds a thing is tapped as readily as the thing), the
+    doorways and `extra_links` ((label, box) pairs)."""
     parts = [{"is": f"bg_{label}"}] + list(under)
     for name, t in things.items():
         parts.append({"name": name, "is": t.clip, "at": list(t.at), "scale": t.scale, "passes": False, "input": False})
@@ -23,12 +31,9 @@ def scene(pkg, label, things, doors, extra_links=(), under=(), over=(), want=1.0
     boxes = {}
     for t in things.values():
         b = box(t)
-        if t.closeup in boxes:
-            x, y, w, h = boxes[t.closeup]
-            x1, y1 = max(x + w, b[0] + b[2]), max(y + h, b[1] + b[3])
-            x, y = min(x, b[0]), min(y, b[1])
-            b = (x, y, x1 - x, y1 - y)
-        boxes[t.closeup] = b
+        boxes[t.closeup] = union(boxes[t.closeup], b) if t.closeup in boxes else b
+    for closeup, extra in (reach or {}).items():
+        boxes[closeup] = union(boxes[closeup], extra)
     taps = list(boxes.items()) + list(extra_links) + list(doors.items())
     taps = [(n, (x, y, max(w, 44), max(h, 44))) for n, (x, y, w, h) in taps]
     check_taps(label, taps)
