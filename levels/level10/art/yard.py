@@ -2,6 +2,7 @@
 picture stone (zoom2, zoom3), the sea chest and its lock plate (zoom5, zoom4) and the well with
 its stone (zoom17, zoom18). The backdrop is drawn in yard_room, the clues in clues."""
 from drawing.framing import item, link_on, pic
+from drawing.perspective import glow
 from drawing.primitives import cbox
 
 import clues
@@ -38,6 +39,10 @@ def draw(pkg):
     pkg.backdrop("main2", yard_room.backdrop(), "the steading's snowy yard under the northern lights")
     for name, kind in (("m2zm1", 1), ("m2zm6", 3), ("m2zm9", 10), ("m3zm26", 23)):
         pkg.clips[name] = {"passes": False, "children": [item(None, of(kind), (0, 0), 1)]}
+    # the torch's light goes with it: once it is taken its iron holder stands in the dark
+    light = look.picture(pkg, "torch-light", cbox(520, 520), glow(0, -15, 225, 225, op=.6),
+                         "the torch's warm light on the wall and the snow")
+    pkg.clips["m2zm1"]["children"].insert(0, {"svg": light, "at": [0, 0], "input": False})
     cellar(pkg)
     sea_chest(pkg)
     locks.lock(pkg, "m2zm4", ("rabbit", "owl", "fox"), None, "the sea chest's lock plate", PLATE, leaf="hasp")

@@ -78,7 +78,6 @@ def hall_gable():
     # (the ring sits where the torch's shaft passes, so that the torch stands in it)
     out.append('<path d="M108 250 h9 v-6" stroke="#2a2a2e" stroke-width="3.5" fill="none"/>'
                '<ellipse cx="116.5" cy="241" rx="6" ry="2.4" fill="none" stroke="#2a2a2e" stroke-width="2.6"/>')
-    out.append(glow(124, 220, 90, 90, op=.6))
     return "".join(out)
 
 
